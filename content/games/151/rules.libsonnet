@@ -1,0 +1,45 @@
+// Ostrival: twenty lines, free spins that can grow, and a bonus prize that may be gambled.
+local slot = import '../slotrules.libsonnet';
+
+slot.game {
+  local game = self,
+  id: 151,
+  name: 'Ostrival',
+  folder: 'games/ostrival/',
+  badge: '17',
+  lines: slot.payLines(20),
+  symbols: [
+    slot.symbol(slot.scatter, 'scatter', 2, 10, 50),
+    slot.symbol(slot.wild, 'wild'),
+    slot.symbol(slot.bonus, 'bonus', 5),
+    slot.symbol(4, 'high', 50, 200, 1000),
+    slot.symbol(5, 'high', 30, 125, 500),
+    slot.symbol(6, 'high', 25, 100, 300),
+    slot.symbol(7, 'high', 20, 75, 200),
+    slot.symbol(8, 'low', 10, 40, 125),
+    slot.symbol(9, 'low', 10, 30, 100),
+    slot.symbol(10, 'low', 5, 20, 75),
+    slot.symbol(11, 'low', 5, 15, 50),
+  ],
+  local reel(index, wilds, bonuses) = slot.strip(index, [
+    [slot.scatter, 2],
+    [slot.wild, wilds],
+    [slot.bonus, bonuses],
+    [4, 3],
+    [5, 3],
+    [6, 4],
+    [7, 4],
+    [8, 5],
+    [9, 5],
+    [10, 6],
+    [11, 6],
+  ]),
+  strips: [reel(0, 0, 3), reel(1, 4, 0), reel(2, 4, 3), reel(3, 4, 0), reel(4, 3, 3)],
+
+  enabled:: [],
+  featureRules:: {
+    // `spins` and `extraSpins` are for 3, 4 and 5 scatters, in a paid spin and in a free one.
+    freeSpins: { kind: 'freeSpins', id: 2, symbol: slot.scatter, spins: [8, 12, 20], extraSpins: [3, 5, 8], multiplier: 2 },
+    gamble: { kind: 'gamble', id: 1, symbol: slot.bonus },
+  },
+}

@@ -1,0 +1,49 @@
+// Kastiloo: twenty-five lines, scatters that hold their reels for a respin, and two progressive jackpots.
+local slot = import '../slotrules.libsonnet';
+
+slot.game {
+  local game = self,
+  id: 152,
+  name: 'Kastiloo',
+  folder: 'games/kastiloo/',
+  badge: '15',
+  lines: slot.payLines(25),
+  symbols: [
+    slot.symbol(slot.scatter, 'scatter', 2, 10, 50),
+    slot.symbol(slot.wild, 'wild'),
+    slot.symbol(3, 'high', 50, 200, 1000),
+    slot.symbol(4, 'high', 30, 125, 500),
+    slot.symbol(5, 'high', 25, 100, 300),
+    slot.symbol(6, 'high', 20, 75, 200),
+    slot.symbol(7, 'low', 10, 40, 125),
+    slot.symbol(8, 'low', 10, 30, 100),
+    slot.symbol(9, 'low', 5, 20, 75),
+    slot.symbol(10, 'low', 5, 15, 50),
+  ],
+  local reel(index, wilds) = slot.strip(index, [
+    [slot.scatter, 2],
+    [slot.wild, wilds],
+    [3, 3],
+    [4, 3],
+    [5, 4],
+    [6, 4],
+    [7, 5],
+    [8, 5],
+    [9, 6],
+    [10, 6],
+  ]),
+  strips: [reel(0, 0), reel(1, 4), reel(2, 4), reel(3, 4), reel(4, 3)],
+
+  enabled:: [],
+  featureRules:: {
+    respin: { kind: 'respin', id: 3, symbol: slot.scatter, count: 3 },
+    // Five of a level's symbol on a line win it. It restarts at `seed` coins and grows by `share` of every bet.
+    jackpot: {
+      kind: 'jackpot',
+      levels: [
+        { name: 'Minor', symbol: 4, seed: 1000, share: 0.005 },
+        { name: 'Major', symbol: 3, seed: 5000, share: 0.005 },
+      ],
+    },
+  },
+}

@@ -1,0 +1,42 @@
+// Tobbrick: stacked symbols on twenty lines; a reel full of wilds is held for three respins.
+local slot = import '../slotrules.libsonnet';
+
+slot.game {
+  local game = self,
+  id: 186,
+  name: 'Tobbrick',
+  folder: 'games/tobbrick/',
+  badge: '12',
+  isNew: true,
+  lines: slot.payLines(20),
+  symbols: [
+    slot.symbol(slot.scatter, 'scatter', 2, 10, 50),
+    slot.symbol(slot.wild, 'wild'),
+    slot.symbol(3, 'high', 40, 150, 500),
+    slot.symbol(4, 'high', 30, 100, 300),
+    slot.symbol(5, 'high', 25, 75, 200),
+    slot.symbol(6, 'high', 20, 60, 150),
+    slot.symbol(7, 'low', 10, 30, 100),
+    slot.symbol(8, 'low', 10, 25, 75),
+    slot.symbol(9, 'low', 5, 20, 60),
+    slot.symbol(10, 'low', 5, 15, 50),
+  ],
+  local reel(index, wildStacks) = slot.strip(index, [
+    [slot.scatter, 2],
+    [slot.wild, wildStacks, 3],
+    [3, 2, 3],
+    [4, 2, 3],
+    [5, 2, 3],
+    [6, 2, 3],
+    [7, 7],
+    [8, 7],
+    [9, 8],
+    [10, 8],
+  ]),
+  strips: [reel(0, 0), reel(1, 2), reel(2, 2), reel(3, 2), reel(4, 0)],
+
+  enabled:: [],
+  featureRules:: {
+    respin: { kind: 'fixedRespins', id: 4, symbol: slot.wild, respins: 3 },
+  },
+}
