@@ -1,0 +1,11 @@
+// What the build decides for the platform.
+#pragma once
+
+#include <string>
+
+namespace solvenna {
+
+/// The file ending of content movies, with its dot.
+std::string movieExtension();
+
+} // namespace solvenna

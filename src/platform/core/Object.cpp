@@ -1,0 +1,140 @@
+#include "platform/core/Object.h"
+
+#include <fmt/core.h>
+#include <map>
+#include <vector>
+
+namespace solvenna {
+
+/// What weak handles point at. It outlives the object for as long as one of them does.
+struct detail::WeakAnchor {
+    const Object* object;
+    int holders;
+};
+
+namespace {
+
+Object* newestObject = nullptr;
+std::size_t objectCount = 0;
+std::vector<const Object*> unowned;
+
+void release(detail::WeakAnchor* anchor) {
+    if (anchor && --anchor->holders == 0)
+        delete anchor;
+}
+
+} // namespace
+
+Object::Object() : older_(newestObject) {
+    if (older_)
+        older_->newer_ = this;
+    newestObject = this;
+    ++objectCount;
+}
+
+Object::~Object() {
+    detachWeakHandles();
+    if (older_)
+        older_->newer_ = newer_;
+    (newer_ ? newer_->older_ : newestObject) = older_;
+    --objectCount;
+}
+
+void Object::detachWeakHandles() {
+    if (anchor_)
+        anchor_->object = nullptr;
+    release(std::exchange(anchor_, nullptr));
+}
+
+void Object::awaitFreeing() const {
+    if (onHeap_ && !std::exchange(awaitsFreeing_, true))
+        unowned.push_back(this);
+}
+
+void Object::freeUnowned() {
+    while (!unowned.empty()) {
+        auto* object = const_cast<Object*>(unowned.back());
+        unowned.pop_back();
+        if (object->owners_ > 0) {
+            // Taken up again within the event, as when a child moves to another parent.
+            object->awaitsFreeing_ = false;
+            continue;
+        }
+        object->scope_.close();
+        object->detachWeakHandles();
+        delete object;
+    }
+}
+
+std::size_t Object::liveCount() {
+    return objectCount;
+}
+
+std::string Object::describeLive() {
+    std::map<std::string, int> counts;
+    for (const Object* object = newestObject; object; object = object->older_)
+        ++counts[typeName(typeid(*object))];
+
+    std::string text;
+    for (const auto& [name, count] : counts)
+        text += fmt::format("{:6} {}\n", count, name);
+    return text;
+}
+
+namespace detail {
+
+void throwEmptyHandle(const char* signature) {
+    // The signature is the one place that names a type which may be incomplete where its handle is used.
+    constexpr std::string_view marker = "T = ";
+    std::string_view name = signature;
+    if (const auto start = name.find(marker); start != std::string_view::npos)
+        name.remove_prefix(start + marker.size());
+    throw Error(fmt::format("there is no {} here", name.substr(0, name.find_first_of(";,]"))));
+}
+
+StrongHandle::StrongHandle(const Object* object) : object_(object) {
+    if (object_)
+        ++object_->owners_;
+}
+
+StrongHandle::StrongHandle(const StrongHandle& other) : StrongHandle(other.object_) {}
+
+StrongHandle& StrongHandle::operator=(const StrongHandle& other) {
+    StrongHandle copy(other);
+    std::swap(object_, copy.object_);
+    return *this;
+}
+
+StrongHandle::~StrongHandle() {
+    if (object_ && --object_->owners_ == 0)
+        object_->awaitFreeing();
+}
+
+WeakHandle::WeakHandle(const Object* object) {
+    if (!object)
+        return;
+    if (!object->anchor_)
+        object->anchor_ = new WeakAnchor{object, 1};
+    anchor_ = object->anchor_;
+    ++anchor_->holders;
+}
+
+WeakHandle::WeakHandle(const WeakHandle& other) : WeakHandle(other.object()) {}
+
+WeakHandle& WeakHandle::operator=(const WeakHandle& other) {
+    WeakHandle copy(other);
+    std::swap(anchor_, copy.anchor_);
+    return *this;
+}
+
+WeakHandle::~WeakHandle() {
+    release(anchor_);
+}
+
+const Object* WeakHandle::object() const {
+    return anchor_ ? anchor_->object : nullptr;
+}
+
+} // namespace detail
+
+} // namespace solvenna

@@ -1,0 +1,56 @@
+// The owner of callbacks. Every listener, timer, tween and request is registered with a scope, and ends with it.
+// Each Object has one; a class adds a Scope member of its own for callbacks that it wants to cancel as a group.
+#pragma once
+
+#include <concepts>
+
+namespace solvenna {
+
+class Registration;
+
+class Scope {
+public:
+    Scope() = default;
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() { close(); }
+
+    /// Cancels what is registered now. The scope goes on taking new callbacks.
+    void cancelAll();
+
+    /// Cancels what is registered, and from now on refuses new callbacks: they never run. This is what lets code
+    /// carry on harmlessly after it has disposed of its own object.
+    void close();
+    void reopen() { closed_ = false; }
+
+    bool isClosed() const { return closed_; }
+    bool isEmpty() const { return newest_ == nullptr; }
+
+private:
+    friend class Registration;
+
+    Registration* newest_ = nullptr;
+    bool closed_ = false;
+};
+
+template <class T>
+concept HasScope = requires(T& holder) {
+    { holder.scope() } -> std::same_as<Scope&>;
+};
+
+/// The parameter that says whose callback this is: pass `this`, an object or a Scope.
+class Owner {
+public:
+    Owner(Scope& scope) : scope_(&scope) {}
+    template <HasScope T>
+    Owner(T* holder) : scope_(&holder->scope()) {}
+    template <HasScope T>
+    requires(!std::same_as<T, Owner>) Owner(T& holder) : scope_(&holder.scope()) {}
+
+    Scope& scope() const { return *scope_; }
+
+private:
+    Scope* scope_;
+};
+
+} // namespace solvenna

@@ -1,0 +1,9 @@
+#include "support/Paths.h"
+
+namespace solvenna::test {
+
+std::string contentPath(const std::string& relative) {
+    return relative.empty() ? SOLVENNA_CONTENT_DIR : SOLVENNA_CONTENT_DIR "/" + relative;
+}
+
+} // namespace solvenna::test
