@@ -1,0 +1,52 @@
+// Draws a stage into a pixel buffer at device scale. Art is rasterised once and then only copied, and of each frame
+// only the parts that differ from the frame before are painted.
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/display/Geometry.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+
+namespace solvenna {
+
+class Image;
+class Stage;
+
+class Renderer {
+public:
+    struct Statistics {
+        std::uint64_t framesDrawn = 0;
+        std::uint64_t rastersMade = 0;
+        std::size_t cachedBytes = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Brings the buffer up to date, at `scale` pixels to a stage unit. Call it once a frame: it returns false, having
+    /// drawn nothing, when the picture is the same as before.
+    bool render(const Stage& stage, double scale = 1);
+
+    /// The stage's size times the scale, rounded.
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+    /// Opaque 0xAARRGGBB, row after row without padding.
+    [[nodiscard]] std::span<const std::uint32_t> pixels() const;
+    /// The whole pixels that the last `render` painted lie within this.
+    [[nodiscard]] Rect changedArea() const;
+    [[nodiscard]] Statistics statistics() const;
+
+    /// A screenshot, made from scratch: `Renderer::capture(stage)->encodePng()`.
+    [[nodiscard]] static Ref<Image> capture(const Stage& stage, double scale = 1);
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state_;
+};
+
+} // namespace solvenna

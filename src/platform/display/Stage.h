@@ -1,0 +1,114 @@
+// The root of the display tree. It knows its size, the pointer and the focus, and turns a back end's raw input into
+// events.
+#pragma once
+
+#include "platform/display/Container.h"
+
+namespace solvenna {
+
+enum class Cursor : std::uint8_t { Arrow, Hand, Text, Hidden };
+
+/// Kept for the code that asks for it; the renderer always draws at its best.
+enum class StageQuality : std::uint8_t { Low, Medium, High, Best };
+
+class Stage : public Container {
+public:
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+
+    explicit Stage(int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
+    ~Stage() override;
+
+    /// The size of the screen in stage units, whatever is on it.
+    [[nodiscard]] int stageWidth() const { return stageWidth_; }
+    [[nodiscard]] int stageHeight() const { return stageHeight_; }
+    [[nodiscard]] Rect area() const {
+        return {0, 0, static_cast<double>(stageWidth_), static_cast<double>(stageHeight_)};
+    }
+    /// Sends Resize when the size differs.
+    void resize(int width, int height);
+
+    [[nodiscard]] Color background() const { return background_; }
+    void setBackground(Color color);
+    [[nodiscard]] StageQuality quality() const { return quality_; }
+    void setQuality(StageQuality quality) { quality_ = quality; }
+    /// The window follows this. A change sends FullScreen.
+    [[nodiscard]] bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool fullScreen);
+
+    /// The object that gets the keys, or null. A press gives the focus to an input field and takes it from anything
+    /// else.
+    [[nodiscard]] DisplayObject* focus() const;
+    void setFocus(DisplayObject* object);
+    /// Whether an input field has the focus.
+    [[nodiscard]] bool wantsTextInput() const;
+
+    [[nodiscard]] Point pointer() const { return pointer_; }
+    [[nodiscard]] bool isPointerDown() const { return pointerDown_; }
+    [[nodiscard]] bool isPointerInside() const { return pointerInside_; }
+    /// What the window should show for the pointer.
+    [[nodiscard]] Cursor cursor() const;
+    void setCursorHidden(bool hidden) { cursorHidden_ = hidden; }
+    /// Art without a parent that follows the pointer above everything, in place of the system's cursor. Empty ends it.
+    void setCustomCursor(Ref<DisplayObject> art);
+
+    // For back ends and tools. Points are in stage units.
+
+    void movePointer(Point to);
+    void pressPointer(Point at);
+    void releasePointer(Point at);
+    /// A press and a release.
+    void tap(Point at);
+    void turnWheel(int lines);
+    /// The pointer left the window.
+    void leavePointer();
+    void pressKey(int keyCode);
+    void releaseKey(int keyCode);
+    /// UTF-8 that the player typed or pasted.
+    void enterText(std::string_view text);
+    /// Sends over and out events for what has moved under a resting pointer. A window calls it once a frame.
+    void refreshHover();
+
+    /// The object that a press at the point would go to; the stage itself when there is none.
+    [[nodiscard]] DisplayObject& targetAt(Point point);
+    /// A point where a press reaches the object or a descendant; none when it is hidden, covered or switched off.
+    [[nodiscard]] std::optional<Point> reachablePoint(const DisplayObject& object);
+    /// Every shown object that listens for taps, or is an input field, and can be reached.
+    [[nodiscard]] std::vector<DisplayObject*> tappableObjects();
+
+protected:
+    [[nodiscard]] render::SharedDrawing describeContent() const override;
+
+private:
+    friend class DisplayObject;
+
+    struct Drag {
+        Weak<DisplayObject> object;
+        Point offset;
+        std::optional<Rect> limits;
+    };
+
+    void beginDrag(DisplayObject& object, std::optional<Rect> limits, bool centerOnPointer);
+    void endDrag();
+    void followPointer();
+    void hover(DisplayObject* target);
+    void sendKey(EventKind kind, int keyCode);
+
+    int stageWidth_;
+    int stageHeight_;
+    Color background_;
+    StageQuality quality_ = StageQuality::High;
+    Point pointer_;
+    /// The object under the pointer and then its ancestors, as they were when the pointer came.
+    std::vector<Weak<DisplayObject>> hovered_;
+    Weak<DisplayObject> pressed_;
+    Weak<DisplayObject> focus_;
+    Ref<DisplayObject> customCursor_;
+    Drag drag_;
+    bool pointerDown_ = false;
+    bool pointerInside_ = false;
+    bool cursorHidden_ = false;
+    bool fullScreen_ = false;
+};
+
+} // namespace solvenna
