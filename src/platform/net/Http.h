@@ -1,0 +1,68 @@
+// What is asked of the network, and what comes back.
+#pragma once
+
+#include "platform/core/Bytes.h"
+#include "platform/net/Url.h"
+
+namespace solvenna {
+
+enum class HttpMethod { Get, Post, Head };
+
+struct HttpRequest {
+    /// Goes out as it stands: "//" in the path is kept, and it may carry a query of its own.
+    std::string url;
+    /// The form body of a POST; otherwise added to the query.
+    UrlVariables variables = {};
+    HttpMethod method = HttpMethod::Get;
+    /// The request fails after this long without a byte moving. 0 waits for good.
+    double idleTimeoutSeconds = 60;
+    std::uint64_t maxReplyBytes = 512ULL << 20;
+
+    static HttpRequest get(std::string url, const UrlVariables& variables = {});
+    static HttpRequest post(std::string url, const UrlVariables& variables = {});
+
+    /// The address and the body as they go on the wire.
+    std::string fullUrl() const;
+    Bytes body() const;
+};
+
+enum class LoadFailure {
+    None,
+    /// Not an address that may be loaded.
+    BadAddress,
+    /// No connection, an untrusted certificate, or a local file that cannot be read.
+    Unreachable,
+    /// The server answered with a status outside 200 to 299.
+    Status,
+    /// The connection ended before the reply did.
+    Cut,
+    TimedOut,
+    TooLarge,
+};
+
+struct LoadResult {
+    LoadFailure failure = LoadFailure::None;
+    /// 0 for a local file, and when no answer came.
+    int status = 0;
+    /// Complete or empty, never a part. An error page comes with `LoadFailure::Status`.
+    Bytes body = {};
+    /// The cause in words, free of secrets; "" on success.
+    std::string error = {};
+
+    bool ok() const { return failure == LoadFailure::None; }
+
+    static LoadResult answered(int status, Bytes body);
+    static LoadResult failed(LoadFailure failure, std::string_view cause);
+};
+
+struct LoadProgress {
+    std::uint64_t loaded = 0;
+    /// 0 while the size is not known.
+    std::uint64_t total = 0;
+
+    /// From 0 to 1; 0 while the size is not known.
+    double fraction() const { return total == 0 ? 0 : static_cast<double>(loaded) / static_cast<double>(total); }
+    bool operator==(const LoadProgress&) const = default;
+};
+
+} // namespace solvenna
