@@ -53,8 +53,8 @@ private:
     }
 
     bool open(Value container) {
-        if (open_.size() == Value::maxDepth)
-            throw Error(concat("JSON is nested deeper than ", Value::maxDepth, " levels"));
+        if (open_.size() == Value::MAX_DEPTH)
+            throw Error(concat("JSON is nested deeper than ", Value::MAX_DEPTH, " levels"));
         add(container);
         open_.push_back(std::move(container));
         return true;

@@ -10,18 +10,18 @@
 namespace solvenna {
 namespace {
 
-constexpr std::string_view whiteSpace = " \t\n\r\f\v";
-constexpr std::string_view infinityWord = "Infinity";
-constexpr double infinity = std::numeric_limits<double>::infinity();
-constexpr int maxRadix = 36;
+constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
+constexpr std::string_view INFINITY_WORD = "Infinity";
+constexpr double UNBOUNDED = std::numeric_limits<double>::infinity();
+constexpr int MAX_RADIX = 36;
 
 /// Numbers from 1e21 up and below 1e-6 are written with an exponent.
-constexpr int maxPlainDigits = 21;
-constexpr int maxLeadingZeros = 5;
-constexpr int maxDecimals = 100;
+constexpr int MAX_PLAIN_DIGITS = 21;
+constexpr int MAX_LEADING_ZEROS = 5;
+constexpr int MAX_DECIMALS = 100;
 
 void skipWhiteSpace(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
+    text.remove_prefix(std::min(text.find_first_not_of(WHITE_SPACE), text.size()));
 }
 
 double takeSign(std::string_view& text) {
@@ -45,12 +45,12 @@ int digitValue(char digit) {
         return digit - 'a' + 10;
     if (digit >= 'A' && digit <= 'Z')
         return digit - 'A' + 10;
-    return maxRadix;
+    return MAX_RADIX;
 }
 
 double takeDigits(std::string_view& text, int radix) {
     if (text.empty() || digitValue(text.front()) >= radix)
-        return notANumber;
+        return NOT_A_NUMBER;
     double number = 0;
     for (; !text.empty() && digitValue(text.front()) < radix; text.remove_prefix(1))
         number = number * radix + digitValue(text.front());
@@ -66,17 +66,17 @@ bool underflows(std::string_view decimal) {
 }
 
 double takeDecimal(std::string_view& text) {
-    if (text.starts_with(infinityWord)) {
-        text.remove_prefix(infinityWord.size());
-        return infinity;
+    if (text.starts_with(INFINITY_WORD)) {
+        text.remove_prefix(INFINITY_WORD.size());
+        return UNBOUNDED;
     }
     if (text.empty() || (digitValue(text.front()) >= 10 && text.front() != '.'))
-        return notANumber;
-    double number = notANumber;
+        return NOT_A_NUMBER;
+    double number = NOT_A_NUMBER;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     const auto length = static_cast<std::size_t>(end - text.data());
     if (error == std::errc::result_out_of_range)
-        number = underflows(text.substr(0, length)) ? 0 : infinity;
+        number = underflows(text.substr(0, length)) ? 0 : UNBOUNDED;
     text.remove_prefix(length);
     return number;
 }
@@ -108,7 +108,7 @@ double toNumber(std::string_view text) {
     const double sign = takeSign(text);
     const double number = takeHexPrefix(text) ? takeDigits(text, 16) : takeDecimal(text);
     skipWhiteSpace(text);
-    return text.empty() ? sign * number : notANumber;
+    return text.empty() ? sign * number : NOT_A_NUMBER;
 }
 
 std::uint32_t toUint(double number) {
@@ -152,7 +152,7 @@ double parseInt(std::string_view text, int radix) {
         radix = 16;
     else if (radix == 0)
         radix = 10;
-    return radix < 2 || radix > maxRadix ? notANumber : sign * takeDigits(text, radix);
+    return radix < 2 || radix > MAX_RADIX ? NOT_A_NUMBER : sign * takeDigits(text, radix);
 }
 
 std::string numberText(double number) {
@@ -163,14 +163,14 @@ std::string numberText(double number) {
     if (number == 0)
         return "0";
     if (std::isinf(number))
-        return std::string(infinityWord);
+        return std::string(INFINITY_WORD);
 
     char buffer[32];
     char* end = std::to_chars(buffer, std::end(buffer), number, std::chars_format::scientific).ptr;
     char* mark = std::find(buffer, end, 'e');
     const std::string mantissa(buffer, mark);
     const int exponent = toInt(std::string_view(mark + 1, end));
-    if (exponent >= maxPlainDigits || exponent < -maxLeadingZeros - 1)
+    if (exponent >= MAX_PLAIN_DIGITS || exponent < -MAX_LEADING_ZEROS - 1)
         return fmt::format("{}e{:+}", mantissa, exponent);
 
     std::string digits = mantissa;
@@ -189,7 +189,7 @@ std::string toFixed(double number, int decimals) {
     if (number < 0)
         return "-" + toFixed(-number, decimals);
     number = std::abs(number);
-    decimals = std::clamp(decimals, 0, maxDecimals);
+    decimals = std::clamp(decimals, 0, MAX_DECIMALS);
     if (!isExactHalf(number, decimals))
         return fmt::format("{:.{}f}", number, decimals);
 

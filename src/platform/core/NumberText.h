@@ -9,7 +9,7 @@
 
 namespace solvenna {
 
-inline constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 /// The whole text as a decimal or "0x" number, white space around it ignored. "" is 0 and "12px" is NaN.
 double toNumber(std::string_view text);

@@ -7,8 +7,8 @@
 namespace solvenna {
 namespace {
 
-constexpr std::string_view whiteSpace = " \t\n\r\f\v";
-constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 bool isCodePoint(char32_t code) {
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
@@ -16,7 +16,7 @@ bool isCodePoint(char32_t code) {
 
 /// Takes one character off a text that is not empty, or one byte if it is malformed.
 char32_t takeCharacter(std::string_view& text) {
-    constexpr char32_t smallestWithTrailing[] = {0, 0x80, 0x800, 0x10000};
+    constexpr char32_t SMALLEST_WITH_TRAILING[] = {0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
     if (lead < 0x80)
@@ -24,15 +24,15 @@ char32_t takeCharacter(std::string_view& text) {
 
     const std::size_t trailing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
     if (lead < 0xC0 || lead >= 0xF8 || text.size() < trailing)
-        return replacementCharacter;
+        return REPLACEMENT_CHARACTER;
     char32_t code = lead & (0x3FU >> trailing);
     for (const char byte : text.substr(0, trailing)) {
         if ((byte & 0xC0) != 0x80)
-            return replacementCharacter;
+            return REPLACEMENT_CHARACTER;
         code = code << 6 | static_cast<char32_t>(byte & 0x3F);
     }
-    if (code < smallestWithTrailing[trailing] || !isCodePoint(code))
-        return replacementCharacter;
+    if (code < SMALLEST_WITH_TRAILING[trailing] || !isCodePoint(code))
+        return REPLACEMENT_CHARACTER;
     text.remove_prefix(trailing);
     return code;
 }
@@ -90,10 +90,10 @@ std::vector<double> splitNumbers(std::string_view text, std::string_view separat
 }
 
 std::string trim(std::string_view text) {
-    const auto first = text.find_first_not_of(whiteSpace);
+    const auto first = text.find_first_not_of(WHITE_SPACE);
     if (first == text.npos)
         return {};
-    return std::string(text.substr(first, text.find_last_not_of(whiteSpace) + 1 - first));
+    return std::string(text.substr(first, text.find_last_not_of(WHITE_SPACE) + 1 - first));
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -136,13 +136,13 @@ std::u32string decodeUtf8(std::string_view text) {
 }
 
 std::string encodeUtf8(std::u32string_view codePoints) {
-    constexpr char32_t leadWithTrailing[] = {0, 0xC0, 0xE0, 0xF0};
+    constexpr char32_t LEAD_WITH_TRAILING[] = {0, 0xC0, 0xE0, 0xF0};
     std::string text;
     for (char32_t code : codePoints) {
         if (!isCodePoint(code))
-            code = replacementCharacter;
+            code = REPLACEMENT_CHARACTER;
         int trailing = code >= 0x10000 ? 3 : code >= 0x800 ? 2 : code >= 0x80 ? 1 : 0;
-        text += static_cast<char>(leadWithTrailing[trailing] | code >> 6 * trailing);
+        text += static_cast<char>(LEAD_WITH_TRAILING[trailing] | code >> 6 * trailing);
         while (trailing-- > 0)
             text += static_cast<char>(0x80 | (code >> 6 * trailing & 0x3F));
     }

@@ -13,7 +13,7 @@ namespace solvenna {
 namespace {
 
 /// An index from outside must not be able to claim all memory.
-constexpr int maxArrayGap = 100'000;
+constexpr int MAX_ARRAY_GAP = 100'000;
 
 /// The index that a key such as "2" spells, or -1.
 int indexSpelledBy(std::string_view key) {
@@ -34,7 +34,7 @@ std::vector<Item> convertAll(const Value& list, Item (Value::*convert)() const) 
 
 /// An array has values only. An object has a key for each, and is indexed once searching it would be slow.
 struct Value::Container {
-    static constexpr std::size_t indexedFrom = 24;
+    static constexpr std::size_t INDEXED_FROM = 24;
 
     std::vector<Value> values;
     std::vector<std::string> keys;
@@ -51,7 +51,7 @@ struct Value::Container {
     void add(std::string_view key, Value value) {
         keys.emplace_back(key);
         values.push_back(std::move(value));
-        if (keys.size() >= indexedFrom || !index.empty())
+        if (keys.size() >= INDEXED_FROM || !index.empty())
             while (index.size() < keys.size())
                 index.emplace(keys[index.size()], index.size());
     }
@@ -117,7 +117,7 @@ double Value::number() const {
     case Kind::Number: return number_;
     case Kind::Text: return toNumber(text_);
     case Kind::Array: return toNumber(text());
-    default: return notANumber;
+    default: return NOT_A_NUMBER;
     }
 }
 
@@ -235,7 +235,7 @@ Value& Value::set(std::string_view key, Value value) & {
 Value& Value::set(int index, Value value) & {
     if (isObject())
         return set(std::to_string(index), std::move(value));
-    if (index < 0 || index - size() > maxArrayGap)
+    if (index < 0 || index - size() > MAX_ARRAY_GAP)
         throw Error(concat("Index ", index, " is out of range for an array of ", size()));
     std::vector<Value>& values = editAs(Kind::Array, value).values;
     const auto position = static_cast<std::size_t>(index);

@@ -28,7 +28,7 @@ public:
     class Iterator;
 
     /// How deep arrays and objects may nest in JSON text.
-    static constexpr int maxDepth = 128;
+    static constexpr int MAX_DEPTH = 128;
 
     Value();
     Value(std::nullptr_t);

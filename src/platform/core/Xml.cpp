@@ -23,7 +23,7 @@ bool isElementNamed(pugi::xml_node node, std::string_view name) {
 }
 
 struct DepthCheck : pugi::xml_tree_walker {
-    bool for_each(pugi::xml_node&) override { return depth() <= Xml::maxDepth; }
+    bool for_each(pugi::xml_node&) override { return depth() <= Xml::MAX_DEPTH; }
 };
 
 struct TextWriter : pugi::xml_writer {
@@ -46,7 +46,7 @@ Xml Xml::parseDocument(std::string_view text) {
         throw Error(concat("Malformed XML in line ", line, ": ", result.description()));
     }
     if (DepthCheck check; !tree->traverse(check))
-        throw Error(concat("XML is nested deeper than ", maxDepth, " levels"));
+        throw Error(concat("XML is nested deeper than ", MAX_DEPTH, " levels"));
     return {tree, tree->internal_object()};
 }
 

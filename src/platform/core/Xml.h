@@ -14,7 +14,7 @@ namespace solvenna {
 class Xml {
 public:
     /// How deep elements may nest in XML text.
-    static constexpr int maxDepth = 128;
+    static constexpr int MAX_DEPTH = 128;
 
     /// An absent node.
     Xml() = default;

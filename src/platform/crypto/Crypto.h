@@ -28,7 +28,7 @@ std::optional<Bytes> decryptAesEcb(std::string_view cipher, std::string_view key
 /// Unpredictable bytes from the operating system, for keys. No seed replays them, so play must not depend on them.
 Bytes secureRandomBytes(std::size_t count);
 
-inline constexpr std::size_t sealKeySize = 32;
+inline constexpr std::size_t SEAL_KEY_SIZE = 32;
 
 /// Authenticated encryption (AES-256-GCM) under a fresh nonce.
 Bytes seal(std::string_view plain, std::string_view key);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Bytes.h"
+#include "platform/core/Time.h"
 #include "platform/net/Url.h"
 
 namespace solvenna {
@@ -15,7 +16,7 @@ struct HttpRequest {
     UrlVariables variables = {};
     HttpMethod method = HttpMethod::Get;
     /// The request fails after this long without a byte moving. 0 waits for good.
-    double idleTimeoutSeconds = 60;
+    Seconds idleTimeout = 60s;
     std::uint64_t maxReplyBytes = 512ULL << 20;
 
     static HttpRequest get(std::string url, const UrlVariables& variables = {});
@@ -24,6 +25,8 @@ struct HttpRequest {
     /// The address and the body as they go on the wire.
     std::string fullUrl() const;
     Bytes body() const;
+    /// As a server sees them: the address's own query, then `variables`.
+    UrlVariables allVariables() const;
 };
 
 enum class LoadFailure {

@@ -89,6 +89,9 @@ public:
 private:
     friend class File;
 
+    /// Whether a write waits until its bytes are on the disk.
+    virtual bool flushesToDisk() const { return true; }
+
     std::string applicationFolder_;
     std::string storageFolder_;
 };
