@@ -26,19 +26,33 @@ void ByteReader::seek(std::size_t position) {
     position_ = position;
 }
 
-std::uint8_t ByteReader::readUint8() { return static_cast<std::uint8_t>(readUnsigned(1)); }
+std::uint8_t ByteReader::readUint8() {
+    return static_cast<std::uint8_t>(readUnsigned(1));
+}
 
-std::uint16_t ByteReader::readUint16() { return static_cast<std::uint16_t>(readUnsigned(2)); }
+std::uint16_t ByteReader::readUint16() {
+    return static_cast<std::uint16_t>(readUnsigned(2));
+}
 
-std::uint32_t ByteReader::readUint32() { return static_cast<std::uint32_t>(readUnsigned(4)); }
+std::uint32_t ByteReader::readUint32() {
+    return static_cast<std::uint32_t>(readUnsigned(4));
+}
 
-std::int16_t ByteReader::readInt16() { return static_cast<std::int16_t>(readUint16()); }
+std::int16_t ByteReader::readInt16() {
+    return static_cast<std::int16_t>(readUint16());
+}
 
-std::int32_t ByteReader::readInt32() { return static_cast<std::int32_t>(readUint32()); }
+std::int32_t ByteReader::readInt32() {
+    return static_cast<std::int32_t>(readUint32());
+}
 
-float ByteReader::readFloat() { return std::bit_cast<float>(readUint32()); }
+float ByteReader::readFloat() {
+    return std::bit_cast<float>(readUint32());
+}
 
-double ByteReader::readDouble() { return std::bit_cast<double>(readUnsigned(8)); }
+double ByteReader::readDouble() {
+    return std::bit_cast<double>(readUnsigned(8));
+}
 
 Bytes ByteReader::readBytes(std::size_t count) {
     if (count > remaining())
@@ -47,7 +61,9 @@ Bytes ByteReader::readBytes(std::size_t count) {
     return bytes_.substr(position_ - count, count);
 }
 
-std::string ByteReader::readText() { return readBytes(readUint16()); }
+std::string ByteReader::readText() {
+    return readBytes(readUint16());
+}
 
 std::uint64_t ByteReader::readUnsigned(std::size_t size) {
     std::uint64_t number = 0;
@@ -56,19 +72,33 @@ std::uint64_t ByteReader::readUnsigned(std::size_t size) {
     return number;
 }
 
-ByteWriter& ByteWriter::writeUint8(std::uint8_t number) { return writeUnsigned(number, 1); }
+ByteWriter& ByteWriter::writeUint8(std::uint8_t number) {
+    return writeUnsigned(number, 1);
+}
 
-ByteWriter& ByteWriter::writeUint16(std::uint16_t number) { return writeUnsigned(number, 2); }
+ByteWriter& ByteWriter::writeUint16(std::uint16_t number) {
+    return writeUnsigned(number, 2);
+}
 
-ByteWriter& ByteWriter::writeUint32(std::uint32_t number) { return writeUnsigned(number, 4); }
+ByteWriter& ByteWriter::writeUint32(std::uint32_t number) {
+    return writeUnsigned(number, 4);
+}
 
-ByteWriter& ByteWriter::writeInt16(std::int16_t number) { return writeUint16(static_cast<std::uint16_t>(number)); }
+ByteWriter& ByteWriter::writeInt16(std::int16_t number) {
+    return writeUint16(static_cast<std::uint16_t>(number));
+}
 
-ByteWriter& ByteWriter::writeInt32(std::int32_t number) { return writeUint32(static_cast<std::uint32_t>(number)); }
+ByteWriter& ByteWriter::writeInt32(std::int32_t number) {
+    return writeUint32(static_cast<std::uint32_t>(number));
+}
 
-ByteWriter& ByteWriter::writeFloat(float number) { return writeUint32(std::bit_cast<std::uint32_t>(number)); }
+ByteWriter& ByteWriter::writeFloat(float number) {
+    return writeUint32(std::bit_cast<std::uint32_t>(number));
+}
 
-ByteWriter& ByteWriter::writeDouble(double number) { return writeUnsigned(std::bit_cast<std::uint64_t>(number), 8); }
+ByteWriter& ByteWriter::writeDouble(double number) {
+    return writeUnsigned(std::bit_cast<std::uint64_t>(number), 8);
+}
 
 ByteWriter& ByteWriter::writeBytes(std::string_view bytes) {
     bytes_ += bytes;

@@ -87,7 +87,9 @@ Value::Value(std::vector<Value> items) : kind_(Kind::Array), container_(std::mak
 Value::Value(Kind kind, double number) : kind_(kind), number_(number) {}
 
 Value::Value(Value&& other) noexcept
-    : kind_(std::exchange(other.kind_, Kind::Absent)), number_(other.number_), text_(std::move(other.text_)),
+    : kind_(std::exchange(other.kind_, Kind::Absent)),
+      number_(other.number_),
+      text_(std::move(other.text_)),
       container_(std::move(other.container_)) {}
 
 Value& Value::operator=(Value other) & noexcept {
@@ -121,11 +123,17 @@ double Value::number() const {
     }
 }
 
-int Value::integer() const { return toInt(number()); }
+int Value::integer() const {
+    return toInt(number());
+}
 
-std::uint32_t Value::unsignedInteger() const { return toUint(number()); }
+std::uint32_t Value::unsignedInteger() const {
+    return toUint(number());
+}
 
-std::int64_t Value::integer64() const { return toInt64(number()); }
+std::int64_t Value::integer64() const {
+    return toInt64(number());
+}
 
 std::string Value::text() const {
     switch (kind_) {
@@ -138,9 +146,13 @@ std::string Value::text() const {
     }
 }
 
-std::string Value::toString() const { return textOr(isNull() ? "null" : "undefined"); }
+std::string Value::toString() const {
+    return textOr(isNull() ? "null" : "undefined");
+}
 
-std::string Value::textOr(std::string_view fallback) const { return exists() ? text() : std::string(fallback); }
+std::string Value::textOr(std::string_view fallback) const {
+    return exists() ? text() : std::string(fallback);
+}
 
 bool Value::truthy() const {
     if (isBool() || isNumber())
@@ -148,7 +160,9 @@ bool Value::truthy() const {
     return isText() ? !text_.empty() : exists();
 }
 
-bool Value::isTrue() const { return isBool() ? truthy() : equalsIgnoringCase(text_, "true"); }
+bool Value::isTrue() const {
+    return isBool() ? truthy() : equalsIgnoringCase(text_, "true");
+}
 
 Value Value::operator[](std::string_view key) const {
     return isObject() ? valueAt(static_cast<int>(container_->find(key))) : item(indexSpelledBy(key));
@@ -164,9 +178,13 @@ Value Value::valueAt(int position) const {
     return position < size() ? container_->values[static_cast<std::size_t>(position)] : Value();
 }
 
-bool Value::has(std::string_view key) const { return !(*this)[key].isAbsent(); }
+bool Value::has(std::string_view key) const {
+    return !(*this)[key].isAbsent();
+}
 
-int Value::size() const { return container_ ? static_cast<int>(container_->values.size()) : 0; }
+int Value::size() const {
+    return container_ ? static_cast<int>(container_->values.size()) : 0;
+}
 
 int Value::indexOf(const Value& wanted) const {
     for (int position = 0; position < size(); ++position)
@@ -175,17 +193,29 @@ int Value::indexOf(const Value& wanted) const {
     return -1;
 }
 
-Value::Iterator Value::begin() const { return {*this, 0}; }
+Value::Iterator Value::begin() const {
+    return {*this, 0};
+}
 
-Value::Iterator Value::end() const { return {}; }
+Value::Iterator Value::end() const {
+    return {};
+}
 
-std::vector<Value> Value::items() const { return container_ ? container_->values : std::vector<Value>(); }
+std::vector<Value> Value::items() const {
+    return container_ ? container_->values : std::vector<Value>();
+}
 
-std::vector<int> Value::integers() const { return convertAll(*this, &Value::integer); }
+std::vector<int> Value::integers() const {
+    return convertAll(*this, &Value::integer);
+}
 
-std::vector<double> Value::numbers() const { return convertAll(*this, &Value::number); }
+std::vector<double> Value::numbers() const {
+    return convertAll(*this, &Value::number);
+}
 
-std::vector<std::string> Value::texts() const { return convertAll(*this, &Value::text); }
+std::vector<std::string> Value::texts() const {
+    return convertAll(*this, &Value::text);
+}
 
 std::vector<std::string> Value::keys() const {
     if (isObject())
@@ -249,11 +279,17 @@ Value& Value::push(Value value) & {
     return *this;
 }
 
-Value Value::set(std::string_view key, Value value) && { return existing().set(key, std::move(value)); }
+Value Value::set(std::string_view key, Value value) && {
+    return existing().set(key, std::move(value));
+}
 
-Value Value::set(int index, Value value) && { return existing().set(index, std::move(value)); }
+Value Value::set(int index, Value value) && {
+    return existing().set(index, std::move(value));
+}
 
-Value Value::push(Value value) && { return existing().push(std::move(value)); }
+Value Value::push(Value value) && {
+    return existing().push(std::move(value));
+}
 
 Value& Value::existing() {
     if (!exists())

@@ -37,11 +37,11 @@ public:
     Value(std::string_view text);
     Value(std::vector<Value> items);
     template <class Scalar>
-        requires std::is_arithmetic_v<Scalar>
-    Value(Scalar scalar) : Value(std::is_same_v<Scalar, bool> ? Kind::Bool : Kind::Number, static_cast<double>(scalar)) {}
+    requires std::is_arithmetic_v<Scalar> Value(Scalar scalar)
+        : Value(std::is_same_v<Scalar, bool> ? Kind::Bool : Kind::Number, static_cast<double>(scalar)) {}
     template <class Item>
-        requires std::is_convertible_v<Item, Value>
-    Value(const std::vector<Item>& items) : Value(std::vector<Value>(items.begin(), items.end())) {}
+    requires std::is_convertible_v<Item, Value> Value(const std::vector<Item>& items)
+        : Value(std::vector<Value>(items.begin(), items.end())) {}
 
     Value(const Value&);
     Value(Value&&) noexcept;
@@ -92,8 +92,7 @@ public:
     /// A member or an item, else absent. Indexes and keys stand in for each other: [2] finds the member "2".
     Value operator[](std::string_view key) const;
     template <class Index>
-        requires std::is_integral_v<Index>
-    Value operator[](Index index) const {
+    requires std::is_integral_v<Index> Value operator[](Index index) const {
         return item(static_cast<std::int64_t>(index));
     }
     /// Whether the member is there, even as null.
@@ -170,9 +169,7 @@ public:
         return *this;
     }
     Iterator operator++(int) { return {list_, position_++}; }
-    bool operator==(const Iterator& other) const {
-        return atEnd() ? other.atEnd() : position_ == other.position_;
-    }
+    bool operator==(const Iterator& other) const { return atEnd() ? other.atEnd() : position_ == other.position_; }
 
 private:
     bool atEnd() const { return position_ >= list_.size(); }

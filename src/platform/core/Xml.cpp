@@ -50,7 +50,9 @@ Xml Xml::parseDocument(std::string_view text) {
     return {tree, tree->internal_object()};
 }
 
-Xml Xml::parse(std::string_view text) { return parseDocument(text).child({}); }
+Xml Xml::parse(std::string_view text) {
+    return parseDocument(text).child({});
+}
 
 Xml Xml::tryParse(std::string_view text) {
     try {
@@ -65,18 +67,26 @@ Xml Xml::element(std::string_view name) {
     return Xml(tree, tree->internal_object()).append(name);
 }
 
-bool Xml::isElement() const { return unwrap(node_).type() == pugi::node_element; }
+bool Xml::isElement() const {
+    return unwrap(node_).type() == pugi::node_element;
+}
 
-bool Xml::isText() const { return holdsText(unwrap(node_)); }
+bool Xml::isText() const {
+    return holdsText(unwrap(node_));
+}
 
-std::string Xml::name() const { return unwrap(node_).name(); }
+std::string Xml::name() const {
+    return unwrap(node_).name();
+}
 
 Value Xml::attribute(std::string_view name) const {
     const pugi::xml_attribute found = unwrap(node_).attribute(std::string(name).c_str());
     return found ? Value(found.value()) : Value();
 }
 
-bool Xml::hasAttribute(std::string_view name) const { return attribute(name).exists(); }
+bool Xml::hasAttribute(std::string_view name) const {
+    return attribute(name).exists();
+}
 
 std::vector<Value::Member> Xml::attributes() const {
     std::vector<Value::Member> all;
@@ -93,7 +103,9 @@ std::string Xml::text() const {
     return text;
 }
 
-Value Xml::value() const { return exists() ? Value(text()) : Value(); }
+Value Xml::value() const {
+    return exists() ? Value(text()) : Value();
+}
 
 Xml Xml::child(std::string_view name) const {
     const auto matches = [name](pugi::xml_node each) { return isElementNamed(each, name); };
@@ -128,11 +140,17 @@ std::vector<Xml> Xml::nodes() const {
     return all;
 }
 
-Xml Xml::firstChild() const { return {tree_, unwrap(node_).first_child().internal_object()}; }
+Xml Xml::firstChild() const {
+    return {tree_, unwrap(node_).first_child().internal_object()};
+}
 
-Xml Xml::nextSibling() const { return {tree_, unwrap(node_).next_sibling().internal_object()}; }
+Xml Xml::nextSibling() const {
+    return {tree_, unwrap(node_).next_sibling().internal_object()};
+}
 
-Xml Xml::parent() const { return {tree_, unwrap(node_).parent().internal_object()}; }
+Xml Xml::parent() const {
+    return {tree_, unwrap(node_).parent().internal_object()};
+}
 
 void Xml::requireEditable() const {
     if (!exists() || isText())

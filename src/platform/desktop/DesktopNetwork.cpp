@@ -126,7 +126,8 @@ private:
         if (tooLarge_)
             code = CURLE_FILESIZE_EXCEEDED;
         if (code == CURLE_OK)
-            result = LoadResult::answered(static_cast<int>(get<long>(CURLINFO_RESPONSE_CODE)), std::exchange(body_, {}));
+            result =
+                LoadResult::answered(static_cast<int>(get<long>(CURLINFO_RESPONSE_CODE)), std::exchange(body_, {}));
         else
             result = LoadResult::failed(failureOf(code), curl_easy_strerror(code));
     }
@@ -184,7 +185,8 @@ private:
 } // namespace
 
 DesktopNetwork::DesktopNetwork(Loop& loop, const Files& files, Seconds patience)
-    : Network(loop, files), multi_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr),
+    : Network(loop, files),
+      multi_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr),
       patience_(patience) {
     if (!multi_)
         throw Error("Cannot start the network");
@@ -233,6 +235,8 @@ bool DesktopNetwork::collectFinished() {
     return any;
 }
 
-Seconds DesktopNetwork::clock() const { return std::chrono::steady_clock::now().time_since_epoch(); }
+Seconds DesktopNetwork::clock() const {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
 
 } // namespace solvenna

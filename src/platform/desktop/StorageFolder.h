@@ -1,4 +1,5 @@
-// Where a desktop keeps an application's data. The desktop's files are `Files(applicationFolder, userStorageFolder(name))`.
+// Where a desktop keeps an application's data. The desktop's files are `Files(applicationFolder,
+// userStorageFolder(name))`.
 #pragma once
 
 #include <string>

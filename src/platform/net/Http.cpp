@@ -36,7 +36,9 @@ std::string HttpRequest::fullUrl() const {
     return address + variables.toString();
 }
 
-Bytes HttpRequest::body() const { return method == HttpMethod::Post ? variables.toString() : Bytes(); }
+Bytes HttpRequest::body() const {
+    return method == HttpMethod::Post ? variables.toString() : Bytes();
+}
 
 UrlVariables HttpRequest::allVariables() const {
     return UrlVariables::parse(concat(Url::parse(url).query, '&', variables));

@@ -60,8 +60,13 @@ class Network::LoadJob final : public Job {
 public:
     LoadJob(Owner owner, const Network& network, std::unique_ptr<Transfer> transfer, Seconds idleTimeout,
             DoneHandler onDone, ProgressHandler onProgress)
-        : Job(owner), network_(network), transfer_(std::move(transfer)), idleTimeout_(idleTimeout),
-          lastMovement_(network.clock()), onDone_(std::move(onDone)), onProgress_(std::move(onProgress)) {}
+        : Job(owner),
+          network_(network),
+          transfer_(std::move(transfer)),
+          idleTimeout_(idleTimeout),
+          lastMovement_(network.clock()),
+          onDone_(std::move(onDone)),
+          onProgress_(std::move(onProgress)) {}
 
     void advance() override {
         transfer_->update();
@@ -152,7 +157,8 @@ private:
 class Network::ReachabilityJob final : public Job {
 public:
     ReachabilityJob(Owner owner, Network& network, std::string address, std::function<void(bool)> onReport)
-        : Job(owner), network_(network),
+        : Job(owner),
+          network_(network),
           request_{.url = std::move(address), .method = HttpMethod::Head, .idleTimeout = PROBE_TIMEOUT},
           onReport_(std::move(onReport)) {}
 
@@ -184,27 +190,32 @@ Network::Network(Loop& loop, const Files& files) : loop_(loop), files_(files) {
     loop_.on(Phase::Completions, scope_, [this] { advanceJobs(); });
 }
 
-Network::~Network() { cancelAll(); }
+Network::~Network() {
+    cancelAll();
+}
 
 Connection Network::send(Owner owner, const HttpRequest& request, DoneHandler onDone, ProgressHandler onProgress) {
     if (owner.scope().isClosed())
         return {};
     auto transfer = isHttpAddress(request.url) ? startTransfer(request) : refuse(request.url);
-    return add(make<LoadJob>(owner, *this, std::move(transfer), request.idleTimeout, std::move(onDone), std::move(onProgress)));
+    return add(make<LoadJob>(owner, *this, std::move(transfer), request.idleTimeout, std::move(onDone),
+                             std::move(onProgress)));
 }
 
 Connection Network::load(Owner owner, std::string_view address, DoneHandler onDone, ProgressHandler onProgress) {
     const std::optional<File> file = files_.fromUrl(address.substr(0, address.find('?')));
     if (!file)
         return send(owner, HttpRequest::get(std::string(address)), std::move(onDone), std::move(onProgress));
-    return add(make<LoadJob>(owner, *this, std::make_unique<FileTransfer>(*file), 0s, std::move(onDone), std::move(onProgress)));
+    return add(make<LoadJob>(owner, *this, std::make_unique<FileTransfer>(*file), 0s, std::move(onDone),
+                             std::move(onProgress)));
 }
 
 Connection Network::connect(Owner owner, const std::string& host, int port, SocketHandlers handlers) {
     if (owner.scope().isClosed())
         return {};
     const bool valid = isHostName(host) && port > 0 && port <= MAX_PORT;
-    return add(make<SocketJob>(owner, valid ? openStream(host, port) : std::make_unique<RefusedStream>(), std::move(handlers)));
+    return add(make<SocketJob>(owner, valid ? openStream(host, port) : std::make_unique<RefusedStream>(),
+                               std::move(handlers)));
 }
 
 Connection Network::watchReachability(Owner owner, const std::string& address, std::function<void(bool)> onReport) {
@@ -220,7 +231,9 @@ void Network::cancelAll() {
         job->cancel();
 }
 
-Seconds Network::clock() const { return loop_.now(); }
+Seconds Network::clock() const {
+    return loop_.now();
+}
 
 Connection Network::add(const Ref<Job>& job) {
     jobs_.push_back(job);

@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::string_view HIDDEN = "***";
 constexpr std::string_view NAME_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
-constexpr std::string_view SECRET_WORDS[] = {"session", "token", "receipt", "signature", "signed", "password", "secret"};
+constexpr std::string_view SECRET_WORDS[] = {"session", "token",    "receipt", "signature",
+                                             "signed",  "password", "secret"};
 
 bool isSecretName(std::string_view name) {
     const std::string lower = toLower(name);

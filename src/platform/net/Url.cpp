@@ -13,9 +13,13 @@ bool isLetterOrDigit(char character) {
     return std::isalnum(static_cast<unsigned char>(character)) != 0 && character > 0 && character <= 'z';
 }
 
-bool isHexDigit(char character) { return std::isxdigit(static_cast<unsigned char>(character)) != 0; }
+bool isHexDigit(char character) {
+    return std::isxdigit(static_cast<unsigned char>(character)) != 0;
+}
 
-bool isControl(char character) { return static_cast<unsigned char>(character) < ' '; }
+bool isControl(char character) {
+    return static_cast<unsigned char>(character) < ' ';
+}
 
 /// Takes everything before the first of these characters off the text.
 std::string takeUntil(std::string_view& text, std::string_view stops) {
@@ -24,7 +28,9 @@ std::string takeUntil(std::string_view& text, std::string_view stops) {
     return taken;
 }
 
-std::string decodeFormText(std::string_view text) { return percentDecode(replaceAll(text, "+", " ")); }
+std::string decodeFormText(std::string_view text) {
+    return percentDecode(replaceAll(text, "+", " "));
+}
 
 } // namespace
 
@@ -52,7 +58,8 @@ std::string percentDecode(std::string_view text) {
 bool isHttpAddress(std::string_view address) {
     const Url url = Url::parse(address);
     return (url.scheme == "http" || url.scheme == "https") && !url.host.empty() &&
-           url.host.find_first_of(" \\") == std::string::npos && std::none_of(address.begin(), address.end(), isControl);
+           url.host.find_first_of(" \\") == std::string::npos &&
+           std::none_of(address.begin(), address.end(), isControl);
 }
 
 Url Url::parse(std::string_view address) {

@@ -91,7 +91,9 @@ private:
 
 SimulatedNetwork::SimulatedNetwork(Loop& loop, const Files& files) : Network(loop, files) {}
 
-SimulatedNetwork::~SimulatedNetwork() { cancelAll(); }
+SimulatedNetwork::~SimulatedNetwork() {
+    cancelAll();
+}
 
 std::vector<HttpRequest> SimulatedNetwork::requestsTo(std::string_view part) const {
     std::vector<HttpRequest> found;

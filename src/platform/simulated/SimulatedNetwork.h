@@ -50,7 +50,8 @@ public:
     void setHandler(Handler handler) { handler_ = std::move(handler); }
     const Handler& handler() const { return handler_; }
 
-    /// It runs whenever a client has written to a socket. Without one, the peer is an HTTP server that asks the handler.
+    /// It runs whenever a client has written to a socket. Without one, the peer is an HTTP server that asks the
+    /// handler.
     void setPeerHandler(PeerHandler handler) { peerHandler_ = std::move(handler); }
 
     /// With the default of 0, a reply comes in the next frame.

@@ -80,7 +80,8 @@ public:
     File application() const;
     File storage() const;
 
-    /// The file behind a `File::url`; a plain relative path is in the application folder. Nothing for any other address.
+    /// The file behind a `File::url`; a plain relative path is in the application folder. Nothing for any other
+    /// address.
     std::optional<File> fromUrl(std::string_view url) const;
 
     /// In bytes, on the storage folder's disk.
