@@ -1,5 +1,7 @@
 #include "platform/core/Runtime.h"
 
+#include "platform/core/Redaction.h"
+
 namespace solvenna {
 
 namespace {
@@ -68,7 +70,7 @@ Runtime* findRuntime() {
 
 void logLine(const std::string& line) {
     if (current)
-        current->logged.emit(line);
+        current->logged.emit(redactSecrets(line));
 }
 
 } // namespace solvenna

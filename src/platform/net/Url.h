@@ -1,6 +1,7 @@
-// Addresses: percent-encoding, URL variables, the check on addresses from outside, and hiding secrets from the log.
+// Addresses: percent-encoding, URL variables, and the check on addresses from outside.
 #pragma once
 
+#include "platform/core/Redaction.h"
 #include "platform/core/Value.h"
 
 namespace solvenna {
@@ -12,10 +13,6 @@ std::string percentDecode(std::string_view text);
 
 /// Whether this is an http or https address with a host. An address from a server must pass before it is used.
 bool isHttpAddress(std::string_view address);
-
-/// The text with the values of session ids, tokens, keys, passwords and receipts hidden, wherever they stand as URL
-/// variables, JSON members or XML attributes.
-std::string redactSecrets(std::string_view text);
 
 /// The parts of an address, still percent-encoded. Parts that it lacks are empty.
 struct Url {
@@ -34,6 +31,8 @@ public:
     using Pair = std::pair<std::string, std::string>;
 
     UrlVariables() = default;
+    UrlVariables(const UrlVariables& other) : values_(other.values_.clone()) {}
+    UrlVariables& operator=(const UrlVariables& other);
     /// {{"bet", 100}, {"sessionid", id}}. Values are sent as their `Value::text`.
     UrlVariables(std::initializer_list<Value::Member> variables);
     /// From "a=1&b=x+y".
@@ -51,9 +50,6 @@ public:
 
     /// Percent-encoded, as "a=1&b=x%20y".
     std::string toString() const;
-
-    UrlVariables(const UrlVariables& other) : values_(other.values_.clone()) {}
-    UrlVariables& operator=(const UrlVariables& other);
 
 private:
     Value values_;

@@ -38,6 +38,7 @@ private:
     File file_;
     std::optional<File> keyFile_;
     Value values_ = Value::object();
+    std::string saved_;
 };
 
 class Stores {

@@ -1,6 +1,6 @@
-// `redactSecrets`: finds `name=value`, `name="value"` and `"name": value` in free text, and hides the secret ones.
+#include "platform/core/Redaction.h"
+
 #include "platform/core/Strings.h"
-#include "platform/net/Url.h"
 
 #include <algorithm>
 
