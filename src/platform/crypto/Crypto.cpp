@@ -15,9 +15,13 @@ constexpr std::size_t NONCE_SIZE = 12;
 constexpr std::size_t TAG_SIZE = 16;
 constexpr std::size_t MD5_SIZE = 16;
 
-const unsigned char* input(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+const unsigned char* input(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
 
-unsigned char* output(Bytes& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+unsigned char* output(Bytes& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
 
 int lengthOf(std::string_view bytes) {
     if (bytes.size() > std::numeric_limits<int>::max() / 2)
@@ -31,7 +35,8 @@ enum class Direction { Decrypt, Encrypt };
 class Cipher {
 public:
     Cipher(const EVP_CIPHER* kind, Direction direction, std::string_view key, std::string_view nonce = {}) {
-        if (!context_ || EVP_CipherInit_ex(context_.get(), kind, nullptr, input(key), input(nonce), direction == Direction::Encrypt) != 1)
+        if (!context_ || EVP_CipherInit_ex(context_.get(), kind, nullptr, input(key), input(nonce),
+                                           direction == Direction::Encrypt) != 1)
             throw Error("Cannot start the cipher");
     }
 
@@ -109,7 +114,9 @@ std::optional<Bytes> decodeBase64(std::string_view text) {
     return bytes;
 }
 
-bool isAesKey(std::string_view key) { return ecbFor(key) != nullptr; }
+bool isAesKey(std::string_view key) {
+    return ecbFor(key) != nullptr;
+}
 
 Bytes encryptAesEcb(std::string_view plain, std::string_view key, Padding padding) {
     if (auto cipher = runEcb(Direction::Encrypt, plain, key, padding))

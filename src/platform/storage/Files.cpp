@@ -21,7 +21,9 @@ constexpr std::string_view STORAGE_URL = "storage:/";
 
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 void check(std::error_code error, std::string_view action, const File& file) {
     if (error)
@@ -103,11 +105,17 @@ std::optional<File> File::tryResolve(std::string_view path) const {
     return std::nullopt;
 }
 
-File File::parent() const { return {*files_, place_, fs::path(path_).parent_path()}; }
+File File::parent() const {
+    return {*files_, place_, fs::path(path_).parent_path()};
+}
 
-std::string File::name() const { return fs::path(path_).filename(); }
+std::string File::name() const {
+    return fs::path(path_).filename();
+}
 
-std::string File::url() const { return concat(place_ == Place::Storage ? STORAGE_URL : APPLICATION_URL, path_); }
+std::string File::url() const {
+    return concat(place_ == Place::Storage ? STORAGE_URL : APPLICATION_URL, path_);
+}
 
 std::string File::nativePath() const {
     return joinPath(place_ == Place::Storage ? files_->storageFolder_ : files_->applicationFolder_, path_);
@@ -199,9 +207,13 @@ void File::requireWritable() const {
 Files::Files(std::string applicationFolder, std::string storageFolder)
     : applicationFolder_(std::move(applicationFolder)), storageFolder_(std::move(storageFolder)) {}
 
-File Files::application() const { return {*this, File::Place::Application, ""}; }
+File Files::application() const {
+    return {*this, File::Place::Application, ""};
+}
 
-File Files::storage() const { return {*this, File::Place::Storage, ""}; }
+File Files::storage() const {
+    return {*this, File::Place::Storage, ""};
+}
 
 std::optional<File> Files::fromUrl(std::string_view url) const {
     if (url.starts_with(APPLICATION_URL))
