@@ -1,0 +1,83 @@
+// The session with the game server: the login, and the one request at a time whose reply is checked for the server's
+// error command before its handler sees it.
+#pragma once
+
+#include "engine/core/components/Coupon.h"
+#include "engine/core/net/ICasinoConnection.h"
+#include "engine/core/server/CServerData.h"
+#include "platform/core/Connection.h"
+
+namespace solvenna::engine {
+
+class CCasinoShared;
+
+class CServerInterface : public CServerData {
+public:
+    using ReplyHandler = ICasinoConnection::ReplyHandler;
+    using ErrorHandler = std::function<void(const std::string& code)>;
+
+    /// `onInternalError` hears of a refused login, and may be empty.
+    CServerInterface(CCasinoShared& shared, ICasinoConnection& connection, ErrorHandler onInternalError);
+
+    void InitByLogin(const std::string& login, const std::string& password, Callback onComplete) override;
+    /// A request that is pending gets its reply first, or the reels would never stop.
+    void InitByKey(const std::string& key, Callback onComplete) override;
+
+    const std::string& GetKey() const override { return Key; }
+    void ResetKey() override { Key.clear(); }
+    void dispose() override;
+
+    /// Whether this is the server's error reply, which it then reports to the lobby.
+    static bool checkForErrors(const Value& reply);
+    void checkScoreInfo(const Value& reply);
+    void ParseCoupon(const Value& reply);
+
+    /// The bets reply, while it holds an unfinished bonus; otherwise absent.
+    Value LastSpin;
+    Coupon coupon;
+    /// The last spin raised the player's level.
+    bool GlobalLevelChanged = false;
+    std::string LocalKeyAfterRestore;
+
+protected:
+    CCasinoShared& shared() const { return *shared_; }
+
+    /// A configured address, completed with the server's if it begins with "/".
+    std::string resolveAddress(const std::string& address) const;
+    /// Sends a request in place of the pending one.
+    void send(const std::string& address, const UrlVariables& params, ReplyHandler handler);
+    /// Keeps a request for the text of a later error report.
+    void recordRequest(const std::string& address, const UrlVariables& params) const;
+    UrlVariables sessionParams() const;
+
+    void setCompletion(Callback onComplete) { onComplete_ = std::move(onComplete); }
+    void ExecCompleteOnce();
+
+    virtual void LoadAfterBalance() { ExecCompleteOnce(); }
+
+private:
+    void OnReceive(const Value& reply);
+    void onLoginReply(const Value& reply);
+    void LoadBalance();
+    void loadCurrency();
+
+    Weak<CCasinoShared> shared_;
+    Ref<ICasinoConnection> connection_;
+    Ref<ICasinoConnection> currencyConnection_;
+    std::string Key;
+    Callback onComplete_;
+    ReplyHandler awaitedReply_;
+    ErrorHandler onInternalError_;
+    Connection deferredLogin_;
+};
+
+/// The session of a game that has no bets.
+class CSimpleServerInterface final : public CServerInterface {
+public:
+    using CServerInterface::CServerInterface;
+
+    double GetFullBet() const override { return 0; }
+    void SetAllLines() override {}
+};
+
+} // namespace solvenna::engine

@@ -1,0 +1,86 @@
+// The slot's client of the game server: it sends the requests and reads the replies into the slot's data. It decides
+// nothing but to refuse a spin that the balance does not cover.
+//
+// Each request takes the owner of its callback. A reply is applied even when that owner has gone.
+#pragma once
+
+#include "engine/games/slotgame/server/CSlotGameServerData.h"
+#include "engine/games/slotgame/server/CSlotServerResponseDefine.h"
+
+namespace solvenna::engine {
+
+class GameVO;
+
+class CSlotGameServerInterface : public CSlotGameServerData, public CSlotServerResponseDefine {
+public:
+    using CSlotGameServerData::CSlotGameServerData;
+
+    /// Takes the bet off the balance and sends the spin; false, with nothing done, if the balance is too low.
+    bool sendSpinRequest(Owner owner, Callback onLoaded);
+    /// Fetches the feature string again.
+    void sendInitRequest(Owner owner, Callback onEnd);
+    void sendClearFeatureRequest(Owner owner, Callback onEnd);
+    /// Hands the reply to the caller unread.
+    void sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner, ReplyHandler onLoaded);
+    /// Goes over a connection of its own, so that it cannot displace a spin. The reply is only checked for errors.
+    void selectRow(int row);
+    void LoadLevelBets(Owner owner, Callback onEnd);
+
+    /// The address and the variables of a bonus step, also for those who send it over their own connection.
+    std::string bonusAddress() const;
+    UrlVariables bonusParams(const std::string& bonusKey, int step, const Value& options) const;
+
+    /// Applies a spin reply, or the spin nested in a free-spin, respin or restore reply.
+    void ParseSpinNode(Value node);
+
+    /// Takes the feature data of the unfinished bonus, if it has any.
+    bool SetRestoredFeatureData();
+
+    /// The highest symbol on the strips. Anything above it is a special symbol.
+    int findMaxReelSymbol() const;
+
+    /// By jackpot level, the lowest first.
+    const std::vector<double>& jackpotsValue() const { return jackpotsValue_; }
+    /// 1 for each level that the last reply reported as won; empty if it did not say.
+    std::vector<int>& isWinJackpots() { return isWinJackpots_; }
+
+    void dispose() override;
+
+protected:
+    void LoadAfterBalance() override;
+
+private:
+    const GameVO& game() const;
+
+    void onBetsReply(const Value& reply);
+    void parseBets(const Value& reply);
+    void parseUnfinishedBonus(Value reply);
+    bool restoresClickMeWindow(const Value& bonus) const;
+    void chooseFirstBet();
+    double startBet() const;
+    void sendGameParams() const;
+
+    void onSpinReply(const Value& reply);
+    void requestLevelBets();
+    void onLevelBetsReply(const Value& reply);
+
+    void resetSpinData();
+    void parseWin(const Value& node);
+    void parseWinLists(const Value& node);
+    void parseBonus(const Value& node);
+    void parseJackpots(const Value& node);
+    void parseBigWin(const Value& node);
+    void parseSelectedRow(const Value& reply);
+    void parseFeature(const Value& node);
+    WinEntries readWins(const Value& node) const;
+    std::vector<CascadeStep> readCascade(const Value& steps) const;
+
+    std::vector<double> jackpotsValue_;
+    std::vector<int> isWinJackpots_;
+    Ref<ICasinoConnection> selectConnection_;
+};
+
+/// The running slot game's session. Throws before the login.
+CSlotGameServerInterface& slotServer();
+
+} // namespace solvenna::engine
