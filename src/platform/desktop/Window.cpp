@@ -42,14 +42,16 @@ public:
 
 /// The stage's code for a key, or 0.
 int keyCode(SDL_Keycode key) {
-    static const std::map<SDL_Keycode, int> NAMED{
-        {SDLK_ESCAPE, keys::BACK},    {SDLK_AC_BACK, keys::BACK},        {SDLK_SPACE, keys::SPACE},
-        {SDLK_RETURN, keys::ENTER},   {SDLK_KP_ENTER, keys::ENTER},      {SDLK_TAB, keys::TAB},
-        {SDLK_DELETE, keys::DELETE},  {SDLK_BACKSPACE, keys::BACKSPACE}, {SDLK_HOME, keys::HOME},
-        {SDLK_END, keys::END},        {SDLK_LEFT, keys::LEFT},           {SDLK_RIGHT, keys::RIGHT},
-        {SDLK_UP, keys::UP},          {SDLK_DOWN, keys::DOWN},           {SDLK_LSHIFT, keys::SHIFT},
-        {SDLK_RSHIFT, keys::SHIFT},   {SDLK_LCTRL, keys::CONTROL},       {SDLK_RCTRL, keys::CONTROL},
-        {SDLK_LALT, keys::ALT},       {SDLK_RALT, keys::ALT}};
+    static const std::map<SDL_Keycode, int> NAMED{{SDLK_ESCAPE, keys::BACK},    {SDLK_AC_BACK, keys::BACK},
+                                                  {SDLK_SPACE, keys::SPACE},    {SDLK_RETURN, keys::ENTER},
+                                                  {SDLK_KP_ENTER, keys::ENTER}, {SDLK_TAB, keys::TAB},
+                                                  {SDLK_DELETE, keys::DELETE},  {SDLK_BACKSPACE, keys::BACKSPACE},
+                                                  {SDLK_HOME, keys::HOME},      {SDLK_END, keys::END},
+                                                  {SDLK_LEFT, keys::LEFT},      {SDLK_RIGHT, keys::RIGHT},
+                                                  {SDLK_UP, keys::UP},          {SDLK_DOWN, keys::DOWN},
+                                                  {SDLK_LSHIFT, keys::SHIFT},   {SDLK_RSHIFT, keys::SHIFT},
+                                                  {SDLK_LCTRL, keys::CONTROL},  {SDLK_RCTRL, keys::CONTROL},
+                                                  {SDLK_LALT, keys::ALT},       {SDLK_RALT, keys::ALT}};
     if (key >= SDLK_a && key <= SDLK_z)
         return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9)
@@ -68,7 +70,9 @@ SDL_Rect toPixels(const Rect& rect) {
 
 Letterbox Letterbox::fit(const Rect& stage, int windowWidth, int windowHeight) {
     const double scale = std::min(std::max(windowWidth, 1) / stage.width, std::max(windowHeight, 1) / stage.height);
-    const auto margin = [scale](int window, double side) { return std::floor((window - std::round(side * scale)) / 2); };
+    const auto margin = [scale](int window, double side) {
+        return std::floor((window - std::round(side * scale)) / 2);
+    };
     return {scale, {margin(windowWidth, stage.width), margin(windowHeight, stage.height)}};
 }
 
@@ -76,9 +80,10 @@ Letterbox Letterbox::fit(const Rect& stage, int windowWidth, int windowHeight) {
 class Window::Screen {
 public:
     Screen(const std::string& title, const Stage& stage)
-        : stage_(stage), window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                  stage.stageWidth(), stage.stageHeight(), SDL_WINDOW_RESIZABLE),
-                                 &SDL_DestroyWindow) {
+        : stage_(stage),
+          window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stage.stageWidth(),
+                                   stage.stageHeight(), SDL_WINDOW_RESIZABLE),
+                  &SDL_DestroyWindow) {
         if (!window_)
             throw Error(std::string("the window cannot be opened: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window_.get(), MIN_WIDTH, MIN_HEIGHT);

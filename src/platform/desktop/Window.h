@@ -1,4 +1,5 @@
-// The desktop window. It shows the stage, scaled to fit with black bars around it, and feeds it the pointer and the keys.
+// The desktop window. It shows the stage, scaled to fit with black bars around it, and feeds it the pointer and the
+// keys.
 #pragma once
 
 #include "platform/core/Scope.h"

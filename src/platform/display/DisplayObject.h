@@ -186,9 +186,9 @@ public:
 
     // Events. A listener ends with its owner, or through the connection that is returned.
 
-    Connection on(EventKind kind, Owner owner, EventHandler handler, Phase phase = Phase::Bubble);
+    Connection on(EventKind kind, Owner owner, EventHandler handler, EventPhase phase = EventPhase::Bubble);
     /// Listens for a named event.
-    Connection on(std::string_view type, Owner owner, EventHandler handler, Phase phase = Phase::Bubble);
+    Connection on(std::string_view type, Owner owner, EventHandler handler, EventPhase phase = EventPhase::Bubble);
     Connection onClick(Owner owner, EventHandler handler) { return on(EventKind::Click, owner, std::move(handler)); }
     Connection onPress(Owner owner, EventHandler handler) {
         return on(EventKind::PointerDown, owner, std::move(handler));
@@ -275,7 +275,7 @@ private:
     /// The point in its own space, unless it is hidden, a mask, or masked away there.
     [[nodiscard]] std::optional<Point> reach(Point inParent) const;
     void describeMask(render::Record& record) const;
-    void notify(Event& event, Phase phase);
+    void notify(Event& event, EventPhase phase);
 
     std::string name_;
     Container* parent_ = nullptr;

@@ -81,7 +81,7 @@ struct Event {
 
 /// Capture listeners hear an event on its way down to a descendant, whether it bubbles or not. The others hear it at
 /// the target and on the way up.
-enum class Phase : std::uint8_t { Bubble, Capture };
+enum class EventPhase : std::uint8_t { Bubble, Capture };
 
 /// A callback that may take the event or leave it out.
 class EventHandler {

@@ -1,13 +1,29 @@
 #include "platform/simulated/SimulatedRuntime.h"
 
+#include "platform/services/local/LocalServices.h"
+#include "platform/simulated/SilentSoundCard.h"
+
 #include <cmath>
 
 namespace solvenna {
 
-SimulatedRuntime::SimulatedRuntime(const SimulatedOptions& options) : Runtime(options.seed, options.startTime) {}
+SimulatedRuntime::SimulatedRuntime(const SimulatedOptions& options)
+    : HostRuntime(options.seed, options.startTime, options.size,
+                  std::make_unique<SimulatedFiles>(options.applicationFolder, options.storageFolder)) {
+    install(std::make_unique<SimulatedNetwork>(loop(), files()));
+    install(std::make_unique<SilentSoundCard>());
+    localServices().behaviour().deviceId = "simulated-" + std::to_string(options.seed);
+}
 
-SimulatedRuntime::~SimulatedRuntime() {
-    shutDown();
+SimulatedFiles& SimulatedRuntime::files() const {
+    return static_cast<SimulatedFiles&>(Runtime::files());
+}
+
+SimulatedNetwork& SimulatedRuntime::network() const {
+    auto* simulated = dynamic_cast<SimulatedNetwork*>(&Runtime::network());
+    if (!simulated)
+        throw Error("the network is not the simulated one");
+    return *simulated;
 }
 
 void SimulatedRuntime::runFrames(int count) {

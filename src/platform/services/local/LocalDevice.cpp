@@ -30,7 +30,7 @@ void LocalDevice::setKeepAwake(bool keepAwake) {
 
 void LocalDevice::openAddress(const std::string& address) {
     const bool safe = isSafeToOpen(address);
-    logLine((safe ? "device: open " : "device: refused to open ") + redactSecrets(address));
+    logLine((safe ? "device: open " : "device: refused to open ") + address);
     if (safe)
         addressOpened.emit(address);
 }

@@ -51,7 +51,8 @@ void LocalSocialNetwork::logout() {
 void LocalSocialNetwork::showRequestDialog(const RequestDialog& dialog) {
     auto recipients = split(dialog.recipients.empty() ? context_.behaviour.chosenFriends : dialog.recipients, ",");
     const auto excluded = split(dialog.excludedIds, ",");
-    std::erase_if(recipients, [&](const std::string& id) { return id.empty() || std::ranges::count(excluded, id) > 0; });
+    std::erase_if(recipients,
+                  [&](const std::string& id) { return id.empty() || std::ranges::count(excluded, id) > 0; });
     logLine(concat("social: request to ", join(recipients, ","), ": ", dialog.title, ": ", dialog.message));
 
     Value result = Value::object({{"request", nextObjectId()}});
