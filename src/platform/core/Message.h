@@ -11,6 +11,7 @@
 // A payload that may be missing is a std::optional or a pointer. Pass objects as pointers or handles.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -45,6 +46,9 @@ public:
     Envelope(const Message<>& message) : id_(&message) {}
     template <class Payload>
     Envelope(const Message<Payload>& message, PayloadOf<Payload> payload) : id_(&message), payload_(&payload) {}
+    /// A payload that may be missing may be left out.
+    template <class Payload>
+    Envelope(const Message<std::optional<Payload>>& message) : id_(&message), payload_(&missing<Payload>) {}
     Envelope(const Envelope&) = delete;
     Envelope& operator=(const Envelope&) = delete;
 
@@ -65,6 +69,9 @@ public:
     }
 
 private:
+    template <class Payload>
+    static inline const std::optional<Payload> missing{};
+
     const MessageId* id_;
     const void* payload_ = nullptr;
 };

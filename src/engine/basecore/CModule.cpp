@@ -1,0 +1,45 @@
+#include "engine/basecore/CModule.h"
+
+#include "engine/basecore/CModuleManager.h"
+
+namespace solvenna::engine {
+
+CModule::CModule() = default;
+CModule::~CModule() = default;
+
+void CModule::dispose() {
+    updater_.dispose();
+    scope().close();
+    removeAllChildren();
+    manager_.reset();
+}
+
+int CModule::SendMessageExclude(const Envelope& msg) {
+    return manager_ ? manager_->SendMessage(msg, this) : 0;
+}
+
+int CModule::SendMessageToAll(const Envelope& msg) {
+    return manager_ ? manager_->SendMessage(msg) : 0;
+}
+
+void CModule::RemoveSelf() {
+    if (manager_)
+        manager_->removeModule(*this);
+}
+
+void CModule::Add(const Ref<CModule>& module, Container* parent) {
+    if (manager_)
+        manager_->Add(module, parent);
+}
+
+void CModule::ToTop() {
+    if (manager_)
+        manager_->ToTop(*this);
+}
+
+void CModule::Behind(CModule& target) {
+    if (manager_)
+        manager_->Behind(*this, target);
+}
+
+} // namespace solvenna::engine

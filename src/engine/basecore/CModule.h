@@ -1,0 +1,89 @@
+// The base of every engine module: a container that is stepped once a frame and talks to the others by messages.
+// docs/architecture.md shows a whole one under "Writing an engine module".
+#pragma once
+
+#include "engine/basecore/GameState.h"
+#include "engine/basecore/Updater.h"
+#include "platform/display/Container.h"
+
+namespace solvenna::engine {
+
+class CModuleManager;
+
+/// What the manager asks of a module.
+class IModule {
+public:
+    virtual ~IModule() = default;
+
+    virtual void init() = 0;
+    virtual void Update() = 0;
+    virtual int ProcessMessage(const Envelope& msg) = 0;
+};
+
+class CModule : public Container, public IModule {
+public:
+    /// Asks modules to remove themselves. Each module decides whether it does.
+    static constexpr Message<> DESTROY{"DESTROY"};
+
+    CModule();
+    ~CModule() override;
+
+    /// Called when the module has been added: it is live, and can send, receive and add.
+    void init() override {}
+    /// Steps the items of `updater()`. An override that has items calls this where they are due.
+    void Update() override { updater_.Update(); }
+    /// Answers are bit sets, which a broadcast ORs together; 0 is "no" or "not mine".
+    int ProcessMessage(const Envelope& /*msg*/) override { return 0; }
+    /// Ends the module's callbacks and items, removes its children and leaves the manager. An override takes away what
+    /// the module has put elsewhere, sends its last messages, and then calls this.
+    virtual void dispose();
+
+    bool IsLive() const { return isLive_; }
+    /// Empty before the module is added and after it has been disposed of.
+    const Weak<CModuleManager>& ModuleManager() const { return manager_; }
+    Updater& updater() { return updater_; }
+
+    // Without a manager these do nothing and answer 0.
+
+    /// To every other module.
+    int SendMessageExclude(const Envelope& msg);
+    template <class Payload>
+    int SendMessageExclude(const Message<Payload>& message, PayloadOf<Payload> payload) {
+        return SendMessageExclude({message, payload});
+    }
+
+    /// To every module, this one included.
+    int SendMessageToAll(const Envelope& msg);
+    template <class Payload>
+    int SendMessageToAll(const Message<Payload>& message, PayloadOf<Payload> payload) {
+        return SendMessageToAll({message, payload});
+    }
+
+    void RemoveSelf();
+
+    /// Starts another module, shown in `parent` or else on top of all. It does not end with this one.
+    void Add(const Ref<CModule>& module, Container* parent = nullptr);
+    /// Makes a module and starts it.
+    template <class Module, class... Args>
+    Module& Add(Args&&... args) {
+        const auto module = make<Module>(std::forward<Args>(args)...);
+        Add(module);
+        return *module;
+    }
+
+    void ToTop();
+    /// Puts `target` directly below this module.
+    void Behind(CModule& target);
+
+private:
+    friend class CModuleManager;
+
+    Updater updater_{this};
+    Weak<CModuleManager> manager_;
+    bool isLive_ = false;
+};
+
+/// Marks the modules that display wins, so that one can be swapped for another.
+class IWinAnimation : public CModule {};
+
+} // namespace solvenna::engine
