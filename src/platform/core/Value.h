@@ -169,7 +169,9 @@ public:
         return *this;
     }
     Iterator operator++(int) { return {list_, position_++}; }
-    bool operator==(const Iterator& other) const { return atEnd() ? other.atEnd() : position_ == other.position_; }
+    bool operator==(const Iterator& other) const {
+        return atEnd() == other.atEnd() && (atEnd() || position_ == other.position_);
+    }
 
 private:
     bool atEnd() const { return position_ >= list_.size(); }

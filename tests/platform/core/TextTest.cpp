@@ -13,9 +13,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(NumberText, ReadsWholeTextsOnly) {
-    const std::pair<const char*, double> numbers[] = {
-        {"", 0},      {" \n", 0},   {" 2.5 ", 2.5}, {"+.5", 0.5},        {"5.", 5},     {"-1e3", -1000},
-        {"010", 10},  {"0xFf", 255}, {"1e-999", 0},  {"1e999", HUGE_VAL}, {"-Infinity", -HUGE_VAL}};
+    const std::pair<const char*, double> numbers[] = {{"", 0},
+                                                      {" \n", 0},
+                                                      {" 2.5 ", 2.5},
+                                                      {"+.5", 0.5},
+                                                      {"5.", 5},
+                                                      {"-1e3", -1000},
+                                                      {"010", 10},
+                                                      {"0xFf", 255},
+                                                      {"1e-999", 0},
+                                                      {"1e999", HUGE_VAL},
+                                                      {"-Infinity", -HUGE_VAL}};
     for (const auto& [text, number] : numbers)
         EXPECT_EQ(toNumber(text), number) << text;
     for (const char* text : {"12px", "1,5", "1 2", "-", ".", "--1", "0x", "1e", "inf", "nan", "true"})
@@ -31,8 +39,13 @@ TEST(NumberText, ReadsLeadingNumbers) {
 }
 
 TEST(NumberText, IntegersAreCutAndWrapped) {
-    const std::pair<double, int> cases[] = {{2.9, 2},   {-2.9, -2},    {NOT_A_NUMBER, 0},  {HUGE_VAL, 0},
-                                            {1e300, 0}, {4294967297, 1}, {2147483648, -2147483647 - 1}};
+    const std::pair<double, int> cases[] = {{2.9, 2},
+                                            {-2.9, -2},
+                                            {NOT_A_NUMBER, 0},
+                                            {HUGE_VAL, 0},
+                                            {1e300, 0},
+                                            {4294967297, 1},
+                                            {2147483648, -2147483647 - 1}};
     for (const auto& [number, integer] : cases)
         EXPECT_EQ(toInt(number), integer) << number;
     EXPECT_EQ(toUint("-1"), 4294967295U);
@@ -48,7 +61,7 @@ TEST(NumberText, WritesTheShortestForm) {
 
 TEST(NumberText, HalvesGoUp) {
     const std::tuple<double, int, const char*> cases[] = {
-        {0.125, 2, "0.13"}, {2.5, 0, "3"},      {99.5, 0, "100"},  {-0.125, 2, "-0.13"}, {7, 2, "7.00"},
+        {0.125, 2, "0.13"}, {2.5, 0, "3"},      {99.5, 0, "100"},    {-0.125, 2, "-0.13"},    {7, 2, "7.00"},
         {-0.0, 1, "0.0"},   {1.005, 2, "1.00"}, {9.999, 2, "10.00"}, {NOT_A_NUMBER, 2, "NaN"}};
     for (const auto& [number, decimals, text] : cases)
         EXPECT_EQ(toFixed(number, decimals), text);

@@ -26,9 +26,9 @@ TEST(Crypto, Base64) {
 
 TEST(Crypto, AesEcbWithEveryKeySize) {
     const std::pair<std::size_t, const char*> cases[] = {
-{16, "rt3hsbCpKgfWchIvPqmM8w=="},
-{24, "yeF7+fc24aWjBL0AS8zckQ=="},
-{32, "CVmH8cxyRF2U6uWXaWtwDw=="},
+        {16, "rt3hsbCpKgfWchIvPqmM8w=="},
+        {24, "yeF7+fc24aWjBL0AS8zckQ=="},
+        {32, "CVmH8cxyRF2U6uWXaWtwDw=="},
     };
     for (const auto& [size, cipher] : cases) {
         EXPECT_EQ(encodeBase64(encryptAesEcb("spin?bet=100", KEY.substr(0, size))), cipher);

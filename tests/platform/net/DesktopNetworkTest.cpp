@@ -32,11 +32,13 @@ protected:
             response.set_redirect(request.get_param_value("to"));
         });
         server_.Get("/halves", [this](const Request&, Response& response) {
-            response.set_content_provider(2 * HALF, "text/plain", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                if (offset > 0)
-                    secondHalf_.wait(SecondHalf::Held);
-                return (offset == 0 || secondHalf_ == SecondHalf::Sent) && sink.write(Bytes(HALF, 'x').data(), HALF);
-            });
+            response.set_content_provider(2 * HALF, "text/plain",
+                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset > 0)
+                                                  secondHalf_.wait(SecondHalf::Held);
+                                              return (offset == 0 || secondHalf_ == SecondHalf::Sent) &&
+                                                     sink.write(Bytes(HALF, 'x').data(), HALF);
+                                          });
         });
         // A connection that is kept open would hold up stopping the server.
         server_.set_keep_alive_max_count(1);
@@ -86,7 +88,8 @@ TEST_F(DesktopNetworkTest, SendsQueriesAndForms) {
 
 TEST_F(DesktopNetworkTest, FollowsRedirectsToHttpOnly) {
     EXPECT_EQ(fetch(HttpRequest::get(url("/redirect"), {{"to", "/echo"}})).body, "GET /echo ");
-    EXPECT_EQ(fetch(HttpRequest::get(url("/redirect"), {{"to", "file:///etc/passwd"}})).failure, LoadFailure::BadAddress);
+    EXPECT_EQ(fetch(HttpRequest::get(url("/redirect"), {{"to", "file:///etc/passwd"}})).failure,
+              LoadFailure::BadAddress);
 }
 
 TEST_F(DesktopNetworkTest, ReportsFailures) {

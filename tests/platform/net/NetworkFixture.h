@@ -32,11 +32,10 @@ protected:
     /// Writes to a socket and gives all that comes back until it ends, followed by its error if any.
     std::string converse(const std::string& host, int port, const Bytes& message) {
         std::string heard;
-        const Connection connection =
-            network.connect(this, host, port,
-                            {.onConnected = [&](Socket& socket) { socket.write(message); },
-                             .onData = [&](Socket&, const Bytes& bytes) { heard += bytes; },
-                             .onClosed = [&](const std::string& error) { heard += error; }});
+        const Connection connection = network.connect(this, host, port,
+                                                      {.onConnected = [&](Socket& socket) { socket.write(message); },
+                                                       .onData = [&](Socket&, const Bytes& bytes) { heard += bytes; },
+                                                       .onClosed = [&](const std::string& error) { heard += error; }});
         EXPECT_TRUE(runUntil([&] { return !connection.isActive(); }, 600s));
         connection.cancel();
         return heard;

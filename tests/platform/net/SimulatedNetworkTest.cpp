@@ -32,7 +32,8 @@ TEST(Url, VariablesAreEncodedAndJoinedToTheQuery) {
 }
 
 TEST_F(SimulatedNetworkTest, SendsToHttpAddressesOnly) {
-    for (const char* url : {"file:///etc/passwd", "storage:/x", "ftp://h/x", "h/?u=http://h", "http:///x", "http://h/\r\nX: 1"})
+    for (const char* url :
+         {"file:///etc/passwd", "storage:/x", "ftp://h/x", "h/?u=http://h", "http:///x", "http://h/\r\nX: 1"})
         EXPECT_EQ(fetch(HttpRequest::get(url)).failure, LoadFailure::BadAddress) << url;
     EXPECT_THAT(network.requests(), IsEmpty());
     EXPECT_TRUE(fetch(HttpRequest::get("HTTPS://h:8443")).ok());
@@ -40,7 +41,8 @@ TEST_F(SimulatedNetworkTest, SendsToHttpAddressesOnly) {
 
 TEST_F(SimulatedNetworkTest, LoadsAddressesAndLocalFiles) {
     (files.storage() / "en/a b.xml").write("local");
-    for (const char* address : {"storage:/en/a b.xml?v=2", "http://server/a", "storage:/missing", "app:/../storage/en/a b.xml"})
+    for (const char* address :
+         {"storage:/en/a b.xml?v=2", "http://server/a", "storage:/missing", "app:/../storage/en/a b.xml"})
         network.load(this, address, recordResult(), recordProgress());
     EXPECT_THAT(results, IsEmpty());
     runFrames();
@@ -116,7 +118,8 @@ TEST_F(SimulatedNetworkTest, SocketsReachTheHandlerOrAPeer) {
         socket.close();
         socket.write("too late");
     };
-    network.connect(this, "server", 81, {.onConnected = [](Socket& socket) { socket.write("echo"); }, .onData = hangUp});
+    network.connect(this, "server", 81,
+                    {.onConnected = [](Socket& socket) { socket.write("echo"); }, .onData = hangUp});
     runFrames(5);
     EXPECT_EQ(heard, "echo");
 }
