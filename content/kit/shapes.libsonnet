@@ -136,10 +136,13 @@ local icons = {
       else [outlineOnly { stroke: [outline, 4] }, outlineOnly { fill: color }] },
   iconNames:: std.objectFields(icons),
   // A playing-card letter or another short word as a reel symbol.
-  letter(value, tone=palette.red, size=96):: { children: [
-    layout.at(text.title(value, size, size * 1.3, palette.trim, palette.ink) { outline: [palette.ink, size / 11] }, 0, size * 0.09),
-    layout.at(text.title(value, size, size * 1.3, [tone.light, tone.mid, tone.dark]) { outline: ['#ffe9a0', size / 28] }, 0, size * 0.06),
-  ] },
+  letter(value, tone=palette.red, size=96)::
+    local layer(color, outline, y) =
+      text.title(value, size, size * 1.4, color) { outline: outline, box: [size * 1.4, size * 1.1], y: y - size * 0.55 };
+    { children: [
+      layer(palette.ink, [palette.ink, size / 11], size * 0.08),
+      layer([tone.light, tone.mid, tone.dark], ['#ffe9a0', size / 28], size * 0.06),
+    ] },
   // A picture on a gold-rimmed tile.
   tile(character, tone=palette.blue, size=120):: { children: [
     { draw: $.panel(size, size, tone, size / 7, size / 26).draw + [$.glow(size * 0.44, tone.light)] },

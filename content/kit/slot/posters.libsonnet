@@ -1,0 +1,37 @@
+// How the lobby shows a game: its icons and the picture above the loading bar.
+local kit = import '../kit.libsonnet';
+local m = import 'metrics.libsonnet';
+
+function(game)
+  local tone = game.accent;
+  local symbol(id, scale, x, y, rotation=0) = { use: 'Symbol' + id, scale: scale, x: x, y: y, rotation: rotation };
+  local name(size, width) = kit.script(game.rules.name, size, width);
+  local poster(size, art) = { size: [size.width, size.height], root: [kit.at([
+    { draw: [
+      { rect: kit.box(size.width - 2, size.height - 2, 20), fill: kit.trim, stroke: [kit.ink, 1.5] },
+      { rect: kit.box(size.width - 12, size.height - 12, 15), fill: game.sky, stroke: [kit.ink, 1.5] },
+    ] },
+    { children: art, mask: { rect: kit.box(size.width - 13, size.height - 13, 15), fill: '#fff' } },
+  ], size.width / 2, size.height / 2)] };
+  local mascot(size, y) = kit.at([kit.rays(size * 1.5, '#fff6c8'), kit.glow(size * 0.8), kit.emoji(game.mascot, size)], 0, y);
+  local banner(y) = kit.at([{ rect: kit.box(200, 42), fill: [tone.mid, tone.edge], stroke: [kit.trim, 3] }, kit.at(name(38, 190), 0, -2)], 0, y);
+  local best = [symbol.id for symbol in game.rules.symbols if symbol.role == 'high'];
+
+  {
+    icon: poster(m.icon, [mascot(104, -20), banner(48)]),
+    bigIcon: poster(m.bigIcon, [
+      mascot(160, -68),
+      banner(42),
+      symbol(best[1], 0.52, -58, 114, -10),
+      symbol(best[2], 0.52, 58, 114, 10),
+      symbol(2, 0.6, 0, 112),
+    ]),
+    // The lobby puts the origin at the middle of the screen, over its loading bar.
+    preloader: { root: [
+      kit.at(kit.halo(170), 0, -160),
+      symbol(best[1], 0.7, -150, -150, -12),
+      symbol(best[2], 0.7, 150, -150, 12),
+      kit.at(kit.bob(kit.emoji(game.mascot, 140), 8), 0, -160),
+      kit.at(name(76, 500), 0, -78),
+    ] },
+  }
