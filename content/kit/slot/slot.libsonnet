@@ -129,7 +129,7 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
   variant(original, name, changes)::
     local changed = { assets: {}, sounds: {}, files: {} } + changes;
     local hasSounds = std.length(changed.sounds) > 0;
-    local game = original + {
+    local game = original {
       folder: 'test/' + name + '/',
       params+: { src: original.params.src, [if !hasSounds then 'sounds']: original.params.sounds },
     } + changes;
