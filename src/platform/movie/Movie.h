@@ -1,0 +1,50 @@
+// A content movie, read once and shared: it makes any number of instances of its root and its exports, which may
+// outlive it. docs/content.md describes the format.
+//
+//     const Ref<Movie> movie = Movie::parse(bytes, "lobby.movie");
+//     addChild(movie->create("WindowSettings"));
+#pragma once
+
+#include "platform/movie/Clip.h"
+
+namespace solvenna {
+
+class Sound;
+
+namespace movie {
+struct Library;
+}
+
+class Movie final : public Object {
+public:
+    /// Throws an Error that gives the name, the place in the document and the cause.
+    static Ref<Movie> parse(std::string_view bytes, std::string name = "movie");
+
+    explicit Movie(std::unique_ptr<const movie::Library> library);
+    ~Movie() override;
+
+    const std::string& name() const;
+    /// The stage that the art was drawn for.
+    double width() const;
+    double height() const;
+
+    /// A new instance of the root; an empty clip if the movie has none.
+    Ref<Clip> instantiate() const;
+
+    bool has(std::string_view exportName) const;
+    /// A new instance of an export. One that is not a clip comes as the only child of one. Throws if there is none.
+    Ref<Clip> create(std::string_view exportName) const;
+    /// The same, but as whatever it is: a button, a bitmap, a text.
+    Ref<DisplayObject> createObject(std::string_view exportName) const;
+    std::vector<std::string> exportNames() const;
+
+    bool hasSound(std::string_view soundName) const;
+    /// Throws if there is none.
+    Ref<Sound> sound(std::string_view soundName) const;
+    std::vector<std::string> soundNames() const;
+
+private:
+    std::unique_ptr<const movie::Library> library_;
+};
+
+} // namespace solvenna
