@@ -23,7 +23,6 @@ namespace solvenna {
 namespace movie {
 class Playback;
 struct FrameAction;
-struct Layer;
 struct Timeline;
 } // namespace movie
 
@@ -106,7 +105,6 @@ public:
     void cancelCallbacks(Owner owner);
 
 protected:
-    void childAdded(DisplayObject& child) override;
     void childRemoved(DisplayObject& child) override;
     void childMoved(DisplayObject& child) override;
 
@@ -119,25 +117,27 @@ private:
 
     void advance();
     void setPlaying(bool playing);
-    void jump(int frame);
+    void updatePlayback();
+    Connection startRun(const Frame& start, const Frame& goal, bool loops, Owner owner, Callback onArrival);
+    void replaceFrameAction(int frame, Cue& action);
     void arrive(int frame);
     int runActions();
-    int run(const movie::FrameAction& action, bool mayMove);
+    int run(const movie::FrameAction& action);
 
     void showFrame();
     void showLayer(std::size_t layer);
     void enter(std::size_t layer);
     void leave(std::size_t layer);
     int indexFor(std::size_t layer) const;
-    void attachMasks();
+    void attachMasks(std::size_t layer);
     Slot* slotOf(const DisplayObject& child);
 
     Cues& cues();
-    bool isRunning() const;
+    Cue* activeRun() const;
+    bool endsRunHere() const;
     bool lacks(const Frame& frame) const;
     Connection skipWaitFor(const Frame& missing, Owner owner, Callback callback) const;
     void noteReachedCues();
-    void callReachedCues();
 
     std::shared_ptr<const movie::Timeline> timeline_;
     /// One for each layer of the timeline.

@@ -65,12 +65,9 @@ double eased(Ease ease, double fraction) {
     const auto index = static_cast<std::size_t>(ease) - 1;
     const auto in = FAMILIES[index / DIRECTIONS.size()].in;
     switch (index % DIRECTIONS.size()) {
-    case In:
-        return in(fraction);
-    case Out:
-        return 1 - in(1 - fraction);
-    default:
-        return fraction < 0.5 ? in(2 * fraction) / 2 : 1 - in(2 - 2 * fraction) / 2;
+    case In: return in(fraction);
+    case Out: return 1 - in(1 - fraction);
+    default: return fraction < 0.5 ? in(2 * fraction) / 2 : 1 - in(2 - 2 * fraction) / 2;
     }
 }
 
