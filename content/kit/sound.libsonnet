@@ -40,13 +40,16 @@ local run(instrument, pitches, step, at=0, gain=1, held=step) = voice(instrument
 ]);
 local rise(root, intervals, count) = std.makeArray(count, function(i) climb(root, intervals, i));
 
+// Without stereo depth, so that the sound stays mono.
+local room(amount) = ['reverb', amount, 50, 100, 0];
+
 // `level` is the peak in decibels.
 local effect(seconds, voices, level=-6, reverb=35) = {
   seconds: seconds,
   voices: voices,
-  effects: ['reverb', reverb, 'fade', 't', 0, '-0', 0.04, 'norm', level],
+  effects: room(reverb) + ['fade', 't', 0, '-0', 0.04, 'norm', level],
 };
-local loop(seconds, voices, level=-12) = effect(seconds, voices) { loop: true, effects: ['reverb', 45, 'norm', level] };
+local loop(seconds, voices, level=-12) = effect(seconds, voices) { loop: true, effects: room(45) + ['norm', level] };
 
 local jingle(count, at=0, gain=0.4) =
   run(instruments.coin, std.makeArray(count, function(i) 91 + std.floor(5 * std.sin(i * 2.4))), 0.065, at, gain);

@@ -29,6 +29,8 @@ slot.game {
     '9': slot.symbol.letter('K', kit.blue),
     '10': slot.symbol.letter('Q', kit.purple),
     '11': slot.symbol.letter('J', kit.green),
+    // The lion as an expanding symbol, which is any id above those on the strips.
+    '14': slot.symbol.picture('🦁', kit.yellow),
   },
   music+: { root: 60, tempo: 108 },
 
