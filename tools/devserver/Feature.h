@@ -1,0 +1,66 @@
+// A rule that a game has beyond its lines: free spins, a respin, a jackpot, a bonus game. Each kind is one class in
+// Features.cpp and one row of the table there; a game's rules file names the kind and gives its settings.
+#pragma once
+
+#include "devserver/Account.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace solvenna::devserver {
+
+class Play;
+
+/// What a request for a step of a bonus says.
+struct StepRequest {
+    std::string options;
+    int version = 0;
+};
+
+/// A feature holds only its settings; what it knows about a player is in a `Bonus` or the `Seat`.
+class Feature {
+public:
+    virtual ~Feature() = default;
+
+    /// Raises what every spin of the game pays.
+    virtual void raise(Multipliers&) const {}
+
+    /// Whether a paid spin wins this feature. Of several with a bonus id, the first by name is played.
+    virtual bool isWonBy(const Machine&, const Spin&) const { return false; }
+
+    /// Sees every paid spin before it is paid out, and may add to its wins and to the reply.
+    virtual void onPaidSpin(Play&, Spin&, Json& /*reply*/) const {}
+
+    /// Adds what the game shows when it opens to the bets reply.
+    virtual void describe(Play&, Json& /*reply*/) const {}
+
+    /// Forgets what the player has collected, when the player changes the bet.
+    virtual void clear(Play&) const {}
+
+    /// Fills in a bonus that has just been won; at least its `cells`.
+    virtual void begin(const Machine&, Bonus&) const {}
+
+    /// Plays one step and gives the reply; "cmd" and "balance" are added to it. The last step calls `Play::finish`.
+    virtual Json step(Play&, Bonus&, const StepRequest&) const { return Json::object(); }
+
+    /// The "restore" object from which a reopened game resumes the bonus.
+    virtual Json restore(Play&, const Bonus&) const { return Json::object(); }
+
+    /// Its key in the rules file.
+    std::string name;
+    /// The word by which a scenario forces it.
+    std::string outcome;
+    /// The "hash" that names its bonus in the game's configuration; 0 when it has none.
+    int bonusId = 0;
+    bool enabled = true;
+};
+
+/// Throws when the kind is unknown or a setting is missing.
+std::unique_ptr<Feature> makeFeature(const std::string& name, const Json& settings);
+
+/// The free spins that gifts and coupons grant, which every game has.
+std::unique_ptr<Feature> makeGiftSpins();
+inline constexpr std::string_view giftSpinsName = "giftSpins";
+
+}  // namespace solvenna::devserver

@@ -1,0 +1,425 @@
+// The kinds of feature that a rules file can name. To add one, write its class and give it a row in `kinds`.
+#include "devserver/Feature.h"
+
+#include "devserver/Play.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace solvenna::devserver {
+namespace {
+
+/// Most features are won by this many reels that show their symbol.
+constexpr int usualTriggerCount = 3;
+
+const Window& finalWindow(const Spin& spin) {
+    return spin.boards.back().window;
+}
+
+/// A bonus that is won when enough reels show one symbol. Settings: `symbol`, and `count` unless it is three.
+class ScatterBonus : public Feature {
+public:
+    explicit ScatterBonus(const Json& settings)
+        : symbol_(settings.at("symbol")), count_(settings.value("count", usualTriggerCount)) {}
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        return countReels(machine.find(finalWindow(spin), symbol_)) >= count_;
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override { bonus.cells = machine.find(bonus.window, symbol_); }
+
+protected:
+    /// The entry of a list that begins with the prize for the fewest symbols that win.
+    int prizeFor(const std::vector<int>& prizes, const Cells& cells) const {
+        return prizes.at(std::min(static_cast<std::size_t>(countReels(cells) - count_), prizes.size() - 1));
+    }
+
+    int symbol_;
+    int count_;
+};
+
+/// The reply to a step of a bonus that counts its spins; ends the bonus after the last.
+Json countedStep(Play& play, const Bonus& bonus, Json node) {
+    const int left = bonus.stepsLeft() - 1;
+    if (left <= 0)
+        play.finish();
+    return {{"counter", left},
+            {"gamewin", coins(bonus.triggerWin)},
+            {"summ", coins(bonus.totalWin)},
+            {"data", std::move(node)}};
+}
+
+/// Before its first step such a bonus resumes from the spin that won it, later from its counters.
+Json countedRestore(const Play& play, const Bonus& bonus) {
+    if (bonus.step == 1)
+        return play.describeTrigger(bonus);
+    return {{"all", bonus.granted},
+            {"counter", bonus.stepsLeft()},
+            {"gamewin", coins(bonus.triggerWin)},
+            {"summ", coins(bonus.totalWin)}};
+}
+
+class GiftSpins : public Feature {
+public:
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        return countedStep(play, bonus, play.payOut(play.spin({}), bonus));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+};
+
+/// Settings: `spins`; optionally `extraSpins` (won the same way inside the run), `announcesExtraSpins` (the spin that
+/// wins them names the bonus again), `multiplier`, and `expanding: {symbol, shownAs}`, a symbol that fills its reels
+/// after the lines have been paid and then pays on every line, adjacent or not.
+class FreeSpins : public ScatterBonus {
+public:
+    explicit FreeSpins(const Json& settings)
+        : ScatterBonus(settings),
+          spins_(settings.at("spins").get<std::vector<int>>()),
+          extraSpins_(settings.value("extraSpins", std::vector<int>())),
+          announcesExtraSpins_(settings.value("announcesExtraSpins", false)),
+          multiplier_(settings.value("multiplier", 1)) {
+        if (settings.contains("expanding")) {
+            expanding_ = settings.at("expanding").at("symbol");
+            expandingShownAs_ = settings.at("expanding").at("shownAs");
+        }
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        ScatterBonus::begin(machine, bonus);
+        bonus.granted = prizeFor(spins_, bonus.cells);
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        SpinRules rules;
+        rules.multiplier = multiplier_;
+        rules.prize = [&](const Spin& spin) { return addsSpins(play.machine(), spin) ? this : nullptr; };
+        const Spin spin = play.spin(rules);
+        Json node = play.payOut(spin, bonus);
+        if (expanding_ != 0)
+            expand(play, bonus, spin, node);
+        if (!addsSpins(play.machine(), spin))
+            return countedStep(play, bonus, std::move(node));
+
+        ScatterBonus::begin(play.machine(), bonus);
+        const int added = prizeFor(extraSpins_, bonus.cells);
+        bonus.granted += added;
+        if (announcesExtraSpins_)
+            play.announce(bonus, node);
+        Json reply = countedStep(play, bonus, std::move(node));
+        reply["increaseCount"] = added;
+        return reply;
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        Json restore = countedRestore(play, bonus);
+        if (bonus.step > 1 && multiplier_ > 1) {
+            restore["mp"] = multiplier_;
+            restore["data"] = {{"spinsMultiplier", multiplier_}};
+        }
+        return restore;
+    }
+
+private:
+    bool addsSpins(const Machine& machine, const Spin& spin) const {
+        return !extraSpins_.empty() && isWonBy(machine, spin);
+    }
+
+    void expand(Play& play, Bonus& bonus, const Spin& spin, Json& node) const {
+        const Machine& machine = play.machine();
+        Window window = spin.boards.front().window;
+        const Cells reels = machine.find(window, expanding_);
+        const int count = countReels(reels);
+        const Cents linePrize = play.stake.lineBet * machine.symbol(expanding_).paysFor(count) * multiplier_;
+        if (linePrize == 0)
+            return;
+
+        for (int line = 1; line <= play.stake.lines; ++line) {
+            Cells cells = machine.lines[static_cast<std::size_t>(line - 1)];
+            for (std::size_t reel = 0; reel < cells.size(); ++reel)
+                cells[reel] = reels[reel] == 0 ? 0 : cells[reel] + 1;
+            node["pseudo"].push_back(describeWin({line, expanding_, count, linePrize, cells}));
+        }
+        const Cents prize = linePrize * play.stake.lines;
+        play.account.balance += prize;
+        bonus.totalWin += prize;
+        std::replace(window.begin(), window.end(), expanding_, expandingShownAs_);
+        node["wheels"] = window;
+        node["win"] = coins(spin.win() + prize);
+        node["balance"] = coins(play.account.balance);
+    }
+
+    std::vector<int> spins_;
+    std::vector<int> extraSpins_;
+    bool announcesExtraSpins_;
+    int multiplier_;
+    int expanding_ = 0;
+    int expandingShownAs_ = 0;
+};
+
+/// The reels that show the symbol stay and the others spin again. One more of it wins its higher prize and, while a
+/// reel is left to spin, another respin.
+class Respin : public ScatterBonus {
+public:
+    using ScatterBonus::ScatterBonus;
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const auto reelsWithSymbol = [&](const Spin& spin) {
+            return countReels(play.machine().find(finalWindow(spin), symbol_));
+        };
+        const int held = countReels(bonus.cells);
+        SpinRules rules;
+        rules.held = bonus.cells;
+        rules.heldStops = bonus.stops;
+        rules.adjust = [&](Spin& spin) {
+            std::erase_if(spin.boards.front().wins,
+                          [&](const Win& win) { return win.symbol == symbol_ && win.count == held; });
+        };
+        rules.prize = [&](const Spin& spin) {
+            const int count = reelsWithSymbol(spin);
+            return count > held && count < play.machine().reels() ? this : nullptr;
+        };
+
+        const Spin spin = play.spin(rules);
+        Json node = play.payOut(spin, bonus);
+        if (rules.prize(spin))
+            play.award(*this, spin, node);
+        play.finish();
+        return {{"data", std::move(node)}};
+    }
+
+    /// An earlier respin's win has been counted already, so this is not described as a trigger.
+    Json restore(Play& play, const Bonus& bonus) const override {
+        Json restore{{"wheels", bonus.window}};
+        play.announce(bonus, restore);
+        return restore;
+    }
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        const int count = countReels(machine.find(finalWindow(spin), symbol_));
+        return count >= count_ && count < machine.reels();
+    }
+};
+
+/// A reel full of `symbol` wins `respins` respins, during which every such reel stays.
+class FixedRespins : public Feature {
+public:
+    explicit FixedRespins(const Json& settings) : symbol_(settings.at("symbol")), respins_(settings.at("respins")) {}
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        return countReels(machine.findStacks(finalWindow(spin), symbol_)) > 0;
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        bonus.cells = machine.findStacks(bonus.window, symbol_);
+        bonus.granted = respins_;
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const auto stacksOf = [&](const Window& window) { return play.machine().findStacks(window, symbol_); };
+        SpinRules rules;
+        rules.held = stacksOf(bonus.window);
+        rules.heldStops = bonus.stops;
+        rules.prize = [&](const Spin& spin) { return stacksOf(finalWindow(spin)) != rules.held ? this : nullptr; };
+        return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+private:
+    int symbol_;
+    int respins_;
+};
+
+/// The win of the spin is staked on red or black until the player collects or loses it.
+class Gamble : public ScatterBonus {
+public:
+    using ScatterBonus::ScatterBonus;
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        if (!isOpen(bonus))
+            open(play, bonus);
+        if (request.options == red || request.options == black)
+            return drawCard(play, bonus, request.options == red);
+        if (request.version == 0) {
+            // The opening request is no step, however often it comes.
+            --bonus.step;
+            return {{"win", coins(-bonus.totalWin)}, {"data", cardList(bonus)}};
+        }
+        play.account.balance += bonus.totalWin;
+        play.finish();
+        return {{"win", coins(bonus.totalWin)}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        if (!isOpen(bonus))
+            return play.describeTrigger(bonus);
+        return {{"win", coins(-bonus.totalWin)},
+                {"balance", coins(play.account.balance)},
+                {"data", {{"cards", cardList(bonus)}, {"bet", coins(bonus.totalWin)}}}};
+    }
+
+private:
+    static constexpr std::string_view red = "1";
+    static constexpr std::string_view black = "2";
+    static constexpr std::size_t cardsShown = 5;
+
+    static bool isOpen(const Bonus& bonus) { return bonus.state.contains("cards"); }
+
+    /// The stake leaves the balance for as long as it is at risk.
+    static void open(Play& play, Bonus& bonus) {
+        bonus.totalWin = std::min(bonus.totalWin, play.account.balance);
+        play.account.balance -= bonus.totalWin;
+        for (std::size_t card = 0; card < cardsShown; ++card)
+            addCard(play, bonus, play.world.luck.below(2) == 0);
+    }
+
+    static Json drawCard(Play& play, Bonus& bonus, bool choseRed) {
+        const bool wins = play.world.takeForcedLuck().value_or(play.world.luck.below(2) == 0);
+        addCard(play, bonus, wins == choseRed);
+        bonus.totalWin = wins ? bonus.totalWin * 2 : 0;
+        if (!wins)
+            play.finish();
+        return {{"win", coins(bonus.totalWin)}, {"data", {{"cards", cardList(bonus)}}}};
+    }
+
+    /// Suits 1 and 2 are red, 3 and 4 black; numbers run from 2 to the ace, 14.
+    static void addCard(Play& play, Bonus& bonus, bool isRed) {
+        Dice& dice = play.world.luck;
+        const int suit = (isRed ? 1 : 3) + dice.below(2);
+        Json& cards = bonus.state["cards"];
+        cards.push_back({{"suit", suit}, {"number", 2 + dice.below(13)}});
+        if (cards.size() > cardsShown)
+            cards.erase(0);
+    }
+
+    /// Keyed by age: "0" is the card drawn last.
+    static Json cardList(const Bonus& bonus) {
+        const Json& cards = bonus.state.at("cards");
+        Json list;
+        for (std::size_t age = 0; age < cards.size(); ++age)
+            list[std::to_string(age)] = cards[cards.size() - 1 - age];
+        return list;
+    }
+};
+
+/// Lines with a wild pay `factors` times as much, by the board of the cascade.
+class WildMultiplier : public Feature {
+public:
+    explicit WildMultiplier(const Json& settings) : factors_(settings.at("factors").get<std::vector<int>>()) {}
+
+    void raise(Multipliers& multipliers) const override { multipliers.wilds = factors_; }
+
+private:
+    std::vector<int> factors_;
+};
+
+/// Each of `levels` is won by a full line of its `symbol`, starts at `seed` coins and grows by `share` of every bet.
+class Jackpot : public Feature {
+public:
+    explicit Jackpot(const Json& settings) {
+        for (const Json& level : settings.at("levels"))
+            levels_.push_back({level.at("symbol"), toCents(level.at("seed")), level.at("share")});
+    }
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        const auto& wins = spin.boards.front().wins;
+        return std::any_of(wins.begin(), wins.end(), [&](const Win& win) { return levelOf(machine, win).has_value(); });
+    }
+
+    void describe(Play& play, Json& reply) const override {
+        for (const Cents pot : pots(play))
+            reply["jvalue"].push_back(coins(pot));
+    }
+
+    void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
+        auto values = pots(play);
+        for (std::size_t level = 0; level < values.size(); ++level)
+            values[level] += toCents(toCoins(play.stake.total()) * levels_[level].share);
+        play.seat.progress[name] = values;
+        // The reply of a winning spin still carries the amount won: the pop-up counts up to it.
+        describe(play, reply);
+
+        for (Win& win : spin.boards.front().wins) {
+            if (const auto level = levelOf(play.machine(), win)) {
+                win.amount += values[*level];
+                reply["winjackpot"] = coins(values[*level]);
+                reply["jwin"] = std::vector<int>(values.size());
+                reply["jwin"][*level] = 1;
+                play.seat.progress[name][*level] = levels_[*level].seed;
+                return;
+            }
+        }
+    }
+
+private:
+    struct Level {
+        int symbol;
+        Cents seed;
+        double share;
+    };
+
+    std::optional<std::size_t> levelOf(const Machine& machine, const Win& win) const {
+        for (std::size_t level = 0; level < levels_.size(); ++level)
+            if (win.symbol == levels_[level].symbol && win.count == machine.reels())
+                return level;
+        return std::nullopt;
+    }
+
+    std::vector<Cents> pots(const Play& play) const {
+        auto values = play.seat.progress.value(name, std::vector<Cents>());
+        values.resize(levels_.size());
+        for (std::size_t level = 0; level < levels_.size(); ++level)
+            values[level] = std::max(values[level], levels_[level].seed);
+        return values;
+    }
+
+    std::vector<Level> levels_;
+};
+
+struct Kind {
+    std::string_view name;
+    std::string_view outcome;
+    std::unique_ptr<Feature> (*make)(const Json& settings);
+};
+
+template <typename Rule>
+std::unique_ptr<Feature> make(const Json& settings) {
+    return std::make_unique<Rule>(settings);
+}
+
+constexpr std::array kinds{
+    Kind{"freeSpins", "freespins", make<FreeSpins>},
+    Kind{"respin", "respin", make<Respin>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>},
+    Kind{"gamble", "bonus", make<Gamble>},
+    Kind{"wildMultiplier", "", make<WildMultiplier>},
+    Kind{"jackpot", "jackpot", make<Jackpot>},
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> makeFeature(const std::string& name, const Json& settings) {
+    const std::string kindName = settings.at("kind");
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& row) { return row.name == kindName; });
+    if (kind == kinds.end())
+        throw std::runtime_error("the feature " + name + " is of the unknown kind " + kindName);
+
+    auto feature = kind->make(settings);
+    feature->name = name;
+    feature->outcome = kind->outcome;
+    feature->bonusId = settings.value("id", 0);
+    feature->enabled = settings.at("enabled");
+    return feature;
+}
+
+std::unique_ptr<Feature> makeGiftSpins() {
+    constexpr int giftBonusId = 10;
+    auto feature = std::make_unique<GiftSpins>();
+    feature->name = giftSpinsName;
+    feature->bonusId = giftBonusId;
+    return feature;
+}
+
+}  // namespace solvenna::devserver

@@ -1,0 +1,181 @@
+// The game server: the bet list, paid spins and the steps of bonuses.
+#include "devserver/Play.h"
+#include "devserver/Routes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace solvenna::devserver {
+namespace {
+
+constexpr int sharedCouponCoins = 100;
+constexpr int sharedCouponLimit = 5;
+
+Json describeUnfinished(Play& play, const Bonus& bonus, const Feature& feature) {
+    Json node;
+    play.announce(bonus, node);
+    Json unfinished = node.at("bonus");
+    unfinished.update({{"id", feature.bonusId},
+                       {"bet", coins(bonus.stake.lineBet)},
+                       {"lines", bonus.stake.lines},
+                       {"version", bonus.step},
+                       {"restore", feature.restore(play, bonus)}});
+    return unfinished;
+}
+
+Json bets(Play& play, const Query&) {
+    Json reply{{"cmd", "bets"},
+               {"wheels", play.shownWindow()},
+               {"defbet", coins(play.game.defaultBet)},
+               {"lastbet", coins(play.seat.lastBet)},
+               {"jackpot", coins(play.world.jackpot())},
+               {"select", play.seat.selectedRow}};
+    for (const Cents bet : play.game.betsAt(play.account.level))
+        reply["bets"].push_back(coins(bet));
+    for (const Feature* feature : play.game.enabledFeatures())
+        feature->describe(play, reply);
+
+    for (const Bonus& bonus : play.seat.bonuses) {
+        const Feature* feature = play.game.findFeature(bonus.feature);
+        if (!feature || !feature->enabled)
+            continue;
+        reply["bonus"] = describeUnfinished(play, bonus, *feature);
+        if (!bonus.window.empty())
+            reply["wheels"] = bonus.window;
+        break;
+    }
+    return reply;
+}
+
+/// Any bet within the offered range is taken: the game's options window divides a total bet by the lines.
+Stake readStake(const Play& play, const Query& query) {
+    const Stake stake{query.integer("bet").value_or(0), query.integer("lines").value_or(0)};
+    const auto offered = play.game.betsAt(play.account.level);
+    if (stake.lineBet < offered.front() || stake.lineBet > offered.back() || stake.lines < 1 ||
+        stake.lines > std::ssize(play.machine().lines))
+        throw GameError::Parameters;
+    return stake;
+}
+
+/// A feature with a bonus to play goes before one that only pays.
+const Feature* featureWonBy(const std::vector<const Feature*>& features, const Machine& machine, const Spin& spin) {
+    const Feature* won = nullptr;
+    for (const Feature* feature : features)
+        if ((!won || (won->bonusId == 0 && feature->bonusId != 0)) && feature->isWonBy(machine, spin))
+            won = feature;
+    return won;
+}
+
+/// A coupon for the player to share with friends.
+Json issueCoupon(Play& play) {
+    const auto code = play.world.newId();
+    const Coupon coupon{"CREDITS", sharedCouponCoins, sharedCouponLimit, play.account.id, false};
+    play.world.save(code, coupon);
+    return {{"id", code}, {"type", coupon.type}, {"limit", coupon.limit}, {"value", coupon.value}};
+}
+
+/// The badge is won once, and not by the way when a scenario asked for something else.
+bool winsBadge(Play& play, const Spin& spin) {
+    if (play.game.badge.empty() || !hasFullLine(play.machine(), spin))
+        return false;
+    if (!play.forcedOutcome.empty() && play.forcedOutcome != "badge")
+        return false;
+    return play.account.badges.insert(play.game.badge).second || !play.forcedOutcome.empty();
+}
+
+Json describeScore(const Play& play, bool levelRose) {
+    Json score = play.account.describeLevel();
+    score["hourly_time"] = play.world.secondsUntil(play.account.hourlyBonusDue, hourlyBonusSeconds);
+    score["hourly_reward"] = coins(play.account.hourlyBonus());
+    score["is_level"] = levelRose;
+    return score;
+}
+
+Json spin(Play& play, const Query& query) {
+    play.stake = readStake(play, query);
+    if (play.account.balance < play.stake.total())
+        throw GameError::Money;
+    play.account.balance -= play.stake.total();
+    play.seat.lastBet = play.stake.lineBet;
+    const bool levelRose = play.account.gainExperience(play.stake.total());
+
+    const auto features = play.game.enabledFeatures();
+    SpinRules rules;
+    rules.prize = [&](const Spin& spin) { return featureWonBy(features, play.machine(), spin); };
+    Spin spin = play.spin(rules);
+
+    Json reply{{"cmd", "spin"}, {"jackpot", coins(play.world.jackpot())}, {"score_info", describeScore(play, levelRose)}};
+    for (const Feature* feature : features)
+        feature->onPaidSpin(play, spin, reply);
+    reply.update(play.payOut(spin));
+    if (const Feature* won = rules.prize(spin); won && won->bonusId != 0)
+        play.award(*won, spin, reply);
+
+    const auto bigWin = play.game.bigWinKind(spin.win(), play.stake);
+    if (!bigWin.empty())
+        reply["wt"] = bigWin;
+    if (!bigWin.empty() || levelRose)
+        reply["coupon"] = issueCoupon(play);
+    // A game shows one of the two, so a badge is not spent on the spin that raises the level.
+    if (!levelRose && winsBadge(play, spin))
+        reply["badges"] = play.game.badge;
+    ++play.world.charges;
+    return reply;
+}
+
+/// "version" is not checked: it restarts under one key in some games, and a retry is told by its "nocache".
+Json bonusStep(Play& play, const Query& query) {
+    auto& bonuses = play.seat.bonuses;
+    const auto index = std::find_if(bonuses.begin(), bonuses.end(),
+                                    [key = query.text("guid")](const Bonus& bonus) { return bonus.key == key; }) -
+                       bonuses.begin();
+    if (index == std::ssize(bonuses))
+        throw GameError::UnknownBonus;
+    // Played on a copy, because a step can add a further bonus to the list.
+    Bonus bonus = *(bonuses.begin() + index);
+    const Feature* feature = play.game.findFeature(bonus.feature);
+    if (!feature)
+        throw GameError::UnknownBonus;
+
+    play.stake = bonus.stake;
+    Json reply = feature->step(play, bonus, {query.text("options"), query.integer("version").value_or(0)});
+    ++bonus.step;
+    if (play.isFinished())
+        bonuses.erase(bonuses.begin() + index);
+    else
+        *(bonuses.begin() + index) = std::move(bonus);
+
+    reply["cmd"] = "bonus";
+    reply["balance"] = coins(play.account.balance);
+    return reply;
+}
+
+Json selectRow(Play& play, const Query& query) {
+    const int row = query.integer("param").value_or(0);
+    if (row < 1 || row > play.machine().rows)
+        throw GameError::Parameters;
+    play.seat.selectedRow = row;
+    return {{"cmd", "select"}, {"select", row}};
+}
+
+Json clearFeatures(Play& play, const Query&) {
+    for (const Feature* feature : play.game.enabledFeatures())
+        feature->clear(play);
+    return {{"cmd", "clear"}};
+}
+
+constexpr std::array<GameRoute, 5> routes{{
+    {"bets", bets},
+    {"spin", spin},
+    {"bonus", bonusStep},
+    {"select", selectRow},
+    {"clear", clearFeatures},
+}};
+
+}  // namespace
+
+std::span<const GameRoute> gameRoutes() {
+    return routes;
+}
+
+}  // namespace solvenna::devserver

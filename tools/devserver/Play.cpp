@@ -1,0 +1,231 @@
+#include "devserver/Play.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace solvenna::devserver {
+namespace {
+
+/// Enough to find an outcome that comes once in ten thousand spins, nearly always.
+constexpr int mostTriesForOutcome = 200'000;
+
+/// A spin that wins no feature, as the tests for a plain outcome see it.
+struct Candidate {
+    const Play& play;
+    const Spin& spin;
+    bool holdsReels;
+
+    std::string bigWin() const { return play.game.bigWinKind(spin.win(), play.stake); }
+    bool isSmallWin() const { return spin.win() > 0 && bigWin().empty(); }
+
+    bool paysScatters() const {
+        const auto& wins = spin.boards.front().wins;
+        return std::any_of(wins.begin(), wins.end(), [](const Win& win) { return win.line == 0; });
+    }
+
+    /// Two of one scatter before the last reel make the reels after them spin longer.
+    bool teases() const {
+        const Machine& machine = play.machine();
+        for (int id = 0; !holdsReels && id < std::ssize(machine.symbols); ++id) {
+            if (machine.symbol(id).role != Symbol::Role::Scatter)
+                continue;
+            auto cells = machine.find(spin.boards.front().window, id);
+            cells.pop_back();
+            if (countReels(cells) >= 2)
+                return true;
+        }
+        return false;
+    }
+
+    bool teasesWithFirstScatter() const {
+        const auto& symbols = play.machine().symbols;
+        const auto isScatter = [](const Symbol& symbol) { return symbol.role == Symbol::Role::Scatter; };
+        const auto id = static_cast<int>(std::find_if(symbols.begin(), symbols.end(), isScatter) - symbols.begin());
+        const auto cells = play.machine().find(spin.boards.front().window, id);
+        return countReels(cells) == 2 && cells.back() == 0;
+    }
+};
+
+struct PlainOutcome {
+    std::string_view word;
+    bool (*matches)(const Candidate&);
+};
+
+constexpr std::array<PlainOutcome, 9> plainOutcomes{{
+    {"loss", [](const Candidate& c) { return c.spin.win() == 0 && !c.teases(); }},
+    {"win", [](const Candidate& c) { return c.isSmallWin() && !c.paysScatters() && !c.teases(); }},
+    {"bigwin", [](const Candidate& c) { return c.bigWin() == "big"; }},
+    {"extrawin", [](const Candidate& c) { return c.bigWin() == "extra"; }},
+    {"megawin", [](const Candidate& c) { return c.bigWin() == "mega"; }},
+    {"badge", [](const Candidate& c) { return c.isSmallWin() && hasFullLine(c.play.machine(), c.spin); }},
+    {"scatter", [](const Candidate& c) { return c.isSmallWin() && c.paysScatters(); }},
+    {"fire", [](const Candidate& c) { return c.spin.win() == 0 && c.teasesWithFirstScatter(); }},
+    {"cascade", [](const Candidate& c) { return c.isSmallWin() && c.spin.boards.size() > 2; }},
+}};
+
+const PlainOutcome* findPlainOutcome(std::string_view word) {
+    const auto found = std::find_if(plainOutcomes.begin(), plainOutcomes.end(),
+                                    [word](const PlainOutcome& outcome) { return outcome.word == word; });
+    return found == plainOutcomes.end() ? nullptr : &*found;
+}
+
+bool hasOutcome(const Play& play, const Spin& spin, const SpinRules& rules, const std::string& word) {
+    if (const Feature* prize = rules.prize ? rules.prize(spin) : nullptr)
+        return prize->outcome == word || prize->name == word;
+    const PlainOutcome* plain = findPlainOutcome(word);
+    return plain && plain->matches({play, spin, !rules.held.empty()});
+}
+
+/// Saves a search that cannot succeed.
+bool isPossible(const Game& game, const std::string& word) {
+    const auto features = game.enabledFeatures();
+    const auto gives = [&word](const Feature* feature) { return feature->outcome == word || feature->name == word; };
+    return word == "cascade" ? game.machine.cascades
+                             : isPlainOutcome(word) || std::any_of(features.begin(), features.end(), gives);
+}
+
+Json describeBoard(const Board& board) {
+    Json node{{"wheels", board.window}, {"win", coins(board.win())}, {"winpos", Json::array()}};
+    for (const auto& win : board.wins)
+        node[win.line == 0 ? "winscatter" : "winpos"].push_back(describeWin(win));
+    return node;
+}
+
+}  // namespace
+
+Play::Play(World& playWorld, Account& player, const Game& playedGame)
+    : world(playWorld), account(player), game(playedGame), seat(player.seats[playedGame.id]) {
+    for (const Feature* feature : game.enabledFeatures())
+        feature->raise(multipliers_);
+}
+
+Spin Play::spin(const SpinRules& rules) {
+    if (world.forcedSpins.empty())
+        return spinTo(randomStops(), rules);
+
+    const ForcedSpin forced = world.forcedSpins.front();
+    world.forcedSpins.pop_front();
+    if (forced.outcome.empty()) {
+        if (std::ssize(forced.stops) != machine().reels())
+            throw std::runtime_error("the forced stops do not fit the reels of " + game.name);
+        return spinTo(forced.stops, rules);
+    }
+
+    forcedOutcome = forced.outcome;
+    for (int tries = isPossible(game, forcedOutcome) ? mostTriesForOutcome : 0; tries > 0; --tries)
+        if (Spin spin = spinTo(randomStops(), rules); hasOutcome(*this, spin, rules, forcedOutcome))
+            return spin;
+    throw std::runtime_error("this spin of " + game.name + " cannot end in \"" + forcedOutcome + "\"");
+}
+
+Stops Play::randomStops() {
+    Stops stops;
+    for (const auto& strip : machine().strips)
+        stops.push_back(world.luck.below(strip.size()));
+    return stops;
+}
+
+Spin Play::spinTo(Stops stops, const SpinRules& rules) const {
+    for (std::size_t reel = 0; reel < rules.held.size(); ++reel)
+        if (rules.held[reel] != 0)
+            stops.at(reel) = rules.heldStops.at(reel);
+    Multipliers multipliers = multipliers_;
+    multipliers.everyWin *= rules.multiplier;
+    Spin spin = machine().spin(stops, stake, multipliers);
+    if (rules.adjust)
+        rules.adjust(spin);
+    return spin;
+}
+
+Json Play::payOut(const Spin& spin) {
+    account.balance += spin.win();
+    seat.window = spin.boards.back().window;
+
+    Json node = describeBoard(spin.boards.front());
+    if (spin.boards.size() > 1) {
+        node["firstwin"] = node["win"];
+        node["win"] = coins(spin.win());
+        for (auto board = spin.boards.begin() + 1; board != spin.boards.end(); ++board)
+            node["recursion"].push_back(describeBoard(*board));
+    }
+    node["balance"] = coins(account.balance);
+    return node;
+}
+
+Json Play::payOut(const Spin& spin, Bonus& bonus) {
+    bonus.stops = spin.stops;
+    bonus.window = spin.boards.back().window;
+    bonus.totalWin += spin.win();
+    return payOut(spin);
+}
+
+void Play::award(const Feature& feature, const Spin& spin, Json& node) {
+    Bonus bonus;
+    bonus.key = world.newId();
+    bonus.feature = feature.name;
+    bonus.stake = stake;
+    bonus.stops = spin.stops;
+    bonus.window = spin.boards.back().window;
+    bonus.triggerWin = bonus.totalWin = spin.win();
+    feature.begin(machine(), bonus);
+    announce(bonus, node);
+    seat.bonuses.push_back(std::move(bonus));
+}
+
+void Play::announce(const Bonus& bonus, Json& node) const {
+    const int id = game.findFeature(bonus.feature)->bonusId;
+    node["bonus"] = {{"guid", bonus.key}, {"hash", std::to_string(id)}, {"options", std::to_string(bonus.granted)}};
+    if (!bonus.cells.empty())
+        node["bonuspos"].push_back(describeWin({0, 0, 0, 0, bonus.cells}));
+}
+
+Json Play::describeTrigger(const Bonus& bonus) const {
+    Json node{{"wheels", bonus.window.empty() ? shownWindow() : bonus.window},
+              {"win", coins(bonus.triggerWin)},
+              {"balance", coins(account.balance)}};
+    announce(bonus, node);
+    return node;
+}
+
+Window Play::shownWindow() const {
+    if (std::ssize(seat.window) == machine().reels() * machine().rows)
+        return seat.window;
+
+    // A cascading game's last board wins nothing; elsewhere, try stops until one does not.
+    const Stake everyLine{centsPerCoin, static_cast<int>(machine().lines.size())};
+    Dice dice(static_cast<std::uint64_t>(game.id));
+    Board board;
+    for (int tries = 0; tries < mostTriesForOutcome && (board.window.empty() || !board.wins.empty()); ++tries) {
+        Stops stops;
+        for (const auto& strip : machine().strips)
+            stops.push_back(dice.below(strip.size()));
+        board = machine().spin(stops, everyLine).boards.back();
+    }
+    return board.window;
+}
+
+bool isPlainOutcome(std::string_view outcome) {
+    return findPlainOutcome(outcome) != nullptr;
+}
+
+bool hasFullLine(const Machine& machine, const Spin& spin) {
+    const auto& wins = spin.boards.front().wins;
+    return std::any_of(wins.begin(), wins.end(),
+                       [&machine](const Win& win) { return win.line != 0 && win.count == machine.reels(); });
+}
+
+Json describeWin(const Win& win) {
+    return {{"Line", win.line}, {"win", coins(win.amount)}, {"Position", win.cells}};
+}
+
+void grantGiftSpins(Account& account, const Game& game, const std::string& key, int spins) {
+    Bonus bonus;
+    bonus.key = key;
+    bonus.feature = giftSpinsName;
+    bonus.stake = {centsPerCoin, static_cast<int>(game.machine.lines.size())};
+    bonus.granted = spins;
+    account.seats[game.id].bonuses.push_back(std::move(bonus));
+}
+
+}  // namespace solvenna::devserver

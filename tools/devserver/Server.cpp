@@ -1,0 +1,154 @@
+#include "devserver/Server.h"
+
+#include "devserver/Dispatch.h"
+#include "devserver/Play.h"
+#include "devserver/Routes.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace solvenna::devserver {
+namespace {
+
+struct Field {
+    std::string_view name;
+    double (*get)(const World&, const Account&);
+    void (*set)(World&, Account&, double);
+};
+
+/// A field that is a plain number or flag of the account.
+template <auto member>
+constexpr Field plainField(std::string_view name) {
+    return {name, [](const World&, const Account& account) { return static_cast<double>(account.*member); },
+            [](World&, Account& account, double value) {
+                account.*member = static_cast<std::remove_reference_t<decltype(account.*member)>>(value);
+            }};
+}
+
+template <Cents Account::*member>
+constexpr Field moneyField(std::string_view name) {
+    return {name, [](const World&, const Account& account) { return toCoins(account.*member); },
+            [](World&, Account& account, double value) { account.*member = toCents(value); }};
+}
+
+constexpr std::array fields{
+    moneyField<&Account::balance>("balance"),
+    moneyField<&Account::experience>("experience"),
+    plainField<&Account::wheelSpins>("spins"),
+    plainField<&Account::hourlyBonusesInSeries>("bonuscollected"),
+    plainField<&Account::isNew>("bonusfirst"),
+    plainField<&Account::allGamesOpen>("openall"),
+    plainField<&Account::promotions>("promotions"),
+    Field{"level", plainField<&Account::level>("").get,
+          [](World&, Account& account, double level) {
+              account.level = std::max(1, static_cast<int>(level));
+              account.experience = experienceForLevel(account.level);
+          }},
+    Field{"bonustime",
+          [](const World& world, const Account& account) -> double {
+              return world.secondsUntil(account.hourlyBonusDue, hourlyBonusSeconds);
+          },
+          [](World& world, Account& account, double seconds) { account.hourlyBonusDue = world.now() + seconds; }},
+    Field{"gifts", [](const World&, const Account& account) { return static_cast<double>(account.gifts.size()); },
+          [](World& world, Account& account, double count) {
+              account.gifts.clear();
+              deliverGifts(world, account, static_cast<int>(count));
+          }},
+};
+
+const Field& fieldNamed(std::string_view name) {
+    for (const Field& field : fields)
+        if (field.name == name)
+            return field;
+    throw std::invalid_argument("an account has no field \"" + std::string(name) + "\"");
+}
+
+Game& gameWithId(World& world, int id) {
+    const auto found = world.games.find(id);
+    if (found == world.games.end())
+        throw std::invalid_argument("there is no game " + std::to_string(id));
+    return found->second;
+}
+
+bool isOutcomeOfAFeature(const World& world, std::string_view outcome) {
+    for (const auto& [id, game] : world.games)
+        for (const auto& feature : game.features)
+            if (!feature->outcome.empty() && (feature->outcome == outcome || feature->name == outcome))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+struct Server::State : World {
+    using World::World;
+};
+
+Server::Server(Options options) : state_(std::make_unique<State>(std::move(options))) {}
+
+Server::~Server() = default;
+
+Reply Server::handle(const Request& request) {
+    try {
+        return dispatch(*state_, request);
+    } catch (const std::exception& error) {
+        return {500, "text/plain", error.what()};
+    }
+}
+
+std::string Server::openSession() {
+    return state_->openSession(state_->player());
+}
+
+double Server::balance() {
+    return accountField("balance");
+}
+
+double Server::accountField(std::string_view name) {
+    return fieldNamed(name).get(*state_, state_->player());
+}
+
+void Server::setAccountField(std::string_view name, double value) {
+    Account account = state_->player();
+    fieldNamed(name).set(*state_, account, value);
+    state_->save(account);
+}
+
+void Server::forceOutcome(std::string_view outcome) {
+    if (!isPlainOutcome(outcome) && !isOutcomeOfAFeature(*state_, outcome))
+        throw std::invalid_argument("no spin can end in \"" + std::string(outcome) + "\"");
+    state_->forcedSpins.push_back({std::string(outcome), {}});
+}
+
+void Server::forceStops(std::vector<int> stops) {
+    state_->forcedSpins.push_back({"", std::move(stops)});
+}
+
+void Server::forceLuck(bool wins) {
+    state_->forcedLuck.push_back(wins);
+}
+
+void Server::setFeatureEnabled(int gameId, std::string_view feature, bool enabled) {
+    Feature* found = gameWithId(*state_, gameId).findFeature(feature);
+    if (!found)
+        throw std::invalid_argument("game " + std::to_string(gameId) + " has no feature \"" + std::string(feature) + "\"");
+    found->enabled = enabled;
+}
+
+void Server::setGameLevel(int gameId, int level) {
+    gameWithId(*state_, gameId).level = level;
+}
+
+void Server::confirmPayments() {
+    Account account = state_->player();
+    for (auto& [id, payment] : account.webPayments)
+        account.pay(payment);
+    state_->save(account);
+}
+
+int Server::chargeCount() const {
+    return state_->charges;
+}
+
+}  // namespace solvenna::devserver

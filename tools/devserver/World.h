@@ -1,0 +1,85 @@
+// What the handlers of all requests share: the options, the store, the games, chance and the clock.
+#pragma once
+
+#include "devserver/Account.h"
+#include "devserver/Dice.h"
+#include "devserver/Game.h"
+#include "devserver/Server.h"
+#include "devserver/Store.h"
+
+#include <deque>
+#include <optional>
+
+namespace solvenna::devserver {
+
+/// An outcome or, when that is empty, stops.
+struct ForcedSpin {
+    std::string outcome;
+    Stops stops;
+};
+
+/// Coins or free spins for whoever redeems its code.
+struct Coupon {
+    /// "CREDITS" or "SPINS".
+    std::string type;
+    int value = 0;
+    /// How many more players can redeem it.
+    int limit = 0;
+    /// The account that won it, which cannot redeem it.
+    std::string owner;
+    bool published = false;
+};
+
+class World {
+public:
+    explicit World(Options serverOptions);
+
+    double now() const;
+
+    /// Whole seconds until a moment, from 0 to `period`: a database can outlive the clock that wrote it.
+    int secondsUntil(double due, int period) const;
+
+    /// A token that this database has not seen before.
+    std::string newId();
+
+    const Game* findGame(std::optional<int> id) const;
+    std::optional<bool> takeForcedLuck();
+
+    /// The account of a user id. The first new user takes over an account that a scenario has prepared.
+    Account accountOfUser(const std::string& userId);
+    std::optional<Account> accountOfSession(const std::string& session);
+    std::optional<Account> findAccount(const std::string& id);
+
+    /// The account that connected last, or the one that will connect first.
+    Account player();
+
+    std::string openSession(const Account& account);
+    void save(const Account& account);
+
+    /// Codes are compared without regard to case.
+    std::optional<Coupon> findCoupon(const std::string& code);
+    void save(const std::string& code, const Coupon& coupon);
+
+    /// The lobby's progressive jackpot, which grows with time.
+    Cents jackpot();
+    void resetJackpot();
+
+    Options options;
+    Store store;
+    std::map<int, Game> games;
+    /// Decides outcomes. Tokens come from other dice, so that lobby traffic does not change what a seed spins.
+    Dice luck;
+    std::deque<ForcedSpin> forcedSpins;
+    std::deque<bool> forcedLuck;
+    int charges = 0;
+
+private:
+    Account newAccount();
+
+    Dice tokens_;
+};
+
+/// The form in which a coupon's code is kept.
+std::string couponKey(std::string code);
+
+}  // namespace solvenna::devserver
