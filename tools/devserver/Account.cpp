@@ -3,8 +3,8 @@
 namespace solvenna::devserver {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Stake, lineBet, lines)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Bonus, key, feature, stake, step, stops, window, cells, triggerWin, totalWin, granted,
-                                   state)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Bonus, key, feature, stake, step, stops, window, cells, triggerWin, totalWin,
+                                   granted, state)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Seat, lastBet, selectedRow, window, bonuses, progress)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Gift, sender, type)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(WheelRound, layout, spinsMade, win)
@@ -16,20 +16,20 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, id, balance, level, experience, isNe
 
 namespace {
 
-constexpr Cents experienceStep = 1500 * centsPerCoin;
-constexpr Cents rewardPerLevel = 250 * centsPerCoin;
-constexpr Cents hourlyBonusBase = 900 * centsPerCoin;
-constexpr Cents hourlyBonusPerLevel = 100 * centsPerCoin;
-constexpr int megaBonusFactor = 5;
+constexpr Cents EXPERIENCE_STEP = 1500 * CENTS_PER_COIN;
+constexpr Cents REWARD_PER_LEVEL = 250 * CENTS_PER_COIN;
+constexpr Cents HOURLY_BONUS_BASE = 900 * CENTS_PER_COIN;
+constexpr Cents HOURLY_BONUS_PER_LEVEL = 100 * CENTS_PER_COIN;
+constexpr int MEGA_BONUS_FACTOR = 5;
 
-}  // namespace
+} // namespace
 
 Cents experienceForLevel(int level) {
-    return experienceStep * level * (level - 1);
+    return EXPERIENCE_STEP * level * (level - 1);
 }
 
 Cents rewardForLevel(int level) {
-    return rewardPerLevel * level;
+    return REWARD_PER_LEVEL * level;
 }
 
 bool Account::gainExperience(Cents bet) {
@@ -41,11 +41,11 @@ bool Account::gainExperience(Cents bet) {
 }
 
 bool Account::isMegaBonusNext() const {
-    return hourlyBonusesInSeries >= hourlyBonusesBeforeMega;
+    return hourlyBonusesInSeries >= HOURLY_BONUSES_BEFORE_MEGA;
 }
 
 Cents Account::hourlyBonus() const {
-    return (hourlyBonusBase + hourlyBonusPerLevel * level) * (isMegaBonusNext() ? megaBonusFactor : 1);
+    return (HOURLY_BONUS_BASE + HOURLY_BONUS_PER_LEVEL * level) * (isMegaBonusNext() ? MEGA_BONUS_FACTOR : 1);
 }
 
 Json Account::describeLevel() const {
@@ -75,4 +75,4 @@ Account Account::deserialize(const std::string& text) {
     return fields.get<Account>();
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -68,7 +68,7 @@ struct WebPayment {
 
 struct Account {
     std::string id;
-    Cents balance = 20'000 * centsPerCoin;
+    Cents balance = 20'000 * CENTS_PER_COIN;
     int level = 1;
     /// What the player has bet in all.
     Cents experience = 0;
@@ -113,12 +113,12 @@ struct Account {
     static Account deserialize(const std::string& text);
 };
 
-inline constexpr int hourlyBonusSeconds = 3600;
-inline constexpr int dailyBonusSeconds = 24 * 3600;
+inline constexpr int HOURLY_BONUS_SECONDS = 3600;
+inline constexpr int DAILY_BONUS_SECONDS = 24 * 3600;
 /// After this many plain hourly bonuses comes a mega bonus.
-inline constexpr int hourlyBonusesBeforeMega = 4;
+inline constexpr int HOURLY_BONUSES_BEFORE_MEGA = 4;
 
 Cents experienceForLevel(int level);
 Cents rewardForLevel(int level);
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -13,8 +13,8 @@
 namespace solvenna::devserver {
 namespace {
 
-constexpr int defaultPictureSize = 50;
-constexpr int largestPictureSize = 512;
+constexpr int DEFAULT_PICTURE_SIZE = 50;
+constexpr int LARGEST_PICTURE_SIZE = 512;
 
 Reply notFound() {
     return {404, "text/plain", "Not found\n"};
@@ -134,7 +134,8 @@ Reply gameReply(World& world, const Query& query, const std::string& path) {
 
 Json describePerson(const World& world, const Person& person) {
     const Json picture{{"url", pictureAddress(world.options.origin, person.id)}, {"is_silhouette", false}};
-    return {{"id", person.id}, {"name", person.name}, {"first_name", person.firstName()}, {"picture", {{"data", picture}}}};
+    return {
+        {"id", person.id}, {"name", person.name}, {"first_name", person.firstName()}, {"picture", {{"data", picture}}}};
 }
 
 Reply describePeople(const World& world, std::span<const Person> people) {
@@ -151,7 +152,7 @@ Reply graphReply(World& world, const Query& query, std::string path) {
 
     if (path.ends_with("/picture")) {
         const auto id = path.substr(0, path.find('/'));
-        const int size = std::clamp(query.integer("width").value_or(defaultPictureSize), 1, largestPictureSize);
+        const int size = std::clamp(query.integer("width").value_or(DEFAULT_PICTURE_SIZE), 1, LARGEST_PICTURE_SIZE);
         return {200, "image/png", drawPortrait(id == "me" ? socialPlayer().id : id, size)};
     }
     if (query.text("access_token").empty())
@@ -194,7 +195,7 @@ Reply fileReply(const World& world, const std::string& path) {
     return {200, contentTypeOf(file), std::move(bytes).str()};
 }
 
-}  // namespace
+} // namespace
 
 Reply dispatch(World& world, const Request& request) {
     const Query query(request);
@@ -202,7 +203,7 @@ Reply dispatch(World& world, const Request& request) {
         return gameReply(world, query, *path);
     if (const auto path = query.below("/slot_games/"))
         return lobbyReply(world, query, *path);
-    if (const auto path = query.below(contentPath))
+    if (const auto path = query.below(CONTENT_PATH))
         return fileReply(world, *path);
     if (const auto path = query.below("/social/graph/"))
         return graphReply(world, query, *path);
@@ -215,4 +216,4 @@ Reply dispatch(World& world, const Request& request) {
     return notFound();
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -9,4 +9,4 @@ class World;
 
 Reply dispatch(World& world, const Request& request);
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -44,6 +44,9 @@ public:
     /// Plays one step and gives the reply; "cmd" and "balance" are added to it. The last step calls `Play::finish`.
     virtual Json step(Play&, Bonus&, const StepRequest&) const { return Json::object(); }
 
+    /// The "options" with which the odds are measured for the bonus's next step.
+    virtual std::string sampleChoice(const Bonus&) const { return "1"; }
+
     /// The "restore" object from which a reopened game resumes the bonus.
     virtual Json restore(Play&, const Bonus&) const { return Json::object(); }
 
@@ -61,6 +64,6 @@ std::unique_ptr<Feature> makeFeature(const std::string& name, const Json& settin
 
 /// The free spins that gifts and coupons grant, which every game has.
 std::unique_ptr<Feature> makeGiftSpins();
-inline constexpr std::string_view giftSpinsName = "giftSpins";
+inline constexpr std::string_view GIFT_SPINS_NAME = "giftSpins";
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -1,4 +1,4 @@
-// The kinds of feature that a rules file can name. To add one, write its class and give it a row in `kinds`.
+// The kinds of feature that a rules file can name. To add one, write its class and give it a row in `KINDS`.
 #include "devserver/Feature.h"
 
 #include "devserver/Play.h"
@@ -11,7 +11,7 @@ namespace solvenna::devserver {
 namespace {
 
 /// Most features are won by this many reels that show their symbol.
-constexpr int usualTriggerCount = 3;
+constexpr int USUAL_TRIGGER_COUNT = 3;
 
 const Window& finalWindow(const Spin& spin) {
     return spin.boards.back().window;
@@ -21,13 +21,15 @@ const Window& finalWindow(const Spin& spin) {
 class ScatterBonus : public Feature {
 public:
     explicit ScatterBonus(const Json& settings)
-        : symbol_(settings.at("symbol")), count_(settings.value("count", usualTriggerCount)) {}
+        : symbol_(settings.at("symbol")), count_(settings.value("count", USUAL_TRIGGER_COUNT)) {}
 
     bool isWonBy(const Machine& machine, const Spin& spin) const override {
         return countReels(machine.find(finalWindow(spin), symbol_)) >= count_;
     }
 
-    void begin(const Machine& machine, Bonus& bonus) const override { bonus.cells = machine.find(bonus.window, symbol_); }
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        bonus.cells = machine.find(bonus.window, symbol_);
+    }
 
 protected:
     /// The entry of a list that begins with the prize for the fewest symbols that win.
@@ -240,8 +242,8 @@ public:
     Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
         if (!isOpen(bonus))
             open(play, bonus);
-        if (request.options == red || request.options == black)
-            return drawCard(play, bonus, request.options == red);
+        if (request.options == RED || request.options == BLACK)
+            return drawCard(play, bonus, request.options == RED);
         if (request.version == 0) {
             // The opening request is no step, however often it comes.
             --bonus.step;
@@ -260,10 +262,12 @@ public:
                 {"data", {{"cards", cardList(bonus)}, {"bet", coins(bonus.totalWin)}}}};
     }
 
+    std::string sampleChoice(const Bonus&) const override { return "0"; }
+
 private:
-    static constexpr std::string_view red = "1";
-    static constexpr std::string_view black = "2";
-    static constexpr std::size_t cardsShown = 5;
+    static constexpr std::string_view RED = "1";
+    static constexpr std::string_view BLACK = "2";
+    static constexpr std::size_t CARDS_SHOWN = 5;
 
     static bool isOpen(const Bonus& bonus) { return bonus.state.contains("cards"); }
 
@@ -271,7 +275,7 @@ private:
     static void open(Play& play, Bonus& bonus) {
         bonus.totalWin = std::min(bonus.totalWin, play.account.balance);
         play.account.balance -= bonus.totalWin;
-        for (std::size_t card = 0; card < cardsShown; ++card)
+        for (std::size_t card = 0; card < CARDS_SHOWN; ++card)
             addCard(play, bonus, play.world.luck.below(2) == 0);
     }
 
@@ -290,7 +294,7 @@ private:
         const int suit = (isRed ? 1 : 3) + dice.below(2);
         Json& cards = bonus.state["cards"];
         cards.push_back({{"suit", suit}, {"number", 2 + dice.below(13)}});
-        if (cards.size() > cardsShown)
+        if (cards.size() > CARDS_SHOWN)
             cards.erase(0);
     }
 
@@ -389,21 +393,18 @@ std::unique_ptr<Feature> make(const Json& settings) {
     return std::make_unique<Rule>(settings);
 }
 
-constexpr std::array kinds{
-    Kind{"freeSpins", "freespins", make<FreeSpins>},
-    Kind{"respin", "respin", make<Respin>},
-    Kind{"fixedRespins", "respin", make<FixedRespins>},
-    Kind{"gamble", "bonus", make<Gamble>},
-    Kind{"wildMultiplier", "", make<WildMultiplier>},
-    Kind{"jackpot", "jackpot", make<Jackpot>},
+constexpr std::array KINDS{
+    Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"respin", "respin", make<Respin>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"gamble", "bonus", make<Gamble>},
+    Kind{"wildMultiplier", "", make<WildMultiplier>},   Kind{"jackpot", "jackpot", make<Jackpot>},
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<Feature> makeFeature(const std::string& name, const Json& settings) {
     const std::string kindName = settings.at("kind");
-    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& row) { return row.name == kindName; });
-    if (kind == kinds.end())
+    const auto kind = std::find_if(KINDS.begin(), KINDS.end(), [&](const Kind& row) { return row.name == kindName; });
+    if (kind == KINDS.end())
         throw std::runtime_error("the feature " + name + " is of the unknown kind " + kindName);
 
     auto feature = kind->make(settings);
@@ -415,11 +416,11 @@ std::unique_ptr<Feature> makeFeature(const std::string& name, const Json& settin
 }
 
 std::unique_ptr<Feature> makeGiftSpins() {
-    constexpr int giftBonusId = 10;
+    constexpr int GIFT_BONUS_ID = 10;
     auto feature = std::make_unique<GiftSpins>();
-    feature->name = giftSpinsName;
-    feature->bonusId = giftBonusId;
+    feature->name = GIFT_SPINS_NAME;
+    feature->bonusId = GIFT_BONUS_ID;
     return feature;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

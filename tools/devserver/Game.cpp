@@ -8,7 +8,7 @@
 namespace solvenna::devserver {
 namespace {
 
-constexpr int highestSymbolId = 999;
+constexpr int HIGHEST_SYMBOL_ID = 999;
 
 void require(bool holds, const char* problem) {
     if (!holds)
@@ -28,7 +28,7 @@ std::vector<Symbol> readSymbols(const Json& list) {
     std::vector<Symbol> symbols;
     for (const Json& symbol : list) {
         const auto id = symbol.at("id").get<std::size_t>();
-        require(id >= 1 && id <= highestSymbolId, "a symbol id is out of range");
+        require(id >= 1 && id <= HIGHEST_SYMBOL_ID, "a symbol id is out of range");
         symbols.resize(std::max(symbols.size(), id + 1));
         symbols[id] = {roleNamed(symbol.at("role")), symbol.at("pays").get<std::vector<int>>()};
     }
@@ -84,7 +84,7 @@ Game readGame(const Json& rules) {
     return game;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Cents> Game::betsAt(int playerLevel) const {
     std::vector<Cents> offered;
@@ -134,4 +134,4 @@ std::map<int, Game> loadGames(const std::string& folder) {
     return games;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

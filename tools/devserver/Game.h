@@ -51,4 +51,4 @@ struct Game {
 /// Reads every rules file of a folder, by game id. Throws std::runtime_error naming a file that is wrong.
 std::map<int, Game> loadGames(const std::string& folder);
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -2,14 +2,16 @@
 #include "devserver/Play.h"
 #include "devserver/Routes.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
 namespace solvenna::devserver {
 namespace {
 
-constexpr int sharedCouponCoins = 100;
-constexpr int sharedCouponLimit = 5;
+constexpr int SHARED_COUPON_COINS = 100;
+constexpr int SHARED_COUPON_LIMIT = 5;
 
 Json describeUnfinished(Play& play, const Bonus& bonus, const Feature& feature) {
     Json node;
@@ -69,7 +71,7 @@ const Feature* featureWonBy(const std::vector<const Feature*>& features, const M
 /// A coupon for the player to share with friends.
 Json issueCoupon(Play& play) {
     const auto code = play.world.newId();
-    const Coupon coupon{"CREDITS", sharedCouponCoins, sharedCouponLimit, play.account.id, false};
+    const Coupon coupon{"CREDITS", SHARED_COUPON_COINS, SHARED_COUPON_LIMIT, play.account.id, false};
     play.world.save(code, coupon);
     return {{"id", code}, {"type", coupon.type}, {"limit", coupon.limit}, {"value", coupon.value}};
 }
@@ -85,7 +87,7 @@ bool winsBadge(Play& play, const Spin& spin) {
 
 Json describeScore(const Play& play, bool levelRose) {
     Json score = play.account.describeLevel();
-    score["hourly_time"] = play.world.secondsUntil(play.account.hourlyBonusDue, hourlyBonusSeconds);
+    score["hourly_time"] = play.world.secondsUntil(play.account.hourlyBonusDue, HOURLY_BONUS_SECONDS);
     score["hourly_reward"] = coins(play.account.hourlyBonus());
     score["is_level"] = levelRose;
     return score;
@@ -104,7 +106,8 @@ Json spin(Play& play, const Query& query) {
     rules.prize = [&](const Spin& spin) { return featureWonBy(features, play.machine(), spin); };
     Spin spin = play.spin(rules);
 
-    Json reply{{"cmd", "spin"}, {"jackpot", coins(play.world.jackpot())}, {"score_info", describeScore(play, levelRose)}};
+    Json reply{
+        {"cmd", "spin"}, {"jackpot", coins(play.world.jackpot())}, {"score_info", describeScore(play, levelRose)}};
     for (const Feature* feature : features)
         feature->onPaidSpin(play, spin, reply);
     reply.update(play.payOut(spin));
@@ -164,7 +167,17 @@ Json clearFeatures(Play& play, const Query&) {
     return {{"cmd", "clear"}};
 }
 
-constexpr std::array<GameRoute, 5> routes{{
+void playOutBonuses(World& world, Account& account, const Game& game) {
+    for (const auto& bonuses = account.seats[game.id].bonuses; !bonuses.empty();) {
+        const Bonus& bonus = bonuses.front();
+        const auto choice = game.findFeature(bonus.feature)->sampleChoice(bonus);
+        Play play(world, account, game);
+        bonusStep(play,
+                  Query({"GET", "", fmt::format("guid={}&options={}&version={}", bonus.key, choice, bonus.step)}));
+    }
+}
+
+constexpr std::array<GameRoute, 5> ROUTES{{
     {"bets", bets},
     {"spin", spin},
     {"bonus", bonusStep},
@@ -172,10 +185,40 @@ constexpr std::array<GameRoute, 5> routes{{
     {"clear", clearFeatures},
 }};
 
-}  // namespace
+} // namespace
 
 std::span<const GameRoute> gameRoutes() {
-    return routes;
+    return ROUTES;
 }
 
-}  // namespace solvenna::devserver
+std::string measureOdds(World& world, const Game& game, int spins) {
+    // Never committed, so that the coupons and keys of these spins leave no trace.
+    const Store::Transaction transaction(world.store);
+    const Stake stake{game.defaultBet, static_cast<int>(game.machine.lines.size())};
+    const Query paidSpin({"GET", "", fmt::format("bet={}&lines={}", stake.lineBet, stake.lines)});
+    Account account;
+    Cents paid = 0;
+    std::map<std::string, int> counts;
+    for (int i = 0; i < spins; ++i) {
+        account.balance = stake.total();
+        account.experience = 0;
+        Play play(world, account, game);
+        const Json reply = spin(play, paidSpin);
+        counts["win"] += reply.at("win") > 0;
+        counts["big win"] += reply.contains("wt");
+        if (reply.contains("winjackpot"))
+            ++counts["jackpot"];
+        if (!play.seat.bonuses.empty())
+            ++counts[play.seat.bonuses.front().feature];
+        playOutBonuses(world, account, game);
+        paid += account.balance;
+    }
+
+    auto line =
+        fmt::format("{} {}: returns {:.1f}%", game.id, game.name, 100 * toCoins(paid) / toCoins(stake.total() * spins));
+    for (const auto& [what, count] : counts)
+        line += fmt::format(", {} 1 in {:.1f}", what, static_cast<double>(spins) / count);
+    return line;
+}
+
+} // namespace solvenna::devserver

@@ -11,7 +11,7 @@ using Json = nlohmann::json;
 
 /// An amount as replies carry it: in coins, without a fraction when it is whole.
 inline Json coins(Cents cents) {
-    return cents % centsPerCoin == 0 ? Json(cents / centsPerCoin) : Json(toCoins(cents));
+    return cents % CENTS_PER_COIN == 0 ? Json(cents / CENTS_PER_COIN) : Json(toCoins(cents));
 }
 
 /// Never throws on text from a request that is not UTF-8.
@@ -19,4 +19,4 @@ inline std::string toText(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

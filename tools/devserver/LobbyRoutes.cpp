@@ -9,14 +9,14 @@
 namespace solvenna::devserver {
 namespace {
 
-constexpr int giftPeriodSeconds = 4 * 3600;
-constexpr Cents giftCoins = 50 * centsPerCoin;
-constexpr int giftSpins = 5;
-constexpr int giftsPerDelivery = 4;
-constexpr int mostGiftsWaiting = 12;
-constexpr int mostDailyGameCoins = 1000;
-constexpr int slotsCategory = 1;
-constexpr const char* success = "UPDATE_SUCCESS";
+constexpr int GIFT_PERIOD_SECONDS = 4 * 3600;
+constexpr Cents GIFT_COINS = 50 * CENTS_PER_COIN;
+constexpr int GIFT_SPINS = 5;
+constexpr int GIFTS_PER_DELIVERY = 4;
+constexpr int MOST_GIFTS_WAITING = 12;
+constexpr int MOST_DAILY_GAME_COINS = 1000;
+constexpr int SLOTS_CATEGORY = 1;
+constexpr const char* SUCCESS = "UPDATE_SUCCESS";
 
 std::string joined(const auto& texts) {
     std::string list;
@@ -45,7 +45,7 @@ Json describePlayer(const Person& person) {
 
 int secondsUntilGiftTo(const Call& call, std::string_view friendId) {
     const auto due = call.account.nextGiftTo.find(std::string(friendId));
-    return due == call.account.nextGiftTo.end() ? 0 : call.world.secondsUntil(due->second, giftPeriodSeconds);
+    return due == call.account.nextGiftTo.end() ? 0 : call.world.secondsUntil(due->second, GIFT_PERIOD_SECONDS);
 }
 
 Json describeFriends(const Call& call) {
@@ -60,11 +60,11 @@ Json describeFriends(const Call& call) {
 }
 
 Json describeGames(const World& world) {
-    Json lobby{{"slots", slotsCategory}, {"skin", ""}, {"games", Json::object()}};
-    lobby["category"][std::to_string(slotsCategory)] = {{"sort", 1}, {"isnew", 0}};
+    Json lobby{{"slots", SLOTS_CATEGORY}, {"skin", ""}, {"games", Json::object()}};
+    lobby["category"][std::to_string(SLOTS_CATEGORY)] = {{"sort", 1}, {"isnew", 0}};
     for (const auto& [id, game] : world.games)
         lobby["games"][std::to_string(id)] = {{"name", game.name},
-                                              {"category", slotsCategory},
+                                              {"category", SLOTS_CATEGORY},
                                               {"config", game.config},
                                               {"level", game.level},
                                               {"isnew", game.isNew ? 1 : 0}};
@@ -87,12 +87,12 @@ Json accept(const Call& call) {
                   {"betnext", coins(highestBet(call.world, account.level + 1))},
                   {"spins", account.wheelSpins},
                   {"gift", account.gifts.size()},
-                  {"dailybonus", call.world.secondsUntil(account.dailyBonusDue, dailyBonusSeconds)},
-                  {"bonustime", call.world.secondsUntil(account.hourlyBonusDue, hourlyBonusSeconds)},
-                  {"bonusperiod", hourlyBonusSeconds},
+                  {"dailybonus", call.world.secondsUntil(account.dailyBonusDue, DAILY_BONUS_SECONDS)},
+                  {"bonustime", call.world.secondsUntil(account.hourlyBonusDue, HOURLY_BONUS_SECONDS)},
+                  {"bonusperiod", HOURLY_BONUS_SECONDS},
                   {"fullbonus", coins(account.hourlyBonus())},
                   {"bonuscollected", account.hourlyBonusesInSeries},
-                  {"bonusmore", hourlyBonusesBeforeMega}});
+                  {"bonusmore", HOURLY_BONUSES_BEFORE_MEGA}});
 
     const bool full = call.query.text("common") != "1";
     describePrices(call, full, reply);
@@ -137,12 +137,12 @@ Json addDevice(const Call& call) {
     if (call.query.text("token").empty())
         throw Refusal{"PARAMS_ERROR"};
     call.account.pushTokens.insert(call.query.text("token"));
-    return success;
+    return SUCCESS;
 }
 
 Json removeDevice(const Call& call) {
     call.account.pushTokens.erase(call.query.text("token"));
-    return success;
+    return SUCCESS;
 }
 
 // Timed bonuses
@@ -150,27 +150,28 @@ Json removeDevice(const Call& call) {
 Json collectHourlyBonus(const Call& call) {
     Account& account = call.account;
     // The client's countdown shows whole seconds and may end a little early.
-    if (call.world.secondsUntil(account.hourlyBonusDue, hourlyBonusSeconds) > 1)
+    if (call.world.secondsUntil(account.hourlyBonusDue, HOURLY_BONUS_SECONDS) > 1)
         throw Refusal{"TIMER_ERROR"};
     const Cents bonus = account.hourlyBonus();
     account.balance += bonus;
     account.hourlyBonusesInSeries = account.isMegaBonusNext() ? 0 : account.hourlyBonusesInSeries + 1;
-    account.hourlyBonusDue = call.world.now() + hourlyBonusSeconds;
-    return {{"bonus", coins(bonus)}, {"balance", coins(account.balance)}, {"bonustime", hourlyBonusSeconds}};
+    account.hourlyBonusDue = call.world.now() + HOURLY_BONUS_SECONDS;
+    return {{"bonus", coins(bonus)}, {"balance", coins(account.balance)}, {"bonustime", HOURLY_BONUS_SECONDS}};
 }
 
 Json playDailyGame(const Call& call) {
-    if (call.world.secondsUntil(call.account.dailyBonusDue, dailyBonusSeconds) > 0)
+    if (call.world.secondsUntil(call.account.dailyBonusDue, DAILY_BONUS_SECONDS) > 0)
         throw Refusal{"DAYBONUS_TIMENOTCOME"};
-    call.account.dailyBonusDue = call.world.now() + dailyBonusSeconds;
+    call.account.dailyBonusDue = call.world.now() + DAILY_BONUS_SECONDS;
     call.account.dailyGameOpen = true;
-    return {{"dailybonus", dailyBonusSeconds}};
+    return {{"dailybonus", DAILY_BONUS_SECONDS}};
 }
 
 Json finishDailyGame(const Call& call) {
     if (!std::exchange(call.account.dailyGameOpen, false))
         throw Refusal{"DAYBONUS_TIMENOTCOME"};
-    call.account.balance += std::clamp(call.query.integer("score").value_or(0), 0, mostDailyGameCoins) * centsPerCoin;
+    call.account.balance +=
+        std::clamp(call.query.integer("score").value_or(0), 0, MOST_DAILY_GAME_COINS) * CENTS_PER_COIN;
     return {{"balance", coins(call.account.balance)}};
 }
 
@@ -202,28 +203,29 @@ Json acceptGift(const Call& call) {
     if (call.world.store.get("acceptedGift", token) == call.account.id)
         throw Refusal{"GIFT_UPDATE_ERROR"};
     if (takeGift(call).type == "SPINS")
-        grantGiftSpins(call.account, requestedGame(call), token, giftSpins);
+        grantGiftSpins(call.account, requestedGame(call), token, GIFT_SPINS);
     else
-        call.account.balance += giftCoins;
+        call.account.balance += GIFT_COINS;
     call.world.store.put("acceptedGift", token, call.account.id);
-    return success;
+    return SUCCESS;
 }
 
 /// Gifts of free spins stay: each needs a game.
 Json acceptAllGifts(const Call& call) {
-    const auto taken = std::erase_if(call.account.gifts, [](const auto& gift) { return gift.second.type == "CREDITS"; });
-    call.account.balance += giftCoins * static_cast<Cents>(taken);
-    return success;
+    const auto taken =
+        std::erase_if(call.account.gifts, [](const auto& gift) { return gift.second.type == "CREDITS"; });
+    call.account.balance += GIFT_COINS * static_cast<Cents>(taken);
+    return SUCCESS;
 }
 
 Json deleteGift(const Call& call) {
     takeGift(call);
-    return success;
+    return SUCCESS;
 }
 
 Json deleteAllGifts(const Call& call) {
     call.account.gifts.clear();
-    return success;
+    return SUCCESS;
 }
 
 Json giftedFriends(const Call& call) {
@@ -245,12 +247,12 @@ Json sendGifts(const Call& call) {
             throw Refusal{"UID_ERROR"};
         if (secondsUntilGiftTo(call, id) > 0)
             continue;
-        call.account.nextGiftTo[id] = call.world.now() + giftPeriodSeconds;
+        call.account.nextGiftTo[id] = call.world.now() + GIFT_PERIOD_SECONDS;
         ++sent;
     }
     if (sent == 0)
         throw Refusal{"GIFT_EXIST_ERROR"};
-    return success;
+    return SUCCESS;
 }
 
 // Coupons
@@ -277,7 +279,7 @@ Json redeemCoupon(const Call& call) {
     if (coupon.type == "SPINS")
         grantGiftSpins(call.account, requestedGame(call), bonusKey, coupon.value);
     else
-        call.account.balance += coupon.value * centsPerCoin;
+        call.account.balance += coupon.value * CENTS_PER_COIN;
     return {{"bonusID", bonusKey}, {"couponValue", coupon.value}};
 }
 
@@ -285,13 +287,13 @@ Json redeemCoupon(const Call& call) {
 Json publishCoupon(const Call& call) {
     Coupon coupon = requestedCoupon(call);
     if (coupon.owner == call.account.id && !std::exchange(coupon.published, true)) {
-        call.account.balance += coupon.value * centsPerCoin;
+        call.account.balance += coupon.value * CENTS_PER_COIN;
         call.world.save(call.query.text("hash"), coupon);
     }
     return {{"balance", coins(call.account.balance)}};
 }
 
-constexpr std::array routes{
+constexpr std::array ROUTES{
     LobbyRoute{"mobile/accept", accept},
     LobbyRoute{"mobile/adddevice", addDevice},
     LobbyRoute{"mobile/deldevice", removeDevice},
@@ -313,10 +315,10 @@ constexpr std::array routes{
     LobbyRoute{"lobby/couponpublic", publishCoupon},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const LobbyRoute> lobbyRoutes() {
-    return routes;
+    return ROUTES;
 }
 
 Json connect(World& world, const Query& query) {
@@ -324,8 +326,9 @@ Json connect(World& world, const Query& query) {
         throw Refusal{"PARAMS_ERROR"};
     Account account = world.accountOfUser(query.text("userid"));
     account.socialToken = query.text("token");
-    if (!account.socialToken.empty() && world.secondsUntil(account.nextGiftDelivery, giftPeriodSeconds) == 0)
-        deliverGifts(world, account, std::min(giftsPerDelivery, mostGiftsWaiting - static_cast<int>(account.gifts.size())));
+    if (!account.socialToken.empty() && world.secondsUntil(account.nextGiftDelivery, GIFT_PERIOD_SECONDS) == 0)
+        deliverGifts(world, account,
+                     std::min(GIFTS_PER_DELIVERY, MOST_GIFTS_WAITING - static_cast<int>(account.gifts.size())));
     world.save(account);
     return {{"sessionid", world.openSession(account)}};
 }
@@ -334,12 +337,12 @@ void deliverGifts(World& world, Account& account, int count) {
     const auto friends = playingFriends();
     for (int i = 0; i < count; ++i) {
         const auto waiting = account.gifts.size();
-        const bool isSpins = waiting % giftsPerDelivery == giftsPerDelivery - 1;
+        const bool isSpins = waiting % GIFTS_PER_DELIVERY == GIFTS_PER_DELIVERY - 1;
         // Tokens sort in the order of delivery, which is the order of the gifts window's rows.
         const auto token = std::to_string(1'000'000 + world.store.nextNumber("gift")) + world.newId();
         account.gifts[token] = {std::string(friends[waiting % friends.size()].id), isSpins ? "SPINS" : "CREDITS"};
     }
-    account.nextGiftDelivery = world.now() + giftPeriodSeconds;
+    account.nextGiftDelivery = world.now() + GIFT_PERIOD_SECONDS;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

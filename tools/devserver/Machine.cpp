@@ -10,7 +10,7 @@ namespace {
 using Role = Symbol::Role;
 
 /// Strips can be laid out so that a cascade feeds itself for ever.
-constexpr std::size_t mostBoards = 200;
+constexpr std::size_t MOST_BOARDS = 200;
 
 constexpr std::size_t at(int index) {
     return static_cast<std::size_t>(index);
@@ -91,7 +91,7 @@ Window fall(const Machine& machine, const Board& board, Stops& tops) {
     return next;
 }
 
-}  // namespace
+} // namespace
 
 int Symbol::paysFor(int count) const {
     return count >= 1 && at(count) <= pays.size() ? pays[at(count - 1)] : 0;
@@ -120,7 +120,7 @@ Spin Machine::spin(const Stops& stops, const Stake& stake, const Multipliers& mu
     Spin spin{stops, {}};
     Stops tops = stops;
     Window window = windowAt(*this, stops);
-    while (spin.boards.size() < mostBoards) {
+    while (spin.boards.size() < MOST_BOARDS) {
         const auto& wilds = multipliers.wilds;
         const int wildFactor = wilds.empty() ? 1 : wilds[std::min(spin.boards.size(), wilds.size() - 1)];
         spin.boards.push_back(score(*this, std::move(window), raised, wildFactor));
@@ -151,4 +151,4 @@ int countReels(const Cells& cells) {
     return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](int row) { return row != 0; }));
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -88,4 +88,4 @@ struct Machine {
 /// How many reels take part.
 int countReels(const Cells& cells);
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -8,14 +8,14 @@ namespace solvenna::devserver {
 
 using Cents = std::int64_t;
 
-inline constexpr Cents centsPerCoin = 100;
+inline constexpr Cents CENTS_PER_COIN = 100;
 
 inline Cents toCents(double coins) {
-    return std::llround(coins * centsPerCoin);
+    return std::llround(coins * CENTS_PER_COIN);
 }
 
 constexpr double toCoins(Cents cents) {
-    return static_cast<double>(cents) / centsPerCoin;
+    return static_cast<double>(cents) / CENTS_PER_COIN;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -6,9 +6,9 @@ namespace solvenna::devserver {
 namespace {
 
 // Portraits have long hair for even ids and short hair for odd ones.
-constexpr Person player{"1000", "Alex Morgan"};
+constexpr Person PLAYER{"1000", "Alex Morgan"};
 
-constexpr std::array<Person, 8> playing{{
+constexpr std::array<Person, 8> PLAYING{{
     {"1001", "Ben Carter", 14},
     {"1002", "Clara Novak", 22},
     {"1003", "Diego Ramos", 9},
@@ -19,7 +19,7 @@ constexpr std::array<Person, 8> playing{{
     {"1008", "Isabel Moreau", 2},
 }};
 
-constexpr std::array<Person, 10> invitable{{
+constexpr std::array<Person, 10> INVITABLE{{
     {"2001", "Jonas Weber"},
     {"2002", "Katya Petrova"},
     {"2003", "Liam Walsh"},
@@ -32,7 +32,7 @@ constexpr std::array<Person, 10> invitable{{
     {"2010", "Tessa Vermeer"},
 }};
 
-constexpr std::array<Person, 6> strangers{{
+constexpr std::array<Person, 6> STRANGERS{{
     {"3001", "Victor Lang", 48},
     {"3002", "Wendy Zhao", 57},
     {"3003", "Yusuf Demir", 41},
@@ -41,26 +41,26 @@ constexpr std::array<Person, 6> strangers{{
     {"3006", "Bianca Costa", 26},
 }};
 
-}  // namespace
+} // namespace
 
 const Person& socialPlayer() {
-    return player;
+    return PLAYER;
 }
 
 std::span<const Person> playingFriends() {
-    return playing;
+    return PLAYING;
 }
 
 std::span<const Person> invitableFriends() {
-    return invitable;
+    return INVITABLE;
 }
 
 std::span<const Person> rivals() {
-    return strangers;
+    return STRANGERS;
 }
 
 const Person* findPlayingFriend(std::string_view id) {
-    for (const Person& person : playing)
+    for (const Person& person : PLAYING)
         if (person.id == id)
             return &person;
     return nullptr;
@@ -70,4 +70,4 @@ std::string pictureAddress(const std::string& origin, std::string_view id) {
     return origin + "/social/graph/" + std::string(id) + "/picture";
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

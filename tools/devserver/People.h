@@ -30,4 +30,4 @@ std::string pictureAddress(const std::string& origin, std::string_view id);
 /// A square PNG of a face that is always the same for an id.
 std::string drawPortrait(std::string_view id, int size);
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

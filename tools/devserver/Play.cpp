@@ -8,7 +8,7 @@ namespace solvenna::devserver {
 namespace {
 
 /// Enough to find an outcome that comes once in ten thousand spins, nearly always.
-constexpr int mostTriesForOutcome = 200'000;
+constexpr int MOST_TRIES_FOR_OUTCOME = 200'000;
 
 /// A spin that wins no feature, as the tests for a plain outcome see it.
 struct Candidate {
@@ -52,7 +52,8 @@ struct PlainOutcome {
     bool (*matches)(const Candidate&);
 };
 
-constexpr std::array<PlainOutcome, 9> plainOutcomes{{
+constexpr std::array<PlainOutcome, 10> PLAIN_OUTCOMES{{
+    {"plain", [](const Candidate&) { return true; }},
     {"loss", [](const Candidate& c) { return c.spin.win() == 0 && !c.teases(); }},
     {"win", [](const Candidate& c) { return c.isSmallWin() && !c.paysScatters() && !c.teases(); }},
     {"bigwin", [](const Candidate& c) { return c.bigWin() == "big"; }},
@@ -65,9 +66,9 @@ constexpr std::array<PlainOutcome, 9> plainOutcomes{{
 }};
 
 const PlainOutcome* findPlainOutcome(std::string_view word) {
-    const auto found = std::find_if(plainOutcomes.begin(), plainOutcomes.end(),
+    const auto found = std::find_if(PLAIN_OUTCOMES.begin(), PLAIN_OUTCOMES.end(),
                                     [word](const PlainOutcome& outcome) { return outcome.word == word; });
-    return found == plainOutcomes.end() ? nullptr : &*found;
+    return found == PLAIN_OUTCOMES.end() ? nullptr : &*found;
 }
 
 bool hasOutcome(const Play& play, const Spin& spin, const SpinRules& rules, const std::string& word) {
@@ -92,7 +93,7 @@ Json describeBoard(const Board& board) {
     return node;
 }
 
-}  // namespace
+} // namespace
 
 Play::Play(World& playWorld, Account& player, const Game& playedGame)
     : world(playWorld), account(player), game(playedGame), seat(player.seats[playedGame.id]) {
@@ -113,7 +114,7 @@ Spin Play::spin(const SpinRules& rules) {
     }
 
     forcedOutcome = forced.outcome;
-    for (int tries = isPossible(game, forcedOutcome) ? mostTriesForOutcome : 0; tries > 0; --tries)
+    for (int tries = isPossible(game, forcedOutcome) ? MOST_TRIES_FOR_OUTCOME : 0; tries > 0; --tries)
         if (Spin spin = spinTo(randomStops(), rules); hasOutcome(*this, spin, rules, forcedOutcome))
             return spin;
     throw std::runtime_error("this spin of " + game.name + " cannot end in \"" + forcedOutcome + "\"");
@@ -193,10 +194,10 @@ Window Play::shownWindow() const {
         return seat.window;
 
     // A cascading game's last board wins nothing; elsewhere, try stops until one does not.
-    const Stake everyLine{centsPerCoin, static_cast<int>(machine().lines.size())};
+    const Stake everyLine{CENTS_PER_COIN, static_cast<int>(machine().lines.size())};
     Dice dice(static_cast<std::uint64_t>(game.id));
     Board board;
-    for (int tries = 0; tries < mostTriesForOutcome && (board.window.empty() || !board.wins.empty()); ++tries) {
+    for (int tries = 0; tries < MOST_TRIES_FOR_OUTCOME && (board.window.empty() || !board.wins.empty()); ++tries) {
         Stops stops;
         for (const auto& strip : machine().strips)
             stops.push_back(dice.below(strip.size()));
@@ -222,10 +223,10 @@ Json describeWin(const Win& win) {
 void grantGiftSpins(Account& account, const Game& game, const std::string& key, int spins) {
     Bonus bonus;
     bonus.key = key;
-    bonus.feature = giftSpinsName;
-    bonus.stake = {centsPerCoin, static_cast<int>(game.machine.lines.size())};
+    bonus.feature = GIFT_SPINS_NAME;
+    bonus.stake = {CENTS_PER_COIN, static_cast<int>(game.machine.lines.size())};
     bonus.granted = spins;
     account.seats[game.id].bonuses.push_back(std::move(bonus));
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -79,4 +79,4 @@ Json describeWin(const Win& win);
 /// Grants free spins from the lobby, to be played under `key` at one coin a line.
 void grantGiftSpins(Account& account, const Game& game, const std::string& key, int spins);
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -13,17 +13,18 @@ namespace {
 
 using Colour = std::uint32_t;
 
-constexpr double gridSize = 100;
-constexpr double fullTurn = 2 * std::numbers::pi;
+constexpr double GRID_SIZE = 100;
+constexpr double FULL_TURN = 2 * std::numbers::pi;
 
-constexpr std::array<Colour, 8> backgrounds{0x4fc3f7, 0xffb74d, 0xba8cf0, 0x5fd3a6, 0xf78fb3, 0xffd95a, 0x7d9bff, 0x4dd0e1};
-constexpr std::array<Colour, 5> skins{0xffdfc4, 0xf6c9a0, 0xe3ab7c, 0xc48657, 0x96603c};
-constexpr std::array<Colour, 6> hairs{0x2a1d1a, 0x4a2f1f, 0x7a4a26, 0xb5541f, 0xd9a441, 0x1e2230};
-constexpr std::array<Colour, 6> shirts{0x283593, 0xc62828, 0x00695c, 0x6a1b9a, 0x37474f, 0xf5f5f5};
-constexpr Colour ink = 0x2b1d1a;
-constexpr Colour white = 0xffffff;
-constexpr Colour blush = 0xf0625d;
-constexpr Colour gold = 0xffd23f;
+constexpr std::array<Colour, 8> BACKGROUNDS{0x4fc3f7, 0xffb74d, 0xba8cf0, 0x5fd3a6,
+                                            0xf78fb3, 0xffd95a, 0x7d9bff, 0x4dd0e1};
+constexpr std::array<Colour, 5> SKINS{0xffdfc4, 0xf6c9a0, 0xe3ab7c, 0xc48657, 0x96603c};
+constexpr std::array<Colour, 6> HAIRS{0x2a1d1a, 0x4a2f1f, 0x7a4a26, 0xb5541f, 0xd9a441, 0x1e2230};
+constexpr std::array<Colour, 6> SHIRTS{0x283593, 0xc62828, 0x00695c, 0x6a1b9a, 0x37474f, 0xf5f5f5};
+constexpr Colour INK = 0x2b1d1a;
+constexpr Colour WHITE = 0xffffff;
+constexpr Colour BLUSH = 0xf0625d;
+constexpr Colour GOLD = 0xffd23f;
 
 struct Looks {
     Colour background, skin, hair, shirt;
@@ -36,13 +37,8 @@ Looks looksOf(std::string_view id) {
     for (const char letter : id)
         seed = seed * 31 + static_cast<unsigned char>(letter);
     Dice dice(seed);
-    return {backgrounds[seed % backgrounds.size()],
-            dice.pick(skins),
-            dice.pick(hairs),
-            dice.pick(shirts),
-            !id.empty() && id.back() % 2 == 0,
-            dice.below(4) == 0,
-            dice.below(3)};
+    return {BACKGROUNDS[seed % BACKGROUNDS.size()], dice.pick(SKINS),   dice.pick(HAIRS), dice.pick(SHIRTS),
+            !id.empty() && id.back() % 2 == 0,      dice.below(4) == 0, dice.below(3)};
 }
 
 class Painter {
@@ -71,7 +67,7 @@ private:
         cairo_save(cairo_);
         cairo_translate(cairo_, x, y);
         cairo_scale(cairo_, radiusX, radiusY);
-        cairo_arc(cairo_, 0, 0, 1, 0, fullTurn);
+        cairo_arc(cairo_, 0, 0, 1, 0, FULL_TURN);
         cairo_restore(cairo_);
         cairo_fill(cairo_);
     }
@@ -103,7 +99,7 @@ private:
         cairo_paint(cairo_);
         use(looks_.background);
         ellipse(50, 48, 54, 54);
-        use(white, 1, 0.22);
+        use(WHITE, 1, 0.22);
         ellipse(50, 46, 40, 40);
     }
 
@@ -117,7 +113,11 @@ private:
             return;
         }
         const double ends = looks_.style == 1 ? 70 : 90;
-        shape(24, 42, {{24, 6, 76, 6, 76, 42}, {77, 55, 82, ends, 68, ends}, {60, ends, 40, ends, 32, ends}, {18, ends, 23, 55, 24, 42}});
+        shape(24, 42,
+              {{24, 6, 76, 6, 76, 42},
+               {77, 55, 82, ends, 68, ends},
+               {60, ends, 40, ends, 32, ends},
+               {18, ends, 23, 55, 24, 42}});
     }
 
     void body() {
@@ -133,7 +133,7 @@ private:
         use(looks_.skin);
         ellipse(50, 46, 20, 24);
         if (looks_.longHair) {
-            use(gold);
+            use(GOLD);
             pair(21, 55, 1.8, 1.8);
         } else if (looks_.style == 0) {
             use(looks_.hair);
@@ -142,11 +142,11 @@ private:
     }
 
     void face() {
-        use(blush, 1, 0.2);
+        use(BLUSH, 1, 0.2);
         pair(12.5, 53, 4, 2.6);
-        use(ink);
+        use(INK);
         pair(8, 45, 2.2, 2.7);
-        use(white);
+        use(WHITE);
         ellipse(42.7, 44, 0.8, 0.8);
         ellipse(58.7, 44, 0.8, 0.8);
         use(looks_.hair, 0.8);
@@ -156,9 +156,9 @@ private:
         use(looks_.skin, 0.78);
         curves(47.8, 52, {{49, 53.6, 51, 53.6, 52.2, 52}});
         stroke(1.3);
-        use(blush, 0.7);
+        use(BLUSH, 0.7);
         shape(42.5, 57, {{44, 66.5, 56, 66.5, 57.5, 57}, {53, 58, 47, 58, 42.5, 57}});
-        use(white);
+        use(WHITE);
         shape(44, 58, {{46, 62, 54, 62, 56, 58}, {52, 58.7, 48, 58.7, 44, 58}});
     }
 
@@ -167,17 +167,27 @@ private:
         if (looks_.longHair) {
             shape(28, 48, {{22, 8, 78, 8, 72, 48}, {68, 40, 61, 35, 57, 27}, {50, 35, 34, 34, 28, 48}});
         } else if (looks_.style == 1) {
-            shape(29.5, 44, {{23, 24, 34, 14, 46, 15}, {54, 10, 66, 12, 69, 20}, {75, 25, 73, 36, 70.5, 44}, {68, 39, 67, 34, 65, 29}, {54, 35, 42, 33, 35, 30}, {33, 35, 32, 40, 29.5, 44}});
+            shape(29.5, 44,
+                  {{23, 24, 34, 14, 46, 15},
+                   {54, 10, 66, 12, 69, 20},
+                   {75, 25, 73, 36, 70.5, 44},
+                   {68, 39, 67, 34, 65, 29},
+                   {54, 35, 42, 33, 35, 30},
+                   {33, 35, 32, 40, 29.5, 44}});
         } else {
-            shape(29.5, 45, {{22, 8, 78, 8, 70.5, 45}, {68, 40, 68, 33, 63, 30}, {55, 32, 45, 32, 37, 30}, {32, 33, 32, 40, 29.5, 45}});
+            shape(29.5, 45,
+                  {{22, 8, 78, 8, 70.5, 45},
+                   {68, 40, 68, 33, 63, 30},
+                   {55, 32, 45, 32, 37, 30},
+                   {32, 33, 32, 40, 29.5, 45}});
         }
     }
 
     void glasses() {
-        use(ink);
+        use(INK);
         for (const double x : {41.5, 58.5}) {
             cairo_new_sub_path(cairo_);
-            cairo_arc(cairo_, x, 45.5, 6.3, 0, fullTurn);
+            cairo_arc(cairo_, x, 45.5, 6.3, 0, FULL_TURN);
         }
         curves(47.8, 45, {{49, 44, 51, 44, 52.2, 45}});
         stroke(1.4);
@@ -192,13 +202,13 @@ cairo_status_t append(void* png, const unsigned char* bytes, unsigned int count)
     return CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
+} // namespace
 
 std::string drawPortrait(std::string_view id, int size) {
     const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo(cairo_create(surface.get()), cairo_destroy);
-    cairo_scale(cairo.get(), size / gridSize, size / gridSize);
+    cairo_scale(cairo.get(), size / GRID_SIZE, size / GRID_SIZE);
     Painter(cairo.get(), looksOf(id)).paint();
 
     std::string png;
@@ -206,4 +216,4 @@ std::string drawPortrait(std::string_view id, int size) {
     return png;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -42,7 +42,7 @@ std::string_view withoutOrigin(std::string_view address) {
     return path == address.npos ? std::string_view() : address.substr(path);
 }
 
-}  // namespace
+} // namespace
 
 Query::Query(const Request& request) {
     const std::string_view url = request.url;
@@ -60,7 +60,8 @@ Query::Query(const Request& request) {
 void Query::readVariables(std::string_view encoded) {
     for (const auto pair : split(encoded, '&')) {
         const auto equals = pair.find('=');
-        variables_[decode(pair.substr(0, equals), ' ')] = equals == pair.npos ? "" : decode(pair.substr(equals + 1), ' ');
+        variables_[decode(pair.substr(0, equals), ' ')] =
+            equals == pair.npos ? "" : decode(pair.substr(equals + 1), ' ');
     }
 }
 
@@ -104,4 +105,4 @@ std::string Query::fingerprint() const {
     return print;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -45,4 +45,4 @@ private:
     std::map<std::string, std::string, std::less<>> variables_;
 };
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

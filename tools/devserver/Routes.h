@@ -44,6 +44,9 @@ std::span<const LobbyRoute> shopRoutes();
 std::span<const LobbyRoute> wheelRoutes();
 std::span<const GameRoute> gameRoutes();
 
+/// One line on what so many spins of a game pay and how often they win each feature.
+std::string measureOdds(World& world, const Game& game, int spins);
+
 /// Finds or makes the account of the request's user id and gives its new session.
 Json connect(World& world, const Query& query);
 
@@ -56,6 +59,6 @@ void describePrices(const Call& call, bool full, Json& account);
 /// The page of a web payment; `path` is what follows "/pay/". Nothing when there is no such payment.
 std::optional<std::string> paymentPage(World& world, const std::string& path);
 
-inline constexpr std::string_view contentPath = "/mobile/res/ver1_android/";
+inline constexpr std::string_view CONTENT_PATH = "/mobile/res/ver1_android/";
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -32,7 +32,7 @@ constexpr Field moneyField(std::string_view name) {
             [](World&, Account& account, double value) { account.*member = toCents(value); }};
 }
 
-constexpr std::array fields{
+constexpr std::array FIELDS{
     moneyField<&Account::balance>("balance"),
     moneyField<&Account::experience>("experience"),
     plainField<&Account::wheelSpins>("spins"),
@@ -47,7 +47,7 @@ constexpr std::array fields{
           }},
     Field{"bonustime",
           [](const World& world, const Account& account) -> double {
-              return world.secondsUntil(account.hourlyBonusDue, hourlyBonusSeconds);
+              return world.secondsUntil(account.hourlyBonusDue, HOURLY_BONUS_SECONDS);
           },
           [](World& world, Account& account, double seconds) { account.hourlyBonusDue = world.now() + seconds; }},
     Field{"gifts", [](const World&, const Account& account) { return static_cast<double>(account.gifts.size()); },
@@ -58,7 +58,7 @@ constexpr std::array fields{
 };
 
 const Field& fieldNamed(std::string_view name) {
-    for (const Field& field : fields)
+    for (const Field& field : FIELDS)
         if (field.name == name)
             return field;
     throw std::invalid_argument("an account has no field \"" + std::string(name) + "\"");
@@ -79,7 +79,7 @@ bool isOutcomeOfAFeature(const World& world, std::string_view outcome) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 struct Server::State : World {
     using World::World;
@@ -132,7 +132,8 @@ void Server::forceLuck(bool wins) {
 void Server::setFeatureEnabled(int gameId, std::string_view feature, bool enabled) {
     Feature* found = gameWithId(*state_, gameId).findFeature(feature);
     if (!found)
-        throw std::invalid_argument("game " + std::to_string(gameId) + " has no feature \"" + std::string(feature) + "\"");
+        throw std::invalid_argument("game " + std::to_string(gameId) + " has no feature \"" + std::string(feature) +
+                                    "\"");
     found->enabled = enabled;
 }
 
@@ -147,8 +148,17 @@ void Server::confirmPayments() {
     state_->save(account);
 }
 
+std::string Server::measureOdds(int spins) {
+    const int charges = state_->charges;
+    std::string report;
+    for (const auto& [id, game] : state_->games)
+        report += devserver::measureOdds(*state_, game, spins) + "\n";
+    state_->charges = charges;
+    return report;
+}
+
 int Server::chargeCount() const {
     return state_->charges;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

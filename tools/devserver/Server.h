@@ -11,7 +11,7 @@
 
 namespace solvenna::devserver {
 
-inline constexpr int defaultPort = 8437;
+inline constexpr int DEFAULT_PORT = 8437;
 
 struct Request {
     std::string method = "GET";
@@ -41,6 +41,9 @@ struct Options {
     /// The MD5 digest of the password with which a stand-alone game logs in as "demo"; the default is that of "demo".
     std::string demoPasswordDigest = "fe01ce2a7fbac8fafaed7c982a04e229";
 };
+
+/// Where this build puts its content.
+std::string builtContentFolder();
 
 /// Serves, below its origin:
 ///   /slot_games/{mobile,lobby,wheel}/...   the lobby server
@@ -75,10 +78,11 @@ public:
     double accountField(std::string_view name);
     void setAccountField(std::string_view name, double value);
 
-    /// Queues the outcome of the next spin, paid or free: "loss", "win", "bigwin", "extrawin", "megawin", "badge" (five
-    /// in a row), "scatter", "fire" (two scatters early enough to tease), "cascade" (at least two winning boards),
-    /// "freespins", "respin", "bonus", "jackpot", or the name of one of the game's features. The reels are searched for
-    /// it, so the wins still match the symbols. A game that cannot produce it answers that spin with an error reply.
+    /// Queues the outcome of the next spin, paid or free: "plain" (no feature), "loss", "win", "bigwin", "extrawin",
+    /// "megawin", "badge" (five in a row), "scatter", "fire" (two scatters early enough to tease), "cascade" (at least
+    /// two winning boards), "freespins", "respin", "bonus", "jackpot", or the name of one of the game's features. The
+    /// reels are searched for it, so the wins still match the symbols. A game that cannot produce it answers that spin
+    /// with an error reply.
     void forceOutcome(std::string_view outcome);
 
     /// Queues the next spin's stops: for each reel, the index on its strip of the symbol in the top row.
@@ -95,6 +99,10 @@ public:
 
     /// Pays every open web payment, as the button on its page does.
     void confirmPayments();
+
+    /// Plays so many spins of each game at its default bet, on no account, and describes what they paid: one line a
+    /// game.
+    std::string measureOdds(int spins);
 
     /// How many spins have been charged since this object was made.
     int chargeCount() const;

@@ -22,11 +22,11 @@ struct Promotion {
     const char* type;
 };
 
-constexpr std::array<Pack, 6> coinPacks{
+constexpr std::array<Pack, 6> COIN_PACKS{
     {{199, 20'000}, {499, 60'000}, {999, 140'000}, {1999, 320'000}, {4999, 900'000}, {9999, 2'000'000}}};
-constexpr std::array<Pack, 3> promoPacks{{{199, 40'000}, {499, 120'000}, {999, 280'000}}};
-constexpr std::array<Pack, 5> wheelPacks{{{99, 1}, {249, 3}, {399, 5}, {699, 10}, {1499, 25}}};
-constexpr std::array<Promotion, 2> promotions{{{"lobby", "Lobby"}, {"window", "Window"}}};
+constexpr std::array<Pack, 3> PROMO_PACKS{{{199, 40'000}, {499, 120'000}, {999, 280'000}}};
+constexpr std::array<Pack, 5> WHEEL_PACKS{{{99, 1}, {249, 3}, {399, 5}, {699, 10}, {1499, 25}}};
+constexpr std::array<Promotion, 2> PROMOTIONS{{{"lobby", "Lobby"}, {"window", "Window"}}};
 
 const Pack* findPack(std::span<const Pack> packs, int Pack::*field, long long value) {
     for (const Pack& pack : packs)
@@ -45,18 +45,18 @@ std::optional<std::string> promotionArt(const World& world, std::string_view nam
     std::error_code missing;
     for (const auto& file : std::filesystem::directory_iterator(world.options.contentFolder + "/www/promo", missing))
         if (file.path().stem() == name)
-            return world.options.origin + std::string(contentPath) + "promo/" + file.path().filename().string();
+            return world.options.origin + std::string(CONTENT_PATH) + "promo/" + file.path().filename().string();
     return std::nullopt;
 }
 
 void describePromotions(const Call& call, Json& account) {
     Json packs;
-    for (const Pack& pack : promoPacks)
+    for (const Pack& pack : PROMO_PACKS)
         packs.push_back({{"id", packs.size() + 1}, {"price", pack.price}, {"coins", pack.amount}});
 
     account["promoAndroid"] = account["promoAndroidPrice"] = Json::array();
     int running = call.account.promotions;
-    for (const Promotion& promotion : promotions) {
+    for (const Promotion& promotion : PROMOTIONS) {
         if (const auto art = running-- > 0 ? promotionArt(call.world, promotion.art) : std::nullopt) {
             account["promoAndroid"].push_back({{"Key", *art}, {"Value", promotion.type}});
             account["promoAndroidPrice"].push_back(packs);
@@ -68,12 +68,12 @@ void describePromotions(const Call& call, Json& account) {
 std::optional<WebPayment> coinProduct(const std::string& productId) {
     const bool isPromo = productId.find("promo") != std::string::npos;
     const int price = leadingNumber(productId.substr(productId.find_last_not_of("0123456789") + 1));
-    const Pack* pack = isPromo ? findPack(promoPacks, &Pack::price, price) : findPack(coinPacks, &Pack::price, price);
-    return pack ? std::optional(WebPayment{pack->amount * centsPerCoin, 0, false}) : std::nullopt;
+    const Pack* pack = isPromo ? findPack(PROMO_PACKS, &Pack::price, price) : findPack(COIN_PACKS, &Pack::price, price);
+    return pack ? std::optional(WebPayment{pack->amount * CENTS_PER_COIN, 0, false}) : std::nullopt;
 }
 
 std::optional<WebPayment> wheelProduct(const std::string& productId) {
-    const Pack* pack = findPack(wheelPacks, &Pack::amount, leadingNumber(productId));
+    const Pack* pack = findPack(WHEEL_PACKS, &Pack::amount, leadingNumber(productId));
     return pack ? std::optional(WebPayment{0, pack->amount, false}) : std::nullopt;
 }
 
@@ -95,13 +95,13 @@ Json checkReceipt(const Call& call) {
 }
 
 Json openWebPayment(const Call& call) {
-    constexpr double highestPrice = 1e6;
+    constexpr double HIGHEST_PRICE = 1e6;
     const auto item = call.query.text("ag_external_id");
     const double amount = call.query.number("amount").value_or(0);
     std::optional<WebPayment> payment;
     if (item == "MOBILEWHEEL")
         payment = wheelProduct(call.query.text("amount"));
-    else if (item == "COINS" && amount > 0 && amount < highestPrice)
+    else if (item == "COINS" && amount > 0 && amount < HIGHEST_PRICE)
         payment = coinProduct(std::to_string(toCents(amount)));
     if (!payment)
         throw Refusal{"PARAMS_ERROR"};
@@ -119,7 +119,7 @@ Json checkWebPayment(const Call& call) {
     return {{"accepted", 1}, {"balance", coins(call.account.balance)}, {"spins", call.account.wheelSpins}};
 }
 
-constexpr std::array routes{
+constexpr std::array ROUTES{
     LobbyRoute{"mobile/payment", checkReceipt<coinProduct>},
     LobbyRoute{"mobile/payment_android", checkReceipt<coinProduct>},
     LobbyRoute{"wheel/mbuy", checkReceipt<wheelProduct>},
@@ -128,16 +128,16 @@ constexpr std::array routes{
     LobbyRoute{"lobby/checkpaymentwall", checkWebPayment},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const LobbyRoute> shopRoutes() {
-    return routes;
+    return ROUTES;
 }
 
 void describePrices(const Call& call, bool full, Json& account) {
-    for (const Pack& pack : coinPacks)
+    for (const Pack& pack : COIN_PACKS)
         account["priceMain"].push_back({{"price", pack.price}, {"mcoins", pack.amount}});
-    for (const Pack& pack : wheelPacks)
+    for (const Pack& pack : WHEEL_PACKS)
         account["priceWheel"].push_back({{"price", pack.price}, {"quantity", pack.amount}});
     if (full)
         describePromotions(call, account);
@@ -158,8 +158,8 @@ std::optional<std::string> paymentPage(World& world, const std::string& path) {
                                          : std::to_string(payment.wheelSpins) + " spins of the wheel";
     const auto action = payment.paid ? "Thank you! You can return to the game."
                                      : "This page takes no money. <a href=\"/pay/" + id + "/confirm\">Pay now</a>";
-    return "<!doctype html><title>Solvenna</title><body style=\"font-family:sans-serif;text-align:center\"><h1>" + goods +
-           "</h1><p>" + action + "</p>";
+    return "<!doctype html><title>Solvenna</title><body style=\"font-family:sans-serif;text-align:center\"><h1>" +
+           goods + "</h1><p>" + action + "</p>";
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -8,21 +8,22 @@ namespace solvenna::devserver {
 namespace {
 
 /// Far more than the requests that can come between a request and its last retry.
-constexpr std::string_view repliesKept = "1000";
+constexpr std::string_view REPLIES_KEPT = "1000";
 
 [[noreturn]] void fail(sqlite3* database, const std::string& what) {
     throw std::runtime_error(what + ": " + sqlite3_errmsg(database));
 }
 
-}  // namespace
+} // namespace
 
 Store::Store(const std::string& file) : database_(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
     database_.reset(opened);
-    const char* schema = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                         "CREATE TABLE IF NOT EXISTS records (kind TEXT, key TEXT, value TEXT, PRIMARY KEY (kind, key));"
-                         "CREATE TABLE IF NOT EXISTS replies (id INTEGER PRIMARY KEY, request TEXT UNIQUE, reply TEXT);";
+    const char* schema =
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS records (kind TEXT, key TEXT, value TEXT, PRIMARY KEY (kind, key));"
+        "CREATE TABLE IF NOT EXISTS replies (id INTEGER PRIMARY KEY, request TEXT UNIQUE, reply TEXT);";
     if (status != SQLITE_OK || sqlite3_exec(opened, schema, nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(opened, "cannot open the database " + file);
 }
@@ -47,7 +48,7 @@ std::optional<std::string> Store::replyTo(std::string_view fingerprint) {
 
 void Store::keepReply(std::string_view fingerprint, std::string_view reply) {
     run("INSERT INTO replies (request, reply) VALUES (?, ?)", {fingerprint, reply});
-    run("DELETE FROM replies WHERE id <= last_insert_rowid() - ?", {repliesKept});
+    run("DELETE FROM replies WHERE id <= last_insert_rowid() - ?", {REPLIES_KEPT});
 }
 
 std::optional<std::string> Store::run(const char* sql, std::initializer_list<std::string_view> arguments) {
@@ -83,4 +84,4 @@ void Store::Transaction::commit() {
     committed_ = true;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

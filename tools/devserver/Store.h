@@ -48,4 +48,4 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

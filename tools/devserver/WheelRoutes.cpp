@@ -8,25 +8,25 @@
 namespace solvenna::devserver {
 namespace {
 
-constexpr int sectors = 20;
-constexpr int bankruptSector = 0;
-constexpr int jackpotSector = 7;
-constexpr std::array prizes{250, 500, 750, 1000, 2000, 5000};
-constexpr std::array<int, sectors> fullLayout{jackpotSector, 1, 3, 2, 4, 1, 5, 2, 3, 1, 6, 2, 4, 1, 3, 2, 5, 1, 4, 3};
+constexpr int SECTORS = 20;
+constexpr int BANKRUPT_SECTOR = 0;
+constexpr int JACKPOT_SECTOR = 7;
+constexpr std::array PRIZES{250, 500, 750, 1000, 2000, 5000};
+constexpr std::array<int, SECTORS> FULL_LAYOUT{JACKPOT_SECTOR, 1, 3, 2, 4, 1, 5, 2, 3, 1, 6, 2, 4, 1, 3, 2, 5, 1, 4, 3};
 /// The places that turn bankrupt, in that order: spread around the wheel, sparing the best prizes.
-constexpr std::array<std::size_t, 9> bankruptPlaces{9, 19, 5, 15, 2, 12, 7, 17, 13};
-constexpr int bankruptSectorsPerTurn = 2;
+constexpr std::array<std::size_t, 9> BANKRUPT_PLACES{9, 19, 5, 15, 2, 12, 7, 17, 13};
+constexpr int BANKRUPT_SECTORS_PER_TURN = 2;
 /// The last turn of a round pays five times its prize.
-constexpr int turnsPerRound = 5;
-constexpr int lastTurnFactor = 5;
+constexpr int TURNS_PER_ROUND = 5;
+constexpr int LAST_TURN_FACTOR = 5;
 /// The wheel slides off the jackpot sector all but once in this many times.
-constexpr int jackpotOdds = 25;
+constexpr int JACKPOT_ODDS = 25;
 
 std::vector<int> layoutAfter(int turns) {
-    std::vector<int> layout(fullLayout.begin(), fullLayout.end());
-    const auto count = std::min<std::size_t>(1 + turns * bankruptSectorsPerTurn, bankruptPlaces.size());
+    std::vector<int> layout(FULL_LAYOUT.begin(), FULL_LAYOUT.end());
+    const auto count = std::min<std::size_t>(1 + turns * BANKRUPT_SECTORS_PER_TURN, BANKRUPT_PLACES.size());
     for (std::size_t i = 0; i < count; ++i)
-        layout[bankruptPlaces[i]] = bankruptSector;
+        layout[BANKRUPT_PLACES[i]] = BANKRUPT_SECTOR;
     return layout;
 }
 
@@ -35,8 +35,8 @@ int chooseSector(World& world, const std::vector<int>& layout) {
     while (true) {
         const int selected = world.luck.below(layout.size());
         const int type = layout[static_cast<std::size_t>(selected)];
-        if (type == jackpotSector ? !forced && world.luck.below(jackpotOdds) == 0
-                                  : !forced || *forced == (type != bankruptSector))
+        if (type == JACKPOT_SECTOR ? !forced && world.luck.below(JACKPOT_ODDS) == 0
+                                   : !forced || *forced == (type != BANKRUPT_SECTOR))
             return selected;
     }
 }
@@ -50,8 +50,8 @@ void payForRound(const Call& call) {
     Account& account = call.account;
     if (account.wheelSpins > 0)
         --account.wheelSpins;
-    else if (call.world.secondsUntil(account.dailyBonusDue, dailyBonusSeconds) == 0)
-        account.dailyBonusDue = call.world.now() + dailyBonusSeconds;
+    else if (call.world.secondsUntil(account.dailyBonusDue, DAILY_BONUS_SECONDS) == 0)
+        account.dailyBonusDue = call.world.now() + DAILY_BONUS_SECONDS;
     else
         throw Refusal{"DAYBONUS_TIMENOTCOME"};
 }
@@ -60,7 +60,7 @@ void payForRound(const Call& call) {
 Json start(const Call& call) {
     settle(call.account);
     call.account.wheel.layout = layoutAfter(0);
-    return {{"wheels", call.account.wheel.layout}, {"price", prizes}, {"spins", call.account.wheelSpins}};
+    return {{"wheels", call.account.wheel.layout}, {"price", PRIZES}, {"spins", call.account.wheelSpins}};
 }
 
 Json spin(const Call& call) {
@@ -72,16 +72,16 @@ Json spin(const Call& call) {
 
     const int selected = chooseSector(call.world, round.layout);
     const int type = round.layout[static_cast<std::size_t>(selected)];
-    const bool isPrize = type != bankruptSector && type != jackpotSector;
-    const bool isLastTurn = round.spinsMade == turnsPerRound;
+    const bool isPrize = type != BANKRUPT_SECTOR && type != JACKPOT_SECTOR;
+    const bool isLastTurn = round.spinsMade == TURNS_PER_ROUND;
     Cents win = 0;
     if (isPrize) {
-        win = prizes[static_cast<std::size_t>(type - 1)] * centsPerCoin * (isLastTurn ? lastTurnFactor : 1);
-    } else if (type == jackpotSector) {
+        win = PRIZES[static_cast<std::size_t>(type - 1)] * CENTS_PER_COIN * (isLastTurn ? LAST_TURN_FACTOR : 1);
+    } else if (type == JACKPOT_SECTOR) {
         win = call.world.jackpot();
         call.world.resetJackpot();
     }
-    round.win = type == bankruptSector ? 0 : round.win + win;
+    round.win = type == BANKRUPT_SECTOR ? 0 : round.win + win;
     round.layout = layoutAfter(round.spinsMade);
 
     const bool finish = !isPrize || isLastTurn;
@@ -91,7 +91,7 @@ Json spin(const Call& call) {
                {"winx5", isPrize && isLastTurn},
                {"finish", finish},
                {"wheels", round.layout},
-               {"price", prizes},
+               {"price", PRIZES},
                {"spins", call.account.wheelSpins}};
     if (finish) {
         settle(call.account);
@@ -105,16 +105,16 @@ Json collect(const Call& call) {
     return {{"balance", coins(call.account.balance)}, {"spins", call.account.wheelSpins}};
 }
 
-constexpr std::array routes{
+constexpr std::array ROUTES{
     LobbyRoute{"wheel/init", start},
     LobbyRoute{"wheel/spin", spin},
     LobbyRoute{"wheel/collect", collect},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const LobbyRoute> wheelRoutes() {
-    return routes;
+    return ROUTES;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

@@ -9,18 +9,18 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Coupon, type, value, limit, owner, published)
 
 namespace {
 
-constexpr long long firstAccountNumber = 100'000;
-constexpr Cents jackpotSeed = 100'000 * centsPerCoin;
-constexpr Cents jackpotGrowthPerSecond = 37;
-constexpr double jackpotGrowthSeconds = 30.0 * 24 * 3600;
+constexpr long long FIRST_ACCOUNT_NUMBER = 100'000;
+constexpr Cents JACKPOT_SEED = 100'000 * CENTS_PER_COIN;
+constexpr Cents JACKPOT_GROWTH_PER_SECOND = 37;
+constexpr double JACKPOT_GROWTH_SECONDS = 30.0 * 24 * 3600;
 
 /// The coupons that exist from the start.
 std::optional<Coupon> sampleCoupon(const std::string& key) {
-    constexpr int everybody = 1'000'000;
+    constexpr int EVERYBODY = 1'000'000;
     if (key == "WELCOME")
-        return Coupon{"CREDITS", 5000, everybody, "", true};
+        return Coupon{"CREDITS", 5000, EVERYBODY, "", true};
     if (key == "FREESPINS")
-        return Coupon{"SPINS", 10, everybody, "", true};
+        return Coupon{"SPINS", 10, EVERYBODY, "", true};
     if (key == "SOLDOUT")
         return Coupon{"CREDITS", 1000, 0, "", true};
     return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<Coupon> sampleCoupon(const std::string& key) {
 
 Options withDefaults(Options options) {
     if (options.contentFolder.empty())
-        options.contentFolder = SOLVENNA_CONTENT_DIR;
+        options.contentFolder = builtContentFolder();
     if (!options.clock)
         options.clock = [] {
             return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -36,7 +36,7 @@ Options withDefaults(Options options) {
     return options;
 }
 
-}  // namespace
+} // namespace
 
 // The number of starts goes into the seed so that a restarted server does not deal the same spins again.
 World::World(Options serverOptions)
@@ -55,11 +55,11 @@ int World::secondsUntil(double due, int period) const {
 }
 
 std::string World::newId() {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    constexpr int randomDigits = 16;
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    constexpr int RANDOM_DIGITS = 16;
     std::string id;
-    for (int i = 0; i < randomDigits; ++i)
-        id += tokens_.pick(digits);
+    for (int i = 0; i < RANDOM_DIGITS; ++i)
+        id += tokens_.pick(DIGITS);
     return id + std::to_string(store.nextNumber("token"));
 }
 
@@ -78,7 +78,7 @@ std::optional<bool> World::takeForcedLuck() {
 
 Account World::newAccount() {
     Account account;
-    account.id = std::to_string(firstAccountNumber + store.nextNumber("account"));
+    account.id = std::to_string(FIRST_ACCOUNT_NUMBER + store.nextNumber("account"));
     save(account);
     return account;
 }
@@ -133,8 +133,8 @@ Cents World::jackpot() {
     const auto since = store.get("world", "jackpotSince");
     if (!since)
         resetJackpot();
-    const double seconds = since ? std::clamp(now() - std::stod(*since), 0.0, jackpotGrowthSeconds) : 0;
-    return jackpotSeed + static_cast<Cents>(seconds) * jackpotGrowthPerSecond;
+    const double seconds = since ? std::clamp(now() - std::stod(*since), 0.0, JACKPOT_GROWTH_SECONDS) : 0;
+    return JACKPOT_SEED + static_cast<Cents>(seconds) * JACKPOT_GROWTH_PER_SECOND;
 }
 
 void World::resetJackpot() {
@@ -148,4 +148,4 @@ std::string couponKey(std::string code) {
     return code;
 }
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

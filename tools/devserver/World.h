@@ -82,4 +82,4 @@ private:
 /// The form in which a coupon's code is kept.
 std::string couponKey(std::string code);
 
-}  // namespace solvenna::devserver
+} // namespace solvenna::devserver

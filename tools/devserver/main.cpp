@@ -13,7 +13,7 @@ namespace {
 
 using namespace solvenna::devserver;
 
-constexpr const char* loopback = "127.0.0.1";
+constexpr const char* LOOPBACK = "127.0.0.1";
 
 /// The library's default lets a second server share the port, and requests would then go to either.
 void refuseSharedPort(socket_t socket) {
@@ -25,11 +25,11 @@ void serve(Options options, int port, bool verbose) {
     httplib::Server http;
     http.set_socket_options(refuseSharedPort);
     http.set_tcp_nodelay(true);
-    const int bound = port == 0 ? http.bind_to_any_port(loopback) : http.bind_to_port(loopback, port) ? port : -1;
+    const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;
     if (bound < 0)
         throw std::runtime_error(fmt::format("cannot listen on port {}: is another server running?", port));
 
-    options.origin = fmt::format("http://{}:{}", loopback, bound);
+    options.origin = fmt::format("http://{}:{}", LOOPBACK, bound);
     Server server(options);
     std::mutex oneAtATime;
     const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
@@ -49,21 +49,31 @@ void serve(Options options, int port, bool verbose) {
         throw std::runtime_error("the server stopped listening");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) try {
     Options options;
     options.seed = std::random_device()();
-    int port = defaultPort;
+    int port = DEFAULT_PORT;
     bool verbose = false;
+    int oddsSpins = 0;
 
     CLI::App app("Stands in for Solvenna's lobby, game, content and social servers.", "solvenna-devserver");
-    app.add_option("--port", port, "The loopback port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--port", port, "The loopback port; 0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
     app.add_option("--db", options.databaseFile, "The file that keeps accounts (default: kept in memory)");
     app.add_option("--seed", options.seed, "Makes the outcomes repeatable");
     app.add_option("--content", options.contentFolder, "The built content (default: this build's)");
     app.add_flag("--verbose", verbose, "Print a line for each request");
+    app.add_option("--odds", oddsSpins, "Play so many spins of each game, print what they paid and exit")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+
+    if (oddsSpins > 0) {
+        fmt::print("{}", Server(options).measureOdds(oddsSpins));
+        return 0;
+    }
 
     std::signal(SIGPIPE, SIG_IGN);
     serve(std::move(options), port, verbose);

@@ -1,0 +1,328 @@
+#include "devserver/ServerFixture.h"
+#include "support/Paths.h"
+
+#include <fstream>
+
+namespace solvenna::devserver {
+namespace {
+
+constexpr int WILD = 2;
+constexpr double TOTAL_BET = 20;
+
+Json rulesOf(int id) {
+    return Json::parse(std::ifstream(test::contentPath("rules/" + std::to_string(id) + ".json")));
+}
+
+std::vector<int> column(const Json& node, std::size_t reel) {
+    const auto first = node.at("wheels").begin() + static_cast<std::ptrdiff_t>(reel * 3);
+    return std::vector<int>(first, first + 3);
+}
+
+std::vector<Json> winsOf(const Json& board) {
+    std::vector<Json> wins = board.at("winpos");
+    for (const Json& scatter : board.value("winscatter", Json::array()))
+        wins.push_back(scatter);
+    return wins;
+}
+
+/// Works out from the rules file what a spin at one coin on twenty lines should pay, without the server's code.
+class Referee {
+public:
+    explicit Referee(int id) {
+        const Json rules = rulesOf(id);
+        rules.at("lines").get_to(lines_);
+        for (const Json& symbol : rules.at("symbols")) {
+            if (symbol.at("role") != "wild")
+                (symbol.at("role") == "high" || symbol.at("role") == "low" ? linePays_
+                                                                           : scatterPays_)[symbol.at("id")] =
+                    symbol.at("pays").get<std::vector<int>>();
+        }
+    }
+
+    /// Checks every board of a spin node and gives the win that it should report.
+    double check(const Json& node, int everyWin = 1, std::vector<int> wildFactors = {1}) const {
+        double total = checkBoard(node, everyWin, wildFactors.front());
+        const Json* previous = &node;
+        const Json steps = node.value("recursion", Json::array());
+        for (std::size_t i = 0; i < steps.size(); previous = &steps[i++]) {
+            checkFall(*previous, steps[i]);
+            const double win = checkBoard(steps[i], everyWin, wildFactors[std::min(i + 1, wildFactors.size() - 1)]);
+            EXPECT_EQ(steps[i].at("win"), win);
+            EXPECT_EQ(win == 0, i + 1 == steps.size());
+            total += win;
+        }
+        EXPECT_EQ(node.at("win"), total);
+        return total;
+    }
+
+private:
+    double checkBoard(const Json& board, int everyWin, int wildFactor) const {
+        const std::vector<int> window = board.at("wheels");
+        std::vector<Json> expected;
+        double total = 0;
+        const auto expect = [&](std::size_t line, double win, const std::vector<int>& cells) {
+            expected.push_back({{"Line", line}, {"win", win * everyWin}, {"Position", cells}});
+            total += win * everyWin;
+        };
+        for (std::size_t line = 0; line < 20; ++line) {
+            const auto at = [&](std::size_t reel) {
+                return window[reel * 3 + static_cast<std::size_t>(lines_[line][reel])];
+            };
+            std::vector<int> cells(5);
+            std::size_t count = 0;
+            bool hasWild = false;
+            for (; count < 5 && (at(count) == at(0) || at(count) == WILD); ++count) {
+                cells[count] = lines_[line][count] + 1;
+                hasWild |= at(count) == WILD;
+            }
+            if (count >= 3 && linePays_.contains(at(0)))
+                expect(line + 1, linePays_.at(at(0))[count - 1] * (hasWild ? wildFactor : 1), cells);
+        }
+        for (const auto& [id, pays] : scatterPays_) {
+            std::vector<int> cells(5);
+            for (int cell = 14; cell >= 0; --cell)
+                if (window[static_cast<std::size_t>(cell)] == id)
+                    cells[static_cast<std::size_t>(cell / 3)] = cell % 3 + 1;
+            if (const auto count = 5 - std::count(cells.begin(), cells.end(), 0); count >= 3)
+                expect(0, pays[static_cast<std::size_t>(count - 1)] * TOTAL_BET, cells);
+        }
+        EXPECT_EQ(winsOf(board), expected) << board.at("wheels");
+        return total;
+    }
+
+    static void checkFall(const Json& before, const Json& after) {
+        const auto wins = winsOf(before);
+        for (std::size_t reel = 0; reel < 5; ++reel) {
+            auto kept = column(before, reel);
+            for (const Json& win : wins)
+                if (const std::size_t row = win.at("Position")[reel])
+                    kept[row - 1] = 0;
+            std::erase(kept, 0);
+            EXPECT_TRUE(std::equal(kept.rbegin(), kept.rend(), column(after, reel).rbegin())) << "reel " << reel;
+        }
+    }
+
+    std::vector<std::vector<int>> lines_;
+    std::map<int, std::vector<int>> linePays_;
+    std::map<int, std::vector<int>> scatterPays_;
+};
+
+/// Plays without any feature that a test does not switch on itself.
+class Games : public ServerFixture {
+protected:
+    void SetUp() override {
+        start();
+        for (const int id : {151, 152, 161, 186}) {
+            const Json features = rulesOf(id).at("features");
+            for (const auto& feature : features.items())
+                server->setFeatureEnabled(id, feature.key(), false);
+        }
+    }
+};
+
+TEST_F(Games, EveryWinMatchesTheWindowAndTheBalanceAddsUp) {
+    double balance = server->balance();
+    int levelUps = 0;
+    for (const int id : {151, 152, 161, 186}) {
+        const Referee referee(id);
+        int wins = 0;
+        for (int i = 0; i < 250 && !HasFailure(); ++i) {
+            Json reply = spin(id);
+            const double win = referee.check(reply);
+            wins += win > 0;
+            balance += win - TOTAL_BET;
+            if (reply["score_info"]["is_level"]) {
+                balance += reply["score_info"]["current_level_reward"].get<double>();
+                EXPECT_TRUE(reply.contains("coupon"));
+                ++levelUps;
+            }
+            EXPECT_EQ(reply["balance"], balance);
+        }
+        EXPECT_GT(wins, 50) << id;
+    }
+    EXPECT_EQ(server->balance(), balance);
+    EXPECT_EQ(server->accountField("experience"), 1000 * TOTAL_BET);
+    EXPECT_EQ(levelUps, 3);
+}
+
+TEST_F(Games, ChargesARoundedBetOnceAndRefusesWhatCannotBePaid) {
+    server->forceOutcome("loss");
+    const auto request = address("game/151/spin", "bet=114.99999999999999&lines=10");
+    const Json reply = get(request);
+    EXPECT_EQ(get(request), reply);
+    EXPECT_EQ(server->balance(), 20000 - 11.5);
+    EXPECT_EQ(game(151, "bets")["lastbet"], 1.15);
+
+    for (const auto* stake : {"bet=-100&lines=20", "bet=NaN&lines=20", "bet=100&lines=21", "bet=100000&lines=1", ""})
+        EXPECT_EQ(game(151, "spin", stake)["error_id"], 1002) << stake;
+    server->setAccountField("balance", 19.99);
+    EXPECT_EQ(spin(151)["error_id"], 1003);
+    EXPECT_EQ(server->balance(), 19.99);
+    EXPECT_EQ(server->chargeCount(), 1);
+}
+
+TEST_F(Games, ForcedOutcomesAreRealSpins) {
+    for (const int id : {151, 152, 161, 186}) {
+        const Referee referee(id);
+        for (const std::string kind : {"big", "extra", "mega"}) {
+            Json reply = spin(id, kind + "win");
+            EXPECT_GE(referee.check(reply), 15 * TOTAL_BET);
+            EXPECT_EQ(reply["wt"], kind);
+            EXPECT_TRUE(reply.contains("coupon") && !reply.contains("badges"));
+        }
+        EXPECT_EQ(referee.check(spin(id, "loss")), 0);
+        EXPECT_EQ(spin(id, "badge")["badges"], rulesOf(id)["badge"]);
+    }
+    EXPECT_GE(spin(161, "cascade")["recursion"].size(), 2U);
+    const std::vector<int> teasing = spin(152, "fire")["wheels"];
+    EXPECT_EQ(std::count(teasing.begin(), teasing.end() - 3, 1), 2);
+
+    server->forceStops({0, 1, 2, 3, -1});
+    const Json strip = rulesOf(151)["strips"][4];
+    EXPECT_EQ(column(spin(151), 4), (std::vector<int>{strip.back(), strip[0], strip[1]}));
+
+    const double before = server->balance();
+    EXPECT_EQ(spin(151, "cascade")["cmd"], "error");
+    EXPECT_EQ(server->balance(), before);
+    EXPECT_THROW(server->forceOutcome("luck"), std::invalid_argument);
+}
+
+TEST_F(Games, FreeSpinsGrowPayDoubleAndSurviveARestart) {
+    const TemporaryFolder folder;
+    options.databaseFile = folder.path / "accounts.db";
+    start();
+    server->setFeatureEnabled(151, "freeSpins", true);
+    Json trigger = spin(151, "freespins");
+    const std::string key = trigger["bonus"]["guid"];
+    int left = std::stoi(trigger["bonus"]["options"].get<std::string>());
+    double total = trigger["win"];
+    EXPECT_EQ(game(151, "bets")["bonus"]["restore"]["bonuspos"], trigger["bonuspos"]);
+
+    const Referee referee(151);
+    for (int version = 1; left > 0; ++version) {
+        server.emplace(options);
+        server->setFeatureEnabled(151, "freeSpins", true);
+        Json unfinished = game(151, "bets")["bonus"];
+        ASSERT_EQ(unfinished["version"], version);
+        if (version > 1) {
+            EXPECT_EQ(unfinished["restore"]["counter"], left);
+            EXPECT_EQ(unfinished["restore"]["summ"], total);
+        }
+        if (version == 2)
+            server->forceOutcome("freespins");
+        Json reply = step(151, key, version);
+        EXPECT_TRUE(version != 2 || reply["increaseCount"] >= 3);
+        EXPECT_EQ(reply["counter"], left += reply.value("increaseCount", 0) - 1);
+        EXPECT_EQ(reply["summ"], total += referee.check(reply["data"], 2));
+        EXPECT_EQ(reply["balance"], 20000 - TOTAL_BET + total);
+    }
+    EXPECT_FALSE(game(151, "bets").contains("bonus"));
+    EXPECT_EQ(step(151, key, 99)["cmd"], "error");
+}
+
+TEST_F(Games, AnExpandingSymbolPaysOnEveryLineAfterTheFirstWins) {
+    const TemporaryFolder content;
+    Json rules = rulesOf(151);
+    rules["features"]["freeSpins"].update({{"enabled", true}, {"expanding", {{"symbol", 4}, {"shownAs", 12}}}});
+    std::filesystem::create_directory(content.path / "rules");
+    std::ofstream(content.path / "rules/151.json") << rules;
+    options.contentFolder = content.path;
+    start();
+    Json trigger = spin(151, "freespins");
+
+    std::vector<int> stops;
+    for (const Json& strip : rules["strips"])
+        stops.push_back(static_cast<int>(std::find(strip.begin(), strip.end(), 4) - strip.begin()) +
+                        (stops.size() % 2 != 0));
+    server->forceStops(stops);
+    Json reply = step(151, trigger["bonus"]["guid"], 1);
+    Json& node = reply["data"];
+    EXPECT_EQ(node["wheels"][6], 12);
+    ASSERT_EQ(node["pseudo"].size(), 20U);
+    EXPECT_EQ(node["pseudo"][3]["Position"], (Json{1, 0, 3, 0, 1}));
+    EXPECT_GE(node["win"], 20 * 2 * rules["symbols"][3]["pays"][2].get<int>());
+    EXPECT_EQ(reply["balance"], trigger["balance"].get<double>() + node["win"].get<double>());
+}
+
+TEST_F(Games, ARespinHoldsTheScatterReelsAndChainsUnderANewKey) {
+    server->setFeatureEnabled(152, "respin", true);
+    Json trigger = spin(152, "respin");
+    server->forceOutcome("respin");
+    Json first = step(152, trigger["bonus"]["guid"], 1)["data"];
+    for (std::size_t reel = 0; reel < 5; ++reel)
+        EXPECT_TRUE(trigger["bonuspos"][0]["Position"][reel] == 0 || column(first, reel) == column(trigger, reel));
+    Referee(152).check(first);
+    EXPECT_NE(first["bonus"]["guid"], trigger["bonus"]["guid"]);
+    EXPECT_EQ(game(152, "bets")["bonus"]["restore"]["bonuspos"], first["bonuspos"]);
+
+    server->forceOutcome("plain");
+    Json last = step(152, first["bonus"]["guid"], 1)["data"];
+    EXPECT_FALSE(last.contains("winscatter")) << "the held scatters have been paid";
+    EXPECT_FALSE(last.contains("bonus") || game(152, "bets").contains("bonus"));
+}
+
+TEST_F(Games, FixedRespinsKeepEveryWildReel) {
+    server->setFeatureEnabled(186, "respin", true);
+    Json shown = spin(186, "respin");
+    const std::string key = shown["bonus"]["guid"];
+    double total = shown["win"];
+    server->forceOutcome("respin");
+    for (int version = 1; version <= 3; ++version) {
+        Json reply = step(186, key, version);
+        for (std::size_t reel = 0; reel < 5; ++reel)
+            EXPECT_TRUE(column(shown, reel) != std::vector(3, WILD) ||
+                        column(reply["data"], reel) == std::vector(3, WILD));
+        EXPECT_EQ(reply["counter"], 3 - version);
+        EXPECT_EQ(reply["summ"], total += Referee(186).check(reply["data"]));
+        shown = reply["data"];
+    }
+    EXPECT_EQ(server->balance(), 20000 - TOTAL_BET + total);
+}
+
+TEST_F(Games, TheGambleDoublesOrLosesTheWinOfItsSpin) {
+    server->setFeatureEnabled(151, "gamble", true);
+    for (const bool lastCardWins : {true, false}) {
+        Json trigger = spin(151, "bonus");
+        const std::string key = trigger["bonus"]["guid"];
+        const double stake = trigger["win"];
+        const double rest = server->balance() - stake;
+        EXPECT_FALSE(game(151, "bets")["bonus"]["restore"].contains("data"));
+        step(151, key, 0, 0);
+        EXPECT_EQ(step(151, key, 0, 0)["win"], -stake);
+
+        server->forceLuck(true);
+        EXPECT_GT(step(151, key, 1, 2)["data"]["cards"]["0"]["suit"], 2);
+        Json unfinished = game(151, "bets")["bonus"];
+        EXPECT_EQ(unfinished["version"], 2);
+        EXPECT_EQ(unfinished["restore"]["win"], -2 * stake);
+
+        server->forceLuck(lastCardWins);
+        EXPECT_EQ(step(151, key, 2, 1)["data"]["cards"]["0"]["suit"] < 3, lastCardWins);
+        EXPECT_EQ(step(151, key, 3, 0)["cmd"], lastCardWins ? "bonus" : "error");
+        EXPECT_EQ(server->balance(), rest + (lastCardWins ? 4 * stake : 0));
+    }
+}
+
+TEST_F(Games, WildsMultiplyMoreWithEveryFall) {
+    server->setFeatureEnabled(161, "multiplier", true);
+    const Referee referee(161);
+    for (int i = 0; i < 20; ++i)
+        referee.check(spin(161, "cascade"), 1, {2, 3, 4, 5});
+}
+
+TEST_F(Games, AJackpotGrowsIsPaidAndStartsAgain) {
+    server->setFeatureEnabled(152, "jackpot", true);
+    const Json seeds = game(152, "bets")["jvalue"];
+    EXPECT_GT(spin(152, "loss")["jvalue"][0], seeds[0]);
+
+    const double before = server->balance();
+    Json reply = spin(152, "jackpot");
+    const std::size_t level = reply["jwin"][0] == 1 ? 0 : 1;
+    EXPECT_EQ(reply["winjackpot"], reply["jvalue"][level]);
+    EXPECT_GT(reply["win"], reply["winjackpot"]);
+    EXPECT_NEAR(server->balance(), before - TOTAL_BET + reply["win"].get<double>(), 0.001);
+    EXPECT_EQ(game(152, "bets")["jvalue"][level], seeds[level]);
+}
+
+} // namespace
+} // namespace solvenna::devserver
