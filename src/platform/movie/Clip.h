@@ -115,16 +115,18 @@ private:
     struct Cue;
     struct Cues;
 
-    void advance();
+    bool lacks(const Frame& frame) const;
+    std::string describeLabel(const Frame& frame) const;
+    const FrameLabel* labelInForce() const;
+
+    void jump(int frame, bool playing);
     void setPlaying(bool playing);
     void updatePlayback();
-    Connection startRun(const Frame& start, const Frame& goal, bool loops, Owner owner, Callback onArrival);
-    void replaceFrameAction(int frame, Cue& action);
-    void arrive(int frame);
+    void advance();
+    void arrive(int frame, bool byPlaying = false);
     int runActions();
-    int run(const movie::FrameAction& action);
+    void runEffects(const movie::FrameAction& action);
 
-    void showFrame();
     void showLayer(std::size_t layer);
     void enter(std::size_t layer);
     void leave(std::size_t layer);
@@ -134,9 +136,7 @@ private:
 
     Cues& cues();
     Cue* activeRun() const;
-    bool endsRunHere() const;
-    bool lacks(const Frame& frame) const;
-    Connection skipWaitFor(const Frame& missing, Owner owner, Callback callback) const;
+    Connection startRun(int start, Cue& run);
     void noteReachedCues();
 
     std::shared_ptr<const movie::Timeline> timeline_;

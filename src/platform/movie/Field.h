@@ -1,0 +1,73 @@
+// A value of a movie's document together with its place there, read strictly: whatever does not fit throws an Error
+// that names the place. Private to this folder.
+#pragma once
+
+#include "platform/core/Value.h"
+
+namespace solvenna::movie {
+
+class Field {
+public:
+    static constexpr double MAX_NUMBER = 1e6;
+
+    Field() = default;
+    Field(Value value, std::string place) : value_(std::move(value)), place_(std::move(place)) {}
+
+    const Value& value() const { return value_; }
+    /// Neither absent nor null.
+    explicit operator bool() const { return value_.exists(); }
+
+    [[noreturn]] void fail(const std::string& cause) const;
+
+    double number(double least = -MAX_NUMBER, double most = MAX_NUMBER) const;
+    int integer(int least, int most) const;
+    std::string text() const;
+    bool flag() const;
+
+    /// These leave the variable as it is when the field is absent.
+    void into(double& variable, double least = -MAX_NUMBER, double most = MAX_NUMBER) const;
+    void into(std::string& variable) const;
+    void into(bool& variable) const;
+
+    /// One of the named choices, whose enumeration has the order of their names.
+    template <class Choice>
+    Choice choice(std::initializer_list<std::string_view> names) const {
+        return static_cast<Choice>(indexAmong(names));
+    }
+
+    /// None when the field is absent.
+    std::vector<Field> items() const;
+    std::vector<Field> items(std::size_t least, std::size_t most) const;
+    /// The items of a list, or else the field itself.
+    std::vector<Field> oneOrMany() const;
+    std::vector<double> numbers(std::size_t least, std::size_t most) const;
+    /// Those that are not null.
+    std::vector<std::pair<std::string, Field>> members() const;
+
+private:
+    int indexAmong(std::initializer_list<std::string_view> names) const;
+
+    Value value_;
+    std::string place_;
+};
+
+/// The members of an object, which remembers those that were asked for so that it can reject the rest.
+class Record {
+public:
+    explicit Record(const Field& object);
+    /// An object of one member, for shorthands.
+    Record(const Field& shorthand, std::string key);
+
+    const Field& operator[](std::string_view key);
+    const Field& require(std::string_view key);
+    void rejectUnknownKeys() const;
+
+    [[noreturn]] void fail(const std::string& cause) const { object_.fail(cause); }
+
+private:
+    Field object_;
+    std::vector<std::pair<std::string, Field>> members_;
+    std::vector<bool> known_;
+};
+
+} // namespace solvenna::movie
