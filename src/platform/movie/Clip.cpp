@@ -85,7 +85,9 @@ struct Clip::Cues {
 Clip::Clip() : Clip(emptyTimeline()) {}
 
 Clip::Clip(std::shared_ptr<const movie::Timeline> timeline)
-    : timeline_(std::move(timeline)), slots_(timeline_->layers.size()), totalFrames_(timeline_->frameCount),
+    : timeline_(std::move(timeline)),
+      slots_(timeline_->layers.size()),
+      totalFrames_(timeline_->frameCount),
       playing_(true) {
     for (std::size_t layer = 0; layer < slots_.size(); ++layer)
         showLayer(layer);

@@ -16,6 +16,10 @@ constexpr int MAX_DEPTH = 48;
 /// A level that is a symbol takes two steps to read: the use and the definition.
 constexpr int MAX_READING_DEPTH = 2 * MAX_DEPTH + 2;
 constexpr int MAX_OBJECTS = 100'000;
+/// These bound the work that each instance repeats.
+constexpr std::size_t MAX_NAME_LENGTH = 256;
+constexpr std::size_t MAX_SPANS = 1000;
+constexpr std::size_t MAX_MASKS_IN_A_CLIP = 1000;
 
 /// Hands a field's base64 bytes to `decode`, and gives its errors their place.
 template <class Decode>
@@ -52,7 +56,7 @@ void countIn(Node& whole, const Node& part, const Record& record) {
 std::vector<Span> readSpans(Record& child, const FrameTable& frames) {
     if (const Field& during = child["during"]) {
         std::vector<Span> spans;
-        for (const Field& item : during.oneOrMany())
+        for (const Field& item : during.value().isArray() ? during.items(0, MAX_SPANS) : std::vector{during})
             spans.push_back(frames.span(item));
         return spans;
     }
@@ -135,7 +139,7 @@ private:
     Node readArt(Record& record, const std::string& symbolName);
     Node readButton(const Field& field);
     Node readClip(Record& record, const std::string& symbolName);
-    std::vector<Layer> readLayers(Record& clip, const FrameTable& frames);
+    std::vector<Layer> readLayers(Record& clip, const FrameTable& frames, Node& whole);
     void readActions(Record& clip, const FrameTable& frames, Timeline& timeline) const;
     FrameAction readAction(const Field& field, const FrameTable& frames) const;
 
@@ -202,6 +206,8 @@ Node Reader::readNode(Record& record, const std::string& symbolName) {
     --depth_;
 
     record["name"].into(node.name);
+    if (node.name.size() > MAX_NAME_LENGTH)
+        record["name"].fail(fmt::format("longer than {} bytes", MAX_NAME_LENGTH));
     readPose(record, node.pose);
     if (const Field& blend = record["blend"])
         node.blend = blend.choice<BlendMode>({"normal", "layer", "add", "multiply", "screen", "erase"});
@@ -241,20 +247,17 @@ Node Reader::readButton(const Field& field) {
 Node Reader::readClip(Record& record, const std::string& symbolName) {
     const FrameTable frames(record);
     auto timeline = std::make_shared<Timeline>();
+    Node clip{timeline};
     timeline->symbolName = symbolName;
     timeline->frameCount = frames.length();
     timeline->labels = frames.labels();
-    timeline->layers = readLayers(record, frames);
+    timeline->layers = readLayers(record, frames, clip);
     findChangingLayers(*timeline);
     readActions(record, frames, *timeline);
-
-    Node clip{timeline};
-    for (const Layer& layer : timeline->layers)
-        countIn(clip, layer.node, record);
     return clip;
 }
 
-std::vector<Layer> Reader::readLayers(Record& clip, const FrameTable& frames) {
+std::vector<Layer> Reader::readLayers(Record& clip, const FrameTable& frames, Node& whole) {
     std::vector<Layer> layers;
     std::vector<std::pair<std::size_t, Field>> maskNames;
     const auto add = [&](const Field& field, std::optional<Span> only = {}) {
@@ -264,6 +267,7 @@ std::vector<Layer> Reader::readLayers(Record& clip, const FrameTable& frames) {
         if (const Field& name = child["maskedBy"])
             maskNames.emplace_back(layers.size(), name);
         child.rejectUnknownKeys();
+        countIn(whole, layer.node, clip);
         layers.push_back(std::move(layer));
     };
 
@@ -280,6 +284,8 @@ std::vector<Layer> Reader::readLayers(Record& clip, const FrameTable& frames) {
         add(mask);
         layers.back().masksClip = true;
     }
+    if (maskNames.size() > MAX_MASKS_IN_A_CLIP)
+        clip.fail(fmt::format("more than {} masks", MAX_MASKS_IN_A_CLIP));
     for (const auto& [masked, name] : maskNames)
         linkMask(layers, masked, name);
     return layers;

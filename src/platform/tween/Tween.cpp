@@ -72,8 +72,8 @@ void addAdjustment(Animation& animation, const char* name, double ColorAdjustFil
         adjust.*member = value;
         object.setColorAdjust(adjust);
     };
-    addNumber(
-        animation, animation.subject, name, [&object, member] { return object.colorAdjust().*member; }, set, {to});
+    addNumber(animation, animation.subject, name, [&object, member] { return object.colorAdjust().*member; }, set,
+              {to});
 }
 
 /// The place of the filter of that kind in the list, which gets a faded one if it has none.
