@@ -1,0 +1,122 @@
+#include "platform/movie/Movie.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Button.h"
+#include "platform/text/TextField.h"
+#include "support/Mp3.h"
+#include "support/RuntimeTest.h"
+
+namespace solvenna {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class MovieTest : public test::RuntimeTest {
+protected:
+    static void expectRejected(const std::string& document, const std::string& error) {
+        EXPECT_THAT([&] { Movie::parse(document, "bad.movie"); },
+                    ThrowsMessage<Error>(testing::AllOf(testing::StartsWith("bad.movie: "), HasSubstr(error))))
+            << document.substr(0, 200);
+    }
+
+    /// Symbols s0 to s<count>, of which each is `link` with every '*' standing for the next.
+    static std::string chainOf(int count, const std::string& link) {
+        std::string symbols;
+        for (int i = 0; i < count; ++i) {
+            symbols += "\"s" + std::to_string(i) + "\": ";
+            for (const char letter : link)
+                symbols += letter == '*' ? "\"s" + std::to_string(i + 1) + "\"" : std::string(1, letter);
+            symbols += ", ";
+        }
+        return "{\"symbols\": {" + symbols + "\"s" + std::to_string(count) + "\": []}}";
+    }
+};
+
+TEST_F(MovieTest, MakesEveryKindOfNodeWithTheSymbolsPlacementAsTheDefault) {
+    const auto movie = Movie::parse(R"({"size": [200, 100],
+        "symbols": {"Dot": {"circle": 10, "fill": "#f00", "x": 5, "y": 6}},
+        "exports": {"Ok": {"button": {"up": "Dot"}}},
+        "root": [null, {"use": "Dot", "name": "dot", "x": 50}, {"use": "Ok", "name": "ok"},
+                 {"name": "title", "text": "Hi", "size": 20, "box": [80, 30], "align": "right", "input": true},
+                 {"name": "photo", "image": ")" +
+                                    encodeBase64(make<Image>(3, 2)->encodePng()) + "\"}]}");
+    const auto root = movie->instantiate();
+    EXPECT_EQ(movie->width(), 200);
+    EXPECT_EQ(root->child("dot").position(), (Point{50, 6}));
+    EXPECT_NEAR(root->child<Button>("ok").width(), 20, 0.01);
+    EXPECT_EQ(root->child<Bitmap>("photo").width(), 3);
+    const auto& title = root->child<TextField>("title");
+    EXPECT_EQ(title.box(), (Rect{0, 0, 80, 30}));
+    EXPECT_EQ(title.format().align, TextAlign::Right);
+    EXPECT_TRUE(title.editable());
+
+    EXPECT_TRUE(movie->createObject("Ok").as<Button>());
+    EXPECT_TRUE(movie->create("Ok")->childAt(0).as<Button>());
+    EXPECT_FALSE(movie->has("Dot"));
+    EXPECT_THAT([&] { movie->create("Dot"); }, ThrowsMessage<Error>(HasSubstr("no export \"Dot\"")));
+}
+
+TEST_F(MovieTest, LaysGradientsOverTheOutlineAndMovesThemWithIt) {
+    const auto art = Movie::parse(R"({"root": {"draw": [
+        {"rect": [0, 0, 10, 10], "fill": ["#f00", "#00f"], "scale": 4},
+        {"wedge": [10, 20, 0, 90], "fill": "#0f0", "x": 60, "y": 20}]}})");
+    const auto image = make<Image>(80, 40);
+    image->draw(*art->instantiate());
+    EXPECT_GT(image->pixel(20, 0).r, 240);
+    EXPECT_NEAR(image->pixel(20, 20).r, 128, 8);
+    EXPECT_GT(image->pixel(20, 39).b, 240);
+    EXPECT_EQ(image->pixel(70, 9), Color::rgb(0x00FF00));
+    EXPECT_EQ(image->pixel(63, 17).a, 0);
+    EXPECT_EQ(image->pixel(50, 9).a, 0);
+}
+
+TEST_F(MovieTest, AnInstanceOutlivesItsMovieAndStillPlaysItsSounds) {
+    const auto clip = Movie::parse(R"({"root": {"actions": [{"frame": 3, "sound": "ding", "stop": true}]},
+        "sounds": {"ding": ")" + encodeBase64(test::silentMp3(1s)) + "\"}}")->instantiate();
+    runFrames(1);
+    EXPECT_TRUE(sim().audio().channels().empty());
+    runFrames(5);
+    EXPECT_EQ(sim().audio().channels().size(), 1U);
+}
+
+TEST_F(MovieTest, NamesThePlaceAndCauseOfAFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"root": [{"circle": 4)", "JSON"},
+        {R"([1])", "expected an object"},
+        {R"({"root": [[], {"circle": 4, "colour": "#fff"}]})", "root[1].colour: unknown key"},
+        {R"({"root": {"circle": 4, "fill": "red"}})", "root.fill: \"red\" is not a colour"},
+        {R"({"root": {"rect": [1, 2]}})", "root.rect: expected a list of 4 to 5"},
+        {R"({"root": {"path": "M0 0 Q"}})", "root.path: "},
+        {R"({"root": {"x": 1e300}})", "root.x: 1e+300 is not between"},
+        {R"({"root": {"frames": 1000000}})", "root.frames: "},
+        {R"({"root": {"stop": 1e30}})", "at most 20000 frames"},
+        {R"({"root": {"frames": 2, "stop": 3}})", "root.stop: frame 3 lies beyond"},
+        {R"({"root": {"frames": 1, "sequence": [[], []]}})", "root.sequence: "},
+        {R"({"exports": {"A": [{"from": "wni"}]}})", "exports.A[0].from: no label \"wni\""},
+        {R"({"root": [{"keys": [{"frame": 5}, {"frame": 2}]}]})", "keys must rise"},
+        {R"({"root": [{"name": "a", "maskedBy": "a"}]})", "root[0].maskedBy: no sibling"},
+        {R"({"root": "Nobody"})", "no symbol \"Nobody\""},
+        {R"({"symbols": {"A": ["B"], "B": {"button": {"up": "A"}}}})", "\"A\" contains itself"},
+        {R"({"root": {"image": "AAAA"}})", "root.image: "},
+        {R"({"sounds": {"ding": "AAAA"}})", "sounds.ding: "},
+        {R"({"sounds": {"ding": "*"}})", "expected base64"},
+    };
+    for (const auto& [document, error] : cases)
+        expectRejected(document, error);
+}
+
+TEST_F(MovieTest, BoundsSizeDepthAndBreadth) {
+    expectRejected(std::string((64 << 20) + 1, ' '), "larger than 64 MB");
+    expectRejected("{\"root\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}", "deep");
+    expectRejected("{\"root\": " + std::string(60, '[') + std::string(60, ']') + "}", "nested more than 48 deep");
+    expectRejected(chainOf(2000, "*"), "nested more than 48 deep");
+    expectRejected(chainOf(60, "[*]"), "nested more than 48 deep");
+    expectRejected(chainOf(30, "[*, *, *]"), "more than 100000 objects");
+    EXPECT_NO_THROW(Movie::parse(chainOf(47, "[*]")));
+}
+
+} // namespace
+} // namespace solvenna
