@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
     auto* tasks = app.add_option_group("What to do");
     tasks->add_option("--out", options.out, "Write a PNG file");
     tasks->add_flag("--tree", options.tree, "List names, kinds and labels");
-    tasks->add_flag("--check", "Only read it");
+    tasks->add_flag("--check")->description("Only read it");
     tasks->require_option();
     CLI11_PARSE(app, argc, argv);
 

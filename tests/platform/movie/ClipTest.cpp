@@ -169,7 +169,7 @@ TEST_F(ClipTest, CallbacksEndWithTheirOwnerAndAClipMayEndItself) {
     const Weak<Clip> watched = clip;
     auto owner = make<Container>();
     Scope cancelled;
-    clip.onFrame(2, owner, note("orphan"));
+    clip.onFrame(2, *owner, note("orphan"));
     clip.setFrameAction(2, cancelled, note("cancelled"));
     clip.onFrame(3, this, [&] { clip.removeFromParent(); });
     clip.playToEnd(&clip, [&] { note("frame " + std::to_string(clip.currentFrame()))(); });

@@ -75,7 +75,9 @@ TEST_F(MovieTest, LaysGradientsOverTheOutlineAndMovesThemWithIt) {
 
 TEST_F(MovieTest, AnInstanceOutlivesItsMovieAndStillPlaysItsSounds) {
     const auto clip = Movie::parse(R"({"root": {"actions": [{"frame": 3, "sound": "ding", "stop": true}]},
-        "sounds": {"ding": ")" + encodeBase64(test::silentMp3(1s)) + "\"}}")->instantiate();
+        "sounds": {"ding": ")" + encodeBase64(test::silentMp3(1s)) +
+                                   "\"}}")
+                          ->instantiate();
     runFrames(1);
     EXPECT_TRUE(sim().audio().channels().empty());
     runFrames(5);

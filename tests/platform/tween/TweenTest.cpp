@@ -128,7 +128,7 @@ TEST_F(TweenTest, KillingIsSelective) {
     tween(this, other, 1s).x(1).delay(0.1s).then(note("other"));
     tween(this, 1s).value(amount, 1).then(note("amount"));
     const Connection steps = sequence(this).add(tween(this, 0.1s).then(note("member"))).call(note("step"));
-    delayedCall(other, 0.5s, note("early"));
+    delayedCall(*other, 0.5s, note("early"));
     delayedCall(this, 3s, note("late"));
     callLater(this, 3s, note("timer"));
 
@@ -147,8 +147,8 @@ TEST_F(TweenTest, KillingIsSelective) {
 TEST_F(TweenTest, EndsWithItsOwnerAndKeepsAnotherTargetAliveUntilThen) {
     auto owner = make<Container>();
     const Weak<Container> target = box;
-    tween(owner, owner, 1s).x(1).then(note("own"));
-    tween(owner, box, 1s).x(1).then(note("other"));
+    tween(*owner, owner, 1s).x(1).then(note("own"));
+    tween(*owner, box, 1s).x(1).then(note("other"));
     box.reset();
     runFrames(5);
     EXPECT_TRUE(target);
