@@ -199,7 +199,10 @@ DesktopNetwork::~DesktopNetwork() {
 }
 
 std::unique_ptr<Transfer> DesktopNetwork::startTransfer(const HttpRequest& request) {
-    return std::make_unique<CurlTransfer>(multi_, request);
+    HttpRequest outgoing = request;
+    if (filter_)
+        filter_(outgoing);
+    return std::make_unique<CurlTransfer>(multi_, outgoing);
 }
 
 std::unique_ptr<Stream> DesktopNetwork::openStream(const std::string& host, int port) {

@@ -12,6 +12,9 @@ public:
     DesktopNetwork(Loop& loop, const Files& files, Seconds patience = 0s);
     ~DesktopNetwork() override;
 
+    /// Sees every request just before it goes out, and may change it.
+    void setRequestFilter(std::function<void(HttpRequest&)> filter) { filter_ = std::move(filter); }
+
 private:
     std::unique_ptr<Transfer> startTransfer(const HttpRequest& request) override;
     std::unique_ptr<Stream> openStream(const std::string& host, int port) override;
@@ -23,6 +26,7 @@ private:
 
     void* multi_;
     Seconds patience_;
+    std::function<void(HttpRequest&)> filter_;
 };
 
 } // namespace solvenna

@@ -143,13 +143,18 @@ TEST_F(LocalServicesTest, OpensOnlyWebStoreAndMailAddresses) {
 }
 
 TEST_F(LocalServicesTest, AWebViewShowsItsPageAboveEverythingUntilItIsClosedOrDropped) {
-    sim().network().setHandler([](const HttpRequest&) { return SimulatedReply::ok("<body><h1>Pay here</h1></body>"); });
+    sim().network().setHandler([](const HttpRequest&) {
+        return SimulatedReply::ok(R"(<title>Shop</title><body><h1>Pay here</h1><a href="/confirm">Pay</a>)");
+    });
     Stage& stage = sim().stage();
     auto view = services->webViews().open("https://pay.example/page");
     view->loaded.connect(this, [this] { heard.emplace_back("loaded"); });
     stage.add<Container>();
     EXPECT_THAT(answers(), ElementsAre("loaded"));
     EXPECT_EQ(stage.childAt<Container>(1).child<TextField>("page").text(), "Pay here");
+    stage.tap(stage.reachablePoint(stage.child("webView.link")).value());
+    EXPECT_THAT(answers(), ElementsAre("loaded"));
+    EXPECT_EQ(sim().network().requests().back().url, "https://pay.example/confirm");
     view->close();
     EXPECT_FALSE(stage.has("webView"));
 

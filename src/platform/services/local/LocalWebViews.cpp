@@ -13,29 +13,43 @@ namespace {
 
 constexpr double BAR_HEIGHT = 56;
 constexpr double MARGIN = 32;
+constexpr Rect LINK_BOX{-160, 0, 320, 72};
 constexpr int MAX_PAGE_CHARACTERS = 2000;
 constexpr Color PAPER = Color::rgb(0xF6F4FA);
 constexpr Color INK = Color::rgb(0x241A3C);
 
-/// What stands between the tags of a page's body, a paragraph for each piece.
-std::string wordsOf(const std::string& html) {
-    const std::size_t body = html.find("<body");
+/// As much of a page as is shown: the words between the tags of its body, and its first link.
+struct Page {
     std::vector<std::string> paragraphs;
-    for (const std::string& piece : split(html.substr(body == std::string::npos ? 0 : body), "<"))
-        if (const std::string words = trim(piece.substr(piece.find('>') + 1)); !words.empty())
-            paragraphs.push_back(words);
-    return substring(join(paragraphs, "\n\n"), 0, MAX_PAGE_CHARACTERS);
-}
+    std::string linkText;
+    std::string linkTarget;
+
+    static Page read(const std::string& html) {
+        constexpr std::string_view LINK_TAG = "a href=\"";
+        const std::size_t body = html.find("<body");
+        Page page;
+        for (const std::string& piece : split(html.substr(body == std::string::npos ? 0 : body), "<")) {
+            const std::string words = trim(piece.substr(piece.find('>') + 1));
+            if (piece.starts_with(LINK_TAG) && page.linkTarget.empty()) {
+                page.linkText = words;
+                page.linkTarget = split(piece, "\"")[1];
+            } else if (!words.empty()) {
+                page.paragraphs.push_back(words);
+            }
+        }
+        return page;
+    }
+};
 
 class LocalWebView final : public WebView {
 public:
     explicit LocalWebView(const std::string& address) {
         Stage& stage = runtime().stage();
-        layOut(stage.area(), Url::parse(address).host);
+        layOut(stage.area());
         stage.addChild(sheet_);
         // A real view lies over the application whatever that adds to its stage.
         onFrameEnd(this, [this, &stage] { keepOnTop(stage); });
-        runtime().network().send(this, HttpRequest::get(address), [this](const LoadResult& page) { show(page); });
+        visit(address);
     }
 
     ~LocalWebView() override {
@@ -50,23 +64,32 @@ public:
     }
 
 private:
-    void layOut(const Rect& area, const std::string& host) {
+    void layOut(const Rect& area) {
         sheet_->setName(LocalWebViews::VIEW_NAME);
         sheet_->add<Shape>(area, PAPER);
         sheet_->add<Shape>(Rect{0, 0, area.width, BAR_HEIGHT}, INK);
         const Rect bar{MARGIN, 0, area.width - 2 * MARGIN, BAR_HEIGHT};
-        addText("address", host, bar, {.size = 22, .color = PAPER});
-        addText("hint", "Esc: back", bar, {.size = 22, .color = PAPER, .align = TextAlign::Right});
-        addText("page", "Loading…", Rect::fromEdges(MARGIN, BAR_HEIGHT, bar.right(), area.height),
-                {.size = 28, .color = INK, .align = TextAlign::Center});
+        const Rect body{MARGIN, BAR_HEIGHT, bar.width, area.height * 0.6};
+        addText(*sheet_, "address", bar, {.size = 22, .color = PAPER});
+        addText(*sheet_, "hint", bar, {.size = 22, .color = PAPER, .align = TextAlign::Right}).setText("Esc: back");
+        addText(*sheet_, "page", body, {.size = 28, .color = INK, .align = TextAlign::Center});
+
+        auto& link = sheet_->add<Container>();
+        link.setName("link");
+        link.setPosition(area.center().x, body.bottom());
+        link.add<Shape>(LINK_BOX, INK);
+        addText(link, "caption", LINK_BOX, {.size = 28, .color = PAPER, .bold = true, .align = TextAlign::Center});
+        link.setClickable();
+        link.onClick(this, [this] { visit(linkAddress_); });
     }
 
-    void addText(const char* name, const std::string& text, const Rect& box, TextFormat format) {
+    static TextField& addText(Container& parent, const char* name, const Rect& box, TextFormat format) {
         format.verticalAlign = VerticalAlign::Middle;
-        auto& field = sheet_->add<TextField>(text, format, box.width, box.height);
+        auto& field = parent.add<TextField>("", format, box.width, box.height);
         field.setName(name);
         field.setWordWrap(true);
         field.setPosition(box.topLeft());
+        return field;
     }
 
     void keepOnTop(Stage& stage) const {
@@ -74,11 +97,25 @@ private:
             stage.addChild(sheet_);
     }
 
-    void show(const LoadResult& page) {
-        sheet_->child<TextField>("page").setText(page.ok() ? wordsOf(page.body) : page.error);
-        page.ok() ? loaded.emit() : failed.emit(page.error);
+    void visit(const std::string& address) {
+        const Url url = Url::parse(address);
+        sheet_->child<TextField>("address").setText(url.host);
+        show({{"Loading…"}});
+        runtime().network().send(this, HttpRequest::get(address), [this, url](const LoadResult& result) {
+            const Page page = result.ok() ? Page::read(result.body) : Page{{result.error}};
+            linkAddress_ = (page.linkTarget.starts_with('/') ? url.scheme + "://" + url.host : "") + page.linkTarget;
+            show(page);
+            result.ok() ? loaded.emit() : failed.emit(result.error);
+        });
     }
 
+    void show(const Page& page) {
+        sheet_->child<TextField>("page").setText(substring(join(page.paragraphs, "\n\n"), 0, MAX_PAGE_CHARACTERS));
+        sheet_->child<TextField>("link.caption").setText(page.linkText);
+        sheet_->child("link").setVisible(!page.linkTarget.empty());
+    }
+
+    std::string linkAddress_;
     Ref<Container> sheet_ = make<Container>();
 };
 

@@ -1,0 +1,52 @@
+// solvenna-sim: runs the application without a window, on a virtual clock.
+
+#include "platform/net/Url.h"
+#include "sim/Player.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace solvenna;
+
+bool playFile(const std::string& path, const sim::SimulatorOptions& options) {
+    std::optional<std::string> failure;
+    try {
+        failure = sim::play(sim::readScenario(path), options);
+    } catch (const std::exception& error) {
+        failure = std::string(error.what()) + "\n";
+    }
+    if (failure)
+        std::fputs(failure->c_str(), stderr);
+    std::printf("%s %s\n", failure ? "FAILED" : "passed", path.c_str());
+    return !failure;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    sim::SimulatorOptions options{.contentFolder = SOLVENNA_CONTENT_DIR};
+    std::vector<std::string> files;
+
+    CLI::App program("Runs Solvenna without a window, on a virtual clock.", "solvenna-sim");
+    program.set_version_flag("--version", SOLVENNA_VERSION);
+    program.require_subcommand(1);
+
+    CLI::App& play = *program.add_subcommand("play", "Play scenarios (see docs/scenarios.md)");
+    play.add_option("FILE", files, "Scenario files, each played from a fresh start")->required();
+    play.add_option("--server", options.serverOrigin, "Use the server at this origin, over HTTP")
+        ->type_name("URL")
+        ->check([](const std::string& url) { return isHttpAddress(url) ? "" : "not an http or https address"; });
+    play.add_option("--storage", options.storageFolder, "Keep the application's files here")->type_name("DIR");
+    play.add_option("--seed", options.seed, "Seed of the application and of the stand-in server")->type_name("N");
+    play.add_flag("-v,--verbose", options.verbose, "Print steps, requests and the log as they come");
+    CLI11_PARSE(program, argc, argv);
+
+    bool passed = true;
+    for (const std::string& file : files)
+        passed = playFile(file, options) && passed;
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
