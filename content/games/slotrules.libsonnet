@@ -68,7 +68,7 @@
     ],
     defaultBet: 5,
     // Multiples of the total bet from which a win is celebrated.
-    bigWins: { big: 15, extra: 25, mega: 50 },
+    bigWins: { big: 10, extra: 20, mega: 35 },
     // Addresses below the game server, by the name of their attribute in the game's configuration.
     urls: {
       get_balance_url: '/game/balance',

@@ -166,7 +166,7 @@ TEST_F(Games, ForcedOutcomesAreRealSpins) {
         const Referee referee(id);
         for (const std::string kind : {"big", "extra", "mega"}) {
             Json reply = spin(id, kind + "win");
-            EXPECT_GE(referee.check(reply), 15 * TOTAL_BET);
+            EXPECT_GE(referee.check(reply), 10 * TOTAL_BET);
             EXPECT_EQ(reply["wt"], kind);
             EXPECT_TRUE(reply.contains("coupon") && !reply.contains("badges"));
         }

@@ -29,6 +29,10 @@ public:
     /// Whether a paid spin wins this feature. Of several with a bonus id, the first by name is played.
     virtual bool isWonBy(const Machine&, const Spin&) const { return false; }
 
+    /// Whether a spin that wins it does so with no symbol to spare. A forced win is one of these, so that a scenario
+    /// knows what follows.
+    virtual bool isWonNarrowlyBy(const Machine&, const Spin&) const { return true; }
+
     /// Sees every paid spin before it is paid out, and may add to its wins and to the reply.
     virtual void onPaidSpin(Play&, Spin&, Json& /*reply*/) const {}
 

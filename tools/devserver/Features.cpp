@@ -27,6 +27,10 @@ public:
         return countReels(machine.find(finalWindow(spin), symbol_)) >= count_;
     }
 
+    bool isWonNarrowlyBy(const Machine& machine, const Spin& spin) const override {
+        return countReels(machine.find(finalWindow(spin), symbol_)) == count_;
+    }
+
     void begin(const Machine& machine, Bonus& bonus) const override {
         bonus.cells = machine.find(bonus.window, symbol_);
     }
@@ -211,6 +215,10 @@ public:
 
     bool isWonBy(const Machine& machine, const Spin& spin) const override {
         return countReels(machine.findStacks(finalWindow(spin), symbol_)) > 0;
+    }
+
+    bool isWonNarrowlyBy(const Machine& machine, const Spin& spin) const override {
+        return countReels(machine.findStacks(finalWindow(spin), symbol_)) == 1;
     }
 
     void begin(const Machine& machine, Bonus& bonus) const override {

@@ -73,7 +73,8 @@ const PlainOutcome* findPlainOutcome(std::string_view word) {
 
 bool hasOutcome(const Play& play, const Spin& spin, const SpinRules& rules, const std::string& word) {
     if (const Feature* prize = rules.prize ? rules.prize(spin) : nullptr)
-        return prize->outcome == word || prize->name == word;
+        return (prize->outcome == word || prize->name == word) &&
+               (!rules.held.empty() || prize->isWonNarrowlyBy(play.machine(), spin));
     const PlainOutcome* plain = findPlainOutcome(word);
     return plain && plain->matches({play, spin, !rules.held.empty()});
 }

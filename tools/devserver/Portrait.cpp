@@ -19,7 +19,7 @@ constexpr double FULL_TURN = 2 * std::numbers::pi;
 constexpr std::array<Colour, 8> BACKGROUNDS{0x4fc3f7, 0xffb74d, 0xba8cf0, 0x5fd3a6,
                                             0xf78fb3, 0xffd95a, 0x7d9bff, 0x4dd0e1};
 constexpr std::array<Colour, 5> SKINS{0xffdfc4, 0xf6c9a0, 0xe3ab7c, 0xc48657, 0x96603c};
-constexpr std::array<Colour, 6> HAIRS{0x2a1d1a, 0x4a2f1f, 0x7a4a26, 0xb5541f, 0xd9a441, 0x1e2230};
+constexpr std::array<Colour, 6> HAIRS{0x1e2230, 0x2a1d1a, 0x4a2f1f, 0x7a4a26, 0xb5541f, 0xd9a441};
 constexpr std::array<Colour, 6> SHIRTS{0x283593, 0xc62828, 0x00695c, 0x6a1b9a, 0x37474f, 0xf5f5f5};
 constexpr Colour INK = 0x2b1d1a;
 constexpr Colour WHITE = 0xffffff;
@@ -37,8 +37,15 @@ Looks looksOf(std::string_view id) {
     for (const char letter : id)
         seed = seed * 31 + static_cast<unsigned char>(letter);
     Dice dice(seed);
-    return {BACKGROUNDS[seed % BACKGROUNDS.size()], dice.pick(SKINS),   dice.pick(HAIRS), dice.pick(SHIRTS),
-            !id.empty() && id.back() % 2 == 0,      dice.below(4) == 0, dice.below(3)};
+    // Skins run from light to dark and hair the other way; darker skins keep to the darker hair.
+    const std::size_t skin = dice.next() % SKINS.size();
+    return {BACKGROUNDS[seed % BACKGROUNDS.size()],
+            SKINS[skin],
+            HAIRS[dice.next() % (HAIRS.size() - skin)],
+            dice.pick(SHIRTS),
+            !id.empty() && id.back() % 2 == 0,
+            dice.below(4) == 0,
+            dice.below(3)};
 }
 
 class Painter {

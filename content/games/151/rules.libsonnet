@@ -34,7 +34,9 @@ slot.game {
     [10, 6],
     [11, 6],
   ]),
-  strips: [reel(0, 0, 3), reel(1, 4, 0), reel(2, 4, 3), reel(3, 4, 0), reel(4, 3, 3)],
+  // Fewer wilds pay for the free spins.
+  wilds:: if game.has('freeSpins') then [0, 2, 2, 3, 2] else [0, 4, 4, 3, 2],
+  strips: [reel(index, game.wilds[index], if index % 2 == 0 then 4 else 0) for index in std.range(0, 4)],
 
   enabled:: [],
   featureRules:: {

@@ -32,7 +32,9 @@ slot.game {
     [9, 6],
     [10, 6],
   ]),
-  strips: [reel(0, 0), reel(1, 4), reel(2, 4), reel(3, 4), reel(4, 3)],
+  // Fewer wilds pay for the respins and jackpots.
+  wilds:: if game.enabled != [] then [0, 3, 2, 3, 2] else [0, 4, 3, 3, 2],
+  strips: std.mapWithIndex(reel, game.wilds),
 
   enabled:: [],
   featureRules:: {

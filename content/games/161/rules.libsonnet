@@ -33,7 +33,9 @@ slot.game {
     [9, 6],
     [10, 6],
   ]),
-  strips: [reel(0, 0), reel(1, 3), reel(2, 3), reel(3, 3), reel(4, 2)],
+  // Fewer wilds pay for the multiplier.
+  wilds:: if game.has('multiplier') then [0, 1, 1, 1, 3] else [0, 2, 3, 2, 2],
+  strips: std.mapWithIndex(reel, game.wilds),
 
   enabled:: [],
   featureRules:: {

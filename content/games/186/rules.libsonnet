@@ -33,7 +33,9 @@ slot.game {
     [9, 8],
     [10, 8],
   ]),
-  strips: [reel(0, 0), reel(1, 2), reel(2, 2), reel(3, 2), reel(4, 0)],
+  // Fewer stacks of wilds pay for the respins.
+  wilds:: if game.has('respin') then [0, 1, 1, 0, 0] else [0, 2, 2, 1, 0],
+  strips: std.mapWithIndex(reel, game.wilds),
 
   enabled:: [],
   featureRules:: {
