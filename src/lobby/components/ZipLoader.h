@@ -1,0 +1,54 @@
+// Downloads an archive and writes it into a folder, one entry at a time so that frames stay short.
+#pragma once
+
+#include "lobby/components/AdvancedBinaryLoader.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/ZipArchive.h"
+
+namespace solvenna::lobby {
+
+class ZipLoader final : public AdvancedBinaryLoader, public entityengine::IPausable {
+public:
+    /// The download's share of the progress.
+    static constexpr double LOAD_PERCENT_COEF = 0.5;
+    static constexpr Seconds FILE_WRITE_DELAY = 0.1s;
+    static constexpr std::string_view TEMP_POSTFIX = ".temp";
+
+    ZipLoader(Owner owner, File resourcesDir);
+
+    /// Marks a game's configuration. It gets its name only after every other entry is written, so that a game whose
+    /// unpacking was cut off does not count as present.
+    void addTempFile(std::string path) { markedPath_ = std::move(path); }
+
+    /// `onComplete` learns whether the whole archive was written. A download that fails for good never calls it.
+    void load(const std::string& url, std::function<void(bool succeeded)> onComplete,
+              std::function<void(double percent)> onProgress = {});
+
+    /// The download goes on, and a step that is already due still runs.
+    void pause() override { paused_ = true; }
+    void resume() override;
+
+private:
+    void open(const Bytes& bytes);
+    std::optional<std::size_t> findMarkedEntry() const;
+    void step();
+    void proccessEntry();
+    bool write(std::size_t index);
+    void releaseMarkedFile() const;
+    void report(double percent) const;
+    void logFailure(std::string_view cause) const;
+    void end(bool succeeded);
+
+    File resourcesDir_;
+    std::function<void(bool)> onComplete_;
+    std::function<void(double)> onProgress_;
+    std::optional<ZipArchive> zipFile_;
+    std::size_t archiveSize_ = 0;
+    std::size_t currentEntry_ = 0;
+    std::string markedPath_;
+    std::optional<std::size_t> markedEntry_;
+    Connection nextStep_;
+    bool paused_ = false;
+};
+
+} // namespace solvenna::lobby

@@ -1,0 +1,21 @@
+// Scales the lobby to the screen.
+#pragma once
+
+#include "lobby/Framework.h"
+
+namespace solvenna {
+class DisplayObject;
+}
+
+namespace solvenna::lobby {
+
+class LobbyResize : public Module {
+public:
+    static constexpr double DESIGN_WIDTH = 1016;
+    static constexpr double DESIGN_HEIGHT = 570;
+
+    /// Fits art that is drawn about its origin to the screen, and centres it.
+    static void resizeClip(DisplayObject& clip);
+};
+
+} // namespace solvenna::lobby

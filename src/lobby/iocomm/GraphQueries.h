@@ -1,0 +1,51 @@
+// The queries to the social network's graph service that have no outcome yet. Each is sent again and again until one
+// of its tries ends it or its time is up.
+#pragma once
+
+#include "lobby/Framework.h"
+#include "lobby/iocomm/ReplyCallback.h"
+#include "platform/core/Time.h"
+#include "platform/net/Http.h"
+
+namespace solvenna::lobby {
+
+class GraphQueries : public BaseObject {
+public:
+    /// What a failure leads to: the connection-lost alert, a call with an absent reply, or nothing.
+    enum Priority { CRITICAL, MINOR_WITH_CALLBACK, MINOR_NO_CALLBACK };
+
+    static constexpr int TRY_COUNT = 10;
+    static constexpr Seconds CHECK_DELAY = 15s;
+    static constexpr Seconds CALL_DELAY = 5s;
+
+    struct Query {
+        /// Below the graph service's address.
+        std::string url;
+        UrlVariables params;
+        /// At most one query is pending for each callback.
+        ReplyCallback callback;
+        Priority priority = CRITICAL;
+        /// The callback gets only the reply's `data` list.
+        bool wantsList = false;
+        HttpMethod urlRequestMethod = HttpMethod::Get;
+    };
+
+    void send(Query query);
+    void cancel(const ReplyCallback& callback);
+    void remove() override;
+
+private:
+    struct OneCallback;
+
+    OneCallback* findPending(const ReplyCallback& callback) const;
+    void startLoader(OneCallback& pending);
+    void check();
+    void complete(OneCallback& pending, const std::string& text);
+    void fail(OneCallback& pending, std::string_view cause);
+    void drop(OneCallback& pending);
+
+    std::vector<Ref<OneCallback>> pending_;
+    Connection checkTimer_;
+};
+
+} // namespace solvenna::lobby

@@ -1,0 +1,119 @@
+// The client of the lobby server: the login, and one operation for each request. A callback gets the reply's `result`
+// if it is a success; errors go to the bus. A request goes on when its callback's owner has gone.
+//
+//     server.getLbScores(0, "", {this, [this](const Value& scores) { show(scores); }});
+#pragma once
+
+#include "lobby/Framework.h"
+#include "lobby/iocomm/ReplyCallback.h"
+#include "lobby/iocomm/ServerErrors.h"
+#include "platform/net/Url.h"
+
+namespace solvenna {
+struct HttpRequest;
+}
+
+namespace solvenna::lobby {
+
+class NetInfo;
+struct ServerRequest;
+
+class ServerConnManager : public Module, public ServerErrors {
+public:
+    static constexpr int NO_GAME = -1;
+
+    /// Gets the reply's error word.
+    using ErrorCallback = OwnedCallback<const std::string&>;
+
+    void init() override;
+
+    /// True until a second request has been started.
+    bool isFirstRequest() const { return requestsCount_ <= 1; }
+
+    // The session and the account.
+
+    /// Opens a session and fetches the account, which ends in GOT_USER_INFO.
+    void startLogin();
+    void getUserID(ReplyCallback callback);
+    void connect(ReplyCallback callback);
+    void getUserInfo();
+    /// The full reload. It also refreshes the gifts and the game list, and sends no GOT_USER_INFO.
+    void getUserInfoAgain();
+    /// The short reload, for after anything that changes the balance.
+    void getUserInfoSecond();
+    void updateToken();
+    void sendDeviceToken(const std::string& token);
+    void removeDeviceToken(const std::string& token);
+
+    // The lobby.
+
+    void getJackpot();
+    void getLbScores(int timerange = 0, const std::string& facebookids = "", ReplyCallback callback = {});
+    /// The server counts the friends itself.
+    void collectHourlyBonus(int friendsCount = 0);
+    void getBadges(ReplyCallback callback = {});
+
+    // Gifts and coupons.
+
+    void getGifts();
+    void updateGiftStatus(const std::string& giftToken, const std::string& gameID = "", ReplyCallback callback = {});
+    void getGiftsRecievers(ReplyCallback callback);
+    /// Calls back also for an error reply.
+    void sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray, ReplyCallback callback);
+    void deleteAllGifts(OwnedCallback<> completeCallback);
+    void acceptAllGifts(OwnedCallback<> completeCallback);
+    void deleteGift(const std::string& giftID, OwnedCallback<> completeCallback);
+    void redeemCoupon(const std::string& couponID, int gameID = NO_GAME, ErrorCallback errorCallback = {});
+    void couponPublished(const std::string& couponID);
+
+    // Mini-games.
+
+    void dailyBonusPlay(ReplyCallback callback = {});
+    void dailyBonusFinish(int value, ReplyCallback callback = {});
+    void fortuneWheelInit(ReplyCallback callback = {});
+    void fortuneWheelSpin(ReplyCallback callback);
+    void fortuneWheelFinish(ReplyCallback callback = {});
+
+    // Receipt checks. They call back also for an error reply.
+
+    void checkTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId, ReplyCallback callback = {});
+    void checkWheelTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId, ReplyCallback callback = {});
+    void checkTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId, ReplyCallback callback = {});
+    void checkWheelTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId, ReplyCallback callback = {});
+
+    // The payment wall. Its callbacks get the whole reply, untested, and a failure is not reported.
+
+    void getPaymentWallUrl(ReplyCallback callback, const std::string& externalId, const std::string& name, double amount, const std::string& lang, const std::string& currencyCode, const std::string& widget);
+    void getPaymentWallStatus(ReplyCallback callback, const std::string& externalId);
+
+    // Notices to the address `gameRestURL`, if there is one.
+
+    void notifyGameStart(int gameId, double balance);
+    void notifyGameStop(int gameId, double balance);
+
+private:
+    using ResultHandler = std::function<void(const Value&)>;
+
+    void onMessage(const Envelope& msg);
+    void onSocialLoginUpdate();
+    void reconnect();
+    void openSession(ResultHandler then);
+    void requestAccount(bool shortForm, ResultHandler handler);
+    void takeWheelResult(const Value& result, bool withBalance) const;
+    void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback);
+    void notify(std::string_view method, int gameId, double balance);
+
+    void sendRequest(const ServerRequest& request, UrlVariables variables, ResultHandler handler = {}, ErrorCallback errorCallback = {});
+    ResultHandler announceAs(const Message<Value>& message) const;
+    bool requireServer() const;
+    HttpRequest compose(const ServerRequest& request, UrlVariables variables) const;
+    Value decode(const std::string& text) const;
+    bool reportError(const Value& reply) const;
+
+    Weak<NetInfo> netInfo_;
+    int requestsCount_ = 0;
+    /// Whether the server has been told of the social login.
+    bool facebookUser_ = false;
+};
+
+} // namespace solvenna::lobby

@@ -1,0 +1,47 @@
+// The lobby server's error words, and what each reply that is no success is reported as.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solvenna {
+class Value;
+}
+
+namespace solvenna::lobby {
+
+struct ServerError {
+    enum class Kind { Critical, NotCritical, BonusTimer };
+
+    Kind kind;
+    /// Ends with the reply itself.
+    std::string text;
+};
+
+struct ServerErrors {
+    static constexpr std::string_view SERVER_ERROR_AUTHENTICATION = "AUTHENTICATE_ERROR";
+    static constexpr std::string_view SERVER_ERROR_SESSION = "SESSION_ERROR";
+    static constexpr std::string_view SERVER_ERROR_UID = "UID_ERROR";
+    static constexpr std::string_view SERVER_ERROR_PARAMS = "PARAMS_ERROR";
+    static constexpr std::string_view SERVER_ERROR_TIMER = "TIMER_ERROR";
+    static constexpr std::string_view SERVER_ERROR_GIFT_NOTFOUND = "GIFT_NOTFOUND_ERROR";
+    static constexpr std::string_view SERVER_ERROR_GIFT_GAME_ID = "GAME_ID_ERROR";
+    static constexpr std::string_view SERVER_ERROR_GIFT_UPDATE = "GIFT_UPDATE_ERROR";
+    static constexpr std::string_view SERVER_ERROR_GIFT_EXIST = "GIFT_EXIST_ERROR";
+    static constexpr std::string_view SERVER_ERROR_DAYBONUS_TIMENOTCOME = "DAYBONUS_TIMENOTCOME";
+    static constexpr std::string_view SERVER_ERROR_COUPON_LIMIT_ERROR = "COUPON_LIMIT_ERROR";
+    static constexpr std::string_view SERVER_ERROR_COUPON_NOTFOUND_ERROR = "COUPON_NOTFOUND_ERROR";
+    static constexpr std::string_view SERVER_ERROR_COUPON_OWNER_ERROR = "COUPON_OWNER_ERROR";
+    static constexpr std::string_view SERVER_ERROR_COUPON_REDEEMED_ERROR = "COUPON_REDEEMED_ERROR";
+
+    static constexpr std::string_view ERROR_TEXT_SERVER_URL_NULL = "Error!!! Variable 'accessid' is null.";
+    static constexpr std::string_view ERROR_TEXT_IO_ERROR = "IO error!!!";
+    static constexpr std::string_view ERROR_TEXT_RESULT_NULL = "Error!!! \n Recieved data have no 'result'.";
+    static constexpr std::string_view ERROR_TEXT_ERROR_DESC_NULL = "Error!!! \n Recieved data have no 'error_desc'.";
+
+    /// Nothing for a success: a reply with a `result` and an empty `error_description`.
+    static std::optional<ServerError> findError(const Value& reply);
+};
+
+} // namespace solvenna::lobby

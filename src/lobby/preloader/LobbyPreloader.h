@@ -1,0 +1,24 @@
+// Covers the screen with the start-up clip until the start has ended, one way or another.
+#pragma once
+
+#include "lobby/Framework.h"
+
+namespace solvenna {
+class Clip;
+}
+
+namespace solvenna::lobby {
+
+class LobbyPreloader : public Module {
+public:
+    void init() override;
+    void remove() override;
+
+private:
+    void onMessage(const Envelope& msg);
+    void show();
+
+    Ref<Clip> clip_;
+};
+
+} // namespace solvenna::lobby

@@ -1,0 +1,105 @@
+// The player's account as the lobby server last reported it. Changes are announced with USER_INFO_UPDATE.
+#pragma once
+
+#include "lobby/Framework.h"
+#include "lobby/sharedinfo/Prices.h"
+#include "platform/core/Value.h"
+
+namespace solvenna::lobby {
+
+class UserInfo : public Module {
+public:
+    static constexpr std::string_view currency = "$";
+    static constexpr std::string_view currencyName = "USD";
+
+    void init() override;
+
+    /// Takes the result of a full account reply.
+    void setValues(const Value& result);
+    /// Takes the result of a short one.
+    void setSecondValues(const Value& result);
+
+    double Balance() const { return balance_; }
+    int Level() const { return level_; }
+    double Exp() const { return exp_; }
+    int WheelSpins() const { return wheelSpins_; }
+    const std::string& firstName() const { return firstName_; }
+
+    /// Each announces itself, even if the value stays the same.
+    void setBalance(double balance);
+    void setLevel(int level);
+    void setExp(double experience);
+    void setWheelSpins(int spins);
+    void setFirstName(std::string name);
+
+    int Vip = 0;
+    double NextLevelExp = NOT_A_NUMBER;
+    double PrevLevelExp = NOT_A_NUMBER;
+    double MaxBet = NOT_A_NUMBER;
+    double MaxBetNext = NOT_A_NUMBER;
+    double LevelUpReward = NOT_A_NUMBER;
+    /// Seconds until the daily game.
+    int DailyBonus = 0;
+    Value Gifts;
+    int GiftsCount = 0;
+
+    /// Records of `nm`, `lv`, `exp` and `gift` (seconds until the next gift, counted down here), by social id.
+    Value Friends;
+    int NumOfFriends = 0;
+    /// Seconds between two gifts to one friend.
+    int GiftPeriod = 0;
+
+    /// Seconds until the hourly bonus.
+    double Bonustime = NOT_A_NUMBER;
+    double BonusFull = NOT_A_NUMBER;
+    double BonusCollected = NOT_A_NUMBER;
+    /// The value of `BonusCollected` at which the mega bonus is offered.
+    double Bonusmore = NOT_A_NUMBER;
+    double Bonusreward = NOT_A_NUMBER;
+    double Bonuscurrent = NOT_A_NUMBER;
+    double Bonusperiod = NOT_A_NUMBER;
+    double Bonussmall = NOT_A_NUMBER;
+
+    bool FirstCome = false;
+    Value Games;
+    Value Special;
+    /// The ids of games that are open whatever the level.
+    std::vector<std::string> OpenGames;
+    bool OpenAll = false;
+    Value GamesData;
+    std::string GamesSkinURL;
+
+    std::string userDBID = "-";
+    std::string versionIPhone;
+    std::string versionIPad;
+    std::string versionPhoneAndroid;
+    std::string versionPadAndroid;
+
+    /// The first reply that has a list fixes its prices; later ones change only what each price buys.
+    std::vector<CoinsPriceVO> mainPriceList;
+    std::vector<PromoVO> promoList;
+    std::vector<WheelPriceVO> rotationsPriceList;
+
+    /// Empty without a social login.
+    std::string facebookID;
+    std::string userFullName;
+
+private:
+    void onMessage(const Envelope& msg);
+    void announce(bool partial) const;
+
+    void readCommon(const Value& result);
+    void readBonus(const Value& result);
+    void readGames(const Value& result);
+    void readPromotions(const Value& promotions, const Value& prices);
+    void countCooldownsDown();
+    void startCooldowns(const std::vector<std::string>& ids);
+
+    double balance_ = NOT_A_NUMBER;
+    int level_ = 0;
+    double exp_ = NOT_A_NUMBER;
+    int wheelSpins_ = 0;
+    std::string firstName_;
+};
+
+} // namespace solvenna::lobby
