@@ -19,7 +19,8 @@ struct ArtDef {
     static constexpr std::string_view ALERT_MAINTENANCE_GRAPHIC = "windows.AlertMaintenanceGraphic";
     static constexpr std::string_view ALERT_CONNECTION_LOST_GRAPHIC = "windows.alerts.AlertConnectionLostGraphic";
     static constexpr std::string_view ALERT_NO_CONNECTION_GRAPHIC = "windows.alerts.AlertNoConnectionGraphic";
-    static constexpr std::string_view ALERT_CREDITS_PURCHASED_SUCCESSFULLY = "windows.alerts.AlertPurchasedSuccessfully";
+    static constexpr std::string_view ALERT_CREDITS_PURCHASED_SUCCESSFULLY =
+        "windows.alerts.AlertPurchasedSuccessfully";
     static constexpr std::string_view ALERT_COUPON_REDEEMED_ERROR = "windows.alerts.AlertCouponRedeemedError";
     static constexpr std::string_view ALERT_COUPON_HAS_EXPIRED = "windows.alerts.AlertCouponExpired";
     static constexpr std::string_view ALERT_COMMON_GRAPHIC = "windows.alerts.AlertCommon";

@@ -34,7 +34,8 @@ public:
 
     /// Lists of ids are joined with commas.
     void inviteOneFriendDialog(const std::string& toIDS = "", DialogCallback onComplete = {});
-    void sendGiftsDialog(const std::string& msg, DialogCallback onComplete, const std::string& excludeIDS = "", const std::string& toIDS = "");
+    void sendGiftsDialog(const std::string& msg, DialogCallback onComplete, const std::string& excludeIDS = "",
+                         const std::string& toIDS = "");
     /// Without a login it does what needFacebook() does, and never calls back.
     void publishOnWall(SocialNetwork::FeedDialog post, DialogCallback callback = {});
     void postImageToFeed(const std::string& message, const Image& image);

@@ -59,7 +59,8 @@ public:
     void updateGiftStatus(const std::string& giftToken, const std::string& gameID = "", ReplyCallback callback = {});
     void getGiftsRecievers(ReplyCallback callback);
     /// Calls back also for an error reply.
-    void sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray, ReplyCallback callback);
+    void sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray,
+                   ReplyCallback callback);
     void deleteAllGifts(OwnedCallback<> completeCallback);
     void acceptAllGifts(OwnedCallback<> completeCallback);
     void deleteGift(const std::string& giftID, OwnedCallback<> completeCallback);
@@ -76,14 +77,21 @@ public:
 
     // Receipt checks. They call back also for an error reply.
 
-    void checkTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId, ReplyCallback callback = {});
-    void checkWheelTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId, ReplyCallback callback = {});
-    void checkTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId, ReplyCallback callback = {});
-    void checkWheelTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId, ReplyCallback callback = {});
+    void checkTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId,
+                          ReplyCallback callback = {});
+    void checkWheelTransaction(const std::string& receipt, const std::string& productId,
+                               const std::string& transactionId, ReplyCallback callback = {});
+    void checkTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName,
+                                 const std::string& orderId, ReplyCallback callback = {});
+    void checkWheelTransactionAndroid(const std::string& token, const std::string& productId,
+                                      const std::string& packageName, const std::string& orderId,
+                                      ReplyCallback callback = {});
 
     // The payment wall. Its callbacks get the whole reply, untested, and a failure is not reported.
 
-    void getPaymentWallUrl(ReplyCallback callback, const std::string& externalId, const std::string& name, double amount, const std::string& lang, const std::string& currencyCode, const std::string& widget);
+    void getPaymentWallUrl(ReplyCallback callback, const std::string& externalId, const std::string& name,
+                           double amount, const std::string& lang, const std::string& currencyCode,
+                           const std::string& widget);
     void getPaymentWallStatus(ReplyCallback callback, const std::string& externalId);
 
     // Notices to the address `gameRestURL`, if there is one.
@@ -103,7 +111,8 @@ private:
     void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback);
     void notify(std::string_view method, int gameId, double balance);
 
-    void sendRequest(const ServerRequest& request, UrlVariables variables, ResultHandler handler = {}, ErrorCallback errorCallback = {});
+    void sendRequest(const ServerRequest& request, UrlVariables variables, ResultHandler handler = {},
+                     ErrorCallback errorCallback = {});
     ResultHandler announceAs(const Message<Value>& message) const;
     bool requireServer() const;
     HttpRequest compose(const ServerRequest& request, UrlVariables variables) const;

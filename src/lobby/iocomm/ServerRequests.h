@@ -54,7 +54,8 @@ inline constexpr ServerRequest USER_BADGES_SFX{"lobby/budge"};
 inline constexpr ServerRequest GIFTS_SFX{"lobby/gift"};
 inline constexpr ServerRequest UPDATE_GIFT_STATUS_SFX = uncached("lobby/giftaccept");
 inline constexpr ServerRequest GIFTS_RECEIVERS_SFX = uncached("lobby/giftsent");
-inline constexpr ServerRequest SEND_GIFTS_SFX{.path = "lobby/giftgive", .cacheVariable = URL_VAR_CACHE, .ignoreErrors = true};
+inline constexpr ServerRequest SEND_GIFTS_SFX{
+    .path = "lobby/giftgive", .cacheVariable = URL_VAR_CACHE, .ignoreErrors = true};
 inline constexpr ServerRequest DELETE_GIFTS_SFX{"lobby/giftsdelete"};
 inline constexpr ServerRequest ACCEPT_GIFTS_SFX{"lobby/giftsaccept"};
 inline constexpr ServerRequest DELETE_GIFT_SFX{"lobby/giftdelete"};

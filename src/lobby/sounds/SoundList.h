@@ -20,7 +20,18 @@ struct SoundList {
     static constexpr std::string_view SND_START_DOWNLOAD = "startDownload";
     static constexpr std::string_view SND_WIN = "soundWin";
 
-    static constexpr std::array SOUNDS_ARRAY{MUSIC_BG, SND_BUTTON_CLICK, SND_BONUS_CLICK, SND_CATEGORY_BACK_CLICK, SND_CATEGORY_FORWARD_CLICK, SND_GAME_CLICK, SND_BUY_COINS_CLICK, SND_ALERT_SHOW, SND_BACK_TO_LOBBY, SND_SHOW_PROMO, SND_START_DOWNLOAD, SND_WIN};
+    static constexpr std::array SOUNDS_ARRAY{MUSIC_BG,
+                                             SND_BUTTON_CLICK,
+                                             SND_BONUS_CLICK,
+                                             SND_CATEGORY_BACK_CLICK,
+                                             SND_CATEGORY_FORWARD_CLICK,
+                                             SND_GAME_CLICK,
+                                             SND_BUY_COINS_CLICK,
+                                             SND_ALERT_SHOW,
+                                             SND_BACK_TO_LOBBY,
+                                             SND_SHOW_PROMO,
+                                             SND_START_DOWNLOAD,
+                                             SND_WIN};
 };
 
 } // namespace solvenna::lobby

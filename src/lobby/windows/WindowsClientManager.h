@@ -30,7 +30,8 @@ public:
     static constexpr std::string_view ALERT_COUPON_REDEEMED_SUCCESSFULLY = "alertredeemeCouponSuccess";
     static constexpr std::string_view ALERT_COUPON_EXPIRED = "alertexpiredCoupon";
 
-    virtual void showWindow(std::string_view name, const WindowData& data = {}, bool putToQueue = false, bool shadeBackground = true);
+    virtual void showWindow(std::string_view name, const WindowData& data = {}, bool putToQueue = false,
+                            bool shadeBackground = true);
     virtual void showAlert(std::string_view name, const WindowData& data = {}, bool putToQueue = false);
     virtual void closeCurrentAlert() {}
     virtual void showWait() {}
