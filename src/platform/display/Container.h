@@ -134,7 +134,7 @@ private:
     void attach(DisplayObject& child, int index, By by);
     void detach(DisplayObject& child, By by);
     static void announce(DisplayObject& object, EventKind kind);
-    [[nodiscard]] int requireIndexOf(const DisplayObject& child) const;
+    void requireChild(const DisplayObject& child) const;
     void requireIndex(int index, int last) const;
     [[nodiscard]] DisplayObject& requireChildAt(int index) const;
     [[nodiscard]] DisplayObject* findName(std::string_view name) const;

@@ -14,6 +14,7 @@
 namespace solvenna {
 
 class Container;
+class Listeners;
 class Stage;
 
 namespace render {
@@ -232,6 +233,8 @@ public:
     [[nodiscard]] std::uint64_t revision() const;
     /// What it looks like now, as a value that never changes.
     [[nodiscard]] const render::Placed& describe() const;
+    /// Its content and mask alone, not yet sealed.
+    [[nodiscard]] render::Placed describeUnplaced() const;
 
 protected:
     /// To be called when what `describeContent` would give has changed.
@@ -254,8 +257,6 @@ private:
     friend class Container;
     friend class Stage;
 
-    struct Listeners;
-
     /// What code has taken over from the timeline.
     struct Overrides {
         bool transform : 1 = false;
@@ -274,8 +275,10 @@ private:
     [[nodiscard]] Matrix maskMatrix() const;
     /// The point in its own space, unless it is hidden, a mask, or masked away there.
     [[nodiscard]] std::optional<Point> reach(Point inParent) const;
-    void describeMask(render::Record& record) const;
+    void describeMask(render::Placed& placed) const;
+    [[nodiscard]] render::Placed describeChild(const DisplayObject& child) const;
     void notify(Event& event, EventPhase phase);
+    [[nodiscard]] Listeners& listeners();
 
     std::string name_;
     Container* parent_ = nullptr;
@@ -303,6 +306,8 @@ private:
     bool handCursor_ = false;
     bool isContainer_ = false;
     bool isStage_ = false;
+    /// Its listeners are hearing of its removal.
+    bool leaving_ = false;
 };
 
 } // namespace solvenna

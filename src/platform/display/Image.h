@@ -12,6 +12,10 @@ namespace solvenna {
 
 class Bitmap;
 
+namespace render {
+class Surface;
+}
+
 class Image : public Object {
 public:
     static constexpr int MAX_SIDE = 8192;
@@ -60,7 +64,10 @@ private:
 
     struct Content;
 
+    [[nodiscard]] static Ref<Image> showing(render::Surface surface);
+    [[nodiscard]] const render::Surface& surface() const;
     void lay(render::Placed layer);
+    void bake();
     void changed();
 
     int width_;

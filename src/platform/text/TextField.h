@@ -85,8 +85,13 @@ protected:
 
 private:
     [[nodiscard]] const TextLayout& layout() const;
+    /// The lines as they break when the text is drawn at a share of its size.
+    [[nodiscard]] std::shared_ptr<const TextLayout> layoutAt(double scale) const;
     /// From the layout's space to the field's.
-    [[nodiscard]] Matrix layoutMatrix() const;
+    [[nodiscard]] Matrix layoutMatrix(const TextLayout& lines, double scale) const;
+    [[nodiscard]] double fittingScale() const;
+    template <class Part>
+    void restyle(Part TextFormat::*part, Part value);
     void relayout();
     void editWithKey(int keyCode);
     void replace(std::size_t from, std::size_t to, std::string_view with);

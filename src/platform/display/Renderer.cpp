@@ -1,0 +1,181 @@
+#include "platform/display/Renderer.h"
+
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/render/Painter.h"
+
+#include <cmath>
+
+namespace solvenna {
+
+using render::Blit;
+using render::PixelRect;
+using render::Surface;
+
+namespace {
+
+constexpr std::size_t CACHE_BUDGET_IN_SCREENS = 10;
+constexpr std::size_t SMALLEST_CACHE_BUDGET = std::size_t{32} << 20;
+
+/// The parts of the screen that must be painted again, as a few rectangles.
+class Damage {
+public:
+    void add(PixelRect part) {
+        if (part.isEmpty())
+            return;
+        for (auto other = parts_.begin(); other != parts_.end();) {
+            const PixelRect both = part.united(*other);
+            if (both.area() > part.area() + other->area() + PIXELS_WORTH_A_PART && parts_.size() < MOST_PARTS) {
+                ++other;
+                continue;
+            }
+            part = both;
+            parts_.erase(other);
+            other = parts_.begin();
+        }
+        parts_.push_back(part);
+    }
+
+    /// Adds whatever was added to a frame, taken from it or moved in its order.
+    void addDifference(const std::vector<Blit>& before, const std::vector<Blit>& after) {
+        std::vector<std::pair<std::uint64_t, std::size_t>> places;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            places.emplace_back(before[i].signature(), i);
+        std::sort(places.begin(), places.end());
+
+        std::size_t next = 0;
+        for (const Blit& blit : after) {
+            const std::uint64_t signature = blit.signature();
+            const auto match = std::lower_bound(places.begin(), places.end(), std::pair(signature, next));
+            if (match == places.end() || match->first != signature) {
+                add(blit.area);
+                continue;
+            }
+            for (; next < match->second; ++next)
+                add(before[next].area);
+            ++next;
+        }
+        for (; next < before.size(); ++next)
+            add(before[next].area);
+    }
+
+    [[nodiscard]] const std::vector<PixelRect>& parts() const { return parts_; }
+
+private:
+    /// Painting this many pixels costs about as much as walking the frame for one more part.
+    static constexpr double PIXELS_WORTH_A_PART = 4000;
+    static constexpr std::size_t MOST_PARTS = 48;
+
+    std::vector<PixelRect> parts_;
+};
+
+void repaint(Surface& screen, const PixelRect& part, const std::vector<Blit>& blits, Color background) {
+    const auto cover =
+        std::find_if(blits.rbegin(), blits.rend(), [&part](const Blit& blit) { return blit.hides(part); });
+    if (cover == blits.rend())
+        screen.fill(part, render::premultiplied(background));
+    for (auto blit = cover == blits.rend() ? blits.begin() : cover.base() - 1; blit != blits.end(); ++blit)
+        blit->paint(screen, part);
+}
+
+int toPixels(int units, double scale) {
+    const double pixels = std::round(units * scale);
+    return pixels >= 1 ? static_cast<int>(std::min<double>(pixels, Image::MAX_SIDE)) : 1;
+}
+
+} // namespace
+
+struct Renderer::State {
+    Surface screen{1, 1};
+    render::RasterCache cache;
+    std::vector<Blit> blits;
+    Weak<const Stage> stage;
+    double scale = 0;
+    Color background;
+    std::uint64_t revision = 0;
+    std::uint64_t sharpenAt = 0;
+    PixelRect changed;
+    std::uint64_t framesDrawn = 0;
+
+    /// Starts afresh when the stage or the screen is not what it was, and says so.
+    bool adopt(const Stage& shown, double newScale) {
+        const int width = toPixels(shown.stageWidth(), newScale);
+        const int height = toPixels(shown.stageHeight(), newScale);
+        const bool resized = width != screen.width() || height != screen.height();
+        if (!resized && newScale == scale && stage == &shown && shown.background() == background)
+            return false;
+        if (resized)
+            screen = Surface(width, height);
+        if (newScale != scale)
+            cache.clear();
+        stage = shown;
+        scale = newScale;
+        background = shown.background();
+        return true;
+    }
+};
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::render(const Stage& stage, double scale) {
+    State& state = *state_;
+    render::beginFrame();
+    state.changed = {};
+    const bool afresh = state.adopt(stage, scale);
+    const std::uint64_t revision = stage.revision();
+    const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;
+    if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens)
+        return false;
+
+    render::Painter painter(state.cache, state.screen.area(), scale, false);
+    std::vector<Blit> blits = painter.compose(stage.describe());
+    state.sharpenAt = painter.sharpenAt();
+
+    Damage damage;
+    if (afresh)
+        damage.add(state.screen.area());
+    else
+        damage.addDifference(state.blits, blits);
+    for (const PixelRect& part : damage.parts()) {
+        repaint(state.screen, part, blits, state.background);
+        state.changed = state.changed.united(part);
+    }
+    state.blits = std::move(blits);
+    state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
+
+    if (state.changed.isEmpty())
+        return false;
+    ++state.framesDrawn;
+    return true;
+}
+
+int Renderer::width() const {
+    return state_->screen.width();
+}
+
+int Renderer::height() const {
+    return state_->screen.height();
+}
+
+std::span<const std::uint32_t> Renderer::pixels() const {
+    return state_->screen.pixels();
+}
+
+Rect Renderer::changedArea() const {
+    return state_->changed.toRect();
+}
+
+Renderer::Statistics Renderer::statistics() const {
+    return {state_->framesDrawn, state_->cache.rastersMade(), state_->cache.bytes()};
+}
+
+Ref<Image> Renderer::capture(const Stage& stage, double scale) {
+    Surface screen(toPixels(stage.stageWidth(), scale), toPixels(stage.stageHeight(), scale));
+    screen.fill(screen.area(), render::premultiplied(stage.background()));
+    render::paintOnce(screen, stage.describe(), scale);
+    return Image::fromPixels(screen.width(), screen.height(), screen.pixels());
+}
+
+} // namespace solvenna

@@ -1,0 +1,264 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/render/Drawing.h"
+#include "platform/text/TextField.h"
+
+namespace solvenna {
+
+namespace {
+
+/// How many points along each side of an object `reachablePoint` tries when its middle is no good.
+constexpr int PROBES_A_SIDE = 7;
+
+TextField* asInputField(DisplayObject* object) {
+    auto* field = dynamic_cast<TextField*>(object);
+    return field && field->editable() ? field : nullptr;
+}
+
+bool holds(const std::vector<Weak<DisplayObject>>& list, const Weak<DisplayObject>& object) {
+    return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+void gatherTapListeners(const Container& container, std::vector<DisplayObject*>& found) {
+    for (const auto& child : container.children()) {
+        if (!child->visible())
+            continue;
+        if (child->listensForTaps() || asInputField(child.get()))
+            found.push_back(child.get());
+        if (const Container* inner = child->asContainer(); inner && inner->childrenPointerEnabled())
+            gatherTapListeners(*inner, found);
+    }
+}
+
+} // namespace
+
+Stage::Stage(int width, int height) : stageWidth_(width), stageHeight_(height) {
+    isStage_ = true;
+}
+
+Stage::~Stage() {
+    if (customCursor_)
+        customCursor_->host_ = nullptr;
+}
+
+void Stage::resize(int width, int height) {
+    if (width == stageWidth_ && height == stageHeight_)
+        return;
+    stageWidth_ = width;
+    stageHeight_ = height;
+    invalidate();
+    dispatch(EventKind::Resize);
+}
+
+void Stage::setBackground(Color color) {
+    background_ = color.withAlpha(1);
+    invalidate();
+}
+
+void Stage::setFullScreen(bool fullScreen) {
+    if (std::exchange(fullScreen_, fullScreen) != fullScreen)
+        dispatch(EventKind::FullScreen);
+}
+
+DisplayObject* Stage::focus() const {
+    return focus_ && focus_->isShown() ? focus_.get() : nullptr;
+}
+
+void Stage::setFocus(DisplayObject* object) {
+    DisplayObject* previous = focus_.get();
+    if (object == previous)
+        return;
+    focus_ = object;
+    if (previous)
+        previous->dispatch(EventKind::FocusOut);
+    if (object && focus_ == object)
+        object->dispatch(EventKind::FocusIn);
+}
+
+bool Stage::wantsTextInput() const {
+    return asInputField(focus()) != nullptr;
+}
+
+Cursor Stage::cursor() const {
+    if (cursorHidden_ || customCursor_)
+        return Cursor::Hidden;
+    if (!hovered_.empty() && asInputField(hovered_.front().get()))
+        return Cursor::Text;
+    const bool hand = std::any_of(hovered_.begin(), hovered_.end(), [](const Weak<DisplayObject>& object) {
+        return object && object->handCursor() && object->pointerEnabled();
+    });
+    return hand ? Cursor::Hand : Cursor::Arrow;
+}
+
+void Stage::setCustomCursor(Ref<DisplayObject> art) {
+    if (customCursor_)
+        customCursor_->host_ = nullptr;
+    customCursor_ = std::move(art);
+    if (customCursor_)
+        customCursor_->host_ = this;
+    invalidate();
+    followPointer();
+}
+
+void Stage::movePointer(Point to) {
+    const bool moved = !pointerInside_ || to != pointer_;
+    pointer_ = to;
+    pointerInside_ = true;
+    followPointer();
+    DisplayObject& target = targetAt(to);
+    hover(&target);
+    if (moved)
+        target.dispatch(EventKind::PointerMove);
+}
+
+void Stage::pressPointer(Point at) {
+    movePointer(at);
+    DisplayObject& target = targetAt(at);
+    pointerDown_ = true;
+    pressed_ = target;
+    setFocus(asInputField(&target));
+    target.dispatch(EventKind::PointerDown);
+}
+
+void Stage::releasePointer(Point at) {
+    movePointer(at);
+    DisplayObject& target = targetAt(at);
+    const bool clicked = pressed_ == &target;
+    pointerDown_ = false;
+    pressed_.reset();
+    target.dispatch(EventKind::PointerUp);
+    if (clicked)
+        target.dispatch(EventKind::Click);
+}
+
+void Stage::tap(Point at) {
+    pressPointer(at);
+    releasePointer(at);
+}
+
+void Stage::turnWheel(int lines) {
+    targetAt(pointer_).dispatch(
+        {.kind = EventKind::Wheel, .stagePosition = pointer_, .buttonDown = pointerDown_, .wheelDelta = lines});
+}
+
+void Stage::leavePointer() {
+    if (!std::exchange(pointerInside_, false))
+        return;
+    followPointer();
+    hover(nullptr);
+    dispatch(EventKind::PointerLeave);
+}
+
+void Stage::pressKey(int keyCode) {
+    sendKey(EventKind::KeyDown, keyCode);
+}
+
+void Stage::releaseKey(int keyCode) {
+    sendKey(EventKind::KeyUp, keyCode);
+}
+
+void Stage::sendKey(EventKind kind, int keyCode) {
+    DisplayObject* target = focus() ? focus() : this;
+    target->dispatch({.kind = kind, .stagePosition = pointer_, .keyCode = keyCode});
+}
+
+void Stage::enterText(std::string_view text) {
+    if (TextField* field = asInputField(focus()))
+        field->type(text);
+}
+
+void Stage::refreshHover() {
+    if (pointerInside_)
+        hover(&targetAt(pointer_));
+}
+
+void Stage::hover(DisplayObject* target) {
+    if (hovered_.empty() ? !target : target && hovered_.front() == target)
+        return;
+    std::vector<Weak<DisplayObject>> entered;
+    for (DisplayObject* object = target; object; object = object->parent())
+        entered.emplace_back(object);
+    const auto left = std::exchange(hovered_, entered);
+
+    if (!left.empty() && left.front())
+        left.front()->dispatch(EventKind::PointerOut);
+    for (const auto& object : left)
+        if (object && !holds(entered, object))
+            object->dispatch(EventKind::RollOut);
+    for (auto object = entered.rbegin(); object != entered.rend(); ++object)
+        if (!holds(left, *object))
+            (*object)->dispatch(EventKind::RollOver);
+    if (target)
+        target->dispatch(EventKind::PointerOver);
+}
+
+void Stage::beginDrag(DisplayObject& object, std::optional<Rect> limits, bool centerOnPointer) {
+    const Point offset = centerOnPointer ? Point{} : object.position() - object.parent()->pointerPosition();
+    drag_ = {object, offset, limits};
+    followPointer();
+}
+
+void Stage::endDrag() {
+    drag_ = {};
+}
+
+void Stage::followPointer() {
+    if (customCursor_) {
+        customCursor_->setPosition(pointer_);
+        customCursor_->setVisible(pointerInside_);
+    }
+    if (drag_.object && drag_.object->stage() != this)
+        endDrag();
+    if (!drag_.object)
+        return;
+    Point to = drag_.object->parent()->pointerPosition() + drag_.offset;
+    if (const auto& limits = drag_.limits) {
+        const Rect box = Matrix{}.apply(*limits); // with a negative width or height put right
+        to = {std::clamp(to.x, box.left(), box.right()), std::clamp(to.y, box.top(), box.bottom())};
+    }
+    drag_.object->setPosition(to);
+}
+
+DisplayObject& Stage::targetAt(Point point) {
+    DisplayObject* target = pointerTargetAt(point);
+    return target ? *target : *this;
+}
+
+std::optional<Point> Stage::reachablePoint(const DisplayObject& object) {
+    if (object.stage() != this || !object.isShown())
+        return std::nullopt;
+    const DisplayObject* zone = object.hitArea();
+    const Rect box = (zone && zone->stage() ? *zone : object).stageBounds().intersected(area());
+    if (box.isEmpty())
+        return std::nullopt;
+
+    if (targetAt(box.center()).isWithin(object))
+        return box.center();
+    for (int row = 0; row < PROBES_A_SIDE; ++row) {
+        for (int column = 0; column < PROBES_A_SIDE; ++column) {
+            const Point probe{box.x + box.width * (column + 0.5) / PROBES_A_SIDE,
+                              box.y + box.height * (row + 0.5) / PROBES_A_SIDE};
+            if (targetAt(probe).isWithin(object))
+                return probe;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<DisplayObject*> Stage::tappableObjects() {
+    std::vector<DisplayObject*> found;
+    gatherTapListeners(*this, found);
+    std::erase_if(found, [this](const DisplayObject* object) { return !reachablePoint(*object); });
+    return found;
+}
+
+render::SharedDrawing Stage::describeContent() const {
+    render::SharedDrawing scene = Container::describeContent();
+    if (!customCursor_ || !customCursor_->visible())
+        return scene;
+    render::Placed below = render::place(std::move(scene));
+    below.fixed = false;
+    return render::Drawing::of({std::move(below), describeChild(*customCursor_)});
+}
+
+} // namespace solvenna

@@ -1,0 +1,52 @@
+#include "platform/display/render/Blit.h"
+
+#include "platform/display/render/Resampler.h"
+#include "platform/display/render/Signature.h"
+
+#include <cmath>
+
+namespace solvenna::render {
+
+namespace {
+
+cairo_operator_t toCairo(BlendMode blend) {
+    switch (blend) {
+    case BlendMode::Add: return CAIRO_OPERATOR_ADD;
+    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+    default: return CAIRO_OPERATOR_OVER;
+    }
+}
+
+} // namespace
+
+bool Blit::isPlainCopy() const {
+    return matrix == Matrix::translation(std::floor(matrix.tx), std::floor(matrix.ty));
+}
+
+bool Blit::hides(const PixelRect& part) const {
+    return !raster->opaque.isEmpty() && alpha >= 1 && blend == BlendMode::Normal && area.contains(part) &&
+           isPlainCopy() && matrix.apply(raster->opaque.toRect()).contains(part.toRect());
+}
+
+std::uint64_t Blit::signature() const {
+    return signatureOf(raster->key, matrix, area.toRect(), alpha, blend);
+}
+
+void Blit::paint(Surface& target, const PixelRect& part) const {
+    const PixelRect clip = area.intersected(part);
+    if (clip.isEmpty())
+        return;
+    if (!isPlainCopy() && (blend == BlendMode::Normal || blend == BlendMode::Add)) {
+        resample(raster->surface, matrix, alpha, blend == BlendMode::Add, target, clip);
+        return;
+    }
+    const Context cairo(target, clip, matrix);
+    cairo_set_operator(cairo, hides(clip) ? CAIRO_OPERATOR_SOURCE : toCairo(blend));
+    cairo_set_source_surface(cairo, raster->surface.cairo(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(cairo, alpha);
+}
+
+} // namespace solvenna::render

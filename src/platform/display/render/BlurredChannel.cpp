@@ -1,0 +1,120 @@
+#include "platform/display/render/BlurredChannel.h"
+
+#include <cmath>
+
+namespace solvenna::render {
+
+namespace {
+
+/// A grid whose cells are no more than this share of the deviation loses nothing that shows.
+constexpr double CELLS_PER_DEVIATION = 1.6;
+constexpr double LARGEST_DEVIATION = 1000;
+
+/// Half of a Gaussian bell, from its middle outwards.
+std::vector<float> bell(double deviation, int radius) {
+    std::vector<float> weights{1};
+    double sum = 1;
+    for (int i = 1; i <= radius; ++i) {
+        weights.push_back(static_cast<float>(std::exp(-i * i / (2 * deviation * deviation))));
+        sum += 2 * weights.back();
+    }
+    for (float& weight : weights)
+        weight /= static_cast<float>(sum);
+    return weights;
+}
+
+/// Blurs along the direction in which neighbours lie `stride` apart. The margins keep rows from bleeding into each
+/// other.
+void convolve(std::vector<float>& cells, std::ptrdiff_t stride, const std::vector<float>& weights) {
+    constexpr std::ptrdiff_t BLOCK = 2048;
+    const std::ptrdiff_t count = std::ssize(cells);
+    const std::ptrdiff_t padding = stride * std::ssize(weights);
+    std::vector<float> padded(cells.size() + 2 * static_cast<std::size_t>(padding));
+    std::copy(cells.begin(), cells.end(), padded.begin() + padding);
+
+    for (std::ptrdiff_t start = 0; start < count; start += BLOCK) {
+        const std::ptrdiff_t length = std::min(BLOCK, count - start);
+        const float* in = padded.data() + padding + start;
+        float* out = cells.data() + start;
+        for (std::ptrdiff_t i = 0; i < length; ++i)
+            out[i] *= weights.front();
+        for (std::ptrdiff_t tap = 1; tap < std::ssize(weights); ++tap) {
+            const float weight = weights[static_cast<std::size_t>(tap)];
+            for (std::ptrdiff_t i = 0; i < length; ++i)
+                out[i] += weight * (in[i - tap * stride] + in[i + tap * stride]);
+        }
+    }
+}
+
+} // namespace
+
+BlurredChannel::Axis::Axis(int pixels, double pixelDeviation) {
+    pixelDeviation = std::min(LARGEST_DEVIATION, pixelDeviation);
+    step = std::max(1, static_cast<int>(pixelDeviation / CELLS_PER_DEVIATION));
+    deviation = pixelDeviation / step;
+    margin = static_cast<int>(std::lround(3 * deviation));
+    cells = (pixels + step - 1) / step + 2 * margin;
+}
+
+BlurredChannel::BlurredChannel(const Surface& surface, int shift, Point deviation)
+    : across_(surface.width(), deviation.x),
+      down_(surface.height(), deviation.y),
+      cells_(static_cast<std::size_t>(across_.cells) * static_cast<std::size_t>(down_.cells)),
+      line_(static_cast<std::size_t>(across_.cells) + 2) {
+    gather(surface, shift);
+    convolve(cells_, 1, bell(across_.deviation, across_.margin));
+    convolve(cells_, across_.cells, bell(down_.deviation, down_.margin));
+}
+
+void BlurredChannel::gather(const Surface& surface, int shift) {
+    const float share = 1.0F / 255 / static_cast<float>(across_.step * down_.step);
+    const int width = surface.width();
+    std::vector<int> columnSums(static_cast<std::size_t>(width + across_.step));
+    int* sums = columnSums.data();
+    for (int top = 0; top < surface.height(); top += down_.step) {
+        std::fill(columnSums.begin(), columnSums.end(), 0);
+        for (int y = top; y < std::min(top + down_.step, surface.height()); ++y) {
+            const std::uint32_t* row = surface.row(y);
+            for (int x = 0; x < width; ++x)
+                sums[x] += static_cast<int>(row[x] >> shift & 0xFF);
+        }
+        float* cell = cells_.data() + static_cast<std::ptrdiff_t>(top / down_.step + down_.margin) * across_.cells +
+                      across_.margin;
+        const int count = across_.cells - 2 * across_.margin;
+        for (int within = 0; within < across_.step; ++within)
+            for (int i = 0; i < count; ++i)
+                cell[i] += static_cast<float>(sums[i * across_.step + within]) * share;
+    }
+}
+
+void BlurredChannel::readRow(int y, Point offset, std::vector<float>& values) {
+    // First between two rows of cells, into a line with an empty cell at each end; then along that line.
+    const double row = std::clamp<double>(down_.cellAt(y + offset.y), -1, down_.cells);
+    const int above = static_cast<int>(std::floor(row));
+    float* line = line_.data();
+    std::fill(line_.begin(), line_.end(), 0.0F);
+    for (const int source : {above, above + 1}) {
+        if (source < 0 || source >= down_.cells)
+            continue;
+        const auto weight = static_cast<float>(1 - std::abs(row - source));
+        const float* cells = cells_.data() + static_cast<std::ptrdiff_t>(source) * across_.cells;
+        for (int i = 0; i < across_.cells; ++i)
+            line[i + 1] += weight * cells[i];
+    }
+
+    // Pixels that lie a whole cell apart share their weights.
+    std::fill(values.begin(), values.end(), 0.0F);
+    const int width = static_cast<int>(values.size());
+    const int step = across_.step;
+    float* out = values.data();
+    for (int within = 0; within < std::min(step, width); ++within) {
+        const double column = std::clamp<double>(across_.cellAt(within + offset.x) + 1, -width, across_.cells + 1);
+        const int first = static_cast<int>(std::floor(column));
+        const auto weight = static_cast<float>(column - first);
+        const int end = std::min((width - within + step - 1) / step, across_.cells + 1 - first);
+        for (int i = std::max(0, -first); i < end; ++i)
+            out[within + i * step] = line[first + i] + weight * (line[first + i + 1] - line[first + i]);
+    }
+}
+
+} // namespace solvenna::render

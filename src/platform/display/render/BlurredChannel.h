@@ -1,0 +1,40 @@
+// One channel of a surface under a Gaussian blur. A wide blur is worked out on a coarser grid, so that it costs no more
+// than a narrow one.
+#pragma once
+
+#include "platform/display/render/Surface.h"
+
+#include <vector>
+
+namespace solvenna::render {
+
+class BlurredChannel {
+public:
+    /// `shift` is the channel's place in a pixel; `deviation` is in pixels.
+    BlurredChannel(const Surface& surface, int shift, Point deviation);
+
+    /// The values, of 0 to 1, found `offset` away from each pixel of a row.
+    void readRow(int y, Point offset, std::vector<float>& values);
+
+private:
+    /// How the grid lies over one axis of the surface.
+    struct Axis {
+        Axis(int pixels, double pixelDeviation);
+
+        int step;         ///< pixels to a cell
+        double deviation; ///< in cells
+        int margin;       ///< empty cells on each side, for the blur to spread into
+        int cells;
+
+        [[nodiscard]] double cellAt(double pixel) const { return (pixel + 0.5) / step - 0.5 + margin; }
+    };
+
+    void gather(const Surface& surface, int shift);
+
+    Axis across_;
+    Axis down_;
+    std::vector<float> cells_;
+    std::vector<float> line_;
+};
+
+} // namespace solvenna::render

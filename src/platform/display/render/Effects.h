@@ -1,0 +1,36 @@
+// Filters, reduced to the four things that they do to pixels.
+#pragma once
+
+#include "platform/display/Filter.h"
+
+namespace solvenna::render {
+
+class Surface;
+
+struct Effect {
+    /// A glow colours by the blurred, shifted alpha; a bevel by the slope of the blurred alpha along the offset.
+    enum class Kind : std::uint8_t { Recolor, Blur, Glow, Bevel };
+
+    Kind kind = Kind::Recolor;
+    ColorMatrixFilter colors;
+    /// The standard deviation of the blur along each axis.
+    Point softness;
+    Point offset;
+    double strength = 1;
+    std::vector<GradientStop> ramp;
+    FilterType side = FilterType::Outer;
+    /// The ramp runs from deep inside the object outwards.
+    bool inverted = false;
+    bool knockout = false;
+    bool hideObject = false;
+
+    [[nodiscard]] bool changesNothing() const;
+    [[nodiscard]] Rect bounds(const Rect& source) const;
+    /// `toPixels` maps the object's units to the surface's.
+    void apply(Surface& surface, const Matrix& toPixels) const;
+};
+
+[[nodiscard]] Effect toEffect(const Filter& filter);
+[[nodiscard]] std::uint64_t signatureOf(const std::vector<Effect>& effects);
+
+} // namespace solvenna::render

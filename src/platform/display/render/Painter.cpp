@@ -1,0 +1,270 @@
+#include "platform/display/render/Painter.h"
+
+#include "platform/display/render/Effects.h"
+#include "platform/display/render/Signature.h"
+#include "platform/display/render/Vectors.h"
+
+#include <cmath>
+#include <utility>
+
+namespace solvenna::render {
+
+namespace {
+
+constexpr double LARGEST_RASTER_IN_SCREENS = 1.6;
+constexpr double SMALLEST_RASTER_LIMIT = 1280.0 * 720;
+constexpr int LONGEST_RASTER_SIDE = 16384;
+constexpr double LONGEST_REACH = 512;
+/// Fixed art is placed to this fraction of a pixel.
+constexpr double SUBPIXELS = 4;
+/// How far a turning raster is stretched before one of twice the size takes over.
+constexpr double MOST_STRETCH = 1.3;
+/// Neighbours share a raster when they fill this much of it, or when it is small anyway.
+constexpr double LEAST_FILL = 0.6;
+constexpr double SMALL_AREA = 200 * 200;
+
+bool isWorthOneRaster(const Rect& bounds, double coverage) {
+    return bounds.area() <= SMALL_AREA || coverage >= bounds.area() * LEAST_FILL;
+}
+
+bool canJoinNeighbours(const Placed& placed) {
+    return placed.fixed && !placed.blendsWithBackdrop();
+}
+
+double roundTo(double value, double steps) {
+    return std::floor(value * steps + 0.5) / steps;
+}
+
+/// Without the noise that different routes to the same matrix leave in its last bits.
+Matrix denoised(const Matrix& m) {
+    constexpr double STEPS = 1 << 30;
+    return {roundTo(m.a, STEPS), roundTo(m.b, STEPS), roundTo(m.c, STEPS), roundTo(m.d, STEPS), m.tx, m.ty};
+}
+
+double reachOf(const Placed& placed) {
+    const Rect own = placed.drawing->bounds;
+    double reach = 0;
+    if (placed.effects)
+        for (Effect effect : *placed.effects) {
+            effect.side = FilterType::Full;
+            const Rect grown = effect.bounds(own);
+            reach += std::max(grown.width - own.width, grown.height - own.height);
+        }
+    return reach;
+}
+
+} // namespace
+
+Painter::Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact)
+    : cache_(cache),
+      screen_(screen),
+      scale_(scale),
+      exact_(exact),
+      largestRaster_(std::max(screen.area(), SMALLEST_RASTER_LIMIT) * LARGEST_RASTER_IN_SCREENS) {}
+
+std::vector<Blit> Painter::compose(const Placed& root) {
+    paintPlaced(root, {.matrix = Matrix::scaling(scale_, scale_), .clip = screen_});
+    return std::exchange(blits_, {});
+}
+
+void Painter::paintPlaced(const Placed& placed, View view) {
+    if (placed.coverage <= 0 || !view.matrix.apply(placed.bounds).inflated(1, 1).intersects(view.clip.toRect()))
+        return;
+
+    if (!exact_ && !view.direct && placed.turningUntil > currentFrame()) {
+        view.turning = true;
+        sharpenAt_ = std::max(sharpenAt_, placed.turningUntil);
+    }
+    view.matrix = placed.matrix.then(view.matrix);
+    if (!view.matrix.isInvertible())
+        return;
+    // Taken before the rounding below, or the edge of a resting mask would tremble as the content moves under it.
+    const Matrix maskMatrix = placed.maskMatrix.then(view.matrix);
+    if (!placed.fixed && !view.turning) {
+        view.matrix.tx = roundTo(view.matrix.tx, 1);
+        view.matrix.ty = roundTo(view.matrix.ty, 1);
+    }
+    view.alpha *= placed.alpha;
+    if (placed.blend != BlendMode::Normal && placed.blend != BlendMode::Layer)
+        view.blend = placed.blend;
+
+    constexpr double SLANT = 1e-9;
+    const bool maskIsClip =
+        placed.mask && placed.mask->rectangle && std::abs(maskMatrix.b) + std::abs(maskMatrix.c) < SLANT;
+    if (maskIsClip)
+        view.clip = view.clip.intersected(PixelRect::nearest(maskMatrix.apply(*placed.mask->rectangle)));
+    if (view.clip.isEmpty())
+        return;
+
+    const bool withMask = placed.mask && !maskIsClip;
+    const bool keepsBlendingIn = placed.blend == BlendMode::Layer && placed.drawing->blendsWithBackdrop;
+    if (placed.effects || withMask || placed.drawing->isolated || keepsBlendingIn)
+        paintLayer(placed, withMask, view);
+    else
+        paintDrawing(*placed.drawing, view);
+}
+
+void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) {
+    Signature signature;
+    signature.add(placed.drawing->signature, placed.effects ? signatureOf(*placed.effects) : 0);
+    Rect bounds = placed.unmaskedBounds();
+    const double reach = reachOf(placed);
+    if (withMask)
+        signature.add(placed.mask->signature, placed.maskMatrix);
+    if (placed.mask)
+        bounds = bounds.intersected(placed.maskMatrix.apply(placed.mask->bounds).inflated(reach + 1, reach + 1));
+
+    const auto paint = [&](View inner) {
+        inner.direct = placed.fixed;
+        paintDrawing(*placed.drawing, inner);
+        if (placed.effects)
+            for (const Effect& effect : *placed.effects)
+                effect.apply(*inner.target, inner.matrix);
+        if (withMask)
+            applyMask(placed, inner);
+    };
+    paintRaster({signature.value(), bounds, reach, paint}, view);
+}
+
+void Painter::applyMask(const Placed& placed, const View& view) {
+    const auto paint = [&placed](const View& inner) {
+        paintSilhouette(Context(*inner.target, inner.clip, inner.matrix), *placed.mask);
+    };
+    constexpr std::string_view AS_SILHOUETTE = "silhouette";
+    const Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint};
+    const Blit stencil =
+        prepare(silhouette, {.target = view.target, .matrix = placed.maskMatrix.then(view.matrix), .clip = view.clip});
+    if (!stencil.raster) {
+        view.target->fill(view.clip, 0);
+        return;
+    }
+    const Context cairo(*view.target, view.clip, stencil.matrix);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_surface(cairo, stencil.raster->surface.cairo(), 0, 0);
+    cairo_paint(cairo);
+}
+
+void Painter::paintDrawing(const Drawing& drawing, const View& view) {
+    const auto paint = [&drawing](const View& inner) {
+        paintArt(Context(*inner.target, inner.clip, inner.matrix), drawing);
+    };
+    if (!drawing.children.empty())
+        paintChildren(drawing.children, view);
+    else if (view.paintsOutlines())
+        paint(view);
+    else
+        paintRaster({drawing.signature, drawing.bounds, 0, paint}, view);
+}
+
+void Painter::paintChildren(std::span<const Placed> children, const View& view) {
+    while (!children.empty()) {
+        std::size_t count = 0;
+        Rect bounds;
+        double coverage = 0;
+        for (; !view.paintsOutlines() && count < children.size() && canJoinNeighbours(children[count]); ++count) {
+            const Placed& next = children[count];
+            const Rect grown = next.coverage > 0 ? bounds.united(next.bounds) : bounds;
+            if (!isWorthOneRaster(grown, coverage + next.coverage))
+                break;
+            bounds = grown;
+            coverage += next.coverage;
+        }
+        if (count > 1)
+            paintTogether(children.first(count), bounds, view);
+        else
+            paintPlaced(children.front(), view);
+        children = children.subspan(std::max<std::size_t>(count, 1));
+    }
+}
+
+void Painter::paintTogether(std::span<const Placed> run, const Rect& bounds, const View& view) {
+    Signature signature;
+    for (const Placed& placed : run)
+        signature.add(placed.signature);
+    const auto paint = [&](const View& inner) {
+        for (const Placed& placed : run)
+            paintPlaced(placed, inner);
+    };
+    paintRaster({signature.value(), bounds, 0, paint}, view);
+}
+
+void Painter::paintRaster(const Subject& subject, const View& view) {
+    Blit blit = prepare(subject, view);
+    if (!blit.raster)
+        return;
+    if (view.target)
+        blit.paint(*view.target, view.clip);
+    else
+        blits_.push_back(std::move(blit));
+}
+
+Blit Painter::prepare(const Subject& subject, const View& view) {
+    const double slack = view.turning ? 2 : 0.25;
+    const Rect shown = view.matrix.apply(subject.bounds).inflated(slack, slack);
+    if (subject.bounds.isEmpty() || !view.matrix.isInvertible() || !shown.intersects(view.clip.toRect()))
+        return {};
+
+    // The way from the subject to the target is split in two: what is rasterised, and what the blit does.
+    Matrix baked;
+    Matrix rest;
+    PixelRect area;
+    if (view.turning) {
+        const double scale = turningScale(subject, view.matrix);
+        baked = denoised(Matrix::scaling(scale, scale));
+        rest = Matrix::scaling(1 / scale, 1 / scale).then(view.matrix);
+        area = PixelRect::around(baked.apply(subject.bounds));
+    } else {
+        const Point origin{roundTo(view.matrix.tx, SUBPIXELS), roundTo(view.matrix.ty, SUBPIXELS)};
+        rest = Matrix::translation(std::floor(origin.x), std::floor(origin.y));
+        baked = denoised(view.matrix.linear()).translated(origin.x - rest.tx, origin.y - rest.ty);
+        area = PixelRect::around(baked.apply(subject.bounds));
+        if (isTooLarge(area.toRect())) {
+            const double reach = std::min(subject.reach * baked.stretch().length(), LONGEST_REACH);
+            const Rect visible = (view.target ? view.target->area() : screen_).toRect().inflated(reach, reach);
+            area = area.intersected(PixelRect::around(visible.translated({-rest.tx, -rest.ty})));
+        }
+    }
+    if (area.isEmpty())
+        return {};
+
+    const Matrix placement = Matrix::translation(area.left, area.top).then(rest);
+    const double blurredEdge = view.turning ? 1 : 0;
+    const Rect covered = rest.apply(area.toRect().inflated(blurredEdge, blurredEdge));
+    return {rasterise(subject, baked, area), placement, PixelRect::around(covered).intersected(view.clip), view.alpha,
+            view.blend};
+}
+
+bool Painter::isTooLarge(const Rect& pixels) const {
+    return pixels.area() > largestRaster_ || std::max(pixels.width, pixels.height) > LONGEST_RASTER_SIDE;
+}
+
+double Painter::turningScale(const Subject& subject, const Matrix& matrix) const {
+    // Steps of two from the screen's own scale: art that comes to rest at its natural size needs no further raster.
+    constexpr double SMALLEST_SHARE = 0.25;
+    const Point stretch = matrix.stretch();
+    const double share = std::max(std::max(stretch.x, stretch.y) / scale_ / MOST_STRETCH, SMALLEST_SHARE);
+    double scale = scale_ * std::exp2(std::ceil(std::log2(share)));
+    while (isTooLarge(Matrix::scaling(scale, scale).apply(subject.bounds)))
+        scale /= 2;
+    return scale;
+}
+
+SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area) {
+    const std::uint64_t key = signatureOf(subject.signature, matrix, area.toRect());
+    if (SharedRaster cached = cache_.find(key))
+        return cached;
+    Surface surface(area.width(), area.height());
+    subject.paint({.target = &surface,
+                   .matrix = matrix.translated(-area.left, -area.top),
+                   .clip = surface.area(),
+                   .direct = true});
+    return cache_.add(key, std::move(surface));
+}
+
+void paintOnce(Surface& target, const Placed& root, double scale) {
+    RasterCache cache;
+    for (const Blit& blit : Painter(cache, target.area(), scale, true).compose(root))
+        blit.paint(target, target.area());
+}
+
+} // namespace solvenna::render

@@ -1,0 +1,79 @@
+// Turns a drawing into blits of cached rasters.
+//
+// Neighbours that are not expected to change are rasterised together, straight from their outlines and exactly at
+// device scale. Whatever else there is gets rasters of its own and stands on whole pixels, so that moving or fading it
+// costs only a copy. While something turns or scales it is resampled from one raster, and made exact again once it
+// rests.
+#pragma once
+
+#include "platform/display/render/Blit.h"
+#include "platform/display/render/Drawing.h"
+
+#include <functional>
+#include <span>
+
+namespace solvenna::render {
+
+class Painter {
+public:
+    /// `scale` is the screen's pixels to a stage unit. With `exact`, nothing is resampled, however it moves.
+    Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact);
+
+    /// The blits that make up the screen, from back to front.
+    [[nodiscard]] std::vector<Blit> compose(const Placed& root);
+
+    /// The frame in which something that was resampled should be composed again, even if nothing changes; or 0.
+    [[nodiscard]] std::uint64_t sharpenAt() const { return sharpenAt_; }
+
+private:
+    /// Where and how a drawing is being painted.
+    struct View {
+        /// Null for the screen, whose blits are collected instead.
+        Surface* target = nullptr;
+        Matrix matrix;
+        PixelRect clip;
+        double alpha = 1;
+        BlendMode blend = BlendMode::Normal;
+        bool turning = false;
+        /// The target is a raster of fixed art, which is painted once: its parts need no rasters of their own.
+        bool direct = false;
+
+        [[nodiscard]] bool paintsOutlines() const { return direct && alpha >= 1 && blend == BlendMode::Normal; }
+    };
+
+    /// Something that can be rasterised.
+    struct Subject {
+        std::uint64_t signature;
+        Rect bounds;
+        /// How far outside the visible area it must be painted for its effects to come out right.
+        double reach;
+        std::function<void(const View&)> paint;
+    };
+
+    void paintPlaced(const Placed& placed, View view);
+    void paintLayer(const Placed& placed, bool withMask, const View& view);
+    void applyMask(const Placed& placed, const View& view);
+    void paintDrawing(const Drawing& drawing, const View& view);
+    void paintChildren(std::span<const Placed> children, const View& view);
+    void paintTogether(std::span<const Placed> run, const Rect& bounds, const View& view);
+    void paintRaster(const Subject& subject, const View& view);
+    /// Without a raster when nothing of the subject shows.
+    [[nodiscard]] Blit prepare(const Subject& subject, const View& view);
+    [[nodiscard]] bool isTooLarge(const Rect& pixels) const;
+    [[nodiscard]] double turningScale(const Subject& subject, const Matrix& matrix) const;
+    [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area);
+
+    RasterCache& cache_;
+    PixelRect screen_;
+    double scale_;
+    bool exact_;
+    /// The most pixels in a raster; anything larger is cut down to what shows.
+    double largestRaster_;
+    std::vector<Blit> blits_;
+    std::uint64_t sharpenAt_ = 0;
+};
+
+/// Paints over a surface, keeping nothing for later.
+void paintOnce(Surface& target, const Placed& root, double scale = 1);
+
+} // namespace solvenna::render

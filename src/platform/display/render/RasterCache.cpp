@@ -1,0 +1,83 @@
+#include "platform/display/render/RasterCache.h"
+
+#include <tuple>
+#include <vector>
+
+namespace solvenna::render {
+
+namespace {
+
+/// A raster used in one pass only may be a frame of a loop, which is worth waiting for unless it is large.
+constexpr std::size_t LARGE_BYTES = std::size_t{512} * 1024;
+constexpr std::uint64_t PASSES_TO_WAIT_FOR_REUSE = 100;
+constexpr std::uint64_t PASSES_TO_KEEP = 1800;
+
+PixelRect findOpaque(const Surface& surface) {
+    constexpr double SMALLEST_WORTH_KNOWING = 200 * 200;
+    const PixelRect whole = surface.area();
+    if (whole.area() < SMALLEST_WORTH_KNOWING)
+        return {};
+    // At an odd scale the outermost pixels of a backdrop are only partly covered.
+    const PixelRect inner{1, 1, whole.right - 1, whole.bottom - 1};
+    if (surface.isOpaque(whole))
+        return whole;
+    return surface.isOpaque(inner) ? inner : PixelRect{};
+}
+
+} // namespace
+
+SharedRaster RasterCache::find(std::uint64_t key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end())
+        return nullptr;
+    found->second.lastPass = pass_;
+    return found->second.raster;
+}
+
+SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
+    const PixelRect opaque = findOpaque(surface);
+    const Entry entry{std::make_shared<const Raster>(Raster{std::move(surface), key, opaque}), pass_, pass_};
+    if (entries_.emplace(key, entry).second)
+        bytes_ += entry.bytes();
+    ++rastersMade_;
+    return entry.raster;
+}
+
+bool RasterCache::hasExpired(const Entry& entry) const {
+    const std::uint64_t idle = pass_ - entry.lastPass;
+    if (entry.wasReused())
+        return idle > PASSES_TO_KEEP;
+    return idle > (entry.bytes() > LARGE_BYTES ? 0 : PASSES_TO_WAIT_FOR_REUSE);
+}
+
+void RasterCache::endPass(std::size_t budgetBytes) {
+    std::erase_if(entries_, [this](const auto& item) {
+        const bool expired = hasExpired(item.second);
+        if (expired)
+            bytes_ -= item.second.bytes();
+        return expired;
+    });
+    if (bytes_ > budgetBytes)
+        shrinkTo(budgetBytes);
+    ++pass_;
+}
+
+void RasterCache::shrinkTo(std::size_t budgetBytes) {
+    std::vector<std::tuple<bool, std::uint64_t, std::uint64_t>> idle;
+    for (const auto& [key, entry] : entries_)
+        if (entry.lastPass != pass_)
+            idle.emplace_back(entry.wasReused(), entry.lastPass, key);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [reused, lastPass, key] : idle) {
+        if (bytes_ <= budgetBytes)
+            break;
+        bytes_ -= entries_.extract(key).mapped().bytes();
+    }
+}
+
+void RasterCache::clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
+} // namespace solvenna::render

@@ -1,0 +1,52 @@
+// Rasters by the signature of what they show, so that equal art is rasterised once however many objects show it.
+#pragma once
+
+#include "platform/display/render/Surface.h"
+
+#include <unordered_map>
+
+namespace solvenna::render {
+
+struct Raster {
+    Surface surface;
+    std::uint64_t key = 0;
+    /// A part known to hide whatever lies below it; often empty.
+    PixelRect opaque;
+};
+
+using SharedRaster = std::shared_ptr<const Raster>;
+
+class RasterCache {
+public:
+    /// Null when there is none.
+    [[nodiscard]] SharedRaster find(std::uint64_t key);
+    SharedRaster add(std::uint64_t key, Surface surface);
+
+    /// Ends a painting pass. Drops what looks like one frame of an animation, what has lain unused for long, and then
+    /// the least recently used down to the budget; never what this pass used.
+    void endPass(std::size_t budgetBytes);
+    void clear();
+
+    [[nodiscard]] std::size_t bytes() const { return bytes_; }
+    [[nodiscard]] std::uint64_t rastersMade() const { return rastersMade_; }
+
+private:
+    struct Entry {
+        SharedRaster raster;
+        std::uint64_t firstPass = 0;
+        std::uint64_t lastPass = 0;
+
+        [[nodiscard]] std::size_t bytes() const { return raster->surface.pixels().size_bytes(); }
+        [[nodiscard]] bool wasReused() const { return lastPass != firstPass; }
+    };
+
+    [[nodiscard]] bool hasExpired(const Entry& entry) const;
+    void shrinkTo(std::size_t budgetBytes);
+
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::uint64_t pass_ = 0;
+    std::size_t bytes_ = 0;
+    std::uint64_t rastersMade_ = 0;
+};
+
+} // namespace solvenna::render

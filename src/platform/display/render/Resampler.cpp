@@ -1,0 +1,201 @@
+#include "platform/display/render/Resampler.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace solvenna::render {
+
+namespace {
+
+constexpr int FRACTION_BITS = 16;
+constexpr double ONE = 1 << FRACTION_BITS;
+/// Source coordinates must fit 32 bits with their fraction.
+constexpr double LARGEST_STEP = 4096;
+constexpr int BATCH = 4;
+
+/// Four pixels, and the same bits as eight lanes that each have room for a channel times a weight.
+using Pixels = std::uint32_t __attribute__((vector_size(16)));
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+
+/// Four pixels with each channel in a lane of its own.
+struct Channels {
+    Lanes blueAndRed;
+    Lanes greenAndAlpha;
+
+    static Channels of(Pixels pixels) {
+        return {std::bit_cast<Lanes>(pixels) & 0xFF, std::bit_cast<Lanes>(pixels) >> 8};
+    }
+    [[nodiscard]] Pixels pack() const { return std::bit_cast<Pixels>(blueAndRed | greenAndAlpha << 8); }
+    /// Weights run from 0 to 256.
+    [[nodiscard]] Channels scaled(Lanes weight) const {
+        return {blueAndRed * weight >> 8, greenAndAlpha * weight >> 8};
+    }
+    [[nodiscard]] Channels towards(const Channels& other, Lanes weight) const {
+        const Lanes rest = 256 - weight;
+        return {(blueAndRed * rest + other.blueAndRed * weight) >> 8,
+                (greenAndAlpha * rest + other.greenAndAlpha * weight) >> 8};
+    }
+    [[nodiscard]] Channels plus(const Channels& other) const {
+        const auto saturate = [](Lanes sum) { return (sum | -(sum >> 8)) & 0xFF; };
+        return {saturate(blueAndRed + other.blueAndRed), saturate(greenAndAlpha + other.greenAndAlpha)};
+    }
+};
+
+/// Each pixel's number in both of its lanes.
+Lanes spread(Pixels numbers) {
+    return std::bit_cast<Lanes>(numbers | numbers << 16);
+}
+
+/// The pixels around four sample points.
+struct Corners {
+    Pixels topLeft;
+    Pixels topRight;
+    Pixels bottomLeft;
+    Pixels bottomRight;
+};
+
+/// Narrows `from`..`to` to the x for which start + step * x lies in low..high.
+void narrow(double start, double step, double low, double high, double& from, double& to) {
+    if (step == 0) {
+        to = start >= low && start <= high ? to : from;
+        return;
+    }
+    const double atLow = (low - start) / step;
+    const double atHigh = (high - start) / step;
+    from = std::max(from, std::min(atLow, atHigh));
+    to = std::min(to, std::max(atLow, atHigh) + 1);
+}
+
+class RowResampler {
+public:
+    RowResampler(const Surface& source, const Matrix& toSource, double alpha, bool additive)
+        : pixels_(source.row(0)),
+          width_(source.width()),
+          height_(source.height()),
+          toSource_(toSource),
+          stepU_(static_cast<int>(std::lround(toSource.a * ONE))),
+          stepV_(static_cast<int>(std::lround(toSource.b * ONE))),
+          alpha_(Lanes{} + static_cast<std::uint16_t>(std::lround(alpha * 256))),
+          additive_(additive) {}
+
+    void paint(std::uint32_t* row, int y, int left, int right) const {
+        const Point start = toSource_.apply(Point{0.5, y + 0.5}) - Point{0.5, 0.5};
+        double from = left;
+        double to = right;
+        narrow(start.x, toSource_.a, -1, width_, from, to);
+        narrow(start.y, toSource_.b, -1, height_, from, to);
+        if (!(from < to))
+            return;
+
+        int x = static_cast<int>(from);
+        const int end = static_cast<int>(to);
+        auto u = static_cast<int>(std::lround((start.x + toSource_.a * x) * ONE));
+        auto v = static_cast<int>(std::lround((start.y + toSource_.b * x) * ONE));
+        for (; x + BATCH <= end; x += BATCH, u += BATCH * stepU_, v += BATCH * stepV_)
+            paintBatch(row + x, u, v);
+        if (x < end) {
+            std::array<std::uint32_t, BATCH> tail{};
+            std::copy(row + x, row + end, tail.begin());
+            paintBatch(tail.data(), u, v);
+            std::copy_n(tail.begin(), end - x, row + x);
+        }
+    }
+
+private:
+    [[gnu::always_inline]] void paintBatch(std::uint32_t* target, int u, int v) const {
+        const bool inside = isInside(u, v) && isInside(u + (BATCH - 1) * stepU_, v + (BATCH - 1) * stepV_);
+        const Corners around = inside ? fetchInside(u, v) : fetchAtEdge(u, v);
+        const auto any = std::bit_cast<std::array<std::uint64_t, 2>>(around.topLeft | around.topRight |
+                                                                     around.bottomLeft | around.bottomRight);
+        if ((any[0] | any[1]) == 0)
+            return;
+
+        const auto weights = [](int first, int step) {
+            return spread((static_cast<std::uint32_t>(first) + Pixels{0, 1, 2, 3} * static_cast<std::uint32_t>(step)) >>
+                              8 &
+                          0xFF);
+        };
+        const Lanes across = weights(u, stepU_);
+        const Channels top = Channels::of(around.topLeft).towards(Channels::of(around.topRight), across);
+        const Channels bottom = Channels::of(around.bottomLeft).towards(Channels::of(around.bottomRight), across);
+        const Channels color = top.towards(bottom, weights(v, stepV_)).scaled(alpha_);
+
+        Pixels below;
+        std::memcpy(&below, target, sizeof below);
+        Channels backdrop = Channels::of(below);
+        if (!additive_)
+            backdrop = backdrop.scaled(256 - spread(std::bit_cast<Pixels>(color.greenAndAlpha) >> 16));
+        below = color.plus(backdrop).pack();
+        std::memcpy(target, &below, sizeof below);
+    }
+
+    [[nodiscard]] bool isInside(int u, int v) const {
+        return u >= 0 && v >= 0 && (u >> FRACTION_BITS) < width_ - 1 && (v >> FRACTION_BITS) < height_ - 1;
+    }
+
+    [[nodiscard, gnu::always_inline]] Corners fetchInside(int u, int v) const {
+        const auto address = [&](int i) {
+            return pixels_ + static_cast<std::ptrdiff_t>((v + i * stepV_) >> FRACTION_BITS) * width_ +
+                   ((u + i * stepU_) >> FRACTION_BITS);
+        };
+        const std::array at{address(0), address(1), address(2), address(3)};
+        // Neighbours are read in pairs, which are then sorted into lefts and rights.
+        const auto pairs = [](const std::uint32_t* first, const std::uint32_t* second) {
+            std::uint64_t one = 0;
+            std::uint64_t other = 0;
+            std::memcpy(&one, first, sizeof one);
+            std::memcpy(&other, second, sizeof other);
+            using Pairs = std::uint64_t __attribute__((vector_size(16)));
+            return std::bit_cast<Pixels>(Pairs{one, other});
+        };
+        const Pixels top01 = pairs(at[0], at[1]);
+        const Pixels top23 = pairs(at[2], at[3]);
+        const Pixels bottom01 = pairs(at[0] + width_, at[1] + width_);
+        const Pixels bottom23 = pairs(at[2] + width_, at[3] + width_);
+        return {__builtin_shufflevector(top01, top23, 0, 2, 4, 6), __builtin_shufflevector(top01, top23, 1, 3, 5, 7),
+                __builtin_shufflevector(bottom01, bottom23, 0, 2, 4, 6),
+                __builtin_shufflevector(bottom01, bottom23, 1, 3, 5, 7)};
+    }
+
+    [[nodiscard]] Corners fetchAtEdge(int u, int v) const {
+        const auto pixel = [this](int x, int y) {
+            return x >= 0 && y >= 0 && x < width_ && y < height_ ? pixels_[static_cast<std::ptrdiff_t>(y) * width_ + x]
+                                                                 : 0;
+        };
+        Corners around{};
+        for (int i = 0; i < BATCH; ++i) {
+            const int x = (u + i * stepU_) >> FRACTION_BITS;
+            const int y = (v + i * stepV_) >> FRACTION_BITS;
+            around.topLeft[i] = pixel(x, y);
+            around.topRight[i] = pixel(x + 1, y);
+            around.bottomLeft[i] = pixel(x, y + 1);
+            around.bottomRight[i] = pixel(x + 1, y + 1);
+        }
+        return around;
+    }
+
+    const std::uint32_t* pixels_;
+    int width_;
+    int height_;
+    Matrix toSource_;
+    int stepU_;
+    int stepV_;
+    Lanes alpha_;
+    bool additive_;
+};
+
+} // namespace
+
+void resample(const Surface& source, const Matrix& matrix, double alpha, bool additive, Surface& target,
+              const PixelRect& clip) {
+    const Matrix toSource = matrix.inverted();
+    if (!matrix.isInvertible() || toSource.stretch().x > LARGEST_STEP / BATCH)
+        return;
+    const RowResampler rows(source, toSource, alpha, additive);
+    for (int y = clip.top; y < clip.bottom; ++y)
+        rows.paint(target.row(y), y, clip.left, clip.right);
+}
+
+} // namespace solvenna::render

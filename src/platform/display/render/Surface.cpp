@@ -1,0 +1,112 @@
+#include "platform/display/render/Surface.h"
+
+#include "platform/core/Error.h"
+#include "platform/display/render/Signature.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace solvenna::render {
+
+namespace {
+
+constexpr double MOST_PIXELS = 8192.0 * 8192;
+/// Far beyond any screen, and small enough for sums of coordinates to fit an int.
+constexpr double FARTHEST = 1 << 24;
+
+int toPixel(double coordinate) {
+    return std::isnan(coordinate) ? 0 : static_cast<int>(std::clamp(coordinate, -FARTHEST, FARTHEST));
+}
+
+} // namespace
+
+PixelRect PixelRect::around(const Rect& rect) {
+    const Rect whole = rect.roundedOut();
+    return {toPixel(whole.left()), toPixel(whole.top()), toPixel(whole.right()), toPixel(whole.bottom())};
+}
+
+PixelRect PixelRect::nearest(const Rect& rect) {
+    const auto round = [](double coordinate) { return toPixel(std::floor(coordinate + 0.5)); };
+    return {round(rect.left()), round(rect.top()), round(rect.right()), round(rect.bottom())};
+}
+
+PixelRect PixelRect::united(const PixelRect& r) const {
+    if (isEmpty() || r.isEmpty())
+        return isEmpty() ? r : *this;
+    return {std::min(left, r.left), std::min(top, r.top), std::max(right, r.right), std::max(bottom, r.bottom)};
+}
+
+Surface::Surface(int width, int height) : width_(width), height_(height) {
+    if (area().area() <= MOST_PIXELS)
+        surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (!surface_ || cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
+        throw Error(fmt::format("cannot make a surface of {} by {} pixels", width, height));
+    pixels_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_.get()));
+    // Otherwise Cairo takes it to be still clear after we have written pixels ourselves.
+    cairo_surface_mark_dirty(surface_.get());
+}
+
+void Surface::fill(const PixelRect& part, std::uint32_t pixel) {
+    for (int y = part.top; y < part.bottom; ++y)
+        std::fill_n(row(y) + part.left, part.width(), pixel);
+}
+
+PixelRect Surface::inkedArea() const {
+    PixelRect inked;
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* line = row(y);
+        int left = 0;
+        int right = width_;
+        while (left < right && line[left] >> 24 == 0)
+            ++left;
+        while (left < right && line[right - 1] >> 24 == 0)
+            --right;
+        if (left < right)
+            inked = inked.united({left, y, right, y + 1});
+    }
+    return inked;
+}
+
+bool Surface::isOpaque(const PixelRect& part) const {
+    for (int y = part.top; y < part.bottom; ++y) {
+        const std::uint32_t* line = row(y);
+        std::uint32_t common = ~0U;
+        for (int x = part.left; x < part.right; ++x)
+            common &= line[x];
+        if (common >> 24 != 0xFF)
+            return false;
+    }
+    return true;
+}
+
+std::uint64_t Surface::contentSignature() const {
+    return signatureOf(width_, std::string_view(reinterpret_cast<const char*>(pixels_), pixels().size_bytes()));
+}
+
+Context::Context(Surface& target, const PixelRect& clip, const Matrix& matrix) : Context(target) {
+    cairo_rectangle(cairo_, clip.left, clip.top, clip.width(), clip.height());
+    cairo_clip(cairo_);
+    const cairo_matrix_t transform = toCairo(matrix);
+    cairo_set_matrix(cairo_, &transform);
+}
+
+cairo_matrix_t toCairo(const Matrix& matrix) {
+    return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+}
+
+std::uint32_t premultiplied(Color color) {
+    const std::uint32_t alpha = color.a;
+    const auto scaled = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
+    return alpha << 24 | scaled(color.r) << 16 | scaled(color.g) << 8 | scaled(color.b);
+}
+
+Color unpremultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint8_t>(alpha ? std::min(((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha, 255U)
+                                               : 0);
+    };
+    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+}
+
+} // namespace solvenna::render

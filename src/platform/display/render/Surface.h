@@ -1,0 +1,93 @@
+// A block of premultiplied 0xAARRGGBB pixels, and a Cairo context that draws into one.
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <cairo.h>
+#include <memory>
+#include <span>
+
+namespace solvenna::render {
+
+/// Whole pixels; the right and bottom edges lie outside.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    /// The pixels that a rectangle touches.
+    [[nodiscard]] static PixelRect around(const Rect& rect);
+    /// The pixels whose middles it holds.
+    [[nodiscard]] static PixelRect nearest(const Rect& rect);
+
+    [[nodiscard]] int width() const { return right - left; }
+    [[nodiscard]] int height() const { return bottom - top; }
+    [[nodiscard]] bool isEmpty() const { return right <= left || bottom <= top; }
+    [[nodiscard]] double area() const { return toRect().area(); }
+    [[nodiscard]] Rect toRect() const { return Rect::fromEdges(left, top, right, bottom); }
+    [[nodiscard]] bool contains(const PixelRect& r) const {
+        return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;
+    }
+    [[nodiscard]] PixelRect intersected(const PixelRect& r) const {
+        return {std::max(left, r.left), std::max(top, r.top), std::min(right, r.right), std::min(bottom, r.bottom)};
+    }
+    [[nodiscard]] PixelRect united(const PixelRect& r) const;
+    [[nodiscard]] PixelRect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+};
+
+class Surface {
+public:
+    /// Transparent. Throws when it would be unreasonably large.
+    Surface(int width, int height);
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] PixelRect area() const { return {0, 0, width_, height_}; }
+    [[nodiscard]] std::span<std::uint32_t> pixels() { return {pixels_, size()}; }
+    [[nodiscard]] std::span<const std::uint32_t> pixels() const { return {pixels_, size()}; }
+    [[nodiscard]] std::uint32_t* row(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y) * width_; }
+    [[nodiscard]] const std::uint32_t* row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * width_; }
+    [[nodiscard]] cairo_surface_t* cairo() const { return surface_.get(); }
+
+    void fill(const PixelRect& part, std::uint32_t pixel);
+    /// Around every pixel whose alpha is not 0.
+    [[nodiscard]] PixelRect inkedArea() const;
+    [[nodiscard]] bool isOpaque(const PixelRect& part) const;
+    [[nodiscard]] std::uint64_t contentSignature() const;
+
+private:
+    struct Destroy {
+        void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    };
+
+    [[nodiscard]] std::size_t size() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
+
+    int width_;
+    int height_;
+    std::unique_ptr<cairo_surface_t, Destroy> surface_;
+    std::uint32_t* pixels_ = nullptr;
+};
+
+class Context {
+public:
+    explicit Context(Surface& target) : cairo_(cairo_create(target.cairo())) {}
+    /// Draws only within `clip`, through `matrix`.
+    Context(Surface& target, const PixelRect& clip, const Matrix& matrix);
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context() { cairo_destroy(cairo_); }
+
+    operator cairo_t*() const { return cairo_; } // NOLINT(google-explicit-constructor)
+
+private:
+    cairo_t* cairo_;
+};
+
+[[nodiscard]] cairo_matrix_t toCairo(const Matrix& matrix);
+[[nodiscard]] std::uint32_t premultiplied(Color color);
+[[nodiscard]] Color unpremultiplied(std::uint32_t pixel);
+
+} // namespace solvenna::render

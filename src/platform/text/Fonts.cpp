@@ -1,0 +1,126 @@
+#include "platform/text/Fonts.h"
+
+#include "platform/text/FontLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
+
+namespace solvenna::fonts {
+
+namespace {
+
+constexpr double LARGEST_SIZE = 2000;
+constexpr double LARGEST_SPACING = 1000;
+
+using Description = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+
+PangoContext* makeContext() {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(made, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(made, FALSE);
+    pango_context_set_language(made, pango_language_from_string("en"));
+    return made;
+}
+
+PangoContext* context() {
+    static PangoContext* const shared = makeContext();
+    return shared;
+}
+
+std::vector<std::string> listFamilies() {
+    PangoFontFamily** list = nullptr;
+    int count = 0;
+    pango_context_list_families(context(), &list, &count);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.emplace_back(pango_font_family_get_name(list[i]));
+    g_free(list);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string>& installed() {
+    static const std::vector<std::string> names = listFamilies();
+    return names;
+}
+
+/// The installed family of that name or, failing that, the first whose name adds a word to it.
+const std::string* resolve(std::string_view family) {
+    const auto found = std::lower_bound(installed().begin(), installed().end(), family);
+    if (found == installed().end() || !found->starts_with(family))
+        return nullptr;
+    return found->size() == family.size() || (*found)[family.size()] == ' ' ? &*found : nullptr;
+}
+
+Description describe(const TextFormat& format) {
+    Description description(pango_font_description_new(), pango_font_description_free);
+    const std::string* family = resolve(format.font);
+    pango_font_description_set_family(description.get(), (family ? *family : TextFormat{}.font).c_str());
+    const double size = format.size >= 1 ? std::min(format.size, LARGEST_SIZE) : 1;
+    pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
+    pango_font_description_set_weight(description.get(), format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description.get(), format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return description;
+}
+
+int toSpacing(double units) {
+    return std::abs(units) <= LARGEST_SPACING ? pango_units_from_double(units) : 0;
+}
+
+} // namespace
+
+Owned<PangoLayout> makeLayout(std::string_view text, const TextFormat& format) {
+    Owned<PangoLayout> layout(pango_layout_new(context()));
+    pango_layout_set_font_description(layout.get(), describe(format).get());
+    pango_layout_set_spacing(layout.get(), toSpacing(format.leading));
+    if (format.letterSpacing != 0) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(toSpacing(format.letterSpacing)));
+        pango_layout_set_attributes(layout.get(), attributes);
+        pango_attr_list_unref(attributes);
+    }
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    return layout;
+}
+
+std::vector<std::string> families() {
+    return installed();
+}
+
+bool exists(std::string_view family) {
+    return resolve(family) != nullptr;
+}
+
+bool hasGlyphs(std::string_view family, std::string_view text) {
+    if (text.empty())
+        return true;
+    if (!exists(family) || !g_utf8_validate_len(text.data(), text.size(), nullptr))
+        return false;
+    const Owned<PangoFont> font(pango_context_load_font(context(), describe({.font = std::string(family)}).get()));
+    for (const char* next = text.data(); next < text.data() + text.size(); next = g_utf8_next_char(next)) {
+        const gunichar character = g_utf8_get_char(next);
+        if (!g_unichar_iscntrl(character) && !(font && pango_font_has_char(font.get(), character)))
+            return false;
+    }
+    return true;
+}
+
+bool hasFirstGlyph(std::string_view family, std::string_view text) {
+    return text.empty() ||
+           hasGlyphs(family, text.substr(0, static_cast<std::size_t>(g_utf8_next_char(text.data()) - text.data())));
+}
+
+} // namespace solvenna::fonts
