@@ -29,8 +29,8 @@ HostRuntime::HostRuntime(std::uint64_t seed, Seconds startTime, StageSize size, 
     : Runtime(seed, startTime),
       files_(std::move(files)),
       stores_(std::make_unique<Stores>(*files_)),
-      services_(std::make_unique<LocalServices>(*files_)) {
-    (void)size; // stage_ = make<Stage>(size.width, size.height);
+      services_(std::make_unique<LocalServices>(*files_)),
+      stage_(make<Stage>(size.width, size.height)) {
     parts_ = {.stage = stage_.get(), .files = files_.get(), .stores = stores_.get(), .services = services_.get()};
 }
 

@@ -1,0 +1,12 @@
+// The one file of the simulator that knows the application.
+
+#include "app/Application.h"
+#include "sim/Simulator.h"
+
+namespace solvenna::sim {
+
+std::shared_ptr<void> launchSolvenna(const std::optional<std::string>& configuration) {
+    return std::make_shared<app::Application>(lobby::Brand::builtIn(configuration.value_or("")));
+}
+
+} // namespace solvenna::sim
