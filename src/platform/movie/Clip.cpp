@@ -92,7 +92,6 @@ Clip::Clip(std::shared_ptr<const movie::Timeline> timeline)
     for (std::size_t layer = 0; layer < slots_.size(); ++layer)
         showLayer(layer);
     arrive(1);
-    updatePlayback();
 }
 
 Clip::~Clip() {
@@ -186,10 +185,9 @@ void Clip::stopAll() {
 }
 
 void Clip::jump(int frame, bool playing) {
-    playing_ = playing;
+    setPlaying(playing);
     if (frame != frame_)
         arrive(frame);
-    updatePlayback();
 }
 
 void Clip::setPlaying(bool playing) {
@@ -214,8 +212,9 @@ void Clip::advance() {
             arrive(run->loopStart, true);
         else
             arrive(frame_ % totalFrames_ + 1, true);
+    } else {
+        updatePlayback();
     }
-    updatePlayback();
 }
 
 void Clip::arrive(int frame, bool byPlaying) {
@@ -226,6 +225,7 @@ void Clip::arrive(int frame, bool byPlaying) {
         if (byPlaying && cues_)
             noteReachedCues();
     }
+    updatePlayback();
     if (frame_ != shown)
         for (const std::size_t layer : timeline_->changingLayers)
             showLayer(layer);
