@@ -90,7 +90,8 @@ protected:
         const auto seen = Image::decode(outputOf("import -silent -window " + window + " png24:-"));
         const auto wanted = Renderer::capture(desktop->stage(), scale);
         constexpr int STEP = 16;
-        constexpr int TOLERANCE = 8;
+        // Turning art is resampled from a cached picture in the window, and drawn afresh in a capture.
+        constexpr int TOLERANCE = 48;
         for (int y = 0; y < top + wanted->height(); y += STEP)
             for (int x = 0; x < wanted->width(); x += STEP) {
                 const Color a = seen->pixel(x, y);

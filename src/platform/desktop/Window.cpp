@@ -24,6 +24,8 @@ using SdlHandle = std::unique_ptr<T, void (*)(T*)>;
 class VideoSystem {
 public:
     VideoSystem() {
+        if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+            throw Error("there is no display to open a window on: DISPLAY is not set");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
