@@ -73,6 +73,14 @@ TEST_F(MovieTest, LaysGradientsOverTheOutlineAndMovesThemWithIt) {
     EXPECT_EQ(image->pixel(50, 9).a, 0);
 }
 
+TEST_F(MovieTest, DrawsALongTextToItsEnd) {
+    const auto art = Movie::parse(R"({"root": {"text": "Lines pay from the left to the right on every reel"}})");
+    const auto line = art->instantiate();
+    const auto image = make<Image>(600, 40);
+    image->draw(*line);
+    EXPECT_NEAR(image->opaqueBounds().right(), line->width(), 6);
+}
+
 TEST_F(MovieTest, AnInstanceOutlivesItsMovieAndStillPlaysItsSounds) {
     const auto clip = Movie::parse(R"({"root": {"actions": [{"frame": 3, "sound": "ding", "stop": true}]},
         "sounds": {"ding": ")" + encodeBase64(test::silentMp3(1s)) +
