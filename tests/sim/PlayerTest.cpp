@@ -67,12 +67,13 @@ private:
     int tries_ = 0;
 };
 
-std::string failureOf(std::string_view scenario) {
+std::string failureOf(std::string_view scenario, const std::string& server = {}) {
     const auto launch = [](const auto&) {
         runtime().stage().add<Toy>();
         return nullptr;
     };
-    const auto report = play(parseScenario(scenario, "toy"), {.contentFolder = test::contentPath(), .launch = launch});
+    const auto report = play(parseScenario(scenario, "toy"),
+                             {.contentFolder = test::contentPath(), .serverOrigin = server, .launch = launch});
     Toy::mendLeak();
     return report.value_or("");
 }
@@ -119,6 +120,12 @@ TEST(Player, ARestartKeepsTheStorageAndNothingElse) {
         tap fail
     )"),
               "");
+}
+
+TEST(Player, ARealServerGetsTheRequestsMeantForTheStandIn) {
+    const std::string report = failureOf("tap ask\nexpect result failed 0\nreply connect drop", "http://127.0.0.1:1/");
+    EXPECT_THAT(report, HasSubstr("needs the in-process stand-in"));
+    EXPECT_THAT(report, HasSubstr("http://127.0.0.1:1/slot_games//mobile/connect?try=1"));
 }
 
 TEST(Player, AFailureGivesTheLineAndTheReason) {
