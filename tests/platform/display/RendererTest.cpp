@@ -1,0 +1,164 @@
+#include "DisplayTest.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Renderer.h"
+#include "platform/text/TextField.h"
+
+#include <random>
+
+namespace solvenna::test {
+namespace {
+
+class Rendering : public DisplayTest {
+protected:
+    Rendering() { stage().resize(120, 80); }
+
+    Color pixelAt(int x, int y, double scale = 1) {
+        renderer.render(stage(), scale);
+        return Color::rgb(renderer.pixels()[static_cast<std::size_t>(y * renderer.width() + x)]);
+    }
+
+    /// The largest difference in any channel between the renderer's buffer and a picture made from scratch.
+    int differenceFromScratch(double scale = 1) {
+        const auto fresh = Renderer::capture(stage(), scale);
+        int largest = 0;
+        for (int i = 0; const std::uint32_t pixel : renderer.pixels()) {
+            const Color kept = Color::rgb(pixel);
+            const Color made = fresh->pixel(i % renderer.width(), i / renderer.width());
+            largest = std::max({largest, std::abs(kept.r - made.r), std::abs(kept.g - made.g), std::abs(kept.b - made.b)});
+            ++i;
+        }
+        return largest;
+    }
+
+    Renderer renderer;
+};
+
+TEST_F(Rendering, OnlyWhatChangedIsDrawnAndEqualArtIsRasterisedOnce) {
+    auto& first = addBox(stage(), "first", {0, 0, 10, 10});
+    auto& hidden = addBox(stage(), "hidden", {0, 0, 10, 10});
+    addBox(stage(), "second", {50, 50, 10, 10});
+    hidden.setVisible(false);
+    EXPECT_TRUE(renderer.render(stage()));
+    EXPECT_FALSE(renderer.render(stage()));
+
+    hidden.setX(30);
+    first.setX(5);
+    first.setX(0);
+    EXPECT_FALSE(renderer.render(stage()));
+
+    first.setX(4.3);
+    first.setAlpha(0.5);
+    EXPECT_TRUE(renderer.render(stage()));
+    EXPECT_EQ(renderer.changedArea(), (Rect{0, 0, 14, 10}));
+    EXPECT_TRUE(near(pixelAt(13, 5), {128, 0, 0}));
+    EXPECT_EQ(renderer.statistics().rastersMade, 1U);
+}
+
+TEST_F(Rendering, AnyObjectAnywhereCanBeAMask) {
+    auto& art = addBox(stage(), "art", {0, 0, 120, 80});
+    auto& branch = stage().add<Container>();
+    auto& disc = branch.add<Shape>().fillCircle({20, 20}, 20, CLEAR);
+    disc.setVisible(false);
+    art.setMask(disc);
+    EXPECT_EQ(pixelAt(20, 20), RED);
+    EXPECT_EQ(pixelAt(2, 2), BLACK);
+
+    branch.setX(60);
+    EXPECT_EQ(pixelAt(20, 20), BLACK);
+    EXPECT_EQ(pixelAt(80, 20), RED);
+
+    auto& window = art.add<Shape>(Rect{0, 0, 10, 10}, GREEN);
+    art.setMask(window);
+    EXPECT_EQ(pixelAt(5, 5), RED);
+    window.clear();
+    EXPECT_EQ(pixelAt(5, 5), BLACK);
+
+    art.setMask(stage().add<TextField>("█", TextFormat{.font = "DejaVu Sans", .size = 40}));
+    EXPECT_EQ(pixelAt(12, 25), RED);
+    EXPECT_EQ(pixelAt(100, 25), BLACK);
+}
+
+TEST_F(Rendering, BlendModesAndColorTransforms) {
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    auto& layer = addBox(stage(), "", {0, 0, 40, 40});
+    layer.add<Shape>(Rect{0, 0, 10, 10}, WHITE).setBlendMode(BlendMode::Erase);
+    addBox(stage().add<Container>(), "", {50, 0, 10, 10}, GREEN).setBlendMode(BlendMode::Add);
+    EXPECT_EQ(pixelAt(5, 5), BLUE);
+    EXPECT_EQ(pixelAt(20, 20), RED);
+    EXPECT_EQ(pixelAt(55, 5), Color::rgb(0x00FFFF));
+
+    layer.setBrightness(0.5);
+    EXPECT_TRUE(near(pixelAt(20, 20), {255, 128, 128}));
+    EXPECT_EQ(layer.brightness(), 0.5);
+}
+
+TEST_F(Rendering, ImagesStaySharpAtAnyScaleAndShowInEveryBitmap) {
+    const auto image = make<Image>(10, 10);
+    stage().add<Bitmap>(image);
+    stage().add<Bitmap>(image).setX(20);
+    EXPECT_EQ(pixelAt(0, 0, 4), BLACK);
+    image->draw(*make<Shape>(Rect{0, 0, 2.5, 50}, RED));
+    for (const int left : {0, 80}) {
+        EXPECT_EQ(pixelAt(left + 9, 39, 4), RED);
+        EXPECT_EQ(pixelAt(left + 10, 39, 4), BLACK);
+        EXPECT_EQ(pixelAt(left + 9, 40, 4), BLACK);
+    }
+}
+
+TEST_F(Rendering, WhatTurnsIsResampledFromOneRasterAndSharpenedAtRest) {
+    auto& wheel = stage().add<Shape>(Rect{-30, -10, 60, 20}, Paint::linear({-30, 0}, {30, 0}, {{0, RED}, {1, BLUE}}));
+    wheel.setPosition(60, 40);
+    for (int frame = 0; frame < 30; ++frame) {
+        wheel.setRotation(frame * 7);
+        renderer.render(stage());
+    }
+    EXPECT_LE(renderer.statistics().rastersMade, 3U);
+    EXPECT_GT(differenceFromScratch(), 0);
+    EXPECT_LT(differenceFromScratch(), 64);
+
+    for (int frame = 0; frame < 5; ++frame)
+        renderer.render(stage());
+    EXPECT_EQ(differenceFromScratch(), 0);
+    EXPECT_FALSE(renderer.render(stage()));
+}
+
+TEST_F(Rendering, AbsurdSizesCostNoMoreThanTheScreen) {
+    auto& box = addBox(stage(), "box", {-50000, -50000, 100000, 100000});
+    box.setFilters({GlowFilter{.blurX = 1e9, .blurY = NAN}});
+    EXPECT_EQ(pixelAt(5, 5), RED);
+    for (const double scale : {1e30, 1e-30, 1e300, 1e5}) {
+        box.setScale(scale);
+        renderer.render(stage());
+    }
+    EXPECT_LT(renderer.statistics().cachedBytes, 32U << 20);
+}
+
+TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
+    constexpr double SCALE = 1.3;
+    std::mt19937 random(7);
+    const auto below = [&](int limit) { return static_cast<double>(random() % static_cast<unsigned>(limit)); };
+    std::vector<Ref<Container>> boxes;
+    const auto anyBox = [&]() -> Container& { return *boxes[random() % boxes.size()]; };
+    for (int i = 0; i < 12; ++i)
+        boxes.emplace_back(addBox(i < 4 ? stage() : anyBox(), i % 2 ? "named" : "", {below(50), below(30), 30, 25},
+                                  Color::rgb(static_cast<std::uint32_t>(random()))));
+
+    for (int step = 0; step < 200; ++step) {
+        Container& box = anyBox();
+        Container& other = anyBox();
+        switch (random() % 7) {
+        case 0: box.setPosition(below(500) / 10, below(300) / 10); break;
+        case 1: box.setVisible(below(3) > 0); break;
+        case 2: box.setAlpha(below(5) / 4); break;
+        case 3: (other.isWithin(box) || below(2) > 0 ? stage() : other).addChild(box); break;
+        case 4: box.setFilters(below(2) > 0 ? FilterList{DropShadowFilter{}} : FilterList{}); break;
+        case 5: box.setMask(box.isWithin(other) || below(3) > 0 ? nullptr : &other); break;
+        default: box.childAt<Shape>(0).clear().fillCircle({10, 10}, 5 + below(20), Color::rgb(static_cast<std::uint32_t>(random())));
+        }
+        renderer.render(stage(), SCALE);
+        ASSERT_EQ(differenceFromScratch(SCALE), 0) << "after step " << step;
+    }
+}
+
+} // namespace
+} // namespace solvenna::test

@@ -1,0 +1,124 @@
+#include "DisplayTest.h"
+#include "platform/text/TextField.h"
+
+namespace solvenna::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Tree = DisplayTest;
+
+TEST_F(Tree, FindsByPathAndNamesWhatIsMissing) {
+    auto& panel = addBox(addBox(stage(), "game", {0, 0, 9, 9}), "panel", {0, 0, 9, 9});
+    auto& first = addBox(panel, "item1", {});
+    addBox(panel, "item1", {});
+    addBox(panel, "item2", {});
+    addBox(panel, "item4", {});
+    auto& price = addBox(panel, "0.99", {});
+
+    EXPECT_EQ(&stage().child<Container>("game.panel.item1"), &first);
+    EXPECT_EQ(stage().find("game.panel.0.99"), &price);
+    EXPECT_EQ(stage().find<TextField>("game.panel"), nullptr);
+    EXPECT_EQ(panel.numbered("item").size(), 2U);
+    EXPECT_EQ(stage().descendants("item1").size(), 2U);
+    EXPECT_EQ(errorOf([&] { std::ignore = panel.child<TextField>("txt"); }), "there is no text field 'txt' in 'game.panel'");
+    EXPECT_THAT(errorOf([&] { std::ignore = panel.child<TextField>("item2"); }), HasSubstr("not a text field"));
+    EXPECT_THAT(errorOf([&] { std::ignore = panel.childAt(6); }), HasSubstr("index 6"));
+}
+
+TEST_F(Tree, AddingAPlacedObjectMovesItAndCyclesAreRefused) {
+    auto& a = addBox(stage(), "a", {});
+    auto& b = addBox(stage(), "b", {});
+    stage().addChild(a);
+    EXPECT_EQ(stage().indexOf(a), 1);
+    b.addChildAt(a, 0);
+    EXPECT_EQ(stage().numChildren(), 1);
+    EXPECT_EQ(a.parent(), &b);
+    EXPECT_THROW(a.addChild(b), Error);
+    EXPECT_THROW(stage().removeChild(a), Error);
+    EXPECT_THROW(stage().addChildAt(a, 5), Error);
+    EXPECT_EQ(a.parent(), &b);
+}
+
+TEST_F(Tree, StageEventsReachEachDescendantOnceAndSurviveARemovalInTheirHandler) {
+    const auto window = make<Container>();
+    auto& inner = addBox(*window, "inner", {});
+    record(inner, EventKind::AddedToStage, "inner on");
+    record(inner, EventKind::RemovedFromStage, "inner off");
+    window->on(EventKind::AddedToStage, this, [&] {
+        const auto late = make<Container>();
+        record(*late, EventKind::AddedToStage, "late on");
+        inner.addChild(late);
+    });
+    window->on(EventKind::RemovedFromStage, this, [&] { window->removeFromParent(); });
+    inner.on(EventKind::Removed, this, [] { FAIL() << "only the window was removed"; });
+
+    stage().addChild(window);
+    EXPECT_THAT(takeHeard(), ElementsAre("late on", "inner on"));
+    stage().removeChild(*window);
+    EXPECT_EQ(stage().numChildren(), 0);
+    EXPECT_THAT(takeHeard(), ElementsAre("inner off"));
+}
+
+TEST_F(Tree, MeasuresComeFromAllContentInAnySpace) {
+    auto& outer = stage().add<Container>();
+    outer.setPosition(100, 50);
+    outer.setScale(2);
+    auto& box = addBox(outer, "box", {10, 10, 20, 10});
+    addBox(outer, "hidden", {-10, 0, 5, 5}).setVisible(false);
+    outer.add<Container>().setPosition(500, 500);
+
+    EXPECT_EQ(outer.localBounds(), (Rect{-10, 0, 40, 20}));
+    EXPECT_EQ(outer.width(), 80);
+    EXPECT_EQ(box.stageBounds(), (Rect{120, 70, 40, 20}));
+    EXPECT_EQ(outer.boundsIn(box), (Rect{-20, -10, 40, 20}));
+
+    box.setFilters({GlowFilter{.blurX = 6, .blurY = 3}});
+    EXPECT_EQ(box.localBounds(Extent::Filters), (Rect{-6, -3, 32, 16}));
+
+    box.setWidth(60);
+    EXPECT_EQ(box.scaleX(), 3);
+    box.setRotation(450);
+    EXPECT_EQ(box.rotation(), 90);
+    box.setWidth(5);
+    EXPECT_TRUE(near(box.bounds(), {5, 10, 5, 60}));
+}
+
+TEST_F(Tree, PlacementKeepsMirrorsIgnoresNaNAndIsTakenOverFromATimeline) {
+    auto& box = addBox(stage(), "box", {0, 0, 10, 10});
+    box.setMatrix(Matrix::compose({1, 2}, -2, 3, 30));
+    EXPECT_NEAR(box.scaleX(), -2, 1e-9);
+    EXPECT_NEAR(box.rotation(), 30, 1e-9);
+    box.setX(NAN);
+    box.setScale(0);
+    box.setScale(1);
+    EXPECT_TRUE(near(box.bounds(), Matrix::compose({1, 2}, 1, 1, 30).apply(Rect{0, 0, 10, 10})));
+
+    box.placeTransform({7, 7}, 1, 1, 0);
+    box.placeVisible(false);
+    EXPECT_EQ(box.x(), 1);
+    EXPECT_FALSE(box.visible());
+}
+
+TEST_F(Tree, NamedEventsAreCapturedDownAndBubbleUp) {
+    auto& outer = addBox(stage(), "outer", {});
+    auto& inner = addBox(outer, "inner", {});
+    std::string order;
+    outer.on("won", this, [&](const Event& event) { order += "up:" + event.targetName() + event.data + ' '; });
+    outer.on("won", this, [&] { order += "down "; }, EventPhase::Capture);
+    inner.on("lost", this, [&] { order += "lost "; });
+
+    inner.raise("won", "=5");
+    inner.raise("won", "", false);
+    EXPECT_EQ(order, "down up:inner=5 down ");
+
+    order.clear();
+    inner.on("won", this, [](const Event& event) { event.stopPropagation(); });
+    inner.off("lost", this);
+    inner.raise("won");
+    inner.raise("lost");
+    EXPECT_EQ(order, "down ");
+}
+
+} // namespace
+} // namespace solvenna::test
