@@ -20,8 +20,10 @@ constexpr Color WHITE = Color::rgb(0xFFFFFF);
 Ref<Container> makeSymbol(int number) {
     static constexpr std::array EMOJI{"🍒", "🍋", "🔔", "💎", "🍇", "👑", "🍀", "⭐"};
     auto symbol = make<Container>();
-    const Paint face = Paint::linear({0, -SIZE / 2}, {0, SIZE / 2}, {{0, Color::rgb(0x5A2CA0)}, {1, Color::rgb(0x1C0A40)}});
-    symbol->add<Shape>().draw({Path::rect({-SIZE / 2 + 4, -SIZE / 2 + 4, SIZE - 8, SIZE - 8}, 18), face, Stroke{GOLD, 4}});
+    const Paint face =
+        Paint::linear({0, -SIZE / 2}, {0, SIZE / 2}, {{0, Color::rgb(0x5A2CA0)}, {1, Color::rgb(0x1C0A40)}});
+    symbol->add<Shape>().draw(
+        {Path::rect({-SIZE / 2 + 4, -SIZE / 2 + 4, SIZE - 8, SIZE - 8}, 18), face, Stroke{GOLD, 4}});
     const TextFormat format{.size = 92, .align = TextAlign::Center, .verticalAlign = VerticalAlign::Middle};
     auto& picture = symbol->add<TextField>(EMOJI[static_cast<std::size_t>(number) % EMOJI.size()], format, SIZE, SIZE);
     picture.setPosition(-SIZE / 2, -SIZE / 2);
@@ -47,15 +49,21 @@ Ref<Shape> makeSunburst(Point center) {
 } // namespace
 
 SlotScene::SlotScene(Stage& stage) {
-    const Paint sky = Paint::radial(stage.area().center(), 760, 520, {{0, Color::rgb(0x4A1890)}, {1, Color::rgb(0x0C0420)}});
+    const Paint sky =
+        Paint::radial(stage.area().center(), 760, 520, {{0, Color::rgb(0x4A1890)}, {1, Color::rgb(0x0C0420)}});
     background_ = stage.add<Shape>(stage.area(), sky);
     background_->setName("background");
     sunburst_ = stage.addChild(makeSunburst(stage.area().center()));
     for (int reel = 0; reel < REELS; ++reel)
         addReel(stage, reel);
 
-    const TextFormat format{.font = "League Spartan", .size = 36, .bold = true, .align = TextAlign::Center,
-                            .gradient = {{0, WHITE}, {1, GOLD}}, .outlineColor = Color::rgb(0x401800), .outlineWidth = 3};
+    const TextFormat format{.font = "League Spartan",
+                            .size = 36,
+                            .bold = true,
+                            .align = TextAlign::Center,
+                            .gradient = {{0, WHITE}, {1, GOLD}},
+                            .outlineColor = Color::rgb(0x401800),
+                            .outlineWidth = 3};
     for (const char* words : {"1,250,000", "25 LINES", "WIN 0", "BET 500", "LEVEL 12"}) {
         auto& text = stage.add<TextField>(words, format, 240, 50);
         text.setName("text");

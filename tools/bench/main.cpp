@@ -1,5 +1,5 @@
-// Times the renderer on a slot game's screen against Cairo copying the same pictures, and prints a line `name value` for
-// each figure. Fails when a frame costs more than four times those copies, or when an unchanged stage is drawn.
+// Times the renderer on a slot game's screen against Cairo copying the same pictures, and prints a line `name value`
+// for each figure. Fails when a frame costs more than four times those copies, or when an unchanged stage is drawn.
 #include "bench/SlotScene.h"
 #include "platform/display/Image.h"
 #include "platform/display/Renderer.h"

@@ -98,7 +98,7 @@ void Container::announce(DisplayObject& object, EventKind kind) {
     gather(gather, object, overheard);
 
     for (DisplayObject* listener : audience)
-        if (listener->stage())
+        if (kind == EventKind::RemovedFromStage || listener->stage())
             listener->dispatch(kind);
 }
 

@@ -109,13 +109,10 @@ void placeEmoji(PangoGlyphItem& run, const char* text, Point origin, double size
 }
 
 Path traceLetters(const PangoGlyphItem& run, Point origin) {
-    // Cairo drops glyphs that lie far off the surface, so this one has no bounds.
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> endless(
-        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(endless.get()), cairo_destroy);
-    cairo_move_to(cairo.get(), origin.x, origin.y);
-    pango_cairo_glyph_string_path(cairo.get(), run.item->analysis.font, run.glyphs);
-    return render::currentPath(cairo.get());
+    const render::Context cairo;
+    cairo_move_to(cairo, origin.x, origin.y);
+    pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+    return render::currentPath(cairo);
 }
 
 Paint letterPaint(const TextFormat& format, double baseline) {

@@ -29,7 +29,8 @@ protected:
     }
 
     void record(DisplayObject& object, EventKind kind, std::string entry, EventPhase phase = EventPhase::Bubble) {
-        object.on(kind, this, [this, entry] { heard_.push_back(entry); }, phase);
+        object.on(
+            kind, this, [this, entry] { heard_.push_back(entry); }, phase);
     }
     std::vector<std::string> takeHeard() { return std::exchange(heard_, {}); }
 

@@ -1,7 +1,7 @@
+#include "Near.h"
 #include "platform/core/Error.h"
 #include "platform/display/Path.h"
 #include "platform/display/ShapeData.h"
-#include "Near.h"
 
 namespace solvenna::test {
 namespace {
@@ -24,16 +24,11 @@ TEST(Color, ParsesTheFourLengthsAndNothingElse) {
 
 TEST(Path, ReadsEveryCommandAndMeasuresTightly) {
     const std::pair<const char*, Rect> cases[] = {
-        {"M10 10 20 10 20 30z", {10, 10, 10, 20}},
-        {"m10,10h5v-5.5e0l-1-1Z", {10, 3.5, 5, 6.5}},
-        {"M0 0C0 40 40 40 40 0", {0, 0, 40, 30}},
-        {"M0 0c0 40 40 40 40 0s40-40 40 0", {0, -30, 80, 60}},
-        {"M0 0Q10 20 20 0T40 0", {0, -10, 40, 20}},
-        {"M0 0A10 10 0 0 1 20 0", {0, -10, 20, 10}},
-        {"M0 0a1 1 0 0020 0", {0, 0, 20, 10}},
-        {"M10 0A10 10 0 0 1 0 10", {0, 0, 10, 10}},
-        {"M10 0A10 10 0 1 0 0 10", {-10, -10, 20, 20}},
-        {"M10 0A10 10 0 1 1 0 10", {0, 0, 20, 20}},
+        {"M10 10 20 10 20 30z", {10, 10, 10, 20}},      {"m10,10h5v-5.5e0l-1-1Z", {10, 3.5, 5, 6.5}},
+        {"M0 0C0 40 40 40 40 0", {0, 0, 40, 30}},       {"M0 0c0 40 40 40 40 0s40-40 40 0", {0, -30, 80, 60}},
+        {"M0 0Q10 20 20 0T40 0", {0, -10, 40, 20}},     {"M0 0A10 10 0 0 1 20 0", {0, -10, 20, 10}},
+        {"M0 0a1 1 0 0020 0", {0, 0, 20, 10}},          {"M10 0A10 10 0 0 1 0 10", {0, 0, 10, 10}},
+        {"M10 0A10 10 0 1 0 0 10", {-10, -10, 20, 20}}, {"M10 0A10 10 0 1 1 0 10", {0, 0, 20, 20}},
         {"M0 0A0 5 0 0 1 20 4", {0, 0, 20, 4}},
     };
     for (const auto& [svg, bounds] : cases)
@@ -41,7 +36,8 @@ TEST(Path, ReadsEveryCommandAndMeasuresTightly) {
 }
 
 TEST(Path, RefusesMalformedSyntax) {
-    for (const char* bad : {"L1 1", "5 5", "M0", "M0 0X1", "M0 0Z 1 1", "M0 0L1e99 0", "M0 0A1 1 0 2 0 1 1", "M0 0L nan 0"})
+    for (const char* bad :
+         {"L1 1", "5 5", "M0", "M0 0X1", "M0 0Z 1 1", "M0 0L1e99 0", "M0 0A1 1 0 2 0 1 1", "M0 0L nan 0"})
         EXPECT_THROW(std::ignore = Path::parse(bad), Error) << bad;
 }
 

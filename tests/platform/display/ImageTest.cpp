@@ -82,7 +82,8 @@ TEST_F(Images, EdgeFilters) {
     EXPECT_TRUE(near(streak->pixel(20, 30), RED.withAlpha(0.55), 8));
     EXPECT_EQ(streak->pixel(30, 19), CLEAR);
 
-    const GradientGlowFilter rings{.stops = {{0, CLEAR}, {0.2, GREEN}, {0.45, BLUE}}, .distance = 0, .type = FilterType::Outer};
+    const GradientGlowFilter rings{
+        .stops = {{0, CLEAR}, {0.2, GREEN}, {0.45, BLUE}}, .distance = 0, .type = FilterType::Outer};
     EXPECT_GT(squareWith(rings)->pixel(19, 30).b, 100);
     EXPECT_GT(squareWith(rings)->pixel(18, 30).g, 100);
 }

@@ -27,7 +27,8 @@ TEST_F(Input, SwitchesMasksAndHitAreasDecideTheTarget) {
     auto& outer = addBox(stage(), "outer", {0, 0, 100, 100}, CLEAR);
     auto& inner = addBox(outer, "inner", {0, 0, 50, 50});
     const auto targets = [&] {
-        return stage().targetAt({10, 10}).name() + ' ' + stage().targetAt({70, 70}).name() + ' ' + stage().targetAt({150, 150}).name();
+        return stage().targetAt({10, 10}).name() + ' ' + stage().targetAt({70, 70}).name() + ' ' +
+               stage().targetAt({150, 150}).name();
     };
     EXPECT_EQ(targets(), "inner outer below");
     outer.setPointerEnabled(false);

@@ -12,7 +12,8 @@ inline ::testing::AssertionResult near(const Rect& actual, const Rect& expected,
     if ((actual.topLeft() - expected.topLeft()).length() <= tolerance &&
         (actual.bottomRight() - expected.bottomRight()).length() <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.x << ", " << actual.y << ", " << actual.width << " x " << actual.height;
+    return ::testing::AssertionFailure() << actual.x << ", " << actual.y << ", " << actual.width << " x "
+                                         << actual.height;
 }
 
 inline ::testing::AssertionResult near(Color actual, Color expected, int tolerance = 2) {

@@ -1,6 +1,6 @@
+#include "platform/display/Renderer.h"
 #include "DisplayTest.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Renderer.h"
 #include "platform/text/TextField.h"
 
 #include <random>
@@ -24,7 +24,8 @@ protected:
         for (int i = 0; const std::uint32_t pixel : renderer.pixels()) {
             const Color kept = Color::rgb(pixel);
             const Color made = fresh->pixel(i % renderer.width(), i / renderer.width());
-            largest = std::max({largest, std::abs(kept.r - made.r), std::abs(kept.g - made.g), std::abs(kept.b - made.b)});
+            largest =
+                std::max({largest, std::abs(kept.r - made.r), std::abs(kept.g - made.g), std::abs(kept.b - made.b)});
             ++i;
         }
         return largest;
@@ -153,7 +154,9 @@ TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
         case 3: (other.isWithin(box) || below(2) > 0 ? stage() : other).addChild(box); break;
         case 4: box.setFilters(below(2) > 0 ? FilterList{DropShadowFilter{}} : FilterList{}); break;
         case 5: box.setMask(box.isWithin(other) || below(3) > 0 ? nullptr : &other); break;
-        default: box.childAt<Shape>(0).clear().fillCircle({10, 10}, 5 + below(20), Color::rgb(static_cast<std::uint32_t>(random())));
+        default:
+            box.childAt<Shape>(0).clear().fillCircle({10, 10}, 5 + below(20),
+                                                     Color::rgb(static_cast<std::uint32_t>(random())));
         }
         renderer.render(stage(), SCALE);
         ASSERT_EQ(differenceFromScratch(SCALE), 0) << "after step " << step;

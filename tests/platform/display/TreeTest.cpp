@@ -21,7 +21,8 @@ TEST_F(Tree, FindsByPathAndNamesWhatIsMissing) {
     EXPECT_EQ(stage().find<TextField>("game.panel"), nullptr);
     EXPECT_EQ(panel.numbered("item").size(), 2U);
     EXPECT_EQ(stage().descendants("item1").size(), 2U);
-    EXPECT_EQ(errorOf([&] { std::ignore = panel.child<TextField>("txt"); }), "there is no text field 'txt' in 'game.panel'");
+    EXPECT_EQ(errorOf([&] { std::ignore = panel.child<TextField>("txt"); }),
+              "there is no text field 'txt' in 'game.panel'");
     EXPECT_THAT(errorOf([&] { std::ignore = panel.child<TextField>("item2"); }), HasSubstr("not a text field"));
     EXPECT_THAT(errorOf([&] { std::ignore = panel.childAt(6); }), HasSubstr("index 6"));
 }
@@ -105,7 +106,8 @@ TEST_F(Tree, NamedEventsAreCapturedDownAndBubbleUp) {
     auto& inner = addBox(outer, "inner", {});
     std::string order;
     outer.on("won", this, [&](const Event& event) { order += "up:" + event.targetName() + event.data + ' '; });
-    outer.on("won", this, [&] { order += "down "; }, EventPhase::Capture);
+    outer.on(
+        "won", this, [&] { order += "down "; }, EventPhase::Capture);
     inner.on("lost", this, [&] { order += "lost "; });
 
     inner.raise("won", "=5");

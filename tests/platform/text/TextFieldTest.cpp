@@ -1,7 +1,7 @@
+#include "platform/text/TextField.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Fonts.h"
-#include "platform/text/TextField.h"
 #include "support/RuntimeTest.h"
 
 namespace solvenna::test {
@@ -64,11 +64,12 @@ TEST_F(Text, ShrinksToFitWhenAsked) {
 }
 
 TEST_F(Text, PaintsOutlinesGradientsAndEmoji) {
-    const auto field = make<TextField>("I", TextFormat{.size = 100,
-                                                       .bold = true,
-                                                       .gradient = {{0, Color::rgb(0xFF0000)}, {1, Color::rgb(0x0000FF)}},
-                                                       .outlineColor = Color::rgb(0x00FF00),
-                                                       .outlineWidth = 4});
+    const auto field =
+        make<TextField>("I", TextFormat{.size = 100,
+                                        .bold = true,
+                                        .gradient = {{0, Color::rgb(0xFF0000)}, {1, Color::rgb(0x0000FF)}},
+                                        .outlineColor = Color::rgb(0x00FF00),
+                                        .outlineWidth = 4});
     auto image = pictureOf(*field);
     Rect ink = image->opaqueBounds();
     const auto colorAt = [&](double down) {

@@ -83,6 +83,12 @@ std::uint64_t Surface::contentSignature() const {
     return signatureOf(width_, std::string_view(reinterpret_cast<const char*>(pixels_), pixels().size_bytes()));
 }
 
+Context::Context() {
+    cairo_surface_t* unbounded = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_ = cairo_create(unbounded);
+    cairo_surface_destroy(unbounded);
+}
+
 Context::Context(Surface& target, const PixelRect& clip, const Matrix& matrix) : Context(target) {
     cairo_rectangle(cairo_, clip.left, clip.top, clip.width(), clip.height());
     cairo_clip(cairo_);

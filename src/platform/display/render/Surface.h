@@ -73,6 +73,8 @@ private:
 
 class Context {
 public:
+    /// For working with paths: it has no pixels, and no edges at which Cairo would drop glyphs.
+    Context();
     explicit Context(Surface& target) : cairo_(cairo_create(target.cairo())) {}
     /// Draws only within `clip`, through `matrix`.
     Context(Surface& target, const PixelRect& clip, const Matrix& matrix);

@@ -96,8 +96,7 @@ bool figureContains(const Figure& figure, Point point) {
     if (!figure.path.bounds().inflated(reach, reach).contains(point))
         return false;
 
-    static Surface scratch(1, 1);
-    const Context cairo(scratch);
+    const Context cairo;
     trace(cairo, figure);
     return (figure.fill && cairo_in_fill(cairo, point.x, point.y)) ||
            (figure.stroke && cairo_in_stroke(cairo, point.x, point.y));
