@@ -69,10 +69,10 @@ local icons = {
   ] },
   // A banner with folded tails, for a title.
   ribbon(width, height=70, tone=palette.red)::
-    local x = width / 2, y = height / 2;
+    local x = width / 2, y = height / 2, drop = height / 5;
     { draw: [
       {
-        polygon: [x - y, 14 - y, x + y * 1.6, 14 - y, x + y * 0.9, 14, x + y * 1.6, y + 14, x - y, y + 14],
+        polygon: [x - y, drop - y, x + y * 1.6, drop - y, x + y * 0.9, drop, x + y * 1.6, y + drop, x - y, y + drop],
         fill: [tone.mid, tone.edge],
         stroke: [palette.trim, 3],
         scaleX: side,

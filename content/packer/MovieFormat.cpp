@@ -49,6 +49,9 @@ private:
         constexpr double PRECISION = 10000;
         if (value.is_number_float()) {
             value = std::round(value.get<double>() * PRECISION) / PRECISION;
+        } else if (value.is_string()) {
+            // A node can be a bare name. Any other text that happens to match only costs an unused symbol.
+            borrow(value);
         } else if (value.is_structured()) {
             for (Json& item : value) {
                 resolve(item);
@@ -56,22 +59,18 @@ private:
             if (value.contains("path") && value["path"].is_array()) {
                 value["path"] = plainText(value["path"], " ");
             }
-            if (value.contains("use")) {
-                resolveUse(value["use"]);
+            if (value.contains("use") && value["use"].is_structured()) {
+                value["use"] = nameOf(value["use"]);
             }
         }
     }
 
-    void resolveUse(Json& symbol) {
-        if (symbol.is_structured()) {
-            const auto [entry, isNew] = inlineNames_.emplace(symbol.dump(), "#" + std::to_string(inlineNames_.size()));
-            if (isNew) {
-                added_[entry->second] = symbol;
-            }
-            symbol = entry->second;
-        } else if (symbol.is_string()) {
-            borrow(symbol);
+    std::string nameOf(const Json& symbol) {
+        const auto [entry, isNew] = inlineNames_.emplace(symbol.dump(), "#" + std::to_string(inlineNames_.size()));
+        if (isNew) {
+            added_[entry->second] = symbol;
         }
+        return entry->second;
     }
 
     void borrow(const std::string& name) {

@@ -16,7 +16,7 @@ slot.game {
     scenery.specks({ star: [5, 9, 4], fill: '#fff8c9' }, 70),
     scenery.hills(90, ['#8ff0d0', '#2a9fb0'], 50),
     scenery.hills(165, ['#ff8fcb', '#8c1a78'], 44, 1),
-  ] + scenery.props([['🌈', -490, -150, 150], ['☁️', -535, -85, 90], ['🎈', 490, -160, 90], ['🍭', -495, 110, 160], ['🍦', 495, 100, 165], ['🍬', 540, 200, 56]]),
+  ] + scenery.props([['🌈', -462, -110, 150], ['☁️', -510, -45, 90], ['🎈', 490, -160, 90], ['🍭', -495, 110, 160], ['🍦', 495, 100, 165], ['🍬', 540, 200, 56]]),
   symbols: {
     '1': slot.symbol.scatter('🎁', kit.teal),
     '2': slot.symbol.wild(game.mascot, kit.blue),

@@ -36,7 +36,7 @@ function(game)
   local specials = withRole(['wild', 'scatter', 'bonus']);
   local columnWidth = 760 / std.length(specials);
   local specialPage = { title: 'SPECIAL SYMBOLS', footer: 'Scatter and bonus prizes are multiplied by the total bet.', body:
-    cards(specials, 4, columnWidth, 330, function(symbol, x, y) [
+    cards(specials, std.length(specials), columnWidth, 330, function(symbol, x, y) [
       picture(symbol.id, 0.95, x, y - 88),
       kit.at(kit.paragraph(game.symbols['' + symbol.id].note, 16, columnWidth - 30, 92), x, y + 24),
     ] + prizes(symbol, x, y + 112, 18)) };
@@ -65,8 +65,8 @@ function(game)
   ]);
   local controlsPage = listPage('HOW TO PLAY', [
     'Press SPIN, or tap the reels, to play. Press again to stop them early.',
-    'Use − and + to change your lines and your bet, or tap the total bet for a list.',
-    'AUTO plays a number of spins for you. Hold SPIN to play on until you stop.',
+    'Use − and + to change your lines and your bet, or tap the total bet.',
+    'AUTO plays a number of spins for you. Hold SPIN for endless play.',
     'The lightning switch makes the reels faster.',
   ]);
 

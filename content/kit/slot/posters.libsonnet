@@ -18,7 +18,7 @@ function(game)
   local best = [symbol.id for symbol in game.rules.symbols if symbol.role == 'high'];
 
   {
-    icon: poster(m.icon, [mascot(104, -20), banner(48)]),
+    icon: poster(m.icon, [mascot(96, -23), banner(52)]),
     bigIcon: poster(m.bigIcon, [
       mascot(160, -68),
       banner(42),

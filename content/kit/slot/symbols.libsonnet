@@ -24,7 +24,7 @@ local sunburst(tone) = { draw: [
 
   wild(character, tone, word='WILD', note='Stands in for every symbol that pays on a line.')::
     special(character, word, tone, { draw: kit.panel(140, 124, tone, 14, 6).draw + [kit.rays(60, tone.light)] }, note),
-  scatter(character, tone, note='Pays anywhere on the reels, times your total bet.')::
+  scatter(character, tone, note='Pays anywhere on the reels.')::
     special(character, 'SCATTER', tone, sunburst(tone), note),
   bonus(character, tone, note='Three anywhere on the reels win the bonus prize.')::
     special(character, 'BONUS', tone, kit.disc(62, tone), note),

@@ -1,0 +1,97 @@
+// Checks the built content, so that a mistake in the art fails here by name and not in the middle of a game.
+#include "platform/core/BuildSettings.h"
+#include "platform/core/Xml.h"
+#include "platform/movie/Movie.h"
+#include "platform/storage/ZipArchive.h"
+#include "support/Paths.h"
+#include "support/RuntimeTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace solvenna {
+namespace {
+
+using testing::Contains;
+
+std::string read(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> filesEndingIn(const std::string& ending, const std::string& folder = "") {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::contentPath(folder))) {
+        if (entry.path().string().ends_with(ending)) {
+            paths.push_back(entry.path());
+        }
+    }
+    EXPECT_FALSE(paths.empty()) << "no " << ending << " file under " << test::contentPath(folder);
+    return paths;
+}
+
+std::vector<std::string> archivedNames(const std::string& path) {
+    const ZipArchive archive(read(path));
+    std::vector<std::string> names;
+    for (const ZipEntry& entry : archive.entries()) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
+class ContentTest : public test::RuntimeTest {};
+
+TEST_F(ContentTest, EveryMovieCanBeReadAndMade) {
+    for (const std::string& path : filesEndingIn(movieExtension())) {
+        EXPECT_NO_THROW({
+            const Ref<Movie> movie = Movie::parse(read(path), path);
+            movie->instantiate();
+            for (const std::string& name : movie->exportNames()) {
+                movie->createObject(name);
+            }
+        });
+        runFrames();
+    }
+}
+
+TEST_F(ContentTest, EveryGameArchiveHoldsWhatItsConfigurationAsksFor) {
+    for (const std::string& path : filesEndingIn(".json", "rules")) {
+        SCOPED_TRACE(path);
+        const Value rules = Value::parse(read(path));
+        const auto archived = archivedNames(test::contentPath("www/en_" + rules["id"].text() + ".zip"));
+        const std::string config = rules["config"].text() + ".xml";
+        ASSERT_THAT(archived, Contains(config));
+
+        const Xml casino = Xml::parse(read(test::contentPath(config)));
+        EXPECT_FALSE(casino.descendants("res").empty());
+        for (const Xml& asset : casino.descendants("res")) {
+            EXPECT_THAT(archived, Contains(asset.attribute("url").text()));
+        }
+        const std::string soundFolder = casino.find("game_params").attribute("sounds").text();
+        ASSERT_THAT(archived, Contains(soundFolder + "sounds.json"));
+        for (const std::string& name : Value::parse(read(test::contentPath(soundFolder + "sounds.json"))).keys()) {
+            EXPECT_THAT(archived, Contains(soundFolder + name + ".mp3"));
+        }
+    }
+}
+
+// The engine measures cells and the HUD to lay a game out, so art that pokes out of either would shift everything.
+TEST_F(ContentTest, SymbolsStayInsideTheirCellsAndControlsInsideTheHud) {
+    for (const std::string& path : filesEndingIn("/Slots" + movieExtension(), "games")) {
+        const Ref<Clip> reels = Movie::parse(read(path), path)->instantiate();
+        Clip& cell = reels->child<Clip>("Slot1").child<Clip>("C1");
+        for (int symbol = 1; symbol <= cell.totalFrames(); ++symbol) {
+            cell.gotoAndStop(symbol);
+            EXPECT_EQ(std::pair(cell.width(), cell.height()), std::pair(148.0, 136.0)) << path << ", symbol " << symbol;
+        }
+    }
+    for (const std::string& path : filesEndingIn("/Hud" + movieExtension(), "games")) {
+        const Ref<Clip> hud = Movie::parse(read(path), path)->instantiate();
+        EXPECT_EQ(std::pair(hud->width(), hud->height()), std::pair(1280.0, 100.0)) << path;
+    }
+}
+
+} // namespace
+} // namespace solvenna
