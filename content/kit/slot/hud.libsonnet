@@ -16,7 +16,7 @@ function(game)
     kit.named(name + 'Dis', [kit.look(face, 'dis')], x, y) { visible: false },
   ];
   local round(icon) = kit.iconFace(icon, 20, game.accent);
-  local small(caption, tone=game.accent) = kit.buttonFace(caption, 96, 41, tone, 17);
+  local small(caption, size) = kit.buttonFace(caption, 96, 41, game.accent, size);
   local big(caption, tone) = [kit.slab(170, 86, tone, 30), kit.at(kit.caption(caption, 46, 160, tone.edge), 0, 3)];
   local toggle(name, icon, x) = kit.named(name, kit.toggle(
     [kit.slab(96, 41, kit.orange, 12), kit.at(kit.icon(icon, 24), -24, 0), kit.at(kit.caption('ON', 17, 50), 15, 1)],
@@ -60,8 +60,8 @@ function(game)
     button('BtnLinesInc', round('plus'), 419, MIDDLE),
     button('ButtonPrevBet', round('minus'), 477, MIDDLE),
     button('ButtonNextBet', round('plus'), 655, MIDDLE),
-    button('ButtonMaxLines', kit.buttonFace('MAX LINES', 96, 41, game.accent, 14), 944, UPPER),
-    button('ButtonAutoStart', small('AUTO'), 1046, UPPER),
+    button('ButtonMaxLines', small('MAX LINES', 14), 944, UPPER),
+    button('ButtonAutoStart', small('AUTO', 17), 1046, UPPER),
     button('ButtonAutoStop', [kit.slab(96, 41, kit.red, 12), kit.at(kit.caption('STOP', 13, 80), 0, -7)], 1046, UPPER, false),
     button('ButtonStart', big('SPIN', kit.green), 1187, MIDDLE),
     button('ButtonStop', big('STOP', kit.red), 1187, MIDDLE, false),

@@ -10,20 +10,20 @@ function(game)
     { draw: [
       { rect: kit.box(size.width - 2, size.height - 2, 20), fill: kit.trim, stroke: [kit.ink, 1.5] },
       { rect: kit.box(size.width - 12, size.height - 12, 15), fill: game.sky, stroke: [kit.ink, 1.5] },
+      kit.rays(size.width / 2 - 4, '#fff6c8') { scaleY: size.height / size.width },
     ] },
-    { children: art, mask: { rect: kit.box(size.width - 13, size.height - 13, 15), fill: '#fff' } },
-  ], size.width / 2, size.height / 2)] };
-  local mascot(size, y) = kit.at([kit.rays(size * 1.5, '#fff6c8'), kit.glow(size * 0.8), kit.emoji(game.mascot, size)], 0, y);
-  local banner(y) = kit.at([{ rect: kit.box(200, 42), fill: [tone.mid, tone.edge], stroke: [kit.trim, 3] }, kit.at(name(38, 190), 0, -2)], 0, y);
+  ] + art, size.width / 2, size.height / 2)] };
+  local mascot(size, y) = kit.at(kit.emoji(game.mascot, size), 0, y);
+  local banner(y) = kit.at([{ rect: kit.box(186, 42), fill: [tone.mid, tone.edge], stroke: [kit.trim, 3] }, kit.at(name(38, 190), 0, -2)], 0, y);
   local best = [symbol.id for symbol in game.rules.symbols if symbol.role == 'high'];
 
   {
-    icon: poster(m.icon, [mascot(96, -23), banner(52)]),
+    icon: poster(m.icon, [mascot(96, -22), banner(46)]),
     bigIcon: poster(m.bigIcon, [
       mascot(160, -68),
       banner(42),
-      symbol(best[1], 0.52, -58, 114, -10),
-      symbol(best[2], 0.52, 58, 114, 10),
+      symbol(best[1], 0.52, -54, 114, -10),
+      symbol(best[2], 0.52, 54, 114, 10),
       symbol(2, 0.6, 0, 112),
     ]),
     // The lobby puts the origin at the middle of the screen, over its loading bar.

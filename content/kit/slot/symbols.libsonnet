@@ -1,14 +1,14 @@
-// Kinds of reel symbol. Each is { art, name, tone, note }: `art` fits a cell and `note` explains it in the paytable.
+// Kinds of reel symbol. Each is { art, tone, note }: `art` fits a cell and `note` explains it in the paytable.
 local kit = import '../kit.libsonnet';
 
-local symbol(art, name, tone, note='') = { art: art, name: name, tone: tone, note: note };
+local symbol(art, tone, note='') = { art: art, tone: tone, note: note };
 
 local special(character, word, tone, backing, note) = symbol([
   backing,
   kit.at(kit.emoji(character, 90), 0, -12),
   kit.slab(136, 36, tone, 12) { y: 44 },
   kit.at(kit.title(word, if std.length(word) > 6 then 23 else 28, 140, ['#fff', '#ffe27a'], tone.edge), 0, 46),
-], word, tone, note);
+], tone, note);
 
 local sunburst(tone) = { draw: [
   { star: [16, 65, 53], fill: kit.gold, stroke: [kit.ink, 1.5] },
@@ -16,11 +16,11 @@ local sunburst(tone) = { draw: [
 ] };
 
 {
-  picture(character, tone):: symbol(kit.tile(character, tone, 124), character, tone),
+  picture(character, tone):: symbol(kit.tile(character, tone, 124), tone),
   // A picture without a tile, for the lesser symbols.
-  plain(character, tone):: symbol([kit.glow(62, tone.mid) { alpha: 0.6 }, kit.emoji(character, 96)], character, tone),
-  letter(value, tone):: symbol(kit.letter(value, tone, 100), value, tone),
-  gem(tone):: symbol([kit.glow(62, tone.mid) { alpha: 0.6 }, kit.gem(52, tone), kit.at(kit.sparkle(14), -24, -26)], 'gem', tone),
+  plain(character, tone):: symbol([kit.glow(62, tone.mid) { alpha: 0.6 }, kit.emoji(character, 96)], tone),
+  letter(value, tone):: symbol(kit.letter(value, tone, 100), tone),
+  gem(tone):: symbol([kit.glow(62, tone.mid) { alpha: 0.6 }, kit.gem(52, tone), kit.at(kit.sparkle(14), -24, -26)], tone),
 
   wild(character, tone, word='WILD', note='Stands in for every symbol that pays on a line.')::
     special(character, word, tone, { draw: kit.panel(140, 124, tone, 14, 6).draw + [kit.rays(60, tone.light)] }, note),

@@ -24,11 +24,12 @@ function(game)
   local symbol(id, keys) = { use: 'Symbol' + id, keys: keys };
 
   // The full celebration fills the first 32 frames; a calmer 16 follow, under the label `calm`.
-  local celebration(id, full, calm) = game.inCell({
+  local celebration(id, full, calm, frame=null) = game.inCell({
     frames: 48,
     labels: [[full, 1], [calm, 33]],
     children: [
       backlight(game.symbols[id].tone) { alpha: 0.3, keys: [{ frame: 6, alpha: 1 }, { frame: 32, alpha: 0.6 }, { frame: 48, alpha: 0.3 }] },
+      kit.group([frame]),
       symbol(id, swells(0, 2, 16, 1.16, 5) + swells(32, 1, 16, 1.06)),
       { use: 'Burst', from: 3, to: 26 },
     ],
@@ -60,12 +61,10 @@ function(game)
     }),
 
     // For the simple win display.
-    regularAnimation(id)::
-      local clip = celebration(id, 'start', 'loop');
-      clip { children+: [game.place(border('#ffd83a'))] },
+    regularAnimation(id):: celebration(id, 'start', 'loop', border('#ffd83a')),
     fastAnimation(id):: game.inCell({
       frames: 18,
-      children: [backlight(game.symbols[id].tone), symbol(id, swells(0, 1, 18, 1.12)), border('#ffd83a')],
+      children: [backlight(game.symbols[id].tone), border('#ffd83a'), symbol(id, swells(0, 1, 18, 1.12))],
     }),
     highlight: game.inCell({ frames: 20, labels: { loop: 1 }, children: [kit.blink(backlight(kit.yellow), 20, 0.5), border('#ffd83a')] }),
     lineCutOut: game.inCell({ children: [{ rect: kit.box(cell.width - 6, cell.height - 6, 14), fill: '#fff' }] }),
