@@ -1,0 +1,41 @@
+// Takes over when the reels have stopped: starts the display of the wins that the server reported, tells the lobby the
+// new totals, coupons and badges, and ends the spin.
+#pragma once
+
+#include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
+
+namespace solvenna::engine {
+
+class CSlots;
+
+class CSlotWinController final : public CSlotBaseController {
+public:
+    /// Starts the second set of wins, which follows an expanding symbol.
+    static constexpr Message<> CREATE_NEW_WIN_LINES{"CREATE_NEW_WIN_LINES"};
+
+    /// The running game's flag that the second set is due or being started. A new default display clears it.
+    static bool& isAnimRemove();
+
+    CSlotWinController(CCasinoShared& casinoShared, CSlots& reelsView, Container& extraAniLayer);
+
+    int ProcessMessage(const Envelope& msg) override;
+
+private:
+    void lastReelStoped(bool endOfSpin);
+    void announceBigWin();
+    void presentResult();
+    void createWinAnimation(const ReelCells& cells);
+    void CreatePseudoLines();
+    void updateMultipleFuture();
+    void reportToLobby();
+    bool sendCoupon(std::string_view kind);
+    void reportBadges(bool levelCouponSent);
+
+    Weak<CSlots> reelsView_;
+    Weak<Container> extraAniLayer_;
+    Weak<CModule> winDisplay_;
+    int multiplier_ = 1;
+};
+
+} // namespace solvenna::engine

@@ -1,0 +1,59 @@
+#include "engine/games/slotgame/features/FeatureClasses.h"
+
+#include "engine/games/slotgame/view/CSlots.h"
+#include "platform/core/Value.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+/// Gives a feature whichever of these lists of arguments its constructor takes.
+template <class Feature>
+Ref<CModule> construct(const FeatureContext& context) {
+    CCasinoShared& shared = context.shared;
+    CSlots& reels = context.reelsView;
+    Container& layer = *context.layer;
+    if constexpr (requires { Feature(context); })
+        return make<Feature>(context);
+    else if constexpr (requires { Feature(shared, reels, layer); })
+        return make<Feature>(shared, reels, layer);
+    else if constexpr (requires { Feature(shared, reels, *context.hudController, layer); })
+        return make<Feature>(shared, reels, *context.hudController, layer);
+    else if constexpr (requires { Feature(shared, layer, *context.hudView, reels); })
+        return make<Feature>(shared, layer, *context.hudView, reels);
+    else if constexpr (requires { Feature(shared, Value(), *context.hudView); })
+        return make<Feature>(shared, Value(), *context.hudView);
+    else if constexpr (requires { Feature(shared, context.bonusId, reels); })
+        return make<Feature>(shared, context.bonusId, reels);
+    else if constexpr (requires { Feature(shared, layer); })
+        return make<Feature>(shared, layer);
+    else if constexpr (requires { Feature(shared, reels); })
+        return make<Feature>(shared, reels);
+    else
+        return make<Feature>(shared);
+}
+
+} // namespace
+
+template <class Feature>
+void FeatureClasses::add(std::string_view className) {
+    factories_.emplace(className, &construct<Feature>);
+}
+
+const FeatureClasses& FeatureClasses::instance() {
+    static const FeatureClasses classes;
+    return classes;
+}
+
+Ref<CModule> FeatureClasses::create(std::string_view className, const FeatureContext& context) const {
+    const auto found = factories_.find(className);
+    if (found == factories_.end())
+        throw Error("the game needs the class " + std::string(className) + ", which this build does not have");
+    return found->second(context);
+}
+
+FeatureClasses::FeatureClasses() {
+    // One line for each class, in any order: add<ClockFeature>("ClockFeature");
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,53 @@
+// The messages of features that the slot's core sends or asks. Each struct is the base of the class it is named after.
+#pragma once
+
+#include "platform/core/Message.h"
+#include "platform/core/Value.h"
+
+namespace solvenna::engine {
+
+struct RespinFeatureMessages {
+    /// A respin is due: choose the reels and show the intro.
+    static constexpr Message<> PREPARE{"PREPARE"};
+    /// Spins and sends the request. Given a message, the feature broadcasts the reply under it instead of reading it.
+    static constexpr Message<std::optional<const Message<Value>*>> START{"START"};
+    /// Sent once, after the spin that ends the respins.
+    static constexpr Message<> END{"END"};
+    static constexpr Message<> SHOW_STARTING_POPUP{"SHOW_STARTING_POPUP"};
+};
+
+struct ExtraFixedRespinFeatureMessages {
+    /// Answered by a respin that shows the win in a text of its own, once it has updated that.
+    static constexpr Message<> UPDATE_WIN{"UPDATE_WIN"};
+};
+
+struct MultiplyFeatureMessages {
+    /// With the step of the cascade, from 1 to 5.
+    static constexpr Message<int> UPDATE_FEATURE{"UPDATE_FEATURE"};
+};
+
+struct TarrowmeldFeatureMessages {
+    /// An answer of 1 keeps the spin's win sound from being played.
+    static constexpr Message<> IS_NOT_PLAY_WIN{"IS_NOT_PLAY_WIN"};
+    static constexpr Message<> IS_LIVE{"IS_LIVE"};
+};
+
+struct HavelundFreezeSymbolFeatureMessages {
+    static constexpr Message<> IS_ACTIVE{"IS_ACTIVE"};
+};
+
+struct ExtendedSymbolMessages {
+    /// Answered by a feature that shows the scatter win itself.
+    static constexpr Message<> ADD_SCATTER{"ADD_SCATTER"};
+};
+
+struct CCollectFeaturePopupHandlerMessages {
+    /// Asked at each spin's end; features also bring their display up to date. An answer of 1 means that a pop-up
+    /// holds the game, any other but 0 that a show is pending. Whoever answers must give play back later.
+    static constexpr Message<> UPDATE_AND_CHECK_PAUSE{"UPDATE_AND_CHECK_PAUSE"};
+    /// Does a pop-up hold the spin's win?
+    static constexpr Message<> IS_COLLECTED{"IS_COLLECTED"};
+    static constexpr Message<> IS_POPUP_VISIBLE{"IS_POPUP_VISIBLE"};
+};
+
+} // namespace solvenna::engine

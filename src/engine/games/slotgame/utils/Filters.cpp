@@ -1,0 +1,15 @@
+#include "engine/games/slotgame/utils/Filters.h"
+
+#include "engine/Tweens.h"
+
+namespace solvenna::engine {
+
+void Filters::applyGrayscale(DisplayObject& object, Seconds time) {
+    tween(object, object, time).saturation(0);
+}
+
+void Filters::applyAdjustColor(DisplayObject& object, Seconds time, const ColorAdjustFilter& color, double alpha) {
+    tween(object, object, time).adjustColor(color).alpha(alpha);
+}
+
+} // namespace solvenna::engine
