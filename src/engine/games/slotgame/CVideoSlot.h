@@ -14,8 +14,6 @@ class CVideoSlot final : public CSlotBaseController {
 public:
     static constexpr double MOBILE_REELS_MARGIN_PERCENT = 5;
 
-    using CSlotBaseController::CSlotBaseController;
-
     void init() override;
     void Update() override;
     int ProcessMessage(const Envelope& msg) override;
@@ -31,9 +29,6 @@ public:
     FeatureContext featureContext() const;
 
 private:
-    bool hasArt(std::string_view name) const;
-    bool hasLineArt(std::string_view name) const;
-
     void addReels();
     Ref<CModule> makeLines() const;
     void addHud();

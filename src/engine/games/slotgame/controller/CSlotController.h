@@ -20,7 +20,7 @@ public:
     /// The bonus host has gone.
     static constexpr Message<> END_BONUS{"END_BONUS"};
 
-    CSlotController(CCasinoShared& casinoShared, CVideoSlot& creator);
+    explicit CSlotController(CVideoSlot& creator);
 
     int ProcessMessage(const Envelope& msg) override;
 

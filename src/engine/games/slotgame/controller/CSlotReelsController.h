@@ -99,7 +99,7 @@ public:
     /// The item id of the players of the spin-blur clips.
     static constexpr int WHEELS_FPS = 1;
 
-    CSlotReelsController(CCasinoShared& casinoShared, CSlots& view);
+    explicit CSlotReelsController(CSlots& view);
     ~CSlotReelsController() override;
 
     void init() override;

@@ -3,7 +3,6 @@
 // win sound play, and the rule by which a big win is reported to the lobby.
 #pragma once
 
-#include "engine/basecore/sound/CSoundsList.h"
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
 #include "platform/core/Time.h"
 
@@ -23,7 +22,7 @@ public:
     static constexpr Message<> START_FREE_ROTAION_SOUND{"START_FREE_ROTAION_SOUND"};
     static constexpr Message<SilentReels> SET_REELS_NO_SOUND{"SET_REELS_NO_SOUND"};
     /// A module that answers sets the volume at which that group starts.
-    static constexpr Message<SoundGroup> GET_GROUP_VOLUME{"GET_GROUP_VOLUME"};
+    static constexpr Message<int> GET_GROUP_VOLUME{"GET_GROUP_VOLUME"};
 
     static constexpr int START_SOUNDS_FADE = 1;
     static constexpr Seconds FADE_TIME = 3s;
@@ -37,7 +36,7 @@ public:
     static constexpr double SMALL_WIN_PRIORITY = 8;
     static constexpr double LOWEST_PRIORITY = 999;
 
-    static void addWinSound(double priority, SoundGroup group, const std::string& name);
+    static void addWinSound(double priority, int group, const std::string& name);
     /// Plays the most important of the queued sounds, the earliest of equals, and empties the queue. May be null.
     static ISoundChannel* playWinSoundWithCallBack();
     /// Queues the small-win sound of a spin that paid; while the win display is held it also plays "BigWin".
@@ -48,14 +47,13 @@ public:
     static bool HasBigWin(bool isJackpot);
     static void resetBGSound();
 
-    explicit CSlotSoundsController(CCasinoShared& casinoShared);
-
+    void init() override;
     int ProcessMessage(const Envelope& msg) override;
 
 private:
     struct PriorityStruct {
         double priority;
-        SoundGroup group;
+        int group;
         std::string name;
     };
 

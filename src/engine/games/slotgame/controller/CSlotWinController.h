@@ -17,7 +17,7 @@ public:
     /// The running game's flag that the second set is due or being started. A new default display clears it.
     static bool& isAnimRemove();
 
-    CSlotWinController(CCasinoShared& casinoShared, CSlots& reelsView, Container& extraAniLayer);
+    CSlotWinController(CSlots& reelsView, Container& extraAniLayer);
 
     int ProcessMessage(const Envelope& msg) override;
 

@@ -10,27 +10,26 @@ namespace {
 /// Gives a feature whichever of these lists of arguments its constructor takes.
 template <class Feature>
 Ref<CModule> construct(const FeatureContext& context) {
-    CCasinoShared& shared = context.shared;
     CSlots& reels = context.reelsView;
     Container& layer = *context.layer;
     if constexpr (requires { Feature(context); })
         return make<Feature>(context);
-    else if constexpr (requires { Feature(shared, reels, layer); })
-        return make<Feature>(shared, reels, layer);
-    else if constexpr (requires { Feature(shared, reels, *context.hudController, layer); })
-        return make<Feature>(shared, reels, *context.hudController, layer);
-    else if constexpr (requires { Feature(shared, layer, *context.hudView, reels); })
-        return make<Feature>(shared, layer, *context.hudView, reels);
-    else if constexpr (requires { Feature(shared, Value(), *context.hudView); })
-        return make<Feature>(shared, Value(), *context.hudView);
-    else if constexpr (requires { Feature(shared, context.bonusId, reels); })
-        return make<Feature>(shared, context.bonusId, reels);
-    else if constexpr (requires { Feature(shared, layer); })
-        return make<Feature>(shared, layer);
-    else if constexpr (requires { Feature(shared, reels); })
-        return make<Feature>(shared, reels);
+    else if constexpr (requires { Feature(reels, layer); })
+        return make<Feature>(reels, layer);
+    else if constexpr (requires { Feature(reels, *context.hudController, layer); })
+        return make<Feature>(reels, *context.hudController, layer);
+    else if constexpr (requires { Feature(layer, *context.hudView, reels); })
+        return make<Feature>(layer, *context.hudView, reels);
+    else if constexpr (requires { Feature(Value(), *context.hudView); })
+        return make<Feature>(Value(), *context.hudView);
+    else if constexpr (requires { Feature(context.bonusId, reels); })
+        return make<Feature>(context.bonusId, reels);
+    else if constexpr (requires { Feature(layer); })
+        return make<Feature>(layer);
+    else if constexpr (requires { Feature(reels); })
+        return make<Feature>(reels);
     else
-        return make<Feature>(shared);
+        return make<Feature>();
 }
 
 } // namespace

@@ -9,14 +9,12 @@ class Container;
 
 namespace solvenna::engine {
 
-class CCasinoShared;
 class CSlots;
 class SlotHudController;
 class SlotHudView;
 struct HandleSymbolVO;
 
 struct FeatureContext {
-    CCasinoShared& shared;
     CSlots& reelsView;
     /// The extra animation layer or, for the few features that ask for it on the desktop, the HUD view.
     Weak<Container> layer;

@@ -9,8 +9,6 @@ class Clip;
 
 namespace solvenna::engine {
 
-class CCasinoShared;
-
 /// What the reel view has measured.
 struct ReelLayout {
     /// From 0.
@@ -23,6 +21,6 @@ struct ReelLayout {
 };
 
 /// Empty for a kind that does not exist.
-Ref<Updatable> makeReelMover(const ReelLayout& layout, CCasinoShared& shared);
+Ref<Updatable> makeReelMover(const ReelLayout& layout);
 
 } // namespace solvenna::engine

@@ -6,12 +6,7 @@
 
 namespace solvenna::engine {
 
-class CCasinoShared;
-
 struct CSlotSymbolsUtils {
-    static void init(CCasinoShared& casinoShared);
-    static void dispose();
-
     /// In the space of the "Slots" clip.
     static std::optional<Point> getSymbolInSlotsCoordinate(int reel, int position);
     /// On the stage, but without the offset of the "Slots" clip itself.

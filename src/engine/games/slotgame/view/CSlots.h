@@ -9,7 +9,6 @@
 
 namespace solvenna::engine {
 
-class CCasinoShared;
 class Updater;
 struct FireRuleVO;
 struct SlotStopVO;
@@ -37,8 +36,6 @@ public:
     static void setGrid(int reels, int rows);
     /// One reel's part of a list of symbols that goes reel by reel, the top row first.
     static std::vector<int> windowOf(const std::vector<int>& wheel, int reel);
-
-    explicit CSlots(CCasinoShared& casinoShared);
 
     /// The movers and the players of the spin-blur clips go into the reels controller's `updater`.
     void init(Updater& updater);
@@ -133,7 +130,6 @@ private:
     void playStopSounds(const SlotStopVO& stop);
     void removeStopAnimations(const std::function<bool(const StopSymbolVO&)>& isDue);
 
-    Weak<CCasinoShared> casinoShared_;
     Updater* updater_ = nullptr;
     Ref<Container> stopLayer_;
     std::vector<StopSymbolVO> stopSymbols_;
