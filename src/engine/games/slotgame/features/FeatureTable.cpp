@@ -116,12 +116,8 @@ constexpr FeatureRow FEATURES[] = {
 };
 
 constexpr FeatureRow FIXED_RESPINS[] = {
-    {"TobbrickRespinFeature"},
-    {"VormandaRespinFeature"},
-    {"YarvessaRespinFeature"},
-    {"HavelundRespinFeature"},
-    {"SculvaneRespinFeature"},
-    {"ExtraFixedRespinFeature", 0, "ExtraRespinAnimation"},
+    {"TobbrickRespinFeature"}, {"VormandaRespinFeature"}, {"YarvessaRespinFeature"},
+    {"HavelundRespinFeature"}, {"SculvaneRespinFeature"}, {"ExtraFixedRespinFeature", 0, "ExtraRespinAnimation"},
 };
 
 constexpr FeatureRow NUDGES[] = {
