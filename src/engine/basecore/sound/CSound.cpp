@@ -1,6 +1,6 @@
 #include "engine/basecore/sound/CSound.h"
 
-#include "engine/basecore/sound/SoundLoader.h"
+#include "engine/basecore/loader/SoundLoader.h"
 
 namespace solvenna::engine {
 

@@ -1,0 +1,55 @@
+// Sends the engine's events to the lobby; ClientReceiveMsgVO describes them. The lobby hears of each at once, and may
+// unload the game in reply.
+#pragma once
+
+#include "engine/core/components/Coupon.h"
+
+#include <string_view>
+
+namespace solvenna {
+class DisplayObject;
+}
+
+namespace solvenna::engine {
+
+class LobbyDataSender {
+public:
+    static constexpr double SESSION_BALANCE = -1;
+
+    /// Names the object on which the running game's events are raised. Before this, and after `dectroy`, they are lost.
+    static void bind(DisplayObject& root);
+    static void dectroy();
+
+    /// The session's balance, level, experience, win and full bet.
+    static void sendUpCommonInfo();
+    static void sendUpBalanceInfo(double balance = SESSION_BALANCE);
+    static void sendOpenFreeSpins();
+    static void sendOpenBonus();
+    static void sendUpBonusOrFreeSpinsBegin();
+    static void sendUpBonusOrFreeSpinsEnd();
+    static void sendUpGiftFreeSpinsRun();
+    static void sendUpGiftFreeSpinsStartSpin();
+    static void sendUpFreeSpinsFinished();
+    static void sendUpFreeSpinsCoupon(double win, const Coupon& coupon);
+    static void sendUpBonusGameFinished(double win, const Coupon& coupon);
+    static void sendUpBigWin(double win, const Coupon& coupon, bool canDouble);
+    static void sendUpExtraBigWin(double win, const Coupon& coupon, bool canDouble);
+    static void sendUpMegaBigWin(double win, const Coupon& coupon, bool canDouble);
+    static void sendUpJackPotWon(double win);
+    static void sendUpBadges(const std::string& badges);
+    /// The kind is "new_level" or "badge".
+    static void sendUpCoupon(std::string_view kind, const Coupon& coupon);
+    static void sendUpRunOutCoins();
+    static void sendUpNoCoins();
+    static void sendUpBuyCoinsOrReduceBet();
+    static void sendUpMoneyError();
+    static void sendUpError(const std::string& text);
+    static void sendOpenGameOptions();
+    static void sendShowFeatureBtn(bool visible);
+    static void sendShowFeatureAni();
+    static void sendGameParams(const Value& params);
+    static void sendGameInitialized();
+    static void sendDisableBuyBtn(bool disabled);
+};
+
+} // namespace solvenna::engine

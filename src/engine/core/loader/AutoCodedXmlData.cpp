@@ -1,0 +1,52 @@
+#include "engine/core/loader/AutoCodedXmlData.h"
+
+#include "engine/Engine.h"
+#include "engine/core/loader/CasinoDecoder.h"
+#include "engine/core/loader/XMLDecryt.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Xml.h"
+
+namespace solvenna::engine {
+
+AutoCodedXmlData::AutoCodedXmlData(std::string baseName, std::function<void(const Xml&)> onComplete,
+                                   FileCallback onError, ProgressCallback onProgress)
+    : baseName_(std::move(baseName)), onComplete_(std::move(onComplete)), onError_(std::move(onError)),
+      onProgress_(std::move(onProgress)),
+      nextForm_(Engine::state().DEBUG || !Engine::state().CODED_CONFIG ? CasinoDecoder::PLAIN : CasinoDecoder::CODED) {
+    if (!baseName_.empty() && onComplete_)
+        tryNextForm();
+}
+
+void AutoCodedXmlData::tryNextForm() {
+    if (Engine::state().DEBUG && nextForm_ > CasinoDecoder::PLAIN) {
+        Engine::state().DEBUG = false;
+        nextForm_ = CasinoDecoder::CODED;
+    }
+    if (nextForm_ >= CasinoDecoder::GetXMLLen()) {
+        fail();
+        return;
+    }
+    CBinLoader::load(
+        this, CasinoDecoder::GenXMLName(baseName_, nextForm_++), [this](const Bytes& bytes) { OnLoadComplete(bytes); },
+        [this](const std::string&) { tryNextForm(); }, onProgress_);
+}
+
+void AutoCodedXmlData::OnLoadComplete(const Bytes& bytes) {
+    Xml document;
+    try {
+        document = Xml::parseDocument(XMLDecryt::decryptAES256ECB(bytes));
+    } catch (const Error& error) {
+        logLine(concat("AutoCodedXmlData OnLoadComplete ", error.what()));
+        fail();
+        return;
+    }
+    onComplete_(document);
+}
+
+void AutoCodedXmlData::fail() {
+    if (onError_)
+        onError_(baseName_);
+}
+
+} // namespace solvenna::engine

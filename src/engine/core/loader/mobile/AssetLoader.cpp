@@ -1,0 +1,165 @@
+#include "engine/core/loader/mobile/AssetLoader.h"
+
+#include "engine/basecore/loader/CBinLoader.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/core/loader/mobile/AssetManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/movie/Movie.h"
+
+#include <cmath>
+
+namespace solvenna::engine {
+
+namespace {
+
+Rect pictureBounds(const Clip& source) {
+    const Rect bounds = source.localBounds();
+    return {std::ceil(bounds.x), std::ceil(bounds.y), std::ceil(bounds.width), std::ceil(bounds.height)};
+}
+
+} // namespace
+
+AssetLoader::AssetLoader() : shelf_(make<Container>()) {}
+AssetLoader::~AssetLoader() = default;
+
+void AssetLoader::enroll(AssetVO record) {
+    if (record.url.empty())
+        throw Error("Load address can not be empty.");
+    record_ = std::move(record);
+    record_.name = ResourcesManager::createAssetName(record_.url);
+    failure_.clear();
+    AssetManager::saveAsset(record_.name, *this);
+}
+
+void AssetLoader::load(AssetVO record) {
+    enroll(std::move(record));
+    fetch_.replace(CBinLoader::load(
+        this, record_.url, [this](const Bytes& bytes) { read(bytes); },
+        [this](const std::string& cause) { fail(cause); }, [this](const LoadProgress& done) { progress.emit(done); }));
+}
+
+void AssetLoader::adopt(AssetVO record, Movie& movie) {
+    enroll(std::move(record));
+    movie_ = movie;
+    fillPool();
+}
+
+void AssetLoader::read(const Bytes& bytes) {
+    try {
+        movie_ = Movie::parse(bytes, record_.url);
+    } catch (const Error& error) {
+        fail(error.what());
+        return;
+    }
+    fillPool();
+}
+
+void AssetLoader::fillPool() {
+    if (!movie_ || record_.count > MAX_INSTANCES) {
+        fail(movie_ ? "too many instances" : "there is no movie");
+        return;
+    }
+    while (instanceCount() < record_.count)
+        contents_.emplace_back(shelf_->addChild(newInstance()));
+    settle();
+}
+
+Ref<Clip> AssetLoader::newInstance() const {
+    if (!movie_)
+        return nullptr;
+    Ref<Clip> instance = movie_->instantiate();
+    instance->gotoAndStop(1);
+    return instance;
+}
+
+void AssetLoader::fail(std::string_view cause) {
+    failure_ = "Can not loaded asset by URl = " + record_.url;
+    logLine(concat(failure_, " (", cause, ")"));
+    failed.emit(failure_);
+    settled_.emit();
+}
+
+void AssetLoader::settle() {
+    failure_.clear();
+    complete.emit();
+    settled_.emit();
+}
+
+Connection AssetLoader::onSettled(Owner owner, Callback callback) {
+    return callback ? settled_.once(owner, std::move(callback)) : Connection();
+}
+
+Clip* AssetLoader::getContent(int instance) const {
+    return hasIndex(contents_, instance) ? contents_[static_cast<std::size_t>(instance)].get() : nullptr;
+}
+
+Clip* AssetLoader::getSpareContent() const {
+    for (const Ref<Clip>& instance : contents_)
+        if (!instance->parent() || instance->parent() == shelf_.get())
+            return instance.get();
+    return nullptr;
+}
+
+Ref<Clip> AssetLoader::getClone() {
+    auto clone = make<Clip>();
+    Clip* source = getContent();
+    if (source && !picture_)
+        drawPicture(*source);
+    if (source && picture_)
+        clone->add<Bitmap>(picture_).setPosition(pictureBounds(*source).topLeft());
+    return clone;
+}
+
+void AssetLoader::update() {
+    if (Clip* source = getContent(); picture_ && source && source->visible() && source->parent())
+        drawPicture(*source);
+}
+
+void AssetLoader::drawPicture(Clip& source) {
+    const Rect bounds = pictureBounds(source);
+    if (bounds.isEmpty() || source.bounds().isEmpty()) {
+        picture_.reset();
+        return;
+    }
+    if (!picture_)
+        picture_ = make<Image>(toInt(bounds.width), toInt(bounds.height));
+    picture_->redraw(source, Matrix::translation(-bounds.x, -bounds.y).scaled(source.scaleX(), source.scaleY()));
+}
+
+void AssetLoader::unloadContent() {
+    record_.count = 0;
+    contents_.clear();
+    shelf_->removeAllChildren();
+}
+
+void AssetLoader::reloadContent() {
+    if (record_.count < 1)
+        complete.emit();
+    else if (!isLoading())
+        refill_ = callNextFrame(this, [this] { fillPool(); });
+}
+
+void AssetLoader::increaseAssetsCount(int addValue) {
+    if (addValue < 1) {
+        complete.emit();
+        return;
+    }
+    record_.count += addValue;
+    reloadContent();
+}
+
+void AssetLoader::close() {
+    scope().cancelAll();
+}
+
+void AssetLoader::dispose() {
+    scope().close();
+    unloadContent();
+    picture_.reset();
+    movie_.reset();
+}
+
+} // namespace solvenna::engine
