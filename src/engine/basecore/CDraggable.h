@@ -22,8 +22,8 @@ public:
     int ProcessMessage(const Envelope& msg) override;
 
 private:
-    void beginDrag();
-    void follow();
+    void beginDrag(Point pointer);
+    void follow(Point pointer);
 
     int id_;
     Ref<DisplayObject> target_;

@@ -69,10 +69,11 @@ public:
 private:
     void calculateFps();
     void disableHeavyAnimations();
-    bool isPointerOutside() const;
+    void watchPointer();
 
     LiveList<CModule> modules_;
     bool disposed_ = false;
+    bool pointerOutside_ = false;
     int framesCounted_ = 0;
     Seconds measuredAt_{};
     double currentFps_ = 0;

@@ -84,11 +84,15 @@ std::optional<Bytes> runEcb(Direction direction, std::string_view data, std::str
 
 } // namespace
 
-std::string md5Hex(std::string_view bytes) {
+Bytes md5(std::string_view bytes) {
     Bytes digest(MD5_SIZE, 0);
     if (EVP_Digest(bytes.data(), bytes.size(), output(digest), nullptr, EVP_md5(), nullptr) != 1)
         throw Error("The MD5 digest is not available");
-    return toHex(digest);
+    return digest;
+}
+
+std::string md5Hex(std::string_view bytes) {
+    return toHex(md5(bytes));
 }
 
 std::string encodeBase64(std::string_view bytes) {

@@ -8,6 +8,8 @@
 
 namespace solvenna {
 
+/// The digest's 16 bytes.
+Bytes md5(std::string_view bytes);
 /// 32 lower-case hexadecimal digits.
 std::string md5Hex(std::string_view bytes);
 

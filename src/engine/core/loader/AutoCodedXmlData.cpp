@@ -4,17 +4,18 @@
 #include "engine/core/loader/CasinoDecoder.h"
 #include "engine/core/loader/XMLDecryt.h"
 #include "platform/core/Log.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
 
 namespace solvenna::engine {
 
-AutoCodedXmlData::AutoCodedXmlData(std::string baseName, std::function<void(const Xml&)> onComplete,
+AutoCodedXmlData::AutoCodedXmlData(Owner owner, std::string baseName, std::function<void(const Xml&)> onComplete,
                                    FileCallback onError, ProgressCallback onProgress)
-    : baseName_(std::move(baseName)), onComplete_(std::move(onComplete)), onError_(std::move(onError)),
-      onProgress_(std::move(onProgress)),
+    : baseName_(std::move(baseName)), onComplete_(ownedBy(owner, onComplete)), onError_(ownedBy(owner, std::move(onError))),
+      onProgress_(ownedBy(owner, std::move(onProgress))),
       nextForm_(Engine::state().DEBUG || !Engine::state().CODED_CONFIG ? CasinoDecoder::PLAIN : CasinoDecoder::CODED) {
-    if (!baseName_.empty() && onComplete_)
+    if (!baseName_.empty() && onComplete)
         tryNextForm();
 }
 
@@ -24,7 +25,7 @@ void AutoCodedXmlData::tryNextForm() {
         nextForm_ = CasinoDecoder::CODED;
     }
     if (nextForm_ >= CasinoDecoder::GetXMLLen()) {
-        fail();
+        onError_(baseName_);
         return;
     }
     CBinLoader::load(
@@ -38,15 +39,10 @@ void AutoCodedXmlData::OnLoadComplete(const Bytes& bytes) {
         document = Xml::parseDocument(XMLDecryt::decryptAES256ECB(bytes));
     } catch (const Error& error) {
         logLine(concat("AutoCodedXmlData OnLoadComplete ", error.what()));
-        fail();
+        onError_(baseName_);
         return;
     }
     onComplete_(document);
-}
-
-void AutoCodedXmlData::fail() {
-    if (onError_)
-        onError_(baseName_);
 }
 
 } // namespace solvenna::engine

@@ -12,8 +12,9 @@ namespace solvenna::engine {
 
 class AutoCodedXmlData final : public Object {
 public:
-    /// `onComplete` gets the document, and `onError` the base name: at once when there is no form to try.
-    AutoCodedXmlData(std::string baseName, std::function<void(const Xml&)> onComplete, FileCallback onError,
+    /// `onComplete` gets the document, and `onError` the base name: at once when there is no form to try. They
+    /// end with `owner`.
+    AutoCodedXmlData(Owner owner, std::string baseName, std::function<void(const Xml&)> onComplete, FileCallback onError,
                      ProgressCallback onProgress = {});
 
     /// Nobody is called back afterwards.
@@ -22,7 +23,6 @@ public:
 private:
     void tryNextForm();
     void OnLoadComplete(const Bytes& bytes);
-    void fail();
 
     std::string baseName_;
     std::function<void(const Xml&)> onComplete_;

@@ -253,6 +253,8 @@ public:
     std::vector<std::vector<ReelSoundVO>> ReelSounds;
     std::vector<FireRuleVO> ScatterStop;
     NameMap SoundsMapping;
+    /// From the start-up object.
+    bool isQuessa = false;
     /// Last in the document first.
     std::vector<WinSoundVO> winSounds;
     std::vector<SymbolSoundVO> symbolSounds;

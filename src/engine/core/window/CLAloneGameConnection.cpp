@@ -1,0 +1,46 @@
+#include "engine/core/window/CLAloneGameConnection.h"
+
+#include "engine/Engine.h"
+#include "engine/basecore/loader/CBinLoader.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/config/CCasinoConfig.h"
+#include "engine/core/server/IServerInterface.h"
+#include "platform/core/Xml.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+/// Reads the debug user's file.
+class UserParamsLoader {
+public:
+    /// Gives the file's `user` element, which is absent when the file is.
+    static void load(Owner owner, const std::function<void(const Xml& user)>& onDone) {
+        CXml::load(
+            owner, shared().CasinoConfig->SuperPath + "debug_user_params.xml",
+            [onDone](const Xml& root) { onDone(root["user"]); }, [onDone](const std::string&) { onDone({}); });
+    }
+};
+
+void logInAs(const Xml& user, Callback onLogged) {
+    const TestGameVO& tester = shared().CasinoConfig->TestGame;
+    shared().ServerInterface->InitByLogin(user ? user.attribute("login").text() : tester.Login,
+                                          user ? user.attribute("pass").text() : tester.Pass, std::move(onLogged));
+}
+
+} // namespace
+
+void CLAloneGameConnection::DebugOut(const std::string& text) {
+    Engine::debugOut(text);
+}
+
+void CLAloneGameConnection::Login(Callback onLogged) {
+    if (const std::string& key = shared().CurrentGame.Key; !key.empty())
+        shared().ServerInterface->InitByKey(key, std::move(onLogged));
+    else if (Engine::state().DEBUG)
+        UserParamsLoader::load(this, [onLogged](const Xml& user) { logInAs(user, onLogged); });
+    else
+        logInAs({}, std::move(onLogged));
+}
+
+} // namespace solvenna::engine
