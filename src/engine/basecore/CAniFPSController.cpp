@@ -9,7 +9,11 @@
 namespace solvenna::engine {
 
 CAniFPSController::CAniFPSController(int id, const Ref<Clip>& clip, double fps, Mode mode, OnEnd onEnd, int finalFrame)
-    : id_(id), clip_(clip), mode_(mode), onEnd_(std::move(onEnd)), finalFrame_(std::max(finalFrame, 1)),
+    : id_(id),
+      clip_(clip),
+      mode_(mode),
+      onEnd_(std::move(onEnd)),
+      finalFrame_(std::max(finalFrame, 1)),
       // At a rate that is no rate the clip would never end.
       length_(clip->totalFrames() / (fps > 0 && std::isfinite(fps) ? fps : CModuleManager::fps())) {
     Rewind();

@@ -41,7 +41,8 @@ void CDraggable::beginDrag(Point pointer) {
 void CDraggable::follow(Point pointer) {
     target_->setPosition(pointer + offset_);
     const Rect bounds = target_->bounds();
-    target_->moveBy(shiftInto(bounds.left(), bounds.right(), width_), shiftInto(bounds.top(), bounds.bottom(), height_));
+    target_->moveBy(shiftInto(bounds.left(), bounds.right(), width_),
+                    shiftInto(bounds.top(), bounds.bottom(), height_));
 }
 
 void CDraggable::setEnabled(bool enabled) {

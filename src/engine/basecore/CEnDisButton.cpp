@@ -24,7 +24,10 @@ void setResponsive(DisplayObject& art, bool responsive) {
 
 CEnDisButton::CEnDisButton(int id, const Ref<DisplayObject>& enabledArt, const Ref<DisplayObject>& disabledArt,
                            std::function<void(int)> onClick, const ButtonOptions& options)
-    : id_(id), enabledArt_(enabledArt), disabledArt_(disabledArt), onClick_(std::move(onClick)),
+    : id_(id),
+      enabledArt_(enabledArt),
+      disabledArt_(disabledArt),
+      onClick_(std::move(onClick)),
       enabled_(options.enabled) {
     if (options.board)
         placeArt(*options.board, options.position);

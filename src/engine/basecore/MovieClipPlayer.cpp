@@ -16,7 +16,11 @@ constexpr int NO_FRAME = 0;
 class Wait final : public Registration {
 public:
     Wait(Owner owner, const Weak<Clip>& clip, int frame, Callback onComplete, AtFrame at)
-        : Registration(owner), clip_(clip), frame_(frame), onComplete_(std::move(onComplete)), at_(at),
+        : Registration(owner),
+          clip_(clip),
+          frame_(frame),
+          onComplete_(std::move(onComplete)),
+          at_(at),
           hadClip_(clip) {}
 
     bool IsLive() const { return isActive() && (clip_ || !hadClip_); }

@@ -19,8 +19,11 @@ constexpr std::string_view STORE_NAME = "vorbinex";
 } // namespace
 
 CCasinoShared::CCasinoShared()
-    : BaseResources(make<CBaseResources>()), CasinoSounds(make<CCasinoSounds>()), CasinoConfig(make<CCasinoConfig>()),
-      TextConfig(make<CTextConfig>()), sharedObjManager(make<SharedObjectManager>(STORE_NAME)) {
+    : BaseResources(make<CBaseResources>()),
+      CasinoSounds(make<CCasinoSounds>()),
+      CasinoConfig(make<CCasinoConfig>()),
+      TextConfig(make<CTextConfig>()),
+      sharedObjManager(make<SharedObjectManager>(STORE_NAME)) {
     Options = make<CCurrentOptions>(*CasinoSounds);
 }
 

@@ -51,7 +51,37 @@ struct ClientReceiveMsgVO {
     static constexpr std::string_view RISK_END = "RISK_END";
     static constexpr std::string_view COLLECT_URL = "COLLECT_URL";
 
-    static constexpr std::array ALL{TOTAL_INFO, BALANCE_UPDATE, FREE_SPINS_START, BONUS_START, BONUS_FREE_SPINS_START, BONUS_FREE_SPINS_FINISH, FREE_SPINS_GIFT_START, FREE_SPINS_GIFT_SPIN, FREE_SPINS_END, FREE_SPINS_COUPON, BONUS_GAME_END, BIG_WIN, EXTRA_WIN, MEGA_WIN, BADGES, COUPONS, NO_COINS, OUT_OF_COINS, MONEY_ERROR, ERROR, OPEN_GAME_OPTIONS, VISIBLE_FEATURE_BTN, SHOW_FEATURE_ANI, GAME_PARAMS, GAME_INITIALIZED, DISABLE_BUY_BUTTON, JACKPOT, FIRST_WIN, RISK_OPEN, RISK_END, COLLECT_URL};
+    static constexpr std::array ALL{TOTAL_INFO,
+                                    BALANCE_UPDATE,
+                                    FREE_SPINS_START,
+                                    BONUS_START,
+                                    BONUS_FREE_SPINS_START,
+                                    BONUS_FREE_SPINS_FINISH,
+                                    FREE_SPINS_GIFT_START,
+                                    FREE_SPINS_GIFT_SPIN,
+                                    FREE_SPINS_END,
+                                    FREE_SPINS_COUPON,
+                                    BONUS_GAME_END,
+                                    BIG_WIN,
+                                    EXTRA_WIN,
+                                    MEGA_WIN,
+                                    BADGES,
+                                    COUPONS,
+                                    NO_COINS,
+                                    OUT_OF_COINS,
+                                    MONEY_ERROR,
+                                    ERROR,
+                                    OPEN_GAME_OPTIONS,
+                                    VISIBLE_FEATURE_BTN,
+                                    SHOW_FEATURE_ANI,
+                                    GAME_PARAMS,
+                                    GAME_INITIALIZED,
+                                    DISABLE_BUY_BUTTON,
+                                    JACKPOT,
+                                    FIRST_WIN,
+                                    RISK_OPEN,
+                                    RISK_END,
+                                    COLLECT_URL};
 };
 
 } // namespace solvenna::engine

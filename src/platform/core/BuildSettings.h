@@ -8,4 +8,7 @@ namespace solvenna {
 /// The file ending of content movies, with its dot.
 std::string movieExtension();
 
+std::string buildVersion();
+bool isDebugBuild();
+
 } // namespace solvenna

@@ -10,7 +10,10 @@ class CLoadManagerItem final : public Object {
 public:
     CLoadManagerItem(CLoadManager& queue, std::string fileName, double weight, ILoadManager::Consumer onComplete,
                      FileCallback onError)
-        : queue_(queue), fileName_(std::move(fileName)), weight_(weight), onComplete_(std::move(onComplete)),
+        : queue_(queue),
+          fileName_(std::move(fileName)),
+          weight_(weight),
+          onComplete_(std::move(onComplete)),
           onError_(std::move(onError)) {}
 
     void StartLoad() {
@@ -61,8 +64,10 @@ private:
 
 CLoadManager::CLoadManager(Owner owner, int maxLoadingCount, Callback onComplete, FileCallback onError,
                            std::function<void(double)> onProgress)
-    : maxLoadingCount_(maxLoadingCount), onComplete_(ownedBy(owner, std::move(onComplete))),
-      onError_(ownedBy(owner, std::move(onError))), onProgress_(ownedBy(owner, std::move(onProgress))) {}
+    : maxLoadingCount_(maxLoadingCount),
+      onComplete_(ownedBy(owner, std::move(onComplete))),
+      onError_(ownedBy(owner, std::move(onError))),
+      onProgress_(ownedBy(owner, std::move(onProgress))) {}
 
 CLoadManager::~CLoadManager() = default;
 

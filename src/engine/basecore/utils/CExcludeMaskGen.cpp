@@ -40,7 +40,8 @@ Ref<Shape> CExcludeMaskGen::GenExcludeMask(const Rect& area, const std::vector<R
     for (std::size_t row = 1; row < ys.size(); ++row) {
         for (std::size_t column = 1; column < xs.size(); ++column) {
             const Rect cell = Rect::fromEdges(xs[column - 1], ys[row - 1], xs[column], ys[row]);
-            if (std::none_of(holes.begin(), holes.end(), [&](const Rect& hole) { return touches(hole, cell.center()); }))
+            if (std::none_of(holes.begin(), holes.end(),
+                             [&](const Rect& hole) { return touches(hole, cell.center()); }))
                 cells.append(Path::rect(cell));
         }
     }

@@ -14,7 +14,9 @@ std::string textIfSet(const Value& field) {
 } // namespace
 
 Coupon::Coupon(const solvenna::Value& coupon)
-    : Id(textIfSet(coupon["id"])), Type(textIfSet(coupon["type"])), Limit(coupon["limit"].integer()),
+    : Id(textIfSet(coupon["id"])),
+      Type(textIfSet(coupon["type"])),
+      Limit(coupon["limit"].integer()),
       Value(coupon["value"].integer()) {}
 
 std::string Coupon::toString() const {

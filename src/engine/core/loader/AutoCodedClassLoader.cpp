@@ -11,7 +11,9 @@
 namespace solvenna::engine {
 
 AutoCodedClassLoader::AutoCodedClassLoader(Owner owner, ILoadManager& queue, std::string baseName, FileCallback onError)
-    : queue_(queue), baseName_(std::move(baseName)), onError_(ownedBy(owner, std::move(onError))),
+    : queue_(queue),
+      baseName_(std::move(baseName)),
+      onError_(ownedBy(owner, std::move(onError))),
       nextForm_(CasinoDecoder::firstMovieForm()) {
     tryNextForm();
 }

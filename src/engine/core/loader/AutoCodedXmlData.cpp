@@ -12,7 +12,9 @@ namespace solvenna::engine {
 
 AutoCodedXmlData::AutoCodedXmlData(Owner owner, std::string baseName, std::function<void(const Xml&)> onComplete,
                                    FileCallback onError, ProgressCallback onProgress)
-    : baseName_(std::move(baseName)), onComplete_(ownedBy(owner, onComplete)), onError_(ownedBy(owner, std::move(onError))),
+    : baseName_(std::move(baseName)),
+      onComplete_(ownedBy(owner, onComplete)),
+      onError_(ownedBy(owner, std::move(onError))),
       onProgress_(ownedBy(owner, std::move(onProgress))),
       nextForm_(Engine::state().DEBUG || !Engine::state().CODED_CONFIG ? CasinoDecoder::PLAIN : CasinoDecoder::CODED) {
     if (!baseName_.empty() && onComplete)

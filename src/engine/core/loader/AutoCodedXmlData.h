@@ -14,8 +14,8 @@ class AutoCodedXmlData final : public Object {
 public:
     /// `onComplete` gets the document, and `onError` the base name: at once when there is no form to try. They
     /// end with `owner`.
-    AutoCodedXmlData(Owner owner, std::string baseName, std::function<void(const Xml&)> onComplete, FileCallback onError,
-                     ProgressCallback onProgress = {});
+    AutoCodedXmlData(Owner owner, std::string baseName, std::function<void(const Xml&)> onComplete,
+                     FileCallback onError, ProgressCallback onProgress = {});
 
     /// Nobody is called back afterwards.
     void dispose() { scope().close(); }

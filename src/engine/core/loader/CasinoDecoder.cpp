@@ -27,7 +27,9 @@ std::string nameOf(const std::string& baseName, int form, std::string_view coded
 } // namespace
 
 CasinoDecoder::State::State()
-    : CODED_SWF(SOLVENNA_CODED_MOVIES), movieKey(SOLVENNA_MOVIE_KEY), moviePhrase(SOLVENNA_MOVIE_PHRASE),
+    : CODED_SWF(SOLVENNA_CODED_MOVIES),
+      movieKey(SOLVENNA_MOVIE_KEY),
+      moviePhrase(SOLVENNA_MOVIE_PHRASE),
       configSeed(SOLVENNA_CONFIG_SEED) {}
 
 CasinoDecoder::State& CasinoDecoder::state() {

@@ -23,8 +23,9 @@ const std::string& formId() {
 CLFormConnection::CLFormConnection() : connection_(make<CAutoLocalConnection>("test")) {
     const CLConnectionReceiver::Handler handler = [this](const Value& arguments) { receive(arguments); };
     connection_->SetReceiver(CLConnectionReceiver(ownedBy(this, handler)));
-    offers_ =
-        callEvery(this, OFFER_INTERVAL, [this] { send({"SetConnectionId", formId(), connection_->ConnectionId()}); });
+    offers_ = callEvery(this, OFFER_INTERVAL, [this] {
+        send({"SetConnectionId", formId(), connection_->ConnectionId()});
+    });
 }
 
 void CLFormConnection::send(const std::vector<Value>& message) const {
