@@ -10,6 +10,9 @@ class Clip;
 
 namespace solvenna::lobby {
 
+/// The root of a movie; empty, with a log line, for bytes that are none.
+Ref<Clip> tryReadMovie(const Bytes& bytes, const std::string& name);
+
 class ContentLoader : public Object {
 public:
     /// Drops the load under way, if there is one.

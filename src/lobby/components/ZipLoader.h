@@ -32,7 +32,7 @@ private:
     void open(const Bytes& bytes);
     std::optional<std::size_t> findMarkedEntry() const;
     void step();
-    void proccessEntry();
+    bool proccessEntry();
     bool write(std::size_t index);
     void releaseMarkedFile() const;
     void report(double percent) const;

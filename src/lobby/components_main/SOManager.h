@@ -11,8 +11,10 @@ class SOManager : public Module {
 public:
     static constexpr int NO_VERSION = -1;
 
-    /// Applies the saved mute flags.
-    void init() override;
+    void init() override { applyMuteFlags(); }
+
+    /// Mutes what was saved as muted.
+    void applyMuteFlags();
 
     /// Derived from the device's id if it has one, else the id that the server issued. It is a credential.
     std::string getUID();

@@ -54,7 +54,7 @@ private:
     void onLoginEvent(SocialNetwork::LoginEvent event);
     void completeLogin();
     void takeProfile(const Value& profile) const;
-    void onRequestResult(const FacebookRequestResult& result);
+    void onResponse(const Value& response);
     void onDialogClosed(SocialNetwork::DialogEvent event, const Value& answer);
 
     Ref<GraphQueries> queries_;

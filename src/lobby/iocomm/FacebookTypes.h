@@ -2,18 +2,16 @@
 #pragma once
 
 #include "platform/core/OwnedCallback.h"
-#include "platform/core/Value.h"
+
+#include <string>
 
 namespace solvenna::lobby {
 
-/// How a dialog or a request ended.
+/// How a dialog ended.
 struct FacebookRequestResult {
     bool success = false;
     /// The chosen recipients, joined with commas.
     std::string ids = {};
-    /// Of a raw response: its list, and the whole of it.
-    Value friends = {};
-    Value data = {};
 };
 
 using DialogCallback = OwnedCallback<const FacebookRequestResult&>;

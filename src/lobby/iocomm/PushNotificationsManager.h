@@ -14,8 +14,6 @@ public:
     void init() override;
     void enable() override;
     void disable() override;
-    /// Leaves the device registered.
-    void remove() override;
 
 private:
     void takeToken(const std::string& token);

@@ -7,6 +7,7 @@
 #include "lobby/Framework.h"
 #include "lobby/iocomm/ReplyCallback.h"
 #include "lobby/iocomm/ServerErrors.h"
+#include "platform/core/Time.h"
 #include "platform/net/Url.h"
 
 namespace solvenna {
@@ -100,13 +101,14 @@ public:
     void notifyGameStop(int gameId, double balance);
 
 private:
+    enum class AccountForm { Full = 0, Short = 1 };
     using ResultHandler = std::function<void(const Value&)>;
 
     void onMessage(const Envelope& msg);
     void onSocialLoginUpdate();
     void reconnect();
-    void openSession(ResultHandler then);
-    void requestAccount(bool shortForm, ResultHandler handler);
+    void openSession(Callback then);
+    void requestAccount(AccountForm form, ResultHandler handler);
     void takeWheelResult(const Value& result, bool withBalance) const;
     void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback);
     void notify(std::string_view method, int gameId, double balance);

@@ -20,10 +20,11 @@ public:
 
 private:
     void onMessage(const Envelope& msg);
-    void readBuild(Owner owner, const std::string& url, double& build);
+    Weak<AdvancedBinaryLoader> readBuild(const std::string& url, double& build);
     void readGameBuild();
+    void forgetGameBuild();
 
-    Scope gameScope_;
+    Weak<AdvancedBinaryLoader> gameLoader_;
     double lobbyBuild_ = 1;
     double gameBuild_ = NOT_A_NUMBER;
 };

@@ -24,7 +24,7 @@ struct ClientUtils {
     /// A plain timer, which only its owner's end cancels.
     static Connection Delay(Owner owner, Callback function, Milliseconds delay);
 
-    /// Pulses the object's brightness for as long as it lives.
+    /// Pulses the object's brightness until it leaves the stage.
     static void highLight(DisplayObject& object);
     /// Also stops every other tween of the object.
     static void highLightEnd(DisplayObject& object);

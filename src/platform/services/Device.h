@@ -20,6 +20,9 @@ public:
     /// In stage pixels, for the distances of gestures.
     virtual double dotsPerInch() const = 0;
 
+    /// The user's language, such as "en".
+    virtual std::string languageCode() const = 0;
+
     /// Such as "1.0.0".
     virtual std::string applicationVersion() const = 0;
     /// A platform code, a blank and four numbers: "LNX 32,0,0,0".

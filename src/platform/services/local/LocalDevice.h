@@ -14,6 +14,7 @@ public:
 
     std::optional<std::string> id() override;
     double dotsPerInch() const override { return context_.behaviour.dotsPerInch; }
+    std::string languageCode() const override { return context_.behaviour.languageCode; }
     std::string applicationVersion() const override { return context_.behaviour.applicationVersion; }
     std::string runtimeVersion() const override { return context_.behaviour.runtimeVersion; }
     bool isDebugBuild() const override { return context_.behaviour.debugBuild; }

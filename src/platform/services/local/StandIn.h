@@ -37,6 +37,7 @@ struct ServiceBehaviour {
     /// Empty makes a random one and keeps it.
     std::string deviceId;
     double dotsPerInch = 132;
+    std::string languageCode = "en";
     std::string applicationVersion = "1.0.0";
     std::string runtimeVersion = "LNX 32,0,0,0";
     bool debugBuild = false;

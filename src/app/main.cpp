@@ -1,0 +1,72 @@
+// solvenna: the application in a window.
+#include "app/Application.h"
+#include "platform/desktop/DesktopRuntime.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+using namespace solvenna;
+
+namespace {
+
+struct Arguments {
+    std::string configFile;
+    std::string storageFolder;
+    std::string size;
+    std::string link;
+};
+
+lobby::Brand readBrand(const std::string& configFile) {
+    if (configFile.empty())
+        return lobby::Brand::builtIn();
+
+    std::ostringstream text;
+    if (!(text << std::ifstream(configFile, std::ios::binary).rdbuf()))
+        throw Error(configFile + ": it is empty or cannot be read");
+    try {
+        return lobby::Brand::builtIn(text.str());
+    } catch (const Error& error) {
+        throw Error(configFile + ": " + error.what());
+    }
+}
+
+void run(const Arguments& arguments) {
+    const lobby::Brand brand = readBrand(arguments.configFile);
+    DesktopOptions options{.applicationFolder = SOLVENNA_CONTENT_DIR "/app",
+                           .storageFolder = arguments.storageFolder,
+                           .applicationVersion = SOLVENNA_VERSION};
+    if (!arguments.size.empty())
+        options.size = StageSize::parse(arguments.size);
+    if (!arguments.link.empty())
+        options.launchArguments = {arguments.link};
+
+    DesktopRuntime desktop(options);
+    const app::Application application(brand);
+    desktop.run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Arguments arguments;
+        CLI::App command("Solvenna, a social-casino slot application.", "solvenna");
+        command.set_version_flag("--version", "solvenna " SOLVENNA_VERSION);
+        command.add_option("--config", arguments.configFile, "Replaces the embedded configuration")->type_name("FILE");
+        command.add_option("--storage", arguments.storageFolder, "Holds the settings and the downloaded content")->type_name("DIR");
+        command.add_option("--size", arguments.size, "The window's size, such as 1280x720")->type_name("WxH");
+        command.add_option("LINK", arguments.link, "The link that the application is opened with, such as a coupon's");
+        try {
+            command.parse(argc, argv);
+        } catch (const CLI::Success& helpOrVersion) {
+            return command.exit(helpOrVersion);
+        }
+        run(arguments);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "solvenna: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

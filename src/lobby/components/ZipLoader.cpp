@@ -1,0 +1,122 @@
+#include "lobby/components/ZipLoader.h"
+
+#include "lobby/def/MsgDef.h"
+#include "lobby/localization/LocaleManager.h"
+#include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Runtime.h"
+
+namespace solvenna::lobby {
+
+ZipLoader::ZipLoader(Owner owner, File resourcesDir) : AdvancedBinaryLoader(owner), resourcesDir_(std::move(resourcesDir)) {}
+
+void ZipLoader::load(const std::string& url, std::function<void(bool)> onComplete, std::function<void(double)> onProgress) {
+    onComplete_ = std::move(onComplete);
+    onProgress_ = std::move(onProgress);
+    const auto progressed = [this](const LoadProgress& progress) { report(toInt(LOAD_PERCENT_COEF * percentOf(progress))); };
+    download(url, {.loaded = [this](const Bytes& bytes) { open(bytes); }, .progressed = progressed});
+}
+
+void ZipLoader::resume() {
+    paused_ = false;
+    if (zipFile_ && !isRemoved())
+        step();
+}
+
+void ZipLoader::open(const Bytes& bytes) {
+    archiveSize_ = bytes.size();
+    try {
+        zipFile_.emplace(bytes);
+    } catch (const Error& error) {
+        logFailure(error.what());
+        return end(false);
+    }
+    markedEntry_ = findMarkedEntry();
+    if (!paused_)
+        step();
+}
+
+/// The configuration file itself, or else the first file whose name holds the marked path.
+std::optional<std::size_t> ZipLoader::findMarkedEntry() const {
+    if (markedPath_.empty())
+        return {};
+    std::optional<std::size_t> firstLike;
+    const auto& entries = zipFile_->entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto path = confinePath(entries[index].name);
+        if (!path || entries[index].isFolder())
+            continue;
+        if (path == confinePath(markedPath_ + ".xml"))
+            return index;
+        if (!firstLike && contains(*path, markedPath_))
+            firstLike = index;
+    }
+    return firstLike;
+}
+
+void ZipLoader::step() {
+    nextStep_.cancel();
+    const std::size_t count = zipFile_->entries().size();
+    const bool isLast = currentEntry_ == count;
+    if (const bool succeeded = proccessEntry(); !succeeded || isLast)
+        return end(succeeded);
+
+    const double written = static_cast<double>(currentEntry_++) / static_cast<double>(count);
+    report((LOAD_PERCENT_COEF + written * (1 - LOAD_PERCENT_COEF)) * 100);
+    if (!paused_)
+        nextStep_ = callLater(this, FILE_WRITE_DELAY, [this] { step(); });
+}
+
+bool ZipLoader::proccessEntry() {
+    try {
+        if (currentEntry_ < zipFile_->entries().size())
+            return write(currentEntry_);
+        releaseMarkedFile();
+        return true;
+    } catch (const Error& error) {
+        logFailure(error.what());
+        return false;
+    }
+}
+
+/// False for lack of space. An entry that would leave the folder is passed over.
+bool ZipLoader::write(std::size_t index) {
+    const ZipEntry& entry = zipFile_->entries()[index];
+    const auto target = resourcesDir_.tryResolve(concat(entry.name, markedEntry_ == index ? TEMP_POSTFIX : ""));
+    if (!target)
+        return true;
+
+    if (entry.isFolder()) {
+        target->createFolder();
+    } else if (runtime().files().freeSpace() >= entry.size) {
+        target->write(zipFile_->read(index));
+    } else {
+        getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CASUAL,
+                                                    LocaleManager::getString(LocalDef::MAIN_ERROR_NO_SPACE));
+        return false;
+    }
+    return true;
+}
+
+void ZipLoader::releaseMarkedFile() const {
+    if (!markedEntry_)
+        return;
+    const std::string& name = zipFile_->entries()[*markedEntry_].name;
+    (resourcesDir_ / concat(name, TEMP_POSTFIX)).moveTo(resourcesDir_ / name);
+}
+
+void ZipLoader::report(double percent) const {
+    if (onProgress_)
+        onProgress_(percent);
+}
+
+void ZipLoader::logFailure(std::string_view cause) const {
+    dispatch(MsgDef::LOG_ERROR, concat("new ZipFile error ", getUrl(), " bytes length", archiveSize_, " ", cause));
+}
+
+void ZipLoader::end(bool succeeded) {
+    zipFile_.reset();
+    remove();
+    onComplete_(succeeded);
+}
+
+} // namespace solvenna::lobby

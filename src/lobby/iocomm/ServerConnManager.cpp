@@ -1,0 +1,251 @@
+#include "lobby/iocomm/ServerConnManager.h"
+
+#include "lobby/def/MsgDef.h"
+#include "lobby/def/SignalsDef.h"
+#include "lobby/iocomm/ServerRequests.h"
+#include "lobby/iocomm/ToEngineMessagesSender.h"
+#include "lobby/iocomm/URLLoaderAdvanced.h"
+#include "lobby/sharedinfo/BadgesInfo.h"
+#include "lobby/sharedinfo/NetInfo.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
+#include "platform/net/Network.h"
+
+namespace solvenna::lobby {
+
+using namespace requests;
+
+namespace {
+
+/// With nobody to read an untested reply, it is tested like any other.
+std::function<void(const Value&)> ifGiven(const ReplyCallback& callback) {
+    if (callback.isActive())
+        return callback;
+    return {};
+}
+
+auto withoutResult(OwnedCallback<> callback) {
+    return [callback](const Value&) { callback(); };
+}
+
+UrlVariables couponVariables(const std::string& couponID) {
+    return {{"hash", couponID}, {std::string(URL_VAR_CACHE), couponID}};
+}
+
+UrlVariables receiptForm(const std::string& receipt, const std::string& productId, const std::string& transactionId) {
+    return {{"receipt", receipt}, {"product_id", productId}, {"transaction_id", transactionId}};
+}
+
+UrlVariables androidReceiptForm(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId) {
+    return {{"purchaseToken", token}, {"productId", productId}, {"packageName", packageName}, {"orderId", orderId}};
+}
+
+} // namespace
+
+void ServerConnManager::init() {
+    netInfo_ = getModule<NetInfo>();
+    addListener(&ServerConnManager::onMessage);
+}
+
+void ServerConnManager::onMessage(const Envelope& msg) {
+    if (msg.is(SignalsDef::FACEBOOK_LOGIN_UPDATE))
+        onSocialLoginUpdate();
+    else if (msg.is(SignalsDef::DAILY_BONUS_PLAY))
+        dailyBonusPlay();
+    else if (const int* score = msg.as(SignalsDef::DAILY_BONUS_FINISH))
+        dailyBonusFinish(*score, {this, [this](const Value&) { dispatch(SignalsDef::GAME_WINDOW_CLOSE); }});
+    else if (const auto* onStarted = msg.as(SignalsDef::FORTUNE_WHEEL_INIT))
+        fortuneWheelInit(*onStarted);
+    else if (const auto* onSpun = msg.as(SignalsDef::FORTUNE_WHEEL_SPIN))
+        fortuneWheelSpin(*onSpun);
+    else if (const auto* onCollected = msg.as(SignalsDef::FORTUNE_WHEEL_FINISH))
+        fortuneWheelFinish(*onCollected);
+    else if (msg.is(SignalsDef::FORTUNE_WHEEL_CLOSE))
+        dispatch(SignalsDef::GAME_WINDOW_CLOSE);
+    else if (msg.is(SignalsDef::FORTUNE_WHEEL_BUY))
+        getModule<WindowsClientManager>().showWindow(WindowsClientManager::WIN_BUY_ROTATIONS);
+}
+
+ServerConnManager::ResultHandler ServerConnManager::announceAs(const Message<Value>& message) const {
+    return [this, &message](const Value& result) { dispatch(message, result); };
+}
+
+void ServerConnManager::updateToken() {
+    sendRequest(GET_TOKEN, {}, [this](const Value& result) {
+        netInfo_->accesstoken = result["token"].text();
+        dispatch(SignalsDef::TOKEN_UPDATE);
+    });
+}
+
+void ServerConnManager::sendDeviceToken(const std::string& token) {
+    sendRequest(ADD_DEVICE_TOKEN_SFX, {{"token", token}});
+}
+
+void ServerConnManager::removeDeviceToken(const std::string& token) {
+    sendRequest(DEL_DEVICE_TOKEN_SFX, {{"token", token}});
+}
+
+void ServerConnManager::getJackpot() {
+    sendRequest(JACKPOT_SFX, {}, [this](const Value& result) {
+        if (result.truthy())
+            dispatch(MsgDef::GOT_JACKPOT, result);
+    });
+}
+
+void ServerConnManager::getLbScores(int timerange, const std::string& facebookids, ReplyCallback callback) {
+    UrlVariables variables{{"option", timerange}};
+    if (!facebookids.empty())
+        variables.set("friends", facebookids);
+    sendRequest(LB_SCORES_SFX, variables, callback);
+}
+
+void ServerConnManager::collectHourlyBonus(int /*friendsCount*/) {
+    sendRequest(COLLECT_HOURLY_BONUS_SFX, {}, announceAs(MsgDef::HOURLY_BONUS_COLLECTED));
+}
+
+void ServerConnManager::getBadges(ReplyCallback callback) {
+    sendRequest(USER_BADGES_SFX, {}, [this, callback](const Value& result) {
+        getModule<BadgesInfo>().setUserBadges(result.text());
+        dispatch(MsgDef::GOT_BADGES, result);
+        callback(result);
+    });
+}
+
+void ServerConnManager::getGifts() {
+    sendRequest(GIFTS_SFX, {}, announceAs(MsgDef::GOT_GIFTS));
+}
+
+void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID, ReplyCallback callback) {
+    UrlVariables variables{{"gift", giftToken}};
+    if (!gameID.empty())
+        variables.set("game", gameID);
+    sendRequest(UPDATE_GIFT_STATUS_SFX, variables, [this, callback](const Value& result) {
+        callback(result);
+        dispatch(MsgDef::GOT_UPDATE_GIFT_STATUS, result);
+    });
+}
+
+void ServerConnManager::getGiftsRecievers(ReplyCallback callback) {
+    sendRequest(GIFTS_RECEIVERS_SFX, {}, callback);
+}
+
+void ServerConnManager::sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray, ReplyCallback callback) {
+    sendRequest(SEND_GIFTS_SFX, {{"type", giftType}, {"user", join(facebookidsArray, ",")}}, ifGiven(callback));
+}
+
+void ServerConnManager::deleteAllGifts(OwnedCallback<> completeCallback) {
+    sendRequest(DELETE_GIFTS_SFX, {}, withoutResult(completeCallback));
+}
+
+void ServerConnManager::acceptAllGifts(OwnedCallback<> completeCallback) {
+    sendRequest(ACCEPT_GIFTS_SFX, {}, withoutResult(completeCallback));
+}
+
+void ServerConnManager::deleteGift(const std::string& giftID, OwnedCallback<> completeCallback) {
+    sendRequest(DELETE_GIFT_SFX, {{"gift", giftID}}, withoutResult(completeCallback));
+}
+
+void ServerConnManager::redeemCoupon(const std::string& couponID, int gameID, ErrorCallback errorCallback) {
+    UrlVariables variables = couponVariables(couponID);
+    if (gameID != NO_GAME)
+        variables.set("game", gameID);
+    sendRequest(REDEEM_COUPON_SFX, variables, announceAs(MsgDef::REDEEM_COUPON), errorCallback);
+}
+
+void ServerConnManager::couponPublished(const std::string& couponID) {
+    sendRequest(COUPON_PUBLIC_SFX, couponVariables(couponID), [this](const Value& result) {
+        if (!result["balance"].truthy())
+            return;
+        getModule<UserInfo>().setBalance(result["balance"].number());
+        ToEngineMessagesSender::getInstance().sendUpdateBalance();
+    });
+}
+
+void ServerConnManager::dailyBonusPlay(ReplyCallback callback) {
+    sendRequest(DAILYBONUS_PLAY_SFX, {}, callback);
+}
+
+void ServerConnManager::dailyBonusFinish(int value, ReplyCallback callback) {
+    sendRequest(DAILYBONUS_FINISH_SFX, {{"score", value}}, callback);
+}
+
+void ServerConnManager::fortuneWheelInit(ReplyCallback callback) {
+    sendRequest(FORTUNE_WHEEL_INIT_SFX, {}, callback);
+}
+
+void ServerConnManager::fortuneWheelSpin(ReplyCallback callback) {
+    sendRequest(FORTUNE_WHEEL_SPIN_SFX, {}, [this, callback](const Value& result) {
+        takeWheelResult(result, result["finish"].truthy());
+        callback(result);
+    });
+}
+
+void ServerConnManager::fortuneWheelFinish(ReplyCallback callback) {
+    sendRequest(FORTUNE_WHEEL_FINISH_SFX, {}, [this, callback](const Value& result) {
+        takeWheelResult(result, true);
+        callback(result);
+    });
+}
+
+void ServerConnManager::takeWheelResult(const Value& result, bool withBalance) const {
+    auto& user = getModule<UserInfo>();
+    if (withBalance && result.has("balance"))
+        user.setBalance(result["balance"].number());
+    if (result.has("spins"))
+        user.setWheelSpins(result["spins"].integer());
+}
+
+void ServerConnManager::checkTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId, ReplyCallback callback) {
+    sendRequest(CHECK_TRANSACTION_SFX, receiptForm(receipt, productId, transactionId), ifGiven(callback));
+}
+
+void ServerConnManager::checkWheelTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId, ReplyCallback callback) {
+    sendRequest(CHECK_WHEEL_TRANSACTION_SFX, receiptForm(receipt, productId, transactionId), ifGiven(callback));
+}
+
+void ServerConnManager::checkTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId, ReplyCallback callback) {
+    sendRequest(CHECK_TRANSACTION_ANDROID_SFX, androidReceiptForm(token, productId, packageName, orderId), ifGiven(callback));
+}
+
+void ServerConnManager::checkWheelTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId, ReplyCallback callback) {
+    sendRequest(CHECK_WHEEL_TRANSACTION_ANDROID_SFX, androidReceiptForm(token, productId, packageName, orderId), ifGiven(callback));
+}
+
+void ServerConnManager::getPaymentWallUrl(ReplyCallback callback, const std::string& externalId, const std::string& name, double amount, const std::string& lang, const std::string& currencyCode, const std::string& widget) {
+    const UrlVariables variables{{"ag_external_id", externalId}, {"ag_name", name}, {"amount", amount}, {"lang", lang}, {"currencyCode", currencyCode}, {"widget", widget}};
+    askPaymentWall(PAYMENT_WALL_SFX, variables, callback);
+}
+
+void ServerConnManager::getPaymentWallStatus(ReplyCallback callback, const std::string& externalId) {
+    askPaymentWall(CHECK_PAYMENT_WALL_SFX, {{"ag_external_id", externalId}}, callback);
+}
+
+void ServerConnManager::askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback) {
+    if (!requireServer() || netInfo_->sessionID.empty())
+        return;
+    variables.set("key", netInfo_->sessionID);
+    URLLoaderAdvanced::load(this, compose(request, variables), request.useTimeout, [callback](const std::string& text) {
+        if (const auto reply = Value::tryParse(text))
+            callback(*reply);
+    });
+}
+
+void ServerConnManager::notifyGameStart(int gameId, double balance) {
+    notify(NOTIFY_METHOD_GAME_START, gameId, balance);
+}
+
+void ServerConnManager::notifyGameStop(int gameId, double balance) {
+    notify(NOTIFY_METHOD_GAME_STOP, gameId, balance);
+}
+
+void ServerConnManager::notify(std::string_view method, int gameId, double balance) {
+    if (netInfo_->gameRestURL.empty())
+        return;
+    const UrlVariables variables{{"method", method}, {"game_id", gameId}, {"access_token", netInfo_->accesstoken}, {"balance", balance}};
+    // The last notice is sent as the lobby restarts, so the runtime sees it through.
+    runtime().network().send(runtime().scope(), HttpRequest::get(netInfo_->gameRestURL, variables), [](const LoadResult&) {});
+}
+
+} // namespace solvenna::lobby

@@ -1,0 +1,104 @@
+// ServerConnManager: opening the session, and the forms of the account request.
+#include "lobby/iocomm/ServerConnManager.h"
+
+#include "lobby/Brand.h"
+#include "lobby/components_main/SOManager.h"
+#include "lobby/def/MsgDef.h"
+#include "lobby/iocomm/FacebookManager.h"
+#include "lobby/iocomm/ServerRequests.h"
+#include "lobby/iocomm/ToEngineMessagesSender.h"
+#include "lobby/sharedinfo/GamesInfo.h"
+#include "lobby/sharedinfo/NetInfo.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
+
+namespace solvenna::lobby {
+
+namespace {
+
+constexpr int PROTOCOL_VERSION = 2;
+
+} // namespace
+
+void ServerConnManager::startLogin() {
+    const auto logIn = [this] { openSession([this] { getUserInfo(); }); };
+    if (getModule<SOManager>().haveUID())
+        return logIn();
+    getUserID({this, [this, logIn](const Value& uid) {
+        getModule<SOManager>().setUID(uid.text());
+        logIn();
+    }});
+}
+
+void ServerConnManager::getUserID(ReplyCallback callback) {
+    sendRequest(requests::GET_USER_ID, {}, callback);
+}
+
+void ServerConnManager::connect(ReplyCallback callback) {
+    UrlVariables variables{{"userid", getModule<SOManager>().getUID()},
+                           {"hash", "0"},
+                           {"version", runtime().services().device().applicationVersion()},
+                           {"platform", Brand::current().loginPlatform}};
+    if (const auto* social = findModule<FacebookManager>(); social && social->loginSuccess() && !social->getToken().empty()) {
+        variables.set("token", social->getToken());
+        facebookUser_ = true;
+    }
+    sendRequest(requests::CONNECT, variables, callback);
+}
+
+void ServerConnManager::openSession(Callback then) {
+    connect({this, [this, then](const Value& result) {
+        netInfo_->sessionID = result["sessionid"].text();
+        then();
+    }});
+}
+
+void ServerConnManager::onSocialLoginUpdate() {
+    const bool loggedIn = getModule<FacebookManager>().loginSuccess();
+    if (loggedIn && !facebookUser_)
+        reconnect();
+    facebookUser_ = loggedIn;
+}
+
+void ServerConnManager::reconnect() {
+    openSession([this] {
+        ToEngineMessagesSender::getInstance().sendNewSession(netInfo_->sessionID);
+        dispatch(MsgDef::SESSION_UPDATED, netInfo_->sessionID);
+        getUserInfoAgain();
+    });
+}
+
+void ServerConnManager::requestAccount(AccountForm form, ResultHandler handler) {
+    sendRequest(requests::USER_INFO_SFX, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}}, std::move(handler));
+}
+
+void ServerConnManager::getUserInfo() {
+    requestAccount(AccountForm::Full, [this](const Value& result) {
+        getModule<UserInfo>().setValues(result);
+        dispatch(MsgDef::GOT_USER_INFO, result);
+    });
+}
+
+void ServerConnManager::getUserInfoSecond() {
+    requestAccount(AccountForm::Short, [this](const Value& result) {
+        getModule<UserInfo>().setSecondValues(result);
+        dispatch(MsgDef::GOT_USER_INFO, result);
+    });
+}
+
+void ServerConnManager::getUserInfoAgain() {
+    requestAccount(AccountForm::Full, [this](const Value& result) {
+        auto& user = getModule<UserInfo>();
+        user.setValues(result);
+        ToEngineMessagesSender::getInstance().sendUpdateBalance();
+        getGifts();
+        getModule<GamesInfo>().updateGames(false);
+        if (user.FirstCome)
+            getModule<WindowsClientManager>().showWindow(WindowsClientManager::WIN_WELCOME_BONUS, {}, true);
+    });
+}
+
+} // namespace solvenna::lobby

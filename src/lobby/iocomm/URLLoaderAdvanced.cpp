@@ -1,0 +1,19 @@
+#include "lobby/iocomm/URLLoaderAdvanced.h"
+
+#include "platform/core/Strings.h"
+
+namespace solvenna::lobby {
+
+void URLLoaderAdvanced::load(Owner owner, const HttpRequest& request, bool useTimeout, TextHandler onComplete, TextHandler onFailure) {
+    const RetryPolicy policy{.tries = trysMax,
+                             .timeout = useTimeout ? std::optional(TIMER_TIME) : std::nullopt,
+                             .leavesFailuresToTimeout = true};
+    const auto gaveUp = [onFailure, url = request.url](const LoadProgress&) {
+        if (onFailure)
+            onFailure(concat(ERROR_TIMEOUT, " ", redactSecrets(url)));
+    };
+    RetryingFetcher::start(owner, request, policy,
+                           {.loaded = std::move(onComplete), .gaveUp = gaveUp, .isUsable = [](const Bytes& text) { return !text.empty(); }});
+}
+
+} // namespace solvenna::lobby

@@ -1,0 +1,45 @@
+#include "lobby/preloader/LobbyPreloader.h"
+
+#include "lobby/LobbyArt.h"
+#include "lobby/Tweens.h"
+#include "lobby/components_main/LobbyResize.h"
+#include "lobby/def/MsgDef.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Stage.h"
+
+namespace solvenna::lobby {
+
+namespace {
+
+constexpr Seconds FILL_TIME = 10s;
+
+} // namespace
+
+void LobbyPreloader::init() {
+    clip_ = LobbyArt::create("PreloaderGraphic");
+    clip_->setName("lobbyPreloader");
+    clip_->gotoAndStop(1);
+    clip_->setChildrenPointerEnabled(false);
+    addListener(&LobbyPreloader::onMessage);
+}
+
+void LobbyPreloader::remove() {
+    if (clip_)
+        clip_->removeFromParent();
+    Module::remove();
+}
+
+void LobbyPreloader::onMessage(const Envelope& msg) {
+    if (msg.is(MsgDef::LOBBY_INIT_STARTED))
+        show();
+    else if (msg.isAnyOf(MsgDef::LOBBY_NO_CONNECTION, MsgDef::LOBBY_INIT_FAILED, MsgDef::ERROR_CRITICAL, MsgDef::LOBBY_INIT_COMPLETE))
+        removeSelf();
+}
+
+void LobbyPreloader::show() {
+    LobbyResize::resizeClip(*clip_);
+    runtime().stage().addChild(clip_);
+    tween(this, clip_, FILL_TIME).frame(clip_->totalFrames());
+}
+
+} // namespace solvenna::lobby

@@ -1,0 +1,199 @@
+#include "lobby/sharedinfo/UserInfo.h"
+
+#include "lobby/def/MsgDef.h"
+#include "lobby/def/SignalsDef.h"
+#include "lobby/utils/FormatString.h"
+#include "platform/core/Log.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Strings.h"
+#include "platform/net/Url.h"
+
+#include <algorithm>
+
+namespace solvenna::lobby {
+
+namespace {
+
+constexpr int GIFT_PERIOD_SECONDS = 14400;
+
+double priceOf(const Value& pack) {
+    return pack["price"].number() / 100;
+}
+
+void keepUnlessSent(std::string& field, const Value& sent) {
+    field = sent.textOr(field);
+}
+
+template <class Pack>
+void sortByFallingPrice(std::vector<Pack>& packs) {
+    // A price that is no number goes last.
+    const auto rank = [](const Pack& pack) { return std::isnan(pack.price) ? -HUGE_VAL : pack.price; };
+    std::stable_sort(packs.begin(), packs.end(), [&](const Pack& a, const Pack& b) { return rank(a) > rank(b); });
+}
+
+/// Fills an empty list. In any other, each newcomer replaces the first entry that it matches, or is dropped.
+template <class Entry, class Matches>
+void merge(std::vector<Entry>& list, const std::vector<Entry>& newcomers, Matches matches) {
+    if (list.empty()) {
+        list = newcomers;
+        return;
+    }
+    for (const Entry& newcomer : newcomers) {
+        const auto known = std::find_if(list.begin(), list.end(), [&](const Entry& old) { return matches(old, newcomer); });
+        if (known != list.end())
+            *known = newcomer;
+    }
+}
+
+template <class Pack>
+void mergePacks(std::vector<Pack>& list, const Value& records, int Pack::*amount, std::string_view amountKey) {
+    std::vector<Pack> packs;
+    for (const Value& record : records) {
+        Pack& pack = packs.emplace_back();
+        pack.price = priceOf(record);
+        pack.*amount = record[amountKey].integer();
+    }
+    merge(list, packs, [](const Pack& a, const Pack& b) { return a.price == b.price; });
+}
+
+} // namespace
+
+void UserInfo::init() {
+    addListener(&UserInfo::onMessage);
+    callEvery(this, 1s, [this] { countCooldownsDown(); });
+}
+
+void UserInfo::onMessage(const Envelope& msg) {
+    if (const auto* ids = msg.as(MsgDef::GIFT_GIVE))
+        startCooldowns(*ids);
+}
+
+void UserInfo::setValues(const Value& result) {
+    readCommon(result);
+    readGames(result);
+    readPromotions(result["promoAndroid"], result["promoAndroidPrice"]);
+    Friends = result["friends"];
+    NumOfFriends = Friends.size();
+    GiftPeriod = GIFT_PERIOD_SECONDS;
+    Special = result["special"];
+    FirstCome = result["bonusfirst"].exists();
+    keepUnlessSent(userDBID, result["userid"]);
+    announce(false);
+}
+
+void UserInfo::setSecondValues(const Value& result) {
+    readCommon(result);
+    announce(true);
+}
+
+void UserInfo::readCommon(const Value& result) {
+    balance_ = result["balance"].number();
+    Vip = result["vip"].integer();
+    level_ = result["level"].integer();
+    exp_ = result["experience"].number();
+    NextLevelExp = result["next_level_experience"].number();
+    PrevLevelExp = result["prev_level_experience"].number();
+    MaxBet = result["bet"].number();
+    MaxBetNext = result["betnext"].number();
+    LevelUpReward = result["current_level_reward"].number();
+    wheelSpins_ = result["spins"].integer();
+    Gifts = result["gifts"];
+    GiftsCount = result["gift"].integer();
+    readBonus(result);
+
+    keepUnlessSent(versionIPhone, result["versionIPhone"]);
+    keepUnlessSent(versionIPad, result["versionIPad"]);
+    keepUnlessSent(versionPhoneAndroid, result["versionPhoneAndroid"]);
+    keepUnlessSent(versionPadAndroid, result["versionPadAndroid"]);
+
+    mergePacks(mainPriceList, result["priceMain"], &CoinsPriceVO::mcoins, "mcoins");
+    sortByFallingPrice(mainPriceList);
+    mergePacks(rotationsPriceList, result["priceWheel"], &WheelPriceVO::quantity, "quantity");
+}
+
+void UserInfo::readBonus(const Value& result) {
+    DailyBonus = result["dailybonus"].integer();
+    Bonustime = result["bonustime"].number();
+    BonusFull = result["fullbonus"].number();
+    BonusCollected = result["bonuscollected"].number();
+    Bonusmore = result["bonusmore"].number();
+    Bonusreward = result["bonusreward"].number();
+    Bonuscurrent = result["bonuscurrent"].number();
+    Bonusperiod = result["bonusperiod"].number();
+    Bonussmall = result["bonussmall"].number();
+}
+
+void UserInfo::readGames(const Value& result) {
+    Games = result["games"];
+    if (result["opengame"].exists())
+        OpenGames = split(result["opengame"].text(), ".");
+    if (result["openall"].looselyEquals(1))
+        OpenAll = true;
+    if (!result["lobby"].empty()) {
+        GamesData = result["lobby"];
+        GamesSkinURL = GamesData["skin"].text();
+    }
+}
+
+void UserInfo::readPromotions(const Value& promotions, const Value& prices) {
+    if (!promotions.exists() || !prices.exists())
+        return;
+
+    std::vector<PromoVO> offered;
+    for (int index = 0; index < promotions.size(); ++index) {
+        PromoVO promotion{.url = promotions[index]["Key"].text(), .type = promotions[index]["Value"].text()};
+        if (!isHttpAddress(promotion.url)) {
+            logLine("A promotion was left out: its art has no http or https address");
+            continue;
+        }
+        for (const Value& pack : prices[index])
+            promotion.pricesVO.push_back({{priceOf(pack), pack["coins"].integer()}, pack["id"].integer()});
+        sortByFallingPrice(promotion.pricesVO);
+        offered.push_back(std::move(promotion));
+    }
+    merge(promoList, offered, [](const PromoVO& a, const PromoVO& b) { return a.url == b.url && a.type == b.type; });
+}
+
+void UserInfo::setBalance(double balance) {
+    balance_ = balance;
+    announce(true);
+}
+
+void UserInfo::setLevel(int level) {
+    level_ = level;
+    announce(true);
+}
+
+void UserInfo::setExp(double experience) {
+    exp_ = experience;
+    announce(true);
+}
+
+void UserInfo::setWheelSpins(int spins) {
+    wheelSpins_ = spins;
+    announce(true);
+}
+
+void UserInfo::setFirstName(std::string name) {
+    firstName_ = std::move(name);
+    announce(true);
+}
+
+void UserInfo::announce(bool partial) const {
+    dispatch(SignalsDef::USER_INFO_UPDATE, partial);
+}
+
+void UserInfo::countCooldownsDown() {
+    for (Value record : Friends)
+        if (const double seconds = record["gift"].number(); seconds > 0)
+            record.set("gift", seconds - 1);
+}
+
+void UserInfo::startCooldowns(const std::vector<std::string>& ids) {
+    for (auto [key, record] : Friends.members())
+        for (const std::string& id : ids)
+            if (record.isObject() && FormatString::trim(record["uid"].textOr(key)) == FormatString::trim(id))
+                record.set("gift", GIFT_PERIOD_SECONDS);
+}
+
+} // namespace solvenna::lobby
