@@ -37,7 +37,7 @@ void NetInfo::init() {
 
     const std::size_t lastSlash = mobileResUrl.rfind('/');
     staticServerBaseUrl = lastSlash == std::string::npos ? "" : mobileResUrl.substr(0, lastSlash + 1);
-    versionChecker = std::make_shared<VersionChecker>("", "");
+    versionChecker = make<VersionChecker>("", "");
 }
 
 } // namespace solvenna::lobby

@@ -4,8 +4,6 @@
 #include "lobby/Framework.h"
 #include "lobby/preloader/utils/VersionChecker.h"
 
-#include <memory>
-
 namespace solvenna::lobby {
 
 class NetInfo : public Module {
@@ -35,7 +33,7 @@ public:
     /// The base of every content download: `mobileResUrl` up to its last slash.
     std::string staticServerBaseUrl;
     /// Shared with the running game.
-    std::shared_ptr<VersionChecker> versionChecker;
+    Ref<VersionChecker> versionChecker;
 
     /// Secrets: never log them.
     std::string sessionID;

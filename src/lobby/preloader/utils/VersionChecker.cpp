@@ -26,7 +26,7 @@ VersionChecker::VersionChecker(std::string_view list, std::string domain) : doma
     }
 }
 
-std::string VersionChecker::check(const std::string& address) const {
+std::string VersionChecker::check(const std::string& address) {
     const std::string key = domain_.empty() ? address : replaceFirst(address, domain_, "");
     for (const auto& [file, version] : lines_)
         if (contains(file, key))

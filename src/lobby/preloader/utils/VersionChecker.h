@@ -13,7 +13,7 @@ class VersionChecker final : public engine::IVersionChecker {
 public:
     VersionChecker(std::string_view list, std::string domain);
 
-    std::string check(const std::string& address) const override;
+    std::string check(const std::string& address) override;
 
 private:
     struct Line {
