@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
         CLI::App command("Solvenna, a social-casino slot application.", "solvenna");
         command.set_version_flag("--version", "solvenna " SOLVENNA_VERSION);
         command.add_option("--config", arguments.configFile, "Replaces the embedded configuration")->type_name("FILE");
-        command.add_option("--storage", arguments.storageFolder, "Holds the settings and the downloaded content")->type_name("DIR");
+        command.add_option("--storage", arguments.storageFolder, "Holds the settings and the downloaded content")
+            ->type_name("DIR");
         command.add_option("--size", arguments.size, "The window's size, such as 1280x720")->type_name("WxH");
         command.add_option("LINK", arguments.link, "The link that the application is opened with, such as a coupon's");
         try {

@@ -81,7 +81,8 @@ void Slots::added() {
     SOManager& settings = addModule<SOManager>();
 
     const File textFolder = runtime().files().application() / netInfo.localStatic;
-    LocaleManager::load(this, textFolder.url() + "/", [this] { startLobby(); }, settings.getLangId());
+    LocaleManager::load(
+        this, textFolder.url() + "/", [this] { startLobby(); }, settings.getLangId());
 }
 
 // Each module's init() may look up only the modules above it.
@@ -124,9 +125,11 @@ void Slots::startLobby() {
 void Slots::restart() {
     if (std::exchange(restartPending_, true))
         return;
-    ClientUtils::Delay(this, [this] { destroy(); }, DESTROY_DELAY);
+    ClientUtils::Delay(
+        this, [this] { destroy(); }, DESTROY_DELAY);
     // This entry is gone by then.
-    ClientUtils::Delay(runtime().scope(), [] { runtime().stage().add<Slots>(); }, NEW_ENTRY_DELAY);
+    ClientUtils::Delay(
+        runtime().scope(), [] { runtime().stage().add<Slots>(); }, NEW_ENTRY_DELAY);
 }
 
 void Slots::destroy() {

@@ -9,7 +9,10 @@ namespace solvenna::entityengine {
 namespace {
 
 constexpr std::pair<std::string_view, StageQuality> QUALITIES[] = {
-    {"low", StageQuality::Low}, {"medium", StageQuality::Medium}, {"high", StageQuality::High}, {"best", StageQuality::Best},
+    {"low", StageQuality::Low},
+    {"medium", StageQuality::Medium},
+    {"high", StageQuality::High},
+    {"best", StageQuality::Best},
 };
 
 } // namespace

@@ -29,8 +29,8 @@ void AdvancedBinaryLoader::download(const std::string& url, RetryingFetcher::Han
         if (afterwards)
             afterwards(progress);
     };
-    RetryingFetcher::start(this, HttpRequest::get(url_), {.tries = TRY_COUNT, .pause = DELAY_TIME, .opensLocalFiles = true},
-                           std::move(handlers));
+    RetryingFetcher::start(this, HttpRequest::get(url_),
+                           {.tries = TRY_COUNT, .pause = DELAY_TIME, .opensLocalFiles = true}, std::move(handlers));
 }
 
 int AdvancedBinaryLoader::percentOf(const LoadProgress& progress) {

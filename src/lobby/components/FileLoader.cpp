@@ -32,9 +32,12 @@ void FileLoader::load(const std::string& relativeName, Delivery onComplete, Prio
     isRemote_ = !file().exists();
     sourceUrl_ = isRemote_ ? getModule<NetInfo>().staticServerBaseUrl + relativeName : file().url();
 
-    const auto type = priority == PRIORITY_NORMAL ? AdvancedBinaryLoader::TYPE_NORMAL : AdvancedBinaryLoader::TYPE_CRITICAL;
-    make<AdvancedBinaryLoader>(this, type)->load(
-        sourceUrl_, [this](const Bytes& bytes) { onBytes(bytes); }, [this](int percent) { onBinaryProgress(percent); });
+    const auto type =
+        priority == PRIORITY_NORMAL ? AdvancedBinaryLoader::TYPE_NORMAL : AdvancedBinaryLoader::TYPE_CRITICAL;
+    make<AdvancedBinaryLoader>(this, type)
+        ->load(
+            sourceUrl_, [this](const Bytes& bytes) { onBytes(bytes); },
+            [this](int percent) { onBinaryProgress(percent); });
 }
 
 void FileLoader::onBinaryProgress(int percent) const {
@@ -69,7 +72,8 @@ void FileLoader::loadFromDevice() {
         remove();
         onComplete_(relativeName_, *content_);
     };
-    RetryingFetcher::start(this, HttpRequest::get(file().url()), {.tries = tries(), .pause = DELAY_TIME, .opensLocalFiles = true},
+    RetryingFetcher::start(this, HttpRequest::get(file().url()),
+                           {.tries = tries(), .pause = DELAY_TIME, .opensLocalFiles = true},
                            {.loaded = deliver,
                             .gaveUp = [this](const LoadProgress&) { discardCopy(); },
                             .isUsable = [this](const Bytes& bytes) { return tryDecode(bytes); }});

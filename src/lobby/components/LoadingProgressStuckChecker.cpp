@@ -6,7 +6,8 @@
 
 namespace solvenna::lobby {
 
-LoadingProgressStuckChecker::LoadingProgressStuckChecker(ContentLoader& loader, std::string url, Milliseconds interval, Callback onStuck)
+LoadingProgressStuckChecker::LoadingProgressStuckChecker(ContentLoader& loader, std::string url, Milliseconds interval,
+                                                         Callback onStuck)
     : loader_(loader), url_(std::move(url)), interval_(interval), onStuck_(std::move(onStuck)) {}
 
 void LoadingProgressStuckChecker::startMonitoring() {
@@ -29,7 +30,8 @@ void LoadingProgressStuckChecker::check() {
         loader_->load(url_);
         return;
     }
-    dispatch(MsgDef::LOG_ERROR, describeFailedLoad("Loading stucks on dynamic window.| Stuck at: ", progress_, url_, restarts_));
+    dispatch(MsgDef::LOG_ERROR,
+             describeFailedLoad("Loading stucks on dynamic window.| Stuck at: ", progress_, url_, restarts_));
     stopMonitoring();
     if (onStuck_)
         onStuck_();

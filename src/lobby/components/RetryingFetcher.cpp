@@ -6,7 +6,8 @@
 
 namespace solvenna::lobby {
 
-RetryingFetcher& RetryingFetcher::start(Owner owner, HttpRequest request, const RetryPolicy& policy, Handlers handlers) {
+RetryingFetcher& RetryingFetcher::start(Owner owner, HttpRequest request, const RetryPolicy& policy,
+                                        Handlers handlers) {
     const auto fetcher = make<RetryingFetcher>(owner, std::move(request), policy, std::move(handlers));
     fetcher->attempt();
     return *fetcher;

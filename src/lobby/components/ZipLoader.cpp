@@ -7,12 +7,16 @@
 
 namespace solvenna::lobby {
 
-ZipLoader::ZipLoader(Owner owner, File resourcesDir) : AdvancedBinaryLoader(owner), resourcesDir_(std::move(resourcesDir)) {}
+ZipLoader::ZipLoader(Owner owner, File resourcesDir)
+    : AdvancedBinaryLoader(owner), resourcesDir_(std::move(resourcesDir)) {}
 
-void ZipLoader::load(const std::string& url, std::function<void(bool)> onComplete, std::function<void(double)> onProgress) {
+void ZipLoader::load(const std::string& url, std::function<void(bool)> onComplete,
+                     std::function<void(double)> onProgress) {
     onComplete_ = std::move(onComplete);
     onProgress_ = std::move(onProgress);
-    const auto progressed = [this](const LoadProgress& progress) { report(toInt(LOAD_PERCENT_COEF * percentOf(progress))); };
+    const auto progressed = [this](const LoadProgress& progress) {
+        report(toInt(LOAD_PERCENT_COEF * percentOf(progress)));
+    };
     download(url, {.loaded = [this](const Bytes& bytes) { open(bytes); }, .progressed = progressed});
 }
 

@@ -47,7 +47,8 @@ std::string recipientsOf(const Value& answer) {
 } // namespace
 
 std::string FacebookManager::getGraphImageForFBID(std::string_view fbID, int imgWidth) {
-    return concat(Brand::current().pictureAddress, percentEncode(fbID), "/picture?width=", imgWidth, "&height=", imgWidth);
+    return concat(Brand::current().pictureAddress, percentEncode(fbID), "/picture?width=", imgWidth,
+                  "&height=", imgWidth);
 }
 
 void FacebookManager::init() {
@@ -112,10 +113,10 @@ void FacebookManager::completeLogin() {
 
     awaitsProfile_ = true;
     const ReplyCallback onProfile{this, [this](const Value& profile) {
-        awaitsProfile_ = false;
-        if (profile.isObject())
-            takeProfile(profile);
-    }};
+                                      awaitsProfile_ = false;
+                                      if (profile.isObject())
+                                          takeProfile(profile);
+                                  }};
     queries_->send({graphPath("me"), {{"fields", "id,name,first_name"}}, onProfile, GraphQueries::MINOR_WITH_CALLBACK});
 
     // The login's own screen may have put the application in the background.
@@ -137,16 +138,19 @@ void FacebookManager::takeProfile(const Value& profile) const {
 
 bool FacebookManager::needFacebook() const {
     if (!loginOK_)
-        getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CASUAL_CONNECT, LocaleManager::getString(LocalDef::MAIN_NEED_FACEBOOK));
+        getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CASUAL_CONNECT,
+                                                    LocaleManager::getString(LocalDef::MAIN_NEED_FACEBOOK));
     return !loginOK_;
 }
 
 void FacebookManager::inviteOneFriendDialog(const std::string& toIDS, DialogCallback onComplete) {
     const std::string key = Brand::current().textKey(LocalDef::MAIN_INVITE_TO_PLAY);
-    sendGiftsDialog(LocaleManager::getString(key, getModule<UserInfo>().userFullName), std::move(onComplete), "", toIDS);
+    sendGiftsDialog(LocaleManager::getString(key, getModule<UserInfo>().userFullName), std::move(onComplete), "",
+                    toIDS);
 }
 
-void FacebookManager::sendGiftsDialog(const std::string& msg, DialogCallback onComplete, const std::string& excludeIDS, const std::string& toIDS) {
+void FacebookManager::sendGiftsDialog(const std::string& msg, DialogCallback onComplete, const std::string& excludeIDS,
+                                      const std::string& toIDS) {
     dialogCallbacks_.push_back(std::move(onComplete));
     client().showRequestDialog({.message = msg,
                                 .title = LocaleManager::getString(Brand::current().textKey(LocalDef::MAIN_APP_NAME)),

@@ -38,7 +38,8 @@ UrlVariables receiptForm(const std::string& receipt, const std::string& productI
     return {{"receipt", receipt}, {"product_id", productId}, {"transaction_id", transactionId}};
 }
 
-UrlVariables androidReceiptForm(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId) {
+UrlVariables androidReceiptForm(const std::string& token, const std::string& productId, const std::string& packageName,
+                                const std::string& orderId) {
     return {{"purchaseToken", token}, {"productId", productId}, {"packageName", packageName}, {"orderId", orderId}};
 }
 
@@ -117,7 +118,8 @@ void ServerConnManager::getGifts() {
     sendRequest(GIFTS_SFX, {}, announceAs(MsgDef::GOT_GIFTS));
 }
 
-void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID, ReplyCallback callback) {
+void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID,
+                                         ReplyCallback callback) {
     UrlVariables variables{{"gift", giftToken}};
     if (!gameID.empty())
         variables.set("game", gameID);
@@ -131,7 +133,8 @@ void ServerConnManager::getGiftsRecievers(ReplyCallback callback) {
     sendRequest(GIFTS_RECEIVERS_SFX, {}, callback);
 }
 
-void ServerConnManager::sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray, ReplyCallback callback) {
+void ServerConnManager::sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray,
+                                  ReplyCallback callback) {
     sendRequest(SEND_GIFTS_SFX, {{"type", giftType}, {"user", join(facebookidsArray, ",")}}, ifGiven(callback));
 }
 
@@ -197,24 +200,35 @@ void ServerConnManager::takeWheelResult(const Value& result, bool withBalance) c
         user.setWheelSpins(result["spins"].integer());
 }
 
-void ServerConnManager::checkTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId, ReplyCallback callback) {
+void ServerConnManager::checkTransaction(const std::string& receipt, const std::string& productId,
+                                         const std::string& transactionId, ReplyCallback callback) {
     sendRequest(CHECK_TRANSACTION_SFX, receiptForm(receipt, productId, transactionId), ifGiven(callback));
 }
 
-void ServerConnManager::checkWheelTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId, ReplyCallback callback) {
+void ServerConnManager::checkWheelTransaction(const std::string& receipt, const std::string& productId,
+                                              const std::string& transactionId, ReplyCallback callback) {
     sendRequest(CHECK_WHEEL_TRANSACTION_SFX, receiptForm(receipt, productId, transactionId), ifGiven(callback));
 }
 
-void ServerConnManager::checkTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId, ReplyCallback callback) {
-    sendRequest(CHECK_TRANSACTION_ANDROID_SFX, androidReceiptForm(token, productId, packageName, orderId), ifGiven(callback));
+void ServerConnManager::checkTransactionAndroid(const std::string& token, const std::string& productId,
+                                                const std::string& packageName, const std::string& orderId,
+                                                ReplyCallback callback) {
+    sendRequest(CHECK_TRANSACTION_ANDROID_SFX, androidReceiptForm(token, productId, packageName, orderId),
+                ifGiven(callback));
 }
 
-void ServerConnManager::checkWheelTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName, const std::string& orderId, ReplyCallback callback) {
-    sendRequest(CHECK_WHEEL_TRANSACTION_ANDROID_SFX, androidReceiptForm(token, productId, packageName, orderId), ifGiven(callback));
+void ServerConnManager::checkWheelTransactionAndroid(const std::string& token, const std::string& productId,
+                                                     const std::string& packageName, const std::string& orderId,
+                                                     ReplyCallback callback) {
+    sendRequest(CHECK_WHEEL_TRANSACTION_ANDROID_SFX, androidReceiptForm(token, productId, packageName, orderId),
+                ifGiven(callback));
 }
 
-void ServerConnManager::getPaymentWallUrl(ReplyCallback callback, const std::string& externalId, const std::string& name, double amount, const std::string& lang, const std::string& currencyCode, const std::string& widget) {
-    const UrlVariables variables{{"ag_external_id", externalId}, {"ag_name", name}, {"amount", amount}, {"lang", lang}, {"currencyCode", currencyCode}, {"widget", widget}};
+void ServerConnManager::getPaymentWallUrl(ReplyCallback callback, const std::string& externalId,
+                                          const std::string& name, double amount, const std::string& lang,
+                                          const std::string& currencyCode, const std::string& widget) {
+    const UrlVariables variables{{"ag_external_id", externalId}, {"ag_name", name}, {"amount", amount}, {"lang", lang},
+                                 {"currencyCode", currencyCode}, {"widget", widget}};
     askPaymentWall(PAYMENT_WALL_SFX, variables, callback);
 }
 
@@ -243,9 +257,11 @@ void ServerConnManager::notifyGameStop(int gameId, double balance) {
 void ServerConnManager::notify(std::string_view method, int gameId, double balance) {
     if (netInfo_->gameRestURL.empty())
         return;
-    const UrlVariables variables{{"method", method}, {"game_id", gameId}, {"access_token", netInfo_->accesstoken}, {"balance", balance}};
+    const UrlVariables variables{
+        {"method", method}, {"game_id", gameId}, {"access_token", netInfo_->accesstoken}, {"balance", balance}};
     // The last notice is sent as the lobby restarts, so the runtime sees it through.
-    runtime().network().send(runtime().scope(), HttpRequest::get(netInfo_->gameRestURL, variables), [](const LoadResult&) {});
+    runtime().network().send(runtime().scope(), HttpRequest::get(netInfo_->gameRestURL, variables),
+                             [](const LoadResult&) {});
 }
 
 } // namespace solvenna::lobby

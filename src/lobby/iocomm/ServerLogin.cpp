@@ -28,9 +28,9 @@ void ServerConnManager::startLogin() {
     if (getModule<SOManager>().haveUID())
         return logIn();
     getUserID({this, [this, logIn](const Value& uid) {
-        getModule<SOManager>().setUID(uid.text());
-        logIn();
-    }});
+                   getModule<SOManager>().setUID(uid.text());
+                   logIn();
+               }});
 }
 
 void ServerConnManager::getUserID(ReplyCallback callback) {
@@ -42,7 +42,8 @@ void ServerConnManager::connect(ReplyCallback callback) {
                            {"hash", "0"},
                            {"version", runtime().services().device().applicationVersion()},
                            {"platform", Brand::current().loginPlatform}};
-    if (const auto* social = findModule<FacebookManager>(); social && social->loginSuccess() && !social->getToken().empty()) {
+    if (const auto* social = findModule<FacebookManager>();
+        social && social->loginSuccess() && !social->getToken().empty()) {
         variables.set("token", social->getToken());
         facebookUser_ = true;
     }
@@ -51,9 +52,9 @@ void ServerConnManager::connect(ReplyCallback callback) {
 
 void ServerConnManager::openSession(Callback then) {
     connect({this, [this, then](const Value& result) {
-        netInfo_->sessionID = result["sessionid"].text();
-        then();
-    }});
+                 netInfo_->sessionID = result["sessionid"].text();
+                 then();
+             }});
 }
 
 void ServerConnManager::onSocialLoginUpdate() {
@@ -72,7 +73,9 @@ void ServerConnManager::reconnect() {
 }
 
 void ServerConnManager::requestAccount(AccountForm form, ResultHandler handler) {
-    sendRequest(requests::USER_INFO_SFX, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}}, std::move(handler));
+    sendRequest(requests::USER_INFO_SFX,
+                {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
+                std::move(handler));
 }
 
 void ServerConnManager::getUserInfo() {

@@ -27,11 +27,13 @@ std::string getNoCacheString() {
 
 } // namespace
 
-void ServerConnManager::sendRequest(const ServerRequest& request, UrlVariables variables, ResultHandler handler, ErrorCallback errorCallback) {
+void ServerConnManager::sendRequest(const ServerRequest& request, UrlVariables variables, ResultHandler handler,
+                                    ErrorCallback errorCallback) {
     if (!requireServer())
         return;
 
-    const auto onReply = [this, untested = request.ignoreErrors && handler, handler, errorCallback](const std::string& text) {
+    const auto onReply = [this, untested = request.ignoreErrors && handler, handler,
+                          errorCallback](const std::string& text) {
         const Value reply = decode(text);
         if (!untested && reportError(reply))
             errorCallback(reply["error_description"].text());
@@ -80,7 +82,8 @@ bool ServerConnManager::reportError(const Value& reply) const {
         return false;
     if (error->kind == ServerError::Kind::BonusTimer)
         dispatch(MsgDef::ERROR_TIMER_COLLECT_HOURLY_BONUS, error->text);
-    dispatch(error->kind == ServerError::Kind::Critical ? MsgDef::ERROR_CRITICAL : MsgDef::ERROR_NOT_CRITICAL, error->text);
+    dispatch(error->kind == ServerError::Kind::Critical ? MsgDef::ERROR_CRITICAL : MsgDef::ERROR_NOT_CRITICAL,
+             error->text);
     return true;
 }
 

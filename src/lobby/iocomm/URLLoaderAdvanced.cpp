@@ -4,7 +4,8 @@
 
 namespace solvenna::lobby {
 
-void URLLoaderAdvanced::load(Owner owner, const HttpRequest& request, bool useTimeout, TextHandler onComplete, TextHandler onFailure) {
+void URLLoaderAdvanced::load(Owner owner, const HttpRequest& request, bool useTimeout, TextHandler onComplete,
+                             TextHandler onFailure) {
     const RetryPolicy policy{.tries = trysMax,
                              .timeout = useTimeout ? std::optional(TIMER_TIME) : std::nullopt,
                              .leavesFailuresToTimeout = true};
@@ -13,7 +14,9 @@ void URLLoaderAdvanced::load(Owner owner, const HttpRequest& request, bool useTi
             onFailure(concat(ERROR_TIMEOUT, " ", redactSecrets(url)));
     };
     RetryingFetcher::start(owner, request, policy,
-                           {.loaded = std::move(onComplete), .gaveUp = gaveUp, .isUsable = [](const Bytes& text) { return !text.empty(); }});
+                           {.loaded = std::move(onComplete), .gaveUp = gaveUp, .isUsable = [](const Bytes& text) {
+                                return !text.empty();
+                            }});
 }
 
 } // namespace solvenna::lobby

@@ -47,7 +47,8 @@ void LobbyInitLogic::onMessage(const Envelope& msg) {
 void LobbyInitLogic::start() {
     getModule<ServerConnManager>().startLogin();
     windows_->showWait();
-    ClientUtils::delayedCall(this, [this] { checkConnection(); }, PROBE_DELAY);
+    ClientUtils::delayedCall(
+        this, [this] { checkConnection(); }, PROBE_DELAY);
 }
 
 void LobbyInitLogic::checkConnection() {

@@ -26,7 +26,8 @@ constexpr CouponAlert COUPON_ALERTS[] = {
     {ServerErrors::SERVER_ERROR_COUPON_LIMIT_ERROR, Windows::ALERT_CASUAL, LocalDef::MAIN_COUPON_LIMIT},
     {ServerErrors::SERVER_ERROR_COUPON_NOTFOUND_ERROR, Windows::ALERT_COUPON_EXPIRED, {}},
     {ServerErrors::SERVER_ERROR_COUPON_OWNER_ERROR, Windows::ALERT_CASUAL, LocalDef::MAIN_COUPON_YOU_CREATE},
-    {ServerErrors::SERVER_ERROR_COUPON_REDEEMED_ERROR, Windows::ALERT_REDEEME_COUPON_ERROR, LocalDef::MAIN_COUPON_ERROR},
+    {ServerErrors::SERVER_ERROR_COUPON_REDEEMED_ERROR, Windows::ALERT_REDEEME_COUPON_ERROR,
+     LocalDef::MAIN_COUPON_ERROR},
     {ServerErrors::SERVER_ERROR_GIFT_GAME_ID, Windows::ALERT_COUPON_EXPIRED, {}},
 };
 
@@ -34,7 +35,8 @@ constexpr CouponAlert COUPON_ALERTS[] = {
 std::string between(const std::string& text, std::string_view opening, std::string_view closing) {
     // Only ASCII is folded, which keeps every character at its place.
     std::string folded = text;
-    std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
 
     const std::size_t openingAt = folded.find(opening);
     if (openingAt == std::string::npos)
@@ -64,7 +66,8 @@ void CouponsRedeemer::onMessage(const Envelope& msg) {
         started_ = true;
         redeemQueued();
     } else if (const Value* result = msg.as(MsgDef::REDEEM_COUPON)) {
-        getModule<Windows>().showAlert(Windows::ALERT_COUPON_REDEEMED_SUCCESSFULLY, Value((*result)["couponValue"].number()));
+        getModule<Windows>().showAlert(Windows::ALERT_COUPON_REDEEMED_SUCCESSFULLY,
+                                       Value((*result)["couponValue"].number()));
         getModule<ServerConnManager>().getUserInfoSecond();
     }
 }
@@ -86,8 +89,9 @@ void CouponsRedeemer::redeemQueued() {
 }
 
 void CouponsRedeemer::redeemCreditsCoupon(const std::string& couponID) {
-    getModule<ServerConnManager>().redeemCoupon(couponID, ServerConnManager::NO_GAME,
-                                                {this, [this](const std::string& word) { serverAnswerHaveCouponErrors(word); }});
+    getModule<ServerConnManager>().redeemCoupon(
+        couponID, ServerConnManager::NO_GAME,
+        {this, [this](const std::string& word) { serverAnswerHaveCouponErrors(word); }});
 }
 
 void CouponsRedeemer::redeemSpinsCoupon(const std::string& couponID) const {

@@ -128,7 +128,8 @@ void ResourcesLoader::loadGame(int gameId) {
     };
     gameJob_ = makePausableJob();
     gameJob_->addTempFile(GamesInfo::getConfigById(gameId));
-    gameJob_->load(languageArchive(concat(gameId)), onEnd, [this, gameId](double percent) { showProgress(gameId, toInt(percent)); });
+    gameJob_->load(languageArchive(concat(gameId)), onEnd,
+                   [this, gameId](double percent) { showProgress(gameId, toInt(percent)); });
 }
 
 void ResourcesLoader::loadUpdates() {

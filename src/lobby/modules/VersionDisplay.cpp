@@ -32,7 +32,8 @@ void VersionDisplay::readGameBuild() {
     const std::string config = getModule<WindowsClientManager>().getCurrentGameConfig();
     if (config.empty())
         return;
-    if (const auto file = getModule<ResourcesLoader>().getResourcesDir().tryResolve(replaceFirst(config, "config", VER_FILE)))
+    if (const auto file =
+            getModule<ResourcesLoader>().getResourcesDir().tryResolve(replaceFirst(config, "config", VER_FILE)))
         gameLoader_ = readBuild(file->url(), gameBuild_);
 }
 

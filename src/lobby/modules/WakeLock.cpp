@@ -25,7 +25,8 @@ void WakeLock::init() {
     device().deactivated.connect(this, [this] { deactivate(); });
     // A key goes to the focused object, and is then caught on its way down, or else to the stage itself.
     for (const EventPhase phase : {EventPhase::Capture, EventPhase::Bubble})
-        runtime().stage().on(EventKind::KeyDown, this, [this](const Event& event) { onKeyDown(event); }, phase);
+        runtime().stage().on(
+            EventKind::KeyDown, this, [this](const Event& event) { onKeyDown(event); }, phase);
     activate();
 }
 

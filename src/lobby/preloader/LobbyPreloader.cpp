@@ -32,7 +32,8 @@ void LobbyPreloader::remove() {
 void LobbyPreloader::onMessage(const Envelope& msg) {
     if (msg.is(MsgDef::LOBBY_INIT_STARTED))
         show();
-    else if (msg.isAnyOf(MsgDef::LOBBY_NO_CONNECTION, MsgDef::LOBBY_INIT_FAILED, MsgDef::ERROR_CRITICAL, MsgDef::LOBBY_INIT_COMPLETE))
+    else if (msg.isAnyOf(MsgDef::LOBBY_NO_CONNECTION, MsgDef::LOBBY_INIT_FAILED, MsgDef::ERROR_CRITICAL,
+                         MsgDef::LOBBY_INIT_COMPLETE))
         removeSelf();
 }
 

@@ -8,7 +8,8 @@ namespace solvenna::lobby {
 
 namespace {
 
-Badge badge(std::string_view category, std::string_view name, int id, std::string_view textKey, std::string_view picture) {
+Badge badge(std::string_view category, std::string_view name, int id, std::string_view textKey,
+            std::string_view picture) {
     const std::string url = concat("img/lobby/badges/", picture);
     return {std::string(category), std::string(name), concat(id), std::string(textKey), url, url};
 }
@@ -26,12 +27,30 @@ std::string Badge::Description() const {
 
 const std::vector<Badge>& BadgesInfo::badgesBaseInfo() {
     static const std::vector<Badge> table{
-        fiveInRow("Stromble", 17), fiveInRow("Hextraly", 15), fiveInRow("Fraskolt", 12), fiveInRow("Querulo", 16),
-        fiveInRow("Hobrenth", 14), fiveInRow("Olvistre", 18), fiveInRow("Dovrinth", 19), fiveInRow("Graumond", 21),
-        fiveInRow("Imbrosh", 22), fiveInRow("Plovander", 20), fiveInRow("Peskerel", 23), fiveInRow("Gessamy", 24),
-        fiveInRow("Orlimbe", 25), fiveInRow("Pennivale", 26), fiveInRow("Pelquor", 27), fiveInRow("Ulderby", 28),
-        fiveInRow("Trevalde", 29), fiveInRow("Clabbert", 30), fiveInRow("Drossel", 31), fiveInRow("Pudrick", 32),
-        fiveInRow("Nauvrel", 33), fiveInRow("Tuvessle", 34), fiveInRow("Sputterby", 35), fiveInRow("Brackwen", 36),
+        fiveInRow("Stromble", 17),
+        fiveInRow("Hextraly", 15),
+        fiveInRow("Fraskolt", 12),
+        fiveInRow("Querulo", 16),
+        fiveInRow("Hobrenth", 14),
+        fiveInRow("Olvistre", 18),
+        fiveInRow("Dovrinth", 19),
+        fiveInRow("Graumond", 21),
+        fiveInRow("Imbrosh", 22),
+        fiveInRow("Plovander", 20),
+        fiveInRow("Peskerel", 23),
+        fiveInRow("Gessamy", 24),
+        fiveInRow("Orlimbe", 25),
+        fiveInRow("Pennivale", 26),
+        fiveInRow("Pelquor", 27),
+        fiveInRow("Ulderby", 28),
+        fiveInRow("Trevalde", 29),
+        fiveInRow("Clabbert", 30),
+        fiveInRow("Drossel", 31),
+        fiveInRow("Pudrick", 32),
+        fiveInRow("Nauvrel", 33),
+        fiveInRow("Tuvessle", 34),
+        fiveInRow("Sputterby", 35),
+        fiveInRow("Brackwen", 36),
         badge(SLOTS, WON_JACKPOT, 4, LocalDef::MAIN_HIT_JACKPOT, "jackpot.png?v=2"),
         badge("Roulettes", "Won361", 8, LocalDef::MAIN_WON_35TO1, "35_1.png"),
         badge("Pokers", "RoyalFlush", 9, LocalDef::MAIN_WON_ROYAL_FLUSH, "royal_flush.png"),

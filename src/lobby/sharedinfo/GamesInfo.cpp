@@ -93,7 +93,8 @@ void putInOrder(std::vector<GameVO>& games) {
     std::stable_sort(games.begin(), games.end(), [](const GameVO& a, const GameVO& b) {
         return std::pair(a.level, a.sort) < std::pair(b.level, b.sort);
     });
-    const auto packaged = std::find_if(games.begin(), games.end(), [&](const GameVO& game) { return game.id == packagedId; });
+    const auto packaged =
+        std::find_if(games.begin(), games.end(), [&](const GameVO& game) { return game.id == packagedId; });
     if (packaged != games.end())
         std::iter_swap(games.begin(), packaged);
 }
@@ -200,7 +201,8 @@ void GamesInfo::updateGames(bool showNewGames) {
             continue;
         game.locked = false;
         if (showNewGames)
-            getModule<WindowsClientManager>().showWindow(WindowsClientManager::WIN_NEW_GAME_UNLOCKED, Value(game.id), true);
+            getModule<WindowsClientManager>().showWindow(WindowsClientManager::WIN_NEW_GAME_UNLOCKED, Value(game.id),
+                                                         true);
     }
     dispatch(MsgDef::GAMES_UPDATE);
 }

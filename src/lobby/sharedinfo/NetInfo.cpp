@@ -7,24 +7,15 @@ namespace solvenna::lobby {
 namespace {
 
 constexpr std::pair<std::string_view, std::string NetInfo::*> ITEMS[] = {
-    {"gameServerNew", &NetInfo::gameServerNew},
-    {"mobileResUrl", &NetInfo::mobileResUrl},
-    {"webResUrl", &NetInfo::webResUrl},
-    {"appID", &NetInfo::appID},
-    {"localStatic", &NetInfo::localStatic},
-    {"gameLink", &NetInfo::gameLink},
-    {"IOSMarketLink", &NetInfo::IOSMarketLink},
-    {"androidMarketLink", &NetInfo::androidMarketLink},
-    {"appHomeLink", &NetInfo::appHomeLink},
-    {"supportMail", &NetInfo::supportMail},
-    {"privacyLink", &NetInfo::privacyLink},
-    {"termsLink", &NetInfo::termsLink},
-    {"supportLink", &NetInfo::supportLink},
-    {"priceIdCoins", &NetInfo::priceIdCoins},
-    {"priceIdPromo", &NetInfo::priceIdPromo},
-    {"priceIdRotations", &NetInfo::priceIdRotations},
-    {"gameRestURL", &NetInfo::gameRestURL},
-    {"cid", &NetInfo::cid},
+    {"gameServerNew", &NetInfo::gameServerNew}, {"mobileResUrl", &NetInfo::mobileResUrl},
+    {"webResUrl", &NetInfo::webResUrl},         {"appID", &NetInfo::appID},
+    {"localStatic", &NetInfo::localStatic},     {"gameLink", &NetInfo::gameLink},
+    {"IOSMarketLink", &NetInfo::IOSMarketLink}, {"androidMarketLink", &NetInfo::androidMarketLink},
+    {"appHomeLink", &NetInfo::appHomeLink},     {"supportMail", &NetInfo::supportMail},
+    {"privacyLink", &NetInfo::privacyLink},     {"termsLink", &NetInfo::termsLink},
+    {"supportLink", &NetInfo::supportLink},     {"priceIdCoins", &NetInfo::priceIdCoins},
+    {"priceIdPromo", &NetInfo::priceIdPromo},   {"priceIdRotations", &NetInfo::priceIdRotations},
+    {"gameRestURL", &NetInfo::gameRestURL},     {"cid", &NetInfo::cid},
 };
 
 } // namespace

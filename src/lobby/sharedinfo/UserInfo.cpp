@@ -39,7 +39,8 @@ void merge(std::vector<Entry>& list, const std::vector<Entry>& newcomers, Matche
         return;
     }
     for (const Entry& newcomer : newcomers) {
-        const auto known = std::find_if(list.begin(), list.end(), [&](const Entry& old) { return matches(old, newcomer); });
+        const auto known =
+            std::find_if(list.begin(), list.end(), [&](const Entry& old) { return matches(old, newcomer); });
         if (known != list.end())
             *known = newcomer;
     }

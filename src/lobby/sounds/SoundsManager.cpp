@@ -79,10 +79,10 @@ void SoundsManager::onMessage(const Envelope& msg) {
 
 void SoundsManager::loadSounds() {
     const ResourcesLoader::SoundCallback onLoaded{this, [this](const std::string& name, Sound& sound) {
-        pushSound(name, sound);
-        if (name == SoundList::MUSIC_BG)
-            playMusic();
-    }};
+                                                      pushSound(name, sound);
+                                                      if (name == SoundList::MUSIC_BG)
+                                                          playMusic();
+                                                  }};
     for (const std::string_view name : SoundList::SOUNDS_ARRAY)
         getModule<ResourcesLoader>().loadMP3Resource(std::string(name), concat("sounds/", name, ".mp3"), onLoaded);
 }

@@ -48,7 +48,8 @@ Connection ClientUtils::delayedCall(Owner owner, Callback function, Seconds dela
 }
 
 Connection ClientUtils::Delay(Owner owner, Callback function, Milliseconds delay) {
-    return callLater(owner, delay, function ? std::move(function) : [] {});
+    return callLater(
+        owner, delay, function ? std::move(function) : [] {});
 }
 
 // A tween keeps its target alive, so the pulse ends by itself once the object has left the stage.
