@@ -15,6 +15,10 @@ namespace solvenna::engine {
 
 namespace {
 
+int pictureSide(double length) {
+    return toInt(std::min<double>(length, Image::MAX_SIDE));
+}
+
 Rect pictureBounds(const Clip& source) {
     const Rect bounds = source.localBounds();
     return {std::ceil(bounds.x), std::ceil(bounds.y), std::ceil(bounds.width), std::ceil(bounds.height)};
@@ -125,7 +129,7 @@ void AssetLoader::drawPicture(Clip& source) {
         return;
     }
     if (!picture_)
-        picture_ = make<Image>(toInt(bounds.width), toInt(bounds.height));
+        picture_ = make<Image>(pictureSide(bounds.width), pictureSide(bounds.height));
     picture_->redraw(source, Matrix::translation(-bounds.x, -bounds.y).scaled(source.scaleX(), source.scaleY()));
 }
 
