@@ -21,7 +21,8 @@ protected:
             events.push_back(name);
             return false;
         };
-        queue->Push("http://cdn.test/" + name, weight, consume, [this](const std::string&) { events.push_back("item"); });
+        queue->Push("http://cdn.test/" + name, weight, consume,
+                    [this](const std::string&) { events.push_back("item"); });
     }
     std::size_t tries(std::string_view name) { return sim().network().requestsTo(name).size(); }
 

@@ -46,8 +46,13 @@ TEST(MoneyFormatterTest, WritesEachFormToTheDigit) {
 }
 
 TEST(MoneyFormatterTest, TrimsOnlyZeroDecimals) {
-    for (const auto& [text, trimmed] : {std::pair{"1.50", "1.5"}, {"20.00", "20"}, {"1.05", "1.05"}, {"100", "100"},
-                                        {"1.50K", "1.5K"}, {"123.4K", "123.4K"}, {"100.0K", "100K"}})
+    for (const auto& [text, trimmed] : {std::pair{"1.50", "1.5"},
+                                        {"20.00", "20"},
+                                        {"1.05", "1.05"},
+                                        {"100", "100"},
+                                        {"1.50K", "1.5K"},
+                                        {"123.4K", "123.4K"},
+                                        {"100.0K", "100K"}})
         EXPECT_EQ(MoneyFormatter::trimZeros(text), trimmed);
 }
 
@@ -91,9 +96,9 @@ struct Record {
     std::vector<std::vector<int>> groups;
 };
 
-const XmlMembers<Record> MEMBERS{{&Record::count, "count", "5"}, {&Record::color, "color", "0xFF"},
+const XmlMembers<Record> MEMBERS{{&Record::count, "count", "5"},  {&Record::color, "color", "0xFF"},
                                  {&Record::flag, "flag", "true"}, {&Record::handler, "handler"},
-                                 {&Record::reels, "reels", ""},  {&Record::names, "names", ""},
+                                 {&Record::reels, "reels", ""},   {&Record::names, "names", ""},
                                  {&Record::groups, "groups", ""}};
 
 TEST(CXmlObjectReaderTest, ConvertsByTheMembersTypeAndFallsBackOnDefaults) {

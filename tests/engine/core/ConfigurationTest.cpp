@@ -39,7 +39,8 @@ TEST_F(ConfigurationTest, AConfiguredPathCannotLeaveTheGamesFolder) {
 
 TEST_F(ConfigurationTest, TextsComeFromTheFirstGroupAndTakeParameters) {
     const auto texts = make<CTextConfig>();
-    texts->Init(Xml::parseDocument(R"(<casino><texts><game win="%s of %s" blank=""/><game lose="No"/></texts></casino>)"));
+    texts->Init(
+        Xml::parseDocument(R"(<casino><texts><game win="%s of %s" blank=""/><game lose="No"/></texts></casino>)"));
     EXPECT_EQ(texts->GetTextWithParam("game", "win", {3}), "3 of %s");
     EXPECT_EQ(texts->GetTextWithParam("game", "win", {3, "ten", 0}), "3 of ten");
     EXPECT_FALSE(texts->GetTextStrict("game", "blank"));

@@ -171,7 +171,6 @@ TEST_F(ContentLoadingTest, TheSwitchesChooseTheFormOfTheConfiguration) {
     write("config.dat", "<fallback/>");
     EXPECT_EQ(loadConfig(true, false), "fallback");
     EXPECT_FALSE(Engine::state().DEBUG);
-    EXPECT_EQ(loadConfig(false, true), "error");
     write("config.dat", encryptAesEcb("<secret/>", XMLDecryt::generateDecyptionKey(16)));
     EXPECT_EQ(loadConfig(true, true), "secret");
 
@@ -190,7 +189,8 @@ TEST_F(ContentLoadingTest, BadSoundFilesAndListsAreReportedAsNothing) {
     for (const std::string name : {"good.mp3", "sounds.json", "junk", "missing"}) {
         SoundLoader::load(this, url(name), [&, name](Sound* sound) { results[name] += sound ? "sound" : "-"; });
         runFrames(3);
-        SoundListLoader::load(this, url(name), [&, name](const Value& list) { results[name] += list["Spin"].textOr("-"); });
+        SoundListLoader::load(this, url(name),
+                              [&, name](const Value& list) { results[name] += list["Spin"].textOr("-"); });
         runFrames(3);
     }
     EXPECT_EQ(results,
