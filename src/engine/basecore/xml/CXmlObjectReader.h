@@ -71,6 +71,16 @@ public:
         return record;
     }
 
+    /// For a record whose own initial values are the defaults: only attributes that are not empty are read.
+    template <class Record>
+    static Record ReadOverDefaults(const Xml& node, const XmlMembers<Record>& members) {
+        Record record{};
+        for (const XmlRow<Record>& row : members)
+            if (const std::string text = node.attribute(row.attribute).text(); !text.empty())
+                row.read(record, text);
+        return record;
+    }
+
     /// A record for each element of that name among `first` and the siblings after it.
     template <class Record>
     static std::vector<Record> ParseNodeItems(const Xml& first, std::string_view name,

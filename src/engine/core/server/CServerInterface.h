@@ -56,6 +56,7 @@ protected:
     virtual void LoadAfterBalance() { ExecCompleteOnce(); }
 
 private:
+    bool isBusy() const;
     void OnReceive(const Value& reply);
     void onLoginReply(const Value& reply);
     void LoadBalance();

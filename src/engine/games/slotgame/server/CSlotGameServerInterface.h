@@ -44,7 +44,8 @@ public:
     /// 1 for each level that the last reply reported as won; empty if it did not say.
     std::vector<int>& isWinJackpots() { return isWinJackpots_; }
 
-    void dispose() override;
+    /// The reel view tells how many cells it has, so that a spin reply with fewer is refused.
+    void setWindowSize(int cells) { windowSize_ = cells; }
 
 protected:
     void LoadAfterBalance() override;
@@ -78,6 +79,7 @@ private:
     std::vector<double> jackpotsValue_;
     std::vector<int> isWinJackpots_;
     Ref<ICasinoConnection> selectConnection_;
+    int windowSize_ = 0;
 };
 
 /// The running slot game's session. Throws before the login.

@@ -2,6 +2,8 @@
 
 #include "platform/core/Error.h"
 
+#include <cmath>
+
 namespace solvenna::engine {
 
 int WinEntry::rowOn(int reel) const {
@@ -10,9 +12,11 @@ int WinEntry::rowOn(int reel) const {
 
 WinEntries readWinEntries(const Value& list) {
     WinEntries entries;
-    for (const Value& entry : list)
+    for (const Value& entry : list) {
+        const double win = entry["win"].number();
         if (entry["Position"].exists())
-            entries.push_back({entry["Line"].integer(), entry["win"].numberOr(0), entry["Position"].integers()});
+            entries.push_back({entry["Line"].integer(), std::isnan(win) ? 0 : win, entry["Position"].integers()});
+    }
     return entries;
 }
 

@@ -1,0 +1,167 @@
+#include "engine/core/server/CServerInterface.h"
+
+#include "engine/Engine.h"
+#include "engine/basecore/GameState.h"
+#include "engine/core/components/LobbyDataSender.h"
+#include "engine/core/config/CCasinoConfig.h"
+#include "engine/core/net/CasinoConnection.h"
+#include "engine/core/CCasinoShared.h"
+#include "platform/core/Loop.h"
+#include "platform/core/OwnedCallback.h"
+#include "platform/core/Strings.h"
+#include "platform/crypto/Crypto.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+constexpr std::string_view SESSION_ID = "sessionid";
+constexpr std::string_view LOGIN_REFUSED = "1001";
+
+struct LastServerRequest {
+    std::string text = "null";
+};
+
+int errorCodeOf(const Value& reply) {
+    for (const char* field : {"error_id", "code", "id"})
+        if (reply[field].truthy())
+            return reply[field].integer();
+    return 0;
+}
+
+bool isMoneyError(int code) {
+    return code == 1003 || code == 1006 || code == 1009;
+}
+
+} // namespace
+
+CServerInterface::CServerInterface(CCasinoShared& shared, ICasinoConnection& connection, ErrorHandler onInternalError)
+    : shared_(shared), connection_(connection), onInternalError_(std::move(onInternalError)) {
+    Level = startupParams().init_level.value_or(0);
+}
+
+void CServerInterface::dispose() {
+    scope().close();
+    connection_->dispose();
+}
+
+void CServerInterface::InitByKey(const std::string& key, Callback onComplete) {
+    Key = key;
+    deferredLogin_.cancel();
+    if (isBusy()) {
+        deferredLogin_ = callNextFrame(this, [=, this] { InitByKey(key, onComplete); });
+        return;
+    }
+    setCompletion(std::move(onComplete));
+    LoadBalance();
+}
+
+/// The login's replies replace the window and the win, so they also wait until the reels have shown the last ones.
+bool CServerInterface::isBusy() const {
+    return connection_->isPending() || (currencyConnection_ && currencyConnection_->isPending()) || shared().IsRotating;
+}
+
+void CServerInterface::InitByLogin(const std::string& login, const std::string& password, Callback onComplete) {
+    setCompletion(std::move(onComplete));
+    send(shared().CasinoConfig->GetAutorizationURL, {{"login", login}, {"password", md5Hex(password)}},
+         [this](const Value& reply) { onLoginReply(reply); });
+}
+
+void CServerInterface::onLoginReply(const Value& reply) {
+    if (reply["error"].text() != LOGIN_REFUSED) {
+        Key = reply["key"].isText() ? reply["key"].text() : "";
+        LoadBalance();
+    } else if (onInternalError_) {
+        onInternalError_(std::string(LOGIN_REFUSED));
+    } else {
+        Engine::ReportError("\nServer initialization error");
+    }
+}
+
+void CServerInterface::LoadBalance() {
+    send(shared().CasinoConfig->GetBalanceURL, sessionParams(), [this](const Value& reply) {
+        Balance = reply["balance"].number();
+        loadCurrency();
+    });
+}
+
+void CServerInterface::loadCurrency() {
+    const std::string& address = shared().CasinoConfig->GetCurrencyURL;
+    if (address.empty())
+        return LoadAfterBalance();
+
+    // Whatever comes of it, the login goes on, and only once: a second bets request could displace a spin.
+    const auto goOn = [this] {
+        currencyConnection_->dispose();
+        LoadAfterBalance();
+    };
+    currencyConnection_ = make<CasinoXMLDocumentConnection>(this, goOn, shared());
+    currencyConnection_->sendRequest(resolveAddress(address), sessionParams(), [goOn](const Value&) { goOn(); });
+}
+
+void CServerInterface::ExecCompleteOnce() {
+    if (const Callback onComplete = std::exchange(onComplete_, nullptr))
+        onComplete();
+}
+
+std::string CServerInterface::resolveAddress(const std::string& address) const {
+    return address.starts_with('/') ? shared().CasinoConfig->ServerURL + address : address;
+}
+
+UrlVariables CServerInterface::sessionParams() const {
+    return UrlVariables{}.set(SESSION_ID, Key);
+}
+
+void CServerInterface::send(const std::string& address, const UrlVariables& params, ReplyHandler handler) {
+    awaitedReply_ = std::move(handler);
+    connection_->sendRequest(resolveAddress(address), params,
+                             ownedBy(this, ReplyHandler([this](const Value& reply) { OnReceive(reply); })));
+}
+
+void CServerInterface::OnReceive(const Value& reply) {
+    if (reply.isAbsent() || checkForErrors(reply))
+        return;
+    if (const ReplyHandler handler = std::exchange(awaitedReply_, nullptr))
+        handler(reply);
+}
+
+void CServerInterface::recordRequest(const std::string& address, const UrlVariables& params) const {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : params.pairs())
+        if (name != SESSION_ID)
+            pairs.push_back(concat(name, "=", value));
+    gameState<LastServerRequest>().text = concat(resolveAddress(address), "?", join(pairs, "&"));
+}
+
+bool CServerInterface::checkForErrors(const Value& reply) {
+    if (reply["cmd"] != "error")
+        return false;
+    if (const int code = errorCodeOf(reply); isMoneyError(code))
+        LobbyDataSender::sendUpMoneyError();
+    else
+        LobbyDataSender::sendUpError(concat("Server interface error ", code, " ", gameState<LastServerRequest>().text));
+    return true;
+}
+
+void CServerInterface::checkScoreInfo(const Value& reply) {
+    if (!reply["score_info"].isObject())
+        return;
+    const ScoreInfo& info = scoreInfo.emplace(reply["score_info"]);
+    if (Level != 0 && Level < info.level)
+        GlobalLevelChanged = true;
+    Level = info.level;
+    Experience = info.experience;
+    LevelReward = info.levelReward;
+    NextLevel = info.nextLevel;
+    NextLevelReward = info.nextLevelReward;
+    PrevLevel = info.prevLevel;
+    SpecialBonus = toInt(info.specialBonus);
+    SpecialBonusReward = info.specialBonusReward;
+}
+
+void CServerInterface::ParseCoupon(const Value& reply) {
+    if (reply["coupon"].isObject())
+        coupon = Coupon(reply["coupon"]);
+}
+
+} // namespace solvenna::engine

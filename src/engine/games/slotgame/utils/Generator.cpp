@@ -1,0 +1,18 @@
+#include "engine/games/slotgame/utils/Generator.h"
+
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/core/CCasinoShared.h"
+
+namespace solvenna::engine {
+
+const BonusGameVO* Generator::generateBonusGame() {
+    const auto* server = shared().ServerInterface.as<CSlotGameServerInterface>();
+    return server && !server->GetBonusId().empty() ? shared().Game->findBonusGame(server->GetBonusId()) : nullptr;
+}
+
+BonusGameVO Generator::generateFreeSpinsFromLobby() {
+    return {.Id = "0", .Type = std::string(BonusGameTypes::FREESPIN)};
+}
+
+} // namespace solvenna::engine
