@@ -1,10 +1,10 @@
 // The four transports against a real server on the loopback address.
-#include "engine/core/net/SocketHttp.h"
 #include "engine/core/net/Transports.h"
+#include "engine/core/net/SocketHttp.h"
+#include "engine/net/LoopbackServer.h"
 #include "platform/core/Strings.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/desktop/DesktopNetwork.h"
-#include "engine/net/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
 namespace solvenna::engine {
@@ -39,7 +39,8 @@ protected:
                       const CipherSettings& settings = {}) {
         std::optional<std::string> outcome;
         const auto transport = makeTransport(
-            type, {server_.url(path), variables, [&](const Bytes& reply) { outcome = reply; }, [&] { outcome = "failed"; }},
+            type,
+            {server_.url(path), variables, [&](const Bytes& reply) { outcome = reply; }, [&] { outcome = "failed"; }},
             settings);
         EXPECT_FALSE(outcome);
         EXPECT_TRUE(runUntil([&] { return outcome.has_value(); }));

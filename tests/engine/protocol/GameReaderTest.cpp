@@ -78,7 +78,8 @@ TEST(FeatureStringsTest, MalformedTextsGiveDefaults) {
                 ElementsAre(FieldsAre(1, 5), FieldsAre(0, 10), FieldsAre(2, 7)));
     EXPECT_THAT(Converter::makeEbbenhallCollectFeatureVOs("1;5;0;10;2;7;9"), AllOf(SizeIs(4), Each(FieldsAre(0, 15))));
 
-    EXPECT_THAT(WildReelServerResponseVO::from("1;2;3;4;5;30;123.45;"), FieldsAre(ElementsAre(1, 2, 3, 4, 5), 30, 123.45));
+    EXPECT_THAT(WildReelServerResponseVO::from("1;2;3;4;5;30;123.45;"),
+                FieldsAre(ElementsAre(1, 2, 3, 4, 5), 30, 123.45));
     EXPECT_THAT(WildReelServerResponseVO::from("1;;3;4;5;6;7"), FieldsAre(ElementsAre(1, IsNan()), 50, 0));
 }
 

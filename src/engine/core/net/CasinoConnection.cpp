@@ -1,9 +1,9 @@
 #include "engine/core/net/CasinoConnection.h"
 
+#include "engine/core/CCasinoShared.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/net/Transports.h"
 #include "engine/core/server/IServerInterface.h"
-#include "engine/core/CCasinoShared.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
@@ -70,8 +70,9 @@ void CasinoBinConnection::sendTry() {
     // A transport's error is not acted on: waiting out the try keeps a dead server from being hammered.
     const CCasinoConfig& config = *shared_->CasinoConfig;
     const auto& session = shared_->ServerInterface;
-    transport_ = makeTransport(config.ConnectionType, {url_, variables_, [this](const Bytes& bytes) { receive(bytes); }},
-                               {config.ServerEncryptPage, session ? session->GetKey() : "", config.CipherKey});
+    transport_ =
+        makeTransport(config.ConnectionType, {url_, variables_, [this](const Bytes& bytes) { receive(bytes); }},
+                      {config.ServerEncryptPage, session ? session->GetKey() : "", config.CipherKey});
     if (!timeOut_.isActive()) {
         timeOut_ = callLater(this, TRY_TIMEOUT, [this] {
             reset();

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/basecore/GameState.h"
+#include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/net/CasinoConnection.h"
-#include "engine/core/CCasinoShared.h"
 #include "platform/core/Loop.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"

@@ -121,12 +121,9 @@ const XmlMembers<SymbolSoundVO> SYMBOL_SOUND{{&SymbolSoundVO::symbolId, "symbolI
                                              {&SymbolSoundVO::bonusId, "bonusId"}};
 
 const XmlMembers<ExtendedSymbolStepVO> EXTENDED_SYMBOL_STEP{
-    {&ExtendedSymbolStepVO::step, "step"},
-    {&ExtendedSymbolStepVO::symbolId, "symbolId"},
-    {&ExtendedSymbolStepVO::reels, "reels"},
-    {&ExtendedSymbolStepVO::animation, "animation"},
-    {&ExtendedSymbolStepVO::sound, "sound"},
-    {&ExtendedSymbolStepVO::showOnlyWhenThereIsWin, "showOnlyWhenThereIsWin"},
+    {&ExtendedSymbolStepVO::step, "step"},   {&ExtendedSymbolStepVO::symbolId, "symbolId"},
+    {&ExtendedSymbolStepVO::reels, "reels"}, {&ExtendedSymbolStepVO::animation, "animation"},
+    {&ExtendedSymbolStepVO::sound, "sound"}, {&ExtendedSymbolStepVO::showOnlyWhenThereIsWin, "showOnlyWhenThereIsWin"},
 };
 
 const XmlMembers<HandleSymbolVO> HANDLE_SYMBOL{{&HandleSymbolVO::symbolId, "symbolId"},

@@ -6,7 +6,8 @@ namespace solvenna::engine {
 
 CSlotGameServerData::CSlotGameServerData(CCasinoShared& shared, ICasinoConnection& connection,
                                          ErrorHandler onInternalError, int lines)
-    : CServerInterface(shared, connection, std::move(onInternalError)), MaxLines(std::max(lines, 0)),
+    : CServerInterface(shared, connection, std::move(onInternalError)),
+      MaxLines(std::max(lines, 0)),
       LinesCount(MaxLines) {}
 
 void CSlotGameServerData::SwitchLine(int line, bool force) {

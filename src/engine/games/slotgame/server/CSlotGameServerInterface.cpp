@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 
+#include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/net/CasinoConnection.h"
 #include "engine/games/slotgame/vo/GameVO.h"
-#include "engine/core/CCasinoShared.h"
 #include "platform/core/Log.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
@@ -354,7 +354,8 @@ void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int
 
 void CSlotGameServerInterface::selectRow(int row) {
     if (!selectConnection_)
-        selectConnection_ = make<CasinoJSONConnection>(this, [] { logLine("The row choice was lost"); }, shared());
+        selectConnection_ = make<CasinoJSONConnection>(
+            this, [] { logLine("The row choice was lost"); }, shared());
     selectConnection_->sendRequest(resolveAddress(game().Params.SelectURL), sessionParams().set(PARAM, row),
                                    checkForErrors);
 }

@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/utils/Checker.h"
 
+#include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/Generator.h"
-#include "engine/core/CCasinoShared.h"
 
 namespace solvenna::engine {
 
