@@ -6,6 +6,7 @@
 
 #include "engine/core/server/CServerInterface.h"
 #include "engine/games/slotgame/vo/WinEntry.h"
+#include "engine/games/slotgame/win/winani/CWinAniDef.h"
 
 namespace solvenna::engine {
 
@@ -60,8 +61,8 @@ public:
     double GetFreeSpinsTotalWin() const { return FreeSpinsTotalWin; }
     void SetFreeSpinsTotalWin(double total) { FreeSpinsTotalWin = total; }
 
-    /// Wins that a feature adds for the win display.
-    WinEntries FeatureWinPosition;
+    /// The animations that a feature adds to the wins: an entry for each of `GetWinPosition`, or none at all.
+    std::vector<FeatureAnis> FeatureWinPosition;
 
 protected:
     int MaxLines;
