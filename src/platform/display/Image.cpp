@@ -202,7 +202,13 @@ Color Image::pixel(int x, int y) const {
 }
 
 Rect Image::opaqueBounds() const {
-    return describe() ? surface().inkedArea().toRect() : Rect{};
+    const render::SharedDrawing drawing = describe();
+    if (!drawing)
+        return {};
+    // Fitting a text measures the same sample again for every change of the text.
+    if (drawing->signature != measured_.signature)
+        measured_ = {drawing->signature, surface().inkedArea().toRect()};
+    return measured_.bounds;
 }
 
 } // namespace solvenna

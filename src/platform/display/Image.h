@@ -63,6 +63,10 @@ private:
     friend class Bitmap;
 
     struct Content;
+    struct Measured {
+        std::uint64_t signature = 0;
+        Rect bounds;
+    };
 
     [[nodiscard]] static Ref<Image> showing(render::Surface surface);
     [[nodiscard]] const render::Surface& surface() const;
@@ -74,6 +78,7 @@ private:
     int height_;
     std::unique_ptr<Content> content_;
     std::vector<Bitmap*> viewers_;
+    mutable Measured measured_;
 };
 
 } // namespace solvenna
