@@ -1,0 +1,255 @@
+#include "lobby/core/CoreTest.h"
+
+#include "lobby/Brand.h"
+#include "lobby/components/AdvancedBimapLoader.h"
+#include "lobby/components/AdvancedLoader.h"
+#include "lobby/components/LoadingProgressStuckChecker.h"
+#include "lobby/components/ZipLoader.h"
+#include "lobby/components_main/ResourcesManager.h"
+#include "lobby/components_main/SOManager.h"
+#include "lobby/modules/ResourcesLoader.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "platform/core/Strings.h"
+#include "platform/display/Image.h"
+#include "support/Zip.h"
+
+namespace solvenna::lobby {
+
+namespace {
+
+using test::makeZip;
+
+const std::string MOVIE = R"({"root": [{"rect": [0, 0, 10, 10], "fill": "#fff"}]})";
+
+class ContentTest : public CoreTest {
+protected:
+    ContentTest() {
+        serveFile("/ver.txt", "1");
+        serveFile("en_core.zip", makeZip({{"core/", ""}, {"core/one", "1"}, {"core/two", "2"}}));
+        serveFile("en_151.zip",
+                  makeZip({{"games/a/config_x.xml", "x"}, {"games/a/config.xml", "<game/>"}, {"games/a/art", "art"}}));
+        serveFile("en_152.zip", makeZip({{"games/b/config.xml", "<game/>"}}));
+        serveFile("en_161.zip", makeZip({{"games/c/config.xml", "<game/>"}}));
+    }
+
+    ResourcesLoader& loader() { return get<ResourcesLoader>(); }
+    SOManager& settings() { return get<SOManager>(); }
+
+    Texts archivesFetched() {
+        Texts names;
+        for (const HttpRequest& request : sent(".zip"))
+            names.push_back(split(request.url, "/").back());
+        return names;
+    }
+};
+
+TEST_F(ContentTest, GamesAreFetchedOneAtATimeAndTheLatestWishGoesFirst) {
+    receiveAccount();
+    loader().addGameToQueue(151);
+    runFor(0.6s);
+    loader().addGameToQueue(152);
+    loader().addGameToQueue(161, true);
+    loader().addGameToQueue(151, true);
+    EXPECT_FALSE(loader().haveGame("games/a/config"));
+
+    runFor(3s);
+    EXPECT_THAT(archivesFetched(), ElementsAre("en_core.zip", "en_151.zip", "en_161.zip", "en_152.zip"));
+    EXPECT_TRUE(loader().haveGame("games/a/config"));
+    EXPECT_EQ(timesHeard(SignalsDef::TRACK_SLOT_DOWNLOAD), 3);
+
+    loader().removeGame("config");
+    loader().removeGame("../en/games/b/config");
+    loader().removeGame("games/a/config");
+    EXPECT_THAT(content("games/a").list(), IsEmpty());
+    EXPECT_TRUE(loader().haveGame("games/b/config"));
+}
+
+TEST_F(ContentTest, UnpackingWaitsWhileAGameRuns) {
+    std::vector<int> percents;
+    root->signals.add(this, [&](const Envelope& msg) {
+        if (const auto* progress = msg.as(MsgDef::GAME_LOAD_PROGRESS))
+            percents.push_back(progress->percent);
+    });
+    receiveAccount();
+    runFor(1s);
+    send(SignalsDef::GAME_LOADED);
+    loader().addGameToQueue(151);
+    runFor(5s);
+    EXPECT_EQ(sent("en_151.zip").size(), 1U);
+    EXPECT_FALSE(content("games").exists());
+
+    send(SignalsDef::GAME_WINDOW_CLOSED);
+    runFor(1s);
+    EXPECT_THAT(percents, ElementsAre(1, 50, 50, 1, 66, 83));
+    EXPECT_TRUE(loader().haveGame("games/a/config"));
+}
+
+TEST_F(ContentTest, AStartThatIsCutOffAtAnyFrameIsRepairedByTheNext) {
+    serveFile("/ver.txt", "3");
+    serveFile("update.3.zip", makeZip({{"new/one", "1"}, {"new/two", "2"}}));
+    const auto start = [&] {
+        startLobby();
+        receiveAccount();
+        if (!loader().haveGame("games/a/config"))
+            loader().addGameToQueue(151);
+    };
+    for (int frames = 0; frames < 45; ++frames) {
+        SCOPED_TRACE(frames);
+        loader().clearStorage();
+        settings().setVersion(2);
+        start();
+        runFrames(frames);
+        start();
+        runFor(2s);
+        EXPECT_TRUE(
+            loader().hasFiles({"core/one", "core/two", "games/a/config.xml", "games/a/art", "new/one", "new/two"}));
+        EXPECT_FALSE(content("core_temp").exists());
+        EXPECT_EQ(settings().getVersion(), 3);
+    }
+}
+
+TEST_F(ContentTest, AFailedArchiveIsNotRecordedAsDone) {
+    serveFile("en_core.zip", "<html>");
+    serveFile("/ver.txt", " 4\n");
+    serveFile("update.2.zip", makeZip({}));
+    serveFile("update.3.zip", "<html>");
+    settings().setVersion(1);
+    receiveAccount();
+    runFor(3s);
+    EXPECT_TRUE(content("core_temp").exists());
+    EXPECT_EQ(settings().getVersion(), 2);
+    EXPECT_THAT(archivesFetched(), ElementsAre("en_core.zip", "update.2.zip", "update.3.zip"));
+    EXPECT_THAT(errorTexts.at(0), testing::MatchesRegex("new ZipFile error .*en_core.zip bytes length6 .*"));
+}
+
+TEST_F(ContentTest, AVersionFileThatIsNoNumberSavesNothing) {
+    serveFile("/ver.txt", "<html>");
+    receiveAccount();
+    runFor(3s);
+    EXPECT_EQ(settings().getVersion(), SOManager::NO_VERSION);
+}
+
+TEST_F(ContentTest, ALevelRiseLooksForUpdatesAndPassesDoNotOverlap) {
+    receiveAccount();
+    runFor(2s);
+    serveFile("/ver.txt", "3");
+    serve("update.2.zip", {.body = makeZip({}), .latency = 2s});
+    serveFile("update.3.zip", makeZip({}));
+    get<UserInfo>().setLevel(2);
+    runFor(0.5s);
+    loader().addGameToQueue(152);
+    runFor(5s);
+    EXPECT_THAT(archivesFetched(), ElementsAre("en_core.zip", "update.2.zip", "en_152.zip", "update.3.zip"));
+}
+
+TEST_F(ContentTest, AChangedAddressEmptiesOnlyThisLanguagesFolder) {
+    const File other = sim().files().storage() / "id/kept";
+    other.write("x");
+    content("old").write("x");
+    settings().setVersion(5);
+    startLobby();
+    EXPECT_TRUE(content("old").exists());
+
+    Brand::current().redirectTo("http://elsewhere.example");
+    startLobby();
+    EXPECT_FALSE(content("old").exists());
+    EXPECT_TRUE(other.exists());
+    EXPECT_EQ(settings().getVersion(), SOManager::NO_VERSION);
+}
+
+TEST_F(ContentTest, AnArchiveStaysInItsFolderAndStopsWhenSpaceRunsOut) {
+    serveFile("a.zip",
+              makeZip({{"../escaped", "x"}, {"game/config.xml", "x"}, {"big", Bytes(5000, 'x')}, {"after", "x"}}));
+    sim().files().setFreeSpace(1000);
+    std::optional<bool> outcome;
+    const auto job = make<ZipLoader>(this, content());
+    job->addTempFile("game/config");
+    job->load("http://host/a.zip", [&](bool succeeded) { outcome = succeeded; });
+    runFor(1s);
+
+    EXPECT_EQ(outcome, false);
+    EXPECT_THAT(shown(), ElementsAre("alertcasualAlert"));
+    EXPECT_TRUE(content("game/config.xml.temp").exists());
+    for (const char* path : {"escaped", "en/game/config.xml", "en/after"})
+        EXPECT_FALSE((sim().files().storage() / path).exists()) << path;
+}
+
+TEST_F(ContentTest, OnlyACriticalDownloadEndsInAnAlert) {
+    loader().loadResource("normal", {}, FileLoader::PRIORITY_NORMAL);
+    loader().loadResource("critical");
+    bool gotNothing = false;
+    make<AdvancedLoader>(this)->load(
+        "http://host/movie", [&](Ref<Clip> clip) { gotNothing = !clip; }, {}, AdvancedLoader::PRIORITY_NORMAL);
+    runFor(140s);
+    EXPECT_THAT(errorTexts, IsEmpty());
+    runFor(20s);
+    EXPECT_EQ(sent("critical").size(), 30U);
+    EXPECT_THAT(errorTexts, Contains("AdvancedLoader | Stop at: NaN% |ERROR_URL:http://host/movie| Try#30"));
+    EXPECT_TRUE(gotNothing);
+    EXPECT_THAT(shown(), ElementsAre("alertconnectionLost"));
+}
+
+TEST_F(ContentTest, ASingleFileIsDownloadedOnceAndPooledEachTime) {
+    serveFile("icons/1", MOVIE);
+    int delivered = 0;
+    for (int load = 0; load < 2; ++load) {
+        loader().loadResource("icons/1", {this, [&] { ++delivered; }});
+        runFor(1s);
+    }
+    EXPECT_EQ(delivered, 2);
+    EXPECT_EQ(sent("icons/1").size(), 1U);
+
+    auto& registry = get<ResourcesManager>();
+    EXPECT_TRUE(registry.getResourceInstance("icons/1"));
+    EXPECT_TRUE(registry.getResourceInstance("icons/1"));
+    EXPECT_FALSE(registry.getResourceInstance("icons/1"));
+    EXPECT_FALSE(registry.hasResources({"icons/1"}));
+}
+
+TEST_F(ContentTest, ABadCopyIsDeletedSoThatItIsFetchedAgain) {
+    content("icon").write("{ cut off");
+    content("sound.mp3").write("no sound");
+    loader().loadResource("icon");
+    loader().loadMP3Resource("sound", "sound.mp3");
+    runFor(11s);
+    EXPECT_THAT(content().list(), IsEmpty());
+    EXPECT_THAT(errorTexts, ElementsAre("FileLoader error: storage:/en/icon Try#3"));
+    EXPECT_THAT(shown(), ElementsAre("alertnoConnection"));
+}
+
+TEST_F(ContentTest, AStalledLoadIsRestartedThreeTimes) {
+    serve("promo", SimulatedReply::never());
+    bool stuck = false;
+    const auto promo = make<ContentLoader>();
+    const auto checker = make<LoadingProgressStuckChecker>(*promo, "http://host/promo", 5000ms, [&] { stuck = true; });
+    checker->startMonitoring();
+    promo->load("http://host/promo");
+    runFor(21s);
+    EXPECT_EQ(sent("promo").size(), 4U);
+    EXPECT_TRUE(stuck);
+    EXPECT_TRUE(sim().network().isIdle());
+}
+
+TEST_F(ContentTest, PicturesAreScaledAndComeOnlyFromTheWeb) {
+    const Bytes png = make<Image>(200, 100)->encodePng();
+    serveFile("face.png", png);
+    content("face.png").write(png);
+    int ended = 0;
+    const auto load = [&](const std::string& url) {
+        const Ref<AdvancedBimapLoader> picture =
+            root->add<AdvancedBimapLoader>(OwnedCallback<>{this, [&] { ++ended; }});
+        picture->load(url);
+        return picture;
+    };
+    const auto remote = load("http://host/face.png");
+    const auto local = load(content("face.png").url());
+    load("http://host/face.png")->removeFromParent();
+    runFor(1s);
+    EXPECT_EQ(remote->height(), 50);
+    EXPECT_EQ(local->numChildren(), 0);
+    EXPECT_EQ(ended, 2);
+}
+
+} // namespace
+
+} // namespace solvenna::lobby

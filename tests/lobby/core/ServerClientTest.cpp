@@ -1,0 +1,243 @@
+#include "lobby/core/CoreTest.h"
+
+#include "lobby/components_main/JackpotModule.h"
+#include "lobby/components_main/SOManager.h"
+#include "lobby/iocomm/FacebookManager.h"
+#include "lobby/iocomm/PushNotificationsManager.h"
+#include "lobby/iocomm/ServerConnManager.h"
+#include "lobby/sharedinfo/NetInfo.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "platform/core/Strings.h"
+#include "platform/services/local/LocalServices.h"
+
+namespace solvenna::lobby {
+
+namespace {
+
+class ServerClientTest : public CoreTest {
+protected:
+    ServerClientTest() {
+        get<NetInfo>().sessionID = "s&1";
+        serveResult("mobile/connect", R"({"sessionid": "fresh"})"_value);
+        serveResult("mobile/accept", R"({"balance": 50})"_value);
+    }
+
+    ServerConnManager& server() { return get<ServerConnManager>(); }
+    FacebookManager& social() { return get<FacebookManager>(); }
+    ReplyCallback collect() {
+        return {this, [this](const Value& result) { results.push_back(result.toString()); }};
+    }
+
+    Texts results;
+};
+
+TEST_F(ServerClientTest, RepliesAreTestedForErrors) {
+    const struct {
+        const char* reply;
+        Texts messages;
+        const char* text;
+    } cases[] = {
+        {R"({"result":0,"error_description":""})", {}, ""},
+        {R"({"error_description":"UID_ERROR"})", {"ERROR_CRITICAL"}, "Error!!! \n Recieved data have no 'result'. {"},
+        {R"({"result":1})", {"ERROR_CRITICAL"}, "Error!!! \n Recieved data have no 'error_desc'. {"},
+        {R"({"result":1,"error_description":null})", {"ERROR_CRITICAL"}, " {"},
+        {R"({"result":1,"error_description":"NEW_WORD"})", {"ERROR_CRITICAL"}, " {"},
+        {R"({"result":1,"error_description":"SESSION_ERROR"})", {"ERROR_CRITICAL"}, "Session error!!!"},
+        {R"({"result":1,"error_description":"PARAMS_ERROR"})", {"ERROR_NOT_CRITICAL"}, "Params error!!!"},
+        {R"({"result":1,"error_description":"TIMER_ERROR"})",
+         {"ERROR_TIMER_COLLECT_HOURLY_BONUS", "ERROR_NOT_CRITICAL"},
+         "Error!!! \n Client tried"},
+        {"<html>", {"LOG_ERROR", "ERROR_CRITICAL"}, "<html>\n JSON.decode "},
+    };
+    for (const auto& [reply, messages, text] : cases) {
+        SCOPED_TRACE(reply);
+        heard = errorTexts = results = {};
+        serveFile("lobby/giftsent", reply);
+        server().getGiftsRecievers(collect());
+        runFrames(3);
+        EXPECT_EQ(heard, messages);
+        EXPECT_EQ(results.size(), messages.empty() ? 1U : 0U);
+        EXPECT_THAT(errorTexts.empty() ? "" : errorTexts.front(), StartsWith(text));
+    }
+}
+
+TEST_F(ServerClientTest, ASilentServerIsAskedNineTimesWithTheSameRequest) {
+    serve("lobby/bonusget", SimulatedReply::withStatus(500));
+    server().collectHourlyBonus();
+    runFor(269s);
+    EXPECT_THAT(errorTexts, IsEmpty());
+    runFor(2s);
+    EXPECT_THAT(
+        errorTexts,
+        ElementsAre("IO error!!!\nError!!! \n Timeout error. http://127.0.0.1:8437/slot_games//lobby/bonusget"));
+
+    server().collectHourlyBonus();
+    const auto tries = sent("bonusget");
+    ASSERT_EQ(tries.size(), 10U);
+    EXPECT_EQ(tries[0].fullUrl(), tries[8].fullUrl());
+    EXPECT_NE(tries[0].fullUrl(), tries[9].fullUrl());
+}
+
+TEST_F(ServerClientTest, EmptyRepliesAreRetriedAtOnceAndOnlyATimeOutReportsThem) {
+    serveFile("lobby/gift", "");
+    serveFile("lobby/getjackpot", "");
+    server().getGifts();
+    server().getJackpot();
+    runFor(29s);
+    EXPECT_EQ(sent("lobby/gift").size(), 9U);
+    EXPECT_EQ(sent("getjackpot").size(), 9U);
+    EXPECT_THAT(heard, IsEmpty());
+    runFor(100s);
+    EXPECT_THAT(errorTexts, ElementsAre(HasSubstr("lobby/gift")));
+}
+
+TEST_F(ServerClientTest, ValuesAreEscapedAndGoWhereTheServerReadsThem) {
+    server().getLbScores(2, "1,2&x=y");
+    server().checkTransactionAndroid("t", "p", "n", "o");
+    server().redeemCoupon("C1", 151);
+    get<NetInfo>().gameRestURL = "http://rest.example/";
+    get<NetInfo>().accesstoken = "a&b";
+    server().notifyGameStop(151, 2.5);
+
+    const auto all = sent("");
+    ASSERT_EQ(all.size(), 4U);
+    EXPECT_TRUE(all[0].fullUrl().ends_with("leaderboard?sessionid=s%261&option=2&friends=1%2C2%26x%3Dy"));
+    EXPECT_TRUE(all[1].fullUrl().ends_with("mobile/payment_android?sessionid=s%261"));
+    EXPECT_EQ(all[1].body(), "purchaseToken=t&productId=p&packageName=n&orderId=o");
+    EXPECT_THAT(all[2].fullUrl(), HasSubstr("?hash=C1&nocache=C1&game=151&sessionid=s%261&nocache1="));
+    EXPECT_EQ(all[3].fullUrl(), "http://rest.example/?method=back_to_lobby&game_id=151&access_token=a%26b&balance=2.5");
+}
+
+TEST_F(ServerClientTest, UntestedRequestsHandOverErrorReplies) {
+    serveResult("lobby/giftgive", "refused", "GIFT_EXIST_ERROR");
+    server().sendGifts("SPINS", {"1", "2"}, collect());
+    runFrames(3);
+    EXPECT_THAT(results, ElementsAre("refused"));
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(ServerClientTest, TheWheelsRepliesReachTheAccountEvenWhenItsCallerHasGone) {
+    auto& user = get<UserInfo>();
+    user.setBalance(1);
+    serveResult("wheel/spin", R"({"balance": 10, "spins": 4})"_value);
+    serveResult("wheel/collect", R"({"balance": 20})"_value);
+    server().fortuneWheelSpin({});
+    runFrames(3);
+    EXPECT_EQ(user.Balance(), 1);
+    EXPECT_EQ(user.WheelSpins(), 4);
+
+    Scope wheel;
+    send(SignalsDef::FORTUNE_WHEEL_FINISH, ReplyCallback{wheel, [](const Value&) { ADD_FAILURE(); }});
+    wheel.close();
+    runFrames(3);
+    EXPECT_EQ(user.Balance(), 20);
+}
+
+TEST_F(ServerClientTest, ADeviceWithoutAnIdAsksForOneOnce) {
+    sim().localServices().behaviour().identity = ServiceBehaviour::Support::Absent;
+    serveResult("mobile/getuserid", 4711);
+    for (int start = 0; start < 2; ++start) {
+        startLobby();
+        server().startLogin();
+        runFor(1s);
+    }
+    EXPECT_EQ(sent("getuserid").size(), 1U);
+    EXPECT_EQ(sent("mobile/connect").at(1).variables.toString(), "userid=4711&hash=0&version=1.0.0&platform=3");
+    EXPECT_EQ(sent("mobile/accept").at(1).variables.toString(), "common=0&version=2&mtype=android&sessionid=fresh");
+    EXPECT_EQ(timesHeard(MsgDef::GOT_USER_INFO), 2);
+}
+
+TEST_F(ServerClientTest, ALoginWhileTheLobbyRunsReconnectsOnce) {
+    sim().localServices().social().setSession(true);
+    social().login();
+    social().login();
+    runFor(1s);
+    ASSERT_EQ(sent("mobile/connect").size(), 1U);
+    EXPECT_TRUE(sent("mobile/connect")[0].variables.has("token"));
+    EXPECT_EQ(get<UserInfo>().Balance(), 50);
+    EXPECT_EQ(sent("lobby/gift").at(0).variables["sessionid"], "fresh");
+    EXPECT_EQ(timesHeard(MsgDef::GOT_USER_INFO) + timesHeard(MsgDef::LOBBY_RESTART), 0);
+}
+
+TEST_F(ServerClientTest, AClickedLoginRestartsTheLobbyWhichThenFindsTheSession) {
+    serveFile("v2.5/me", R"({"id": "9", "name": "Ann Lee", "first_name": "Ann"})");
+    social().login();
+    runFor(1s);
+    EXPECT_THAT(heard, ElementsAre("TRACK_FB_CONNECT_CLICK", "LOBBY_RESTART", "FACEBOOK_LOGIN_UPDATE"));
+    EXPECT_FALSE(social().loginSuccess());
+
+    startLobby();
+    runFor(1s);
+    EXPECT_TRUE(social().loginSuccess());
+    EXPECT_EQ(get<UserInfo>().firstName() + get<UserInfo>().facebookID, "Ann9");
+    EXPECT_EQ(sent("v2.5/me").at(0).variables["access_token"], social().getToken());
+}
+
+TEST_F(ServerClientTest, DialogsReportTheRecipientsAndSharingNeedsALogin) {
+    const DialogCallback note{
+        this, [this](const FacebookRequestResult& result) { results.push_back(concat(result.success, result.ids)); }};
+    social().publishOnWall({}, note);
+    EXPECT_THAT(shown(), ElementsAre("alertcasualAlertConnect"));
+
+    sim().localServices().social().setSession(true);
+    social().inviteOneFriendDialog("5,6", note);
+    runFor(1s);
+    sim().localServices().behaviour().dialog = ServiceBehaviour::Outcome::Cancel;
+    social().sendGiftsDialog("Hi", note);
+    runFor(1s);
+    EXPECT_THAT(results, ElementsAre("true5,6", "false"));
+}
+
+TEST_F(ServerClientTest, GraphQueriesFailOnceByTheirPriority) {
+    serve("me/invitable_friends", SimulatedReply::never());
+    const ReplyCallback withdrawn = collect();
+    social().getAppFriends(collect());
+    social().getAppFriends(withdrawn);
+    social().getInvitableFriends(collect());
+    social().removeCallback(withdrawn);
+
+    runFor(54s);
+    EXPECT_THAT(results, IsEmpty());
+    runFor(100s);
+    EXPECT_THAT(results, ElementsAre("undefined"));
+    EXPECT_THAT(shown(), IsEmpty());
+    runFor(100s);
+    EXPECT_THAT(shown(), ElementsAre("alertconnectionLost"));
+    EXPECT_THAT(errorTexts, ElementsAre("Facebook manager: graph query timeout v2.5/me/invitable_friends"));
+}
+
+TEST_F(ServerClientTest, TheJackpotPollOutlivesALostReply) {
+    const auto& poll = root->addModule<JackpotModule>();
+    send(MsgDef::LOBBY_INIT_COMPLETE);
+    runFor(15s);
+    EXPECT_EQ(sent("getjackpot").size(), 1U);
+
+    serveResult("lobby/getjackpot", R"({"jackpot": "1200.5"})"_value);
+    runFor(10s);
+    serveResult("lobby/getjackpot", R"({"jackpot": 0})"_value);
+    runFor(10s);
+    EXPECT_EQ(sent("getjackpot").size(), 3U);
+    EXPECT_EQ(poll.jackpot(), 1200.5);
+}
+
+TEST_F(ServerClientTest, ThePushTokenFollowsTheSwitch) {
+    get<SOManager>().setNotifications(false);
+    auto& push = root->addModule<PushNotificationsManager>();
+    runFor(2s);
+    push.disable();
+    EXPECT_THAT(errorTexts, ElementsAre("adddevice null"));
+
+    for (int round = 0; round < 2; ++round) {
+        push.enable();
+        runFor(2s);
+        push.enable();
+        runFor(2s);
+        push.disable();
+    }
+    ASSERT_EQ(sent("adddevice").size(), 2U);
+    EXPECT_THAT(sent("deldevice").at(1).variables["token"].text(), testing::MatchesRegex("[0-9a-f]+"));
+}
+
+} // namespace
+
+} // namespace solvenna::lobby
