@@ -3,8 +3,6 @@
 #include "platform/services/local/LocalServices.h"
 #include "platform/simulated/SilentSoundCard.h"
 
-#include <cmath>
-
 namespace solvenna {
 
 SimulatedRuntime::SimulatedRuntime(const SimulatedOptions& options)
@@ -32,7 +30,10 @@ void SimulatedRuntime::runFrames(int count) {
 }
 
 void SimulatedRuntime::runFor(Seconds duration) {
-    runFrames(static_cast<int>(std::lround(duration.count() * loop().frameRate())));
+    // To the nearest frame, also when the frame rate changes on the way.
+    const Seconds end = loop().now() + duration + 1us;
+    while (loop().now() + Seconds(0.5 / loop().frameRate()) <= end)
+        runFrames();
 }
 
 bool SimulatedRuntime::runUntil(const std::function<bool()>& condition, Seconds limit) {

@@ -71,7 +71,8 @@ public:
 
 private:
     void logIn() {
-        const auto connection = make<CasinoJSONConnection>(this, [this] { OnConnectionError(); }, shared());
+        const auto connection = make<CasinoJSONConnection>(
+            this, [this] { OnConnectionError(); }, shared());
         BaseGameTask::processConnection(*manager_, *connection);
         shared().ServerInterface = make<CSimpleServerInterface>(shared(), *connection, nullptr);
         shared().LConnection->Login([this] { loadSound(); });
@@ -108,7 +109,9 @@ protected:
             [](const HttpRequest&) { return SimulatedReply::ok(R"({"key": "granted", "balance": 1234.5})"); });
     }
 
-    void write(const std::string& name, std::string_view bytes) { (sim().files().storage() / "game" / name).write(bytes); }
+    void write(const std::string& name, std::string_view bytes) {
+        (sim().files().storage() / "game" / name).write(bytes);
+    }
 
     void launch() {
         events.clear();
