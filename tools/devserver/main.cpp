@@ -25,6 +25,8 @@ void serve(Options options, int port, bool verbose) {
     httplib::Server http;
     http.set_socket_options(refuseSharedPort);
     http.set_tcp_nodelay(true);
+    // An idle connection holds one of the few workers for seconds, and the lobby opens over a dozen at its start.
+    http.set_keep_alive_max_count(1);
     const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;
     if (bound < 0)
         throw std::runtime_error(fmt::format("cannot listen on port {}: is another server running?", port));
