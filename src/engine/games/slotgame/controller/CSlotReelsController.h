@@ -131,10 +131,12 @@ private:
     void onReelStopped(int reel, bool endOfSpin);
     void onLastReelStopped(bool endOfSpin);
     void onCascadeReport(bool ended);
+    void continueCascade();
     void endCascade();
     void runSecondWinPass(bool showAllFirst);
     void showWins(bool showAllFirst, Container* parent);
     void fillItems(ReelCells& cells);
+    void changeSymbol(const SymbolChange& change);
 
     bool moves(int reel) const;
     const CReelMotion& motion() const;
@@ -143,6 +145,8 @@ private:
     Ref<SlotFires> fires_;
     Weak<CModule> winDisplay_;
     Connection wheelStart_;
+    /// By reel: its spin-blur clip is still to be shown in this spin.
+    std::vector<bool> wheelsDue_;
     /// Nothing when all reels move.
     std::optional<std::vector<int>> movingReels_;
     int stoppedCount_ = 0;

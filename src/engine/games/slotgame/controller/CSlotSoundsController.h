@@ -62,11 +62,13 @@ private:
     void fadeIn();
     void playMainAmbient();
     void onSpinStart();
+    void playSpinSound();
     void onSpinEnd();
     void playReelStop(int reel);
-    void playPlainReelStop(int reel, const std::string& name);
+    bool isPlainStopHeard(int reel);
     bool isScatterStop(int reel, int symbol) const;
     void onFreeSpinsStart();
+    void onFreeSpinsEnd();
     void playFreeSpinIntro();
     void playFreeSpinAmbient();
     bool areFreeSpinsAlternative() const;

@@ -8,6 +8,8 @@ namespace solvenna::engine {
 
 struct Filters {
     static void applyGrayscale(DisplayObject& object, Seconds time = 1s);
+    /// Stops a fade to grey where it is, and leaves the object's other tweens running.
+    static void cancelGrayscale(DisplayObject& object);
     static void applyAdjustColor(DisplayObject& object, Seconds time = 1s, const ColorAdjustFilter& color = {},
                                  double alpha = 1);
 };

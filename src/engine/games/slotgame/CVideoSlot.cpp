@@ -1,0 +1,198 @@
+#include "engine/games/slotgame/CVideoSlot.h"
+
+#include "engine/basecore/CModuleManager.h"
+#include "engine/basecore/MovieClipPlayer.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/components/LobbyDataSender.h"
+#include "engine/core/loader/CBaseResources.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/CSlotWinController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/FeatureTable.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/shared/MessagesVO.h"
+#include "engine/shared/StartupParams.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+bool hasLineArt(std::string_view name) {
+    return ResourcesManager::isExist(name, shared().BaseResources->Lines);
+}
+
+const FeatureRow* firstWithArt(std::span<const FeatureRow> rows) {
+    for (const FeatureRow& row : rows)
+        if (hasAsset(row.resource()))
+            return &row;
+    return nullptr;
+}
+
+Ref<CModule> makeFeature(std::string_view className, const FeatureContext& context) {
+    return FeatureClasses::instance().create(className, context);
+}
+
+} // namespace
+
+void CVideoSlot::init() {
+    MovieClipPlayer::init();
+    // PENDING(CSlotBackground), and CAnimatedBackground if hasAsset("AnimatedBackground")
+    addReels();
+
+    const Ref<CModule> lines = makeLines();
+    if (lines && params().IsUnderHud && !params().IsWays)
+        Add(lines);
+    extraAniLayer_ = make<Container>();
+    const auto wins = make<CSlotWinController>(*reelsView_, *extraAniLayer_);
+    winController_ = wins;
+    if (params().IsUnderHud)
+        Add(wins);
+    ModuleManager()->addChild(extraAniLayer_);
+
+    const Ref<CModule> fixedRespin = initRespin();
+    initNudgeFeature();
+    addHud();
+    if (fixedRespin)
+        Add(fixedRespin);
+    addSymbolEffects();
+    addHudTables();
+    if (!params().IsUnderHud) {
+        if (lines)
+            Add(lines);
+        Add(wins);
+    }
+    // PENDING(CLineButtons) if hasLineArt("LineButtons")
+    addHeader();
+    initFeatures();
+    initSymbolsHandlers();
+
+    if (shared().isMobile())
+        SendMessageExclude(SpinHoldMessages::TO_TOP);
+    LobbyDataSender::sendGameInitialized();
+}
+
+void CVideoSlot::Update() {
+    MovieClipPlayer::update();
+}
+
+int CVideoSlot::ProcessMessage(const Envelope& msg) {
+    if (msg.is(DESTROY))
+        RemoveSelf();
+    else if (msg.is(MessagesVO::SCALE_FOR_MOBILE))
+        scaleForMobile();
+    else if (msg.is(MessagesVO::DISPOSE_BONUS))
+        init();
+    else
+        return 0;
+    return 1;
+}
+
+void CVideoSlot::dispose() {
+    MovieClipPlayer::dispose();
+    CModule::dispose();
+}
+
+FeatureContext CVideoSlot::featureContext() const {
+    return {*reelsView_, extraAniLayer_, hudController_, hudView_};
+}
+
+void CVideoSlot::addReels() {
+    reelsView_ = make<CSlots>();
+    reelsController_ = Add<CSlotReelsController>(*reelsView_);
+    // PENDING(ReelHighlightController) for each of game().ReelHighlights
+}
+
+Ref<CModule> CVideoSlot::makeLines() const {
+    if (!hasLineArt("Lines") && !game().linesParamsVO) {
+        logLine("[WARNING] Lines weren't created!");
+        return {};
+    }
+    // PENDING(CLines) for AnimationTypes::DEFAULT
+    // PENDING(SlotLines) for AnimationTypes::SIMPLE
+    return {};
+}
+
+void CVideoSlot::addHud() {
+    // PENDING(SpinHoldRunAutoSpin) if shared().isMobile()
+    // PENDING(SlotHudView, SlotHudController): set hudView_ and hudController_ BEFORE Add, whose init asks for scaling
+}
+
+void CVideoSlot::addSymbolEffects() {
+    // PENDING(SymbolHighlightController) for each of game().symbolHighlights
+    // PENDING(ExpandingSymbolsController) for each of game().expandingSymbols
+}
+
+void CVideoSlot::addHudTables() {
+    // PENDING(AutoSpinsTableController, BetsTableController, ColorsTableController)
+}
+
+void CVideoSlot::addHeader() {
+    // PENDING(CHeader) if hasAsset("Header"), and HudAboveHeader
+}
+
+Ref<CModule> CVideoSlot::initRespin() {
+    FeatureContext context = featureContext();
+    for (const BonusGameVO& bonus : game().BonusGames) {
+        if (bonus.Type == BonusGameTypes::RESPIN || bonus.Type == BonusGameTypes::RESPIN_IN_FREESPIN) {
+            Add(makeFeature("RespinFeature", context));
+            break;
+        }
+        if (bonus.Type == BonusGameTypes::RESPIN_FIXED) {
+            const FeatureRow* variant = firstWithArt(fixedRespinRows());
+            context.bonusId = bonus.Id;
+            return makeFeature(variant ? variant->className : "FixedRespinFeature", context);
+        }
+    }
+    return {};
+}
+
+void CVideoSlot::initNudgeFeature() {
+    if (params().NudgeGroups.empty())
+        return;
+    if (const FeatureRow* row = firstWithArt(nudgeRows()))
+        Add(makeFeature(row->className, featureContext()));
+}
+
+void CVideoSlot::initFeatures() {
+    Container* panel = nullptr;
+    // PENDING(FeaturePanel) if hasAsset("FeaturePanel"): its panel becomes `panel`
+    for (const FeatureRow& row : featureRows()) {
+        if (!hasAsset(row.resource()))
+            continue;
+        FeatureContext context = featureContext();
+        // PENDING(SlotHudView): if row.has(FeatureRow::DRAWS_ON_HUD) && !shared().isMobile(), context.layer = hudView_
+        if (row.has(FeatureRow::OWN_JACKPOT) && params().useCommonJackpotFeature)
+            Add(makeFeature("CommonJackpotFeature", context));
+        else
+            Add(makeFeature(row.className, context), row.has(FeatureRow::IN_PANEL) ? panel : nullptr);
+    }
+}
+
+void CVideoSlot::initSymbolsHandlers() {
+    FeatureContext context = featureContext();
+    for (const HandleSymbolVO& record : game().handleSymbols) {
+        if (!ArrayUtils::contains(SYMBOLS_HANDLER_CLASSES, record.handlerClassName))
+            continue;
+        context.handledSymbol = &record;
+        try {
+            Add(makeFeature(record.handlerClassName, context));
+        } catch (const std::exception& error) {
+            logLine(concat("[ERROR] {symbol handler initialization} ", record.handlerClassName, " ", error.what()));
+        }
+    }
+}
+
+/// Makes the reels as large as they can be between the lobby's top panel and the HUD, and centres them there.
+void CVideoSlot::scaleForMobile() {
+    // PENDING(SlotHudView)
+}
+
+} // namespace solvenna::engine

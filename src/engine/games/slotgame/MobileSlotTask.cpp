@@ -1,0 +1,142 @@
+#include "engine/games/slotgame/MobileSlotTask.h"
+
+#include "engine/Engine.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CSoundsList.h"
+#include "engine/core/loader/mobile/AssetLoader.h"
+#include "engine/core/loader/mobile/AssetManager.h"
+#include "engine/core/loader/mobile/SoundListLoader.h"
+#include "engine/games/slotgame/SlotSounds.h"
+#include "engine/games/slotgame/config/MobileSlotConfig.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "platform/core/Log.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+double& progress() {
+    return Engine::state().loadingProgressPercents;
+}
+
+MobileSlotConfig& slotConfig() {
+    return *Weak<MobileSlotConfig>(MobileSlotConfig::current());
+}
+
+std::vector<SoundFile> listedSounds(const Value& list) {
+    std::vector<SoundFile> files;
+    for (const auto& [name, extension] : list.members())
+        files.push_back({name, extension.text()});
+    return files;
+}
+
+void countInPools(std::string_view name) {
+    const GameParams& params = shared().Game->Params;
+    if (params.hasSmallWinSoundsPool && contains(name, CSoundsList::SMALL_WIN))
+        ++CSoundsList::state().smallWinPool;
+    if (params.hasSpinBgSoundsPool && contains(name, CSoundsList::SPIN_BG_PREFIX))
+        ++CSoundsList::state().spinBgPool;
+}
+
+} // namespace
+
+void MobileSlotTask::stopLoading() {
+    loads_.close();
+    for (const auto& [name, asset] : AssetManager::getAssets())
+        asset->close();
+}
+
+void MobileSlotTask::beginPhase(int downloads, double share, void (MobileSlotTask::*onEnd)()) {
+    pending_ = downloads;
+    onPhaseEnd_ = onEnd;
+    if (downloads == 0)
+        (this->*onEnd)();
+    else
+        progressStep_ = share / downloads;
+}
+
+/// The last download adds no step: the end of each phase says where the progress stands.
+void MobileSlotTask::finishDownload() {
+    if (--pending_ > 0)
+        progress() += progressStep_;
+    else
+        (this->*onPhaseEnd_)();
+}
+
+void MobileSlotTask::StartCoreLoad() {
+    progress() = 0;
+    startTime_ = now();
+    CSoundsList::state().smallWinPool = 0;
+    CSoundsList::state().spinBgPool = 0;
+
+    const std::vector<AssetVO> assets = slotConfig().mobileRes;
+    beginPhase(countOf(assets), LOAD_ASSETS_PROGRESS, &MobileSlotTask::onAssetsLoaded);
+    for (const AssetVO& asset : assets)
+        if (!loads_.isClosed())
+            loadAsset(asset);
+}
+
+void MobileSlotTask::loadAsset(AssetVO asset) {
+    const CCasinoConfig& config = *shared().CasinoConfig;
+    const std::optional<std::string> url = config.tryContentUrl(asset.url);
+    if (!url || asset.url.empty()) {
+        failAssets(config.BasePath + asset.url);
+        return;
+    }
+    asset.url = *url;
+    const auto loader = make<AssetLoader>();
+    loader->complete.once(loads_, [this] { finishDownload(); });
+    loader->failed.once(loads_, [this, path = *url](const std::string&) { failAssets(path); });
+    loader->load(std::move(asset));
+}
+
+void MobileSlotTask::failAssets(const std::string& path) {
+    stopLoading();
+    ErrorLoad(path);
+}
+
+void MobileSlotTask::onAssetsLoaded() {
+    progress() = LOAD_ASSETS_PROGRESS;
+    parseAdditionalAnimations();
+    OnLoadComplete();
+}
+
+void MobileSlotTask::OnLogged() {
+    const auto onList = [this](const Value& list) {
+        logLine(concat(SOUNDS_FILE_NAME, list.isObject() ? " was found" : " was not found"));
+        if (list.isObject())
+            slotConfig().soundListFromFile = list;
+        loadSounds(list.isObject() ? listedSounds(list) : defaultSoundFiles());
+    };
+    if (const auto url = shared().CasinoConfig->tryContentUrl(concat(shared().Game->Params.Sounds, SOUNDS_FILE_NAME)))
+        SoundListLoader::load(loads_, *url, onList);
+    else
+        onList({});
+}
+
+void MobileSlotTask::loadSounds(const std::vector<SoundFile>& files) {
+    beginPhase(countOf(files), LOAD_SOUNDS_PROGRESS, &MobileSlotTask::onSoundsLoaded);
+    for (const SoundFile& file : files) {
+        loadSoundFile(loads_, file, [this, name = file.name](bool loaded) {
+            if (loaded)
+                countInPools(name);
+            finishDownload();
+        });
+    }
+}
+
+void MobileSlotTask::onSoundsLoaded() {
+    const Seconds elapsed = now() - startTime_;
+    logLine(concat("loading time = ", elapsed.count()));
+    startSounds();
+    if (!StartGame())
+        return;
+    if (elapsed >= MIN_LOADING_TIME)
+        progress() = 1;
+    else
+        callLater(this, MIN_LOADING_TIME - elapsed, [] { progress() = 1; });
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,126 @@
+#include "engine/games/slotgame/SlotSounds.h"
+
+#include "engine/basecore/loader/SoundLoader.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/core/config/CCasinoConfig.h"
+#include "engine/core/loader/AutoCodedClassLoader.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "platform/core/Log.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr int DEFAULT_POOL_SIZE = 5;
+
+template <class Record>
+Names namesOf(const std::vector<Record>& records, std::string Record::*name) {
+    Names names;
+    for (const Record& record : records)
+        names.push_back(record.*name);
+    return names;
+}
+
+template <class Record>
+Names namesOf(const std::vector<Record>& records, Names Record::*list) {
+    Names names;
+    for (const Record& record : records)
+        names = ArrayUtils::concatSafe(std::move(names), record.*list);
+    return names;
+}
+
+/// The names that both device types try.
+Names commonNames(const GameVO& game) {
+    Names names = CSoundsList::Sounds();
+    for (const auto& reel : game.ReelSounds)
+        names = ArrayUtils::concatSafe(std::move(names), namesOf(reel, &ReelSoundVO::Src));
+    return ArrayUtils::concatSafe(std::move(names), namesOf(game.SlotsStop, &SlotStopVO::Snd),
+                                  namesOf(game.ExtSymbols, &ExtSymbolVO::Snd),
+                                  namesOf(game.winSounds, &WinSoundVO::sounds),
+                                  namesOf(game.symbolSounds, &SymbolSoundVO::sounds));
+}
+
+Names bonusNames(const GameVO& game) {
+    Names names;
+    for (const BonusGameVO& bonus : game.BonusGames) {
+        if (bonus.Id.empty())
+            continue;
+        names.push_back(CSoundsList::BONUS_WIN + bonus.Id);
+        if (bonus.Type == BonusGameTypes::FREESPIN) {
+            names.push_back(CSoundsList::FREE_SPIN_AMBIENT + bonus.Id);
+            names.push_back(CSoundsList::FREE_SPIN_END + bonus.Id);
+        }
+    }
+    return names;
+}
+
+void registerSound(const AutoCodedClassLoader& movie, const std::string& name) {
+    if (!name.empty())
+        sounds().Push(movie.GetSound(name), name);
+}
+
+/// Returns its size.
+int registerPool(const AutoCodedClassLoader& movie, std::string_view prefix) {
+    int size = 0;
+    for (; movie.GetSound(concat(prefix, size)); ++size)
+        registerSound(movie, concat(prefix, size));
+    return size;
+}
+
+} // namespace
+
+void registerMovieSounds(const AutoCodedClassLoader& movie) {
+    const GameVO& game = *shared().Game;
+    const Names names = ArrayUtils::concatSafe(commonNames(game), namesOf(game.StackSymbols, &ExtSymbolVO::Snd),
+                                               namesOf(game.extendedSymbols, &ExtendedSymbolStepVO::sound));
+    for (const std::string& name : names) {
+        const auto renamed = game.SoundsMapping.find(name);
+        registerSound(movie, renamed == game.SoundsMapping.end() ? name : renamed->second);
+    }
+    for (const std::string& name : bonusNames(game))
+        registerSound(movie, name);
+    if (game.Params.hasSmallWinSoundsPool)
+        CSoundsList::state().smallWinPool = registerPool(movie, CSoundsList::SMALL_WIN);
+    if (game.Params.hasSpinBgSoundsPool)
+        CSoundsList::state().spinBgPool = registerPool(movie, CSoundsList::SPIN_BG_PREFIX);
+}
+
+std::vector<SoundFile> defaultSoundFiles() {
+    const GameVO& game = *shared().Game;
+    Names names = commonNames(game);
+    for (int index = 0; index < DEFAULT_POOL_SIZE; ++index) {
+        if (game.Params.hasSmallWinSoundsPool)
+            names.push_back(concat(CSoundsList::SMALL_WIN, index));
+        if (game.Params.hasSpinBgSoundsPool)
+            names.push_back(concat(CSoundsList::SPIN_BG_PREFIX, index));
+    }
+    std::erase(names, "");
+    VectorUtils::removeDuplicates(names);
+
+    std::vector<SoundFile> files;
+    for (std::string& name : names)
+        files.push_back({std::move(name)});
+    return files;
+}
+
+void loadSoundFile(Owner owner, const SoundFile& file, std::function<void(bool loaded)> onDone) {
+    const std::string path = concat(shared().Game->Params.Sounds, file.name, ".", file.extension);
+    const std::optional<std::string> url = shared().CasinoConfig->tryContentUrl(path);
+    if (!url) {
+        logLine("file " + path + " unable to load");
+        callNextFrame(owner, [onDone] { onDone(false); });
+        return;
+    }
+    SoundLoader::load(owner, *url, [name = file.name, onDone](Sound* sound) {
+        sounds().PushSound(sound, name);
+        onDone(sound != nullptr);
+    });
+}
+
+} // namespace solvenna::engine

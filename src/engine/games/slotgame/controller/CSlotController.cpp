@@ -1,0 +1,82 @@
+#include "engine/games/slotgame/controller/CSlotController.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/components/LobbyDataSender.h"
+#include "engine/games/slotgame/CVideoSlot.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/config/GameParams.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/utils/Checker.h"
+#include "engine/games/slotgame/utils/Generator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+bool awardsFreeSpins(const BonusGameVO& bonus) {
+    return bonus.Type == BonusGameTypes::FREESPIN || bonus.Type == BonusGameTypes::ALT_FREESPINS ||
+           bonus.Type == BonusGameTypes::RESPIN_IN_FREESPIN;
+}
+
+} // namespace
+
+CSlotController::CSlotController(CVideoSlot& creator) : creator_(creator) {}
+
+int CSlotController::ProcessMessage(const Envelope& msg) {
+    if (msg.is(DESTROY))
+        RemoveSelf();
+    else if (msg.is(ON_LOGGED))
+        onLogged();
+    else if (msg.is(START_FREE_SPINS_FROM_LOBBY))
+        startLobbyFreeSpins();
+    else if (msg.is(START_BONUS))
+        startPendingBonus();
+    else
+        return 0;
+    return 1;
+}
+
+void CSlotController::onLogged() {
+    try {
+        // A cascading game restores the HUD by itself, once its first symbols have fallen.
+        if (!params().isCascading() && (shared().IsGiftFreeRotatingFromLobby || Checker::isFreespinsBonus()))
+            SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
+    } catch (const std::exception& error) {
+        LobbyDataSender::sendUpError(concat("Slot controller logged: ", error.what()));
+    }
+}
+
+void CSlotController::startLobbyFreeSpins() {
+    if (SendMessageExclude(PAUSE_BONUS) == 0)
+        start(Generator::generateFreeSpinsFromLobby());
+}
+
+void CSlotController::startPendingBonus() {
+    if (SendMessageExclude(PAUSE_BONUS) != 0)
+        return;
+    if (SendMessageExclude(BonusGameHolderMessages::IS_LIVE) != 0 ||
+        SendMessageExclude(CExtraFreeRotationMessages::IS_LIVE) != 0) {
+        logLine("[WARNING] A bonus was asked to start while another runs");
+        return;
+    }
+    if (const BonusGameVO* bonus = Generator::generateBonusGame())
+        start(*bonus);
+}
+
+void CSlotController::start(const BonusGameVO& bonus) {
+    const bool freeSpins = awardsFreeSpins(bonus);
+    if (freeSpins)
+        LobbyDataSender::sendOpenFreeSpins();
+    else
+        LobbyDataSender::sendOpenBonus();
+    if (!IsLive())
+        return;
+    const std::string_view className = freeSpins && bonus.Src.empty() ? "CExtraFreeRotation" : "BonusGameHolder";
+    Add(FeatureClasses::instance().create(className, creator_->featureContext()));
+}
+
+} // namespace solvenna::engine

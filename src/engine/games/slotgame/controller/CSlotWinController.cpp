@@ -1,0 +1,173 @@
+#include "engine/games/slotgame/controller/CSlotWinController.h"
+
+#include "engine/Engine.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/core/components/LobbyDataSender.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/config/GameParams.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/utils/Checker.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+constexpr int MAX_MULTIPLIER = 5;
+/// The symbols turn grey meanwhile.
+constexpr Seconds EXPANDING_PASS_DELAY = 600ms;
+/// This badge comes to the player as a coupon.
+constexpr std::string_view COUPON_BADGE = "WonAPlayLine";
+
+struct SecondWinSet {
+    bool due = false;
+};
+
+} // namespace
+
+bool& CSlotWinController::isAnimRemove() {
+    return gameState<SecondWinSet>().due;
+}
+
+CSlotWinController::CSlotWinController(CSlots& reelsView, Container& extraAniLayer)
+    : reelsView_(reelsView), extraAniLayer_(extraAniLayer) {}
+
+int CSlotWinController::ProcessMessage(const Envelope& msg) {
+    if (msg.is(MessagesVO::IS_WIN_PAUSED))
+        return shared().isWinPaused;
+
+    if (msg.is(DESTROY)) {
+        RemoveSelf();
+    } else if (const bool* endOfSpin = msg.as(MessagesVO::LAST_REEL_STOPED)) {
+        lastReelStoped(*endOfSpin);
+    } else if (msg.isAnyOf(MessagesVO::START_SLOTS, MessagesVO::UPDATE_MAIN_BALANCE, MessagesVO::END_FREE_ROTATION)) {
+        multiplier_ = 1;
+        updateMultipleFuture();
+    } else if (msg.is(CREATE_NEW_WIN_LINES)) {
+        CreatePseudoLines();
+    } else if (msg.is(MessagesVO::FROM_CLIENT_LOCK_SPACE)) {
+        shared().isWinPaused = true;
+    } else if (msg.is(MessagesVO::FROM_CLIENT_UNLOCK_SPACE)) {
+        shared().isWinPaused = false;
+        SendMessageExclude(CWinAnimationMessages::START_INIT);
+    } else if (msg.is(MessagesVO::FROM_CLIENT_JACKPOT_COLLECT)) {
+        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+void CSlotWinController::lastReelStoped(bool endOfSpin) {
+    if (SendMessageExclude(TarrowmeldFeatureMessages::IS_NOT_PLAY_WIN) != 1)
+        CSlotSoundsController::checkWinTypeSound();
+    announceBigWin();
+    if (!IsLive())
+        return;
+    multiplier_ = std::min(multiplier_ + 1, MAX_MULTIPLIER);
+    presentResult();
+    if (endOfSpin)
+        shared().IsRotating = false;
+    reportToLobby();
+    if (endOfSpin)
+        SendMessageExclude(MessagesVO::END_SLOTS);
+}
+
+/// The simple display and a cascade announce it themselves, when they end.
+void CSlotWinController::announceBigWin() {
+    if (params().animationType != AnimationTypes::DEFAULT || params().isCascading() || Checker::hasRespin())
+        return;
+    if (CSlotSoundsController::processBigWins(serverInterface().GetJackpotWin() > 0))
+        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+}
+
+void CSlotWinController::presentResult() {
+    ReelCells cells;
+    SendMessageExclude(CSlotReelsController::FILL_ITEMS, &cells);
+    sounds().StopGroup(CSoundsList::GROUP_SPIN);
+    if (winDisplay_)
+        winDisplay_->RemoveSelf();
+
+    CSlotGameServerInterface& server = serverInterface();
+    if (!server.GetWinPosition().empty() || !server.GetBonusPosition().empty()) {
+        updateMultipleFuture();
+        if (!shared().IsBonusStarted) {
+            createWinAnimation(cells);
+            // PENDING(CParamsAniContainer): PRE_WIN
+        }
+    } else if (!server.GetPseudo().empty()) {
+        CreatePseudoLines();
+    } else {
+        // PENDING(CParamsAniContainer): server.GetWin() > 0 ? WIN : IDLE
+    }
+}
+
+void CSlotWinController::createWinAnimation([[maybe_unused]] const ReelCells& cells) {
+    // PENDING(CWinAnimation, COverAnimation, AnimationController): keep the display in winDisplay_
+}
+
+void CSlotWinController::CreatePseudoLines() {
+    SendMessageExclude(CWinAnimationMessages::DESTROY);
+    SendMessageExclude(CLinesMessages::HIDE_LINES);
+    isAnimRemove() = true;
+    serverInterface().SwitchWinPosition();
+    if (hasAsset("CHaskivoLines")) {
+        // PENDING(CHaskivoLines)
+        return;
+    }
+    callLater(this, EXPANDING_PASS_DELAY, [] {
+        // PENDING(CMirthwoldLines)
+    });
+    SendMessageExclude(CSlotReelsController::GRAY_SCALE_SYMBOLS);
+}
+
+void CSlotWinController::updateMultipleFuture() {
+    if (!hasAsset("multipleFeature"))
+        return;
+    SendMessageExclude(MultiplyFeatureMessages::UPDATE_FEATURE, multiplier_);
+    SendMessageExclude(SlotMoverMessages::UPDATE_MULTIPLE_COUNT, multiplier_);
+}
+
+void CSlotWinController::reportToLobby() {
+    LobbyDataSender::sendUpCommonInfo();
+    const bool levelCouponSent = serverInterface().GlobalLevelChanged && sendCoupon("new_level");
+    if (!Engine::state().testLaunch)
+        reportBadges(levelCouponSent);
+}
+
+bool CSlotWinController::sendCoupon(std::string_view kind) {
+    Coupon& coupon = serverInterface().coupon;
+    if (!coupon.IsCoupon())
+        return false;
+    LobbyDataSender::sendUpCoupon(kind, std::exchange(coupon, {}));
+    return true;
+}
+
+void CSlotWinController::reportBadges(bool levelCouponSent) {
+    const std::string badges = std::exchange(serverInterface().Badges, {});
+    if (badges.empty())
+        return;
+    const bool sendsCoupon = !levelCouponSent && ArrayUtils::contains(split(badges, ","), COUPON_BADGE) &&
+                             serverInterface().coupon.IsCoupon();
+    const bool sendsBadges = !levelCouponSent && badges != COUPON_BADGE;
+    // Only the lobby ends the hold, and it may do so from inside the event.
+    if (levelCouponSent || sendsCoupon || sendsBadges)
+        shared().isWinPaused = true;
+    if (sendsCoupon)
+        sendCoupon("badge");
+    if (sendsBadges)
+        LobbyDataSender::sendUpBadges(badges);
+}
+
+} // namespace solvenna::engine
