@@ -5,7 +5,7 @@
 #include "platform/core/Strings.h"
 #include "platform/desktop/DesktopNetwork.h"
 #include "platform/services/local/LocalServices.h"
-#include "sim/StageQuery.h"
+#include "probe/StageQuery.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include "platform/services/local/StandIn.h"
 #include "platform/simulated/SimulatedRuntime.h"
 #include "sim/Journal.h"
-#include "sim/ReplyScript.h"
+#include "probe/ReplyScript.h"
 
 namespace solvenna::devserver {
 class Server;

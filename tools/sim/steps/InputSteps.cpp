@@ -2,7 +2,7 @@
 
 #include "platform/core/Strings.h"
 #include "sim/Simulator.h"
-#include "sim/StageQuery.h"
+#include "probe/StageQuery.h"
 #include "sim/StepTable.h"
 
 namespace solvenna::sim {

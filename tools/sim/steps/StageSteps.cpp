@@ -4,7 +4,7 @@
 #include "platform/core/Strings.h"
 #include "platform/movie/Clip.h"
 #include "sim/Simulator.h"
-#include "sim/StageQuery.h"
+#include "probe/StageQuery.h"
 #include "sim/StepTable.h"
 
 #include <cmath>

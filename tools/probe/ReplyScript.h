@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/simulated/SimulatedNetwork.h"
-#include "sim/RequestPattern.h"
+#include "probe/RequestPattern.h"
 
 namespace solvenna::sim {
 

@@ -1,10 +1,10 @@
-#include "sim/StageQuery.h"
+#include "probe/StageQuery.h"
 
 #include "platform/core/Strings.h"
 #include "platform/display/Button.h"
 #include "platform/movie/Clip.h"
 #include "platform/text/TextField.h"
-#include "sim/RequestPattern.h"
+#include "probe/RequestPattern.h"
 
 #include <set>
 #include <typeindex>

@@ -1,4 +1,4 @@
-#include "sim/RequestPattern.h"
+#include "probe/RequestPattern.h"
 
 #include "platform/core/Strings.h"
 #include "platform/net/Http.h"

@@ -1,4 +1,4 @@
-#include "sim/ReplyScript.h"
+#include "probe/ReplyScript.h"
 
 #include <algorithm>
 
