@@ -129,6 +129,10 @@ std::string CCasinoConfig::contentUrl(std::string_view path) const {
     return inFolder(BasePath, path);
 }
 
+std::optional<std::string> CCasinoConfig::tryContentUrl(std::string_view path) const {
+    return confinePath(path) ? std::optional(contentUrl(path)) : std::nullopt;
+}
+
 void CCasinoConfig::resolveBasePath() {
     BasePath = inFolder(SuperPath, BasePath);
 }

@@ -79,6 +79,8 @@ public:
     /// The address of a content file whose path comes from the configuration or another downloaded file. Throws for a
     /// path that would leave the game's folder.
     std::string contentUrl(std::string_view path) const;
+    /// Nothing where `contentUrl` throws.
+    std::optional<std::string> tryContentUrl(std::string_view path) const;
     /// Puts SuperPath in front of BasePath, with the same check.
     void resolveBasePath();
 

@@ -1,10 +1,14 @@
 // One entry of a game's <bonus_games>: what to run when the server reports that bonus id.
 #pragma once
 
+#include "platform/core/Object.h"
+
 #include <string>
 #include <vector>
 
 namespace solvenna::engine {
+
+class AutoCodedClassLoader;
 
 /// The values of `BonusGameVO::Type`.
 struct BonusGameTypes {
@@ -38,6 +42,8 @@ struct BonusGameVO {
     bool needToCollectWinningsOnStartUp = false;
     bool NeedHideHud = false;
     bool HideBonusHud = false;
+    /// On the desktop, the scene's movie, which the task loads in advance.
+    Ref<AutoCodedClassLoader> Classes;
 };
 
 } // namespace solvenna::engine

@@ -1,5 +1,5 @@
-// The slot is the game that an engine runs unless it is told otherwise.
-#include "engine/Engine.h"
+#include "engine/games/slotgame/SlotGameFactory.h"
+
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/MobileSlotTask.h"
 #include "engine/games/slotgame/config/MobileSlotConfig.h"
@@ -22,6 +22,8 @@ Ref<ITask> makeSlotTask(CModuleManager& manager) {
 
 } // namespace
 
-Engine::Engine() : Engine(GameFactory{makeSlotConfig, makeSlotTask}) {}
+GameFactory slotGameFactory() {
+    return {makeSlotConfig, makeSlotTask};
+}
 
 } // namespace solvenna::engine
