@@ -4,8 +4,8 @@
 
 #include "platform/services/local/StandIn.h"
 #include "platform/simulated/SimulatedRuntime.h"
-#include "sim/Journal.h"
 #include "probe/ReplyScript.h"
+#include "sim/Journal.h"
 
 namespace solvenna::devserver {
 class Server;

@@ -6,4 +6,4 @@ TEST_F(SlotTest, Look) {
     start(OSTRIVAL);
     screenshot("start");
 }
-}
+} // namespace solvenna::test

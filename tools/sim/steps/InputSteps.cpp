@@ -1,8 +1,8 @@
 // Steps that do what a player's hands do. They go through the stage, so they are hit-tested like real input.
 
 #include "platform/core/Strings.h"
-#include "sim/Simulator.h"
 #include "probe/StageQuery.h"
+#include "sim/Simulator.h"
 #include "sim/StepTable.h"
 
 namespace solvenna::sim {

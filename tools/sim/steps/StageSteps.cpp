@@ -3,8 +3,8 @@
 #include "devserver/Server.h"
 #include "platform/core/Strings.h"
 #include "platform/movie/Clip.h"
-#include "sim/Simulator.h"
 #include "probe/StageQuery.h"
+#include "sim/Simulator.h"
 #include "sim/StepTable.h"
 
 #include <cmath>

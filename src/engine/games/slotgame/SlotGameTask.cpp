@@ -193,7 +193,8 @@ void SlotGameTask::parseAdditionalAnimations() {
 }
 
 void SlotGameTask::OnLoadComplete() {
-    const auto connection = make<CasinoJSONConnection>(this, [this] { OnConnectionError(); }, shared());
+    const auto connection = make<CasinoJSONConnection>(
+        this, [this] { OnConnectionError(); }, shared());
     BaseGameTask::processConnection(*manager_, *connection);
     shared().ServerInterface = make<CSlotGameServerInterface>(
         shared(), *connection, [this](const std::string& code) { OnInternalError(code); }, GenLines());

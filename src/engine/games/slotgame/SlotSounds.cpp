@@ -40,10 +40,9 @@ Names commonNames(const GameVO& game) {
     Names names = CSoundsList::Sounds();
     for (const auto& reel : game.ReelSounds)
         names = ArrayUtils::concatSafe(std::move(names), namesOf(reel, &ReelSoundVO::Src));
-    return ArrayUtils::concatSafe(std::move(names), namesOf(game.SlotsStop, &SlotStopVO::Snd),
-                                  namesOf(game.ExtSymbols, &ExtSymbolVO::Snd),
-                                  namesOf(game.winSounds, &WinSoundVO::sounds),
-                                  namesOf(game.symbolSounds, &SymbolSoundVO::sounds));
+    return ArrayUtils::concatSafe(
+        std::move(names), namesOf(game.SlotsStop, &SlotStopVO::Snd), namesOf(game.ExtSymbols, &ExtSymbolVO::Snd),
+        namesOf(game.winSounds, &WinSoundVO::sounds), namesOf(game.symbolSounds, &SymbolSoundVO::sounds));
 }
 
 Names bonusNames(const GameVO& game) {

@@ -1,4 +1,5 @@
-// Which sounds a slot game has, and how they get into its mixer: on the desktop from one movie, on a phone file by file.
+// Which sounds a slot game has, and how they get into its mixer: on the desktop from one movie, on a phone file by
+// file.
 #pragma once
 
 #include "platform/core/Scope.h"
