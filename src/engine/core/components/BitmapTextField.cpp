@@ -1,5 +1,6 @@
 #include "engine/core/components/BitmapTextField.h"
 
+#include "engine/games/slotgame/utils/MovieClipUtils.h"
 #include "platform/core/NumberText.h"
 #include "platform/display/Snapshot.h"
 
@@ -31,7 +32,7 @@ BitmapTextField::BitmapTextField(TextField& field, bool autoSize)
     : isAutoSize(autoSize), field_(field), initialFormat_(field.format()), visible_(field.visible()) {
     field.setVisible(false);
     if (isAutoSize)
-        field.squeezeToWidth();
+        MovieClipUtils::squeezeText(&field);
     createSnapshot();
 }
 
@@ -41,8 +42,8 @@ void BitmapTextField::createSnapshot() {
     const Rect withGlow{box.x - margins.x, box.y - margins.y, box.width + 2 * margins.x, box.height + 2 * margins.y};
     const Rect area = field_->matrix().apply(withGlow);
 
-    snapshot_ = make<Snapshot>(*field_, toInt(area.width), toInt(area.height),
-                               field_->matrix().translated(-area.x, -area.y));
+    snapshot_ =
+        make<Snapshot>(*field_, toInt(area.width), toInt(area.height), field_->matrix().translated(-area.x, -area.y));
     snapshot_->setPosition(area.topLeft());
     snapshot_->setVisible(visible_);
     restingY_ = area.y;
@@ -64,7 +65,7 @@ void BitmapTextField::squeeze() {
     const std::string text = field_->text();
     const double sizeBefore = field_->fontSize();
     snapshot_->setY(restingY_);
-    if (!field_->squeezeToWidth())
+    if (!MovieClipUtils::squeezeText(field_.get()))
         return;
 
     const double squeezedSize = field_->fontSize();

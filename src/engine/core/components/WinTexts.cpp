@@ -106,7 +106,8 @@ void IWinText::advanceBy(double step) {
 }
 
 PlainWinText::PlainWinText(const Ref<BitmapTextField>& field, ViewType viewType, bool showZeroWin)
-    : IWinText(field), viewType_(viewType),
+    : IWinText(field),
+      viewType_(viewType),
       currency_(viewType == SUPER_SHORT_TYPE || shared().isMobile() ? "" : shared().CasinoConfig->Currency),
       showZeroWin_(showZeroWin) {}
 
@@ -174,7 +175,9 @@ void UpdatableWinText::Update() {
 }
 
 AnimatedWinText::AnimatedWinText(Clip& clip)
-    : IWinText(amountFieldOf(clip)), clip_(clip), prefix_(winPrefix()),
+    : IWinText(amountFieldOf(clip)),
+      clip_(clip),
+      prefix_(winPrefix()),
       steps_(std::ceil(shared().CasinoConfig->TimeTick * CModuleManager::fps())) {
     clip.stop();
     clip.setInputEnabled(false);

@@ -2,6 +2,7 @@
 // empty.
 #pragma once
 
+#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/games/slotgame/config/GameParams.h"
 #include "engine/games/slotgame/slotmover/CReelMotion.h"
 #include "engine/games/slotgame/vo/BonusGameVO.h"
@@ -219,6 +220,8 @@ public:
     std::optional<JackpotWinVO> JackpotWin;
     std::vector<BonusGameVO> BonusGames;
     std::optional<HudParamsVO> HudParams;
+    /// No element fills this: only a game that is put together in code has state animations.
+    std::vector<StateAniVO> StateAnis;
 
     // Reels
     std::vector<std::vector<int>> ReelSymbols;
