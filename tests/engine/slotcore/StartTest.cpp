@@ -1,9 +1,200 @@
+#include "engine/core/CCasinoSounds.h"
+#include "engine/games/slotgame/FeatureSoundsLoader.h"
+#include "engine/games/slotgame/config/MobileSlotConfig.h"
+#include "engine/games/slotgame/controller/CSlotController.h"
+#include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "platform/core/Strings.h"
 #include "support/engine/SlotTest.h"
 
+#include <gmock/gmock.h>
+
 namespace solvenna::test {
+
 using namespace engine;
-TEST_F(SlotTest, Look) {
-    start(OSTRIVAL);
-    screenshot("start");
+using namespace testing;
+
+namespace {
+
+class SlotStart : public SlotTest {
+protected:
+    double progress() { return theEngine().loadingProgressPercents(); }
+};
+
+TEST_F(SlotStart, ProgressRisesAndReachesOneOnlyAfterTheMinimumTime) {
+    launch(OSTRIVAL);
+    waitFor([&] { return progress() == 0.5; }, "the assets");
+    waitFor(CSlotController::ON_LOGGED);
+    EXPECT_LT(now(), 1s);
+    EXPECT_THAT(progress(), AllOf(Gt(0.9), Lt(1)));
+    waitFor([&] { return progress() == 1; }, "the end of loading");
+    EXPECT_NEAR(now().count(), 3.1, 0.15);
+    EXPECT_EQ(CSlots::Width(), 5);
+    EXPECT_EQ(CSlots::Height(), 3);
+    EXPECT_EQ(slotServer().GetMaxLines(), 20);
+    EXPECT_EQ(spy().count(CSlotController::ON_LOGGED), 1);
+    EXPECT_THAT(playedSounds, Contains("MainAmbient"));
 }
+
+TEST_F(SlotStart, ASlowLoadIsReadyWithItsLastSound) {
+    patchReply("bets", {}, 4s);
+    launch(OSTRIVAL);
+    waitFor(CSlotController::ON_LOGGED);
+    EXPECT_EQ(progress(), 1);
+}
+
+TEST_F(SlotStart, UnloadingAtAnyMomentOfTheStartLeavesNothingBehind) {
+    for (const char* game : {OSTRIVAL, DESKTOP}) {
+        for (int frames = 0; frames < 12; ++frames) {
+            launch(game);
+            runFrames(frames);
+            unload();
+            Engine::state().loadingProgressPercents = 0;
+            lobbyEvents.clear();
+            runFor(4s);
+            EXPECT_EQ(Engine::state().loadingProgressPercents, 0) << game << " " << frames;
+            EXPECT_THAT(lobbyEvents, IsEmpty()) << game << " " << frames;
+        }
+    }
+}
+
+TEST_F(SlotStart, AFailedAssetIsReportedOnce) {
+    reply("Slots.movie", SimulatedReply::withStatus(404), 99);
+    reply("Hud.movie", SimulatedReply::ok("no movie"), 99);
+    launch(OSTRIVAL);
+    runFor(30s);
+    EXPECT_THAT(eventsOf("ERROR"), ElementsAre(MatchesRegex("file .*main/(Slots|Hud).movie unable to load")));
+    EXPECT_THAT(requests("balance"), IsEmpty());
+}
+
+TEST_F(SlotStart, AnAssetOutsideTheContentFolderIsNeverFetched) {
+    editGame([](const Xml& game) { game["res_mobile"].append("res").setAttribute("url", "../secret.movie"); });
+    launch(OSTRIVAL);
+    runFor(1s);
+    EXPECT_THAT(eventsOf("ERROR"), ElementsAre(EndsWith("../secret.movie unable to load")));
+    EXPECT_THAT(requests("secret.movie"), IsEmpty());
+}
+
+TEST_F(SlotStart, AGameWithoutAssetsFailsInsteadOfWaiting) {
+    addFile("bare.xml", R"(<casino get_balance_url="/game/balance"><slot_games><game id="151"><game_params/></game>
+                           </slot_games></casino>)");
+    launch("bare");
+    runFor(5s);
+    EXPECT_THAT(eventsOf("ERROR"), ElementsAre(StartsWith("Start game error")));
+    EXPECT_LT(progress(), 1);
+}
+
+TEST_F(SlotStart, TheSoundListAloneSaysWhatIsLoaded) {
+    addFile("games/ostrival/sounds/sounds.json", R"({"Spin": "mp3", "Missing": "mp3", "../../../../x": "mp3"})");
+    start(OSTRIVAL);
+    EXPECT_TRUE(MobileSlotConfig::hasSoundList());
+    EXPECT_THAT(requests("*.mp3"), SizeIs(2));
+    EXPECT_THAT(sounds().sounds, ElementsAre(Field(&CCasinoSounds::SoundRecord::Name, "Spin")));
+
+    addFile("games/ostrival/sounds/sounds.json", "{}");
+    start(OSTRIVAL);
+    EXPECT_THAT(sounds().sounds, IsEmpty());
+}
+
+TEST_F(SlotStart, WithoutASoundListEachKnownNameIsTriedOnce) {
+    setParam("has_smallwin_sounds_pool", true);
+    addFile("games/ostrival/sounds/sounds.json", "not a list");
+    for (const char* name : {"SmallWin0", "SmallWin1"})
+        addFile(concat("games/ostrival/sounds/", name, ".mp3"), silentMp3(0.1s));
+    start(OSTRIVAL);
+    EXPECT_FALSE(MobileSlotConfig::hasSoundList());
+    EXPECT_THAT(requests("ReelStop.mp3"), SizeIs(1));
+    EXPECT_TRUE(sounds().HasSound("ScatterStop4"));
+    // The plain "SmallWin" is no member of the pool: counting it would have the last index play nothing.
+    EXPECT_EQ(CSoundsList::state().smallWinPool, 2);
+}
+
+TEST_F(SlotStart, AFeatureGetsItsSoundsOrLearnsThatThereAreNone) {
+    addFile("games/ostrival/sounds/horn.mp3", silentMp3(0.1s));
+    start(OSTRIVAL);
+    int calls = 0;
+    FeatureSoundsLoader::load(this, {}, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    FeatureSoundsLoader::load(this, {"horn", "absent"}, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    runFrames(3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(sounds().HasSound("horn"));
+
+    FeatureSoundsLoader::load(slot(), {"horn"}, [&] { ++calls; });
+    unload();
+    runFrames(3);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SlotStart, TheDesktopPlaysBeforeItsSoundsHaveCome) {
+    patchReply("sounds.movie", {}, 2s);
+    start(DESKTOP);
+    EXPECT_EQ(theEngine().loadingProgressState(), 2);
+    EXPECT_EQ(findModule<CSlotSoundsController>(), nullptr);
+    waitFor(CSlotSoundsController::START_SOUNDS_ON_LOAD);
+    EXPECT_TRUE(sounds().HasSound("ReelStop"));
+    spin();
+    EXPECT_EQ(shownSymbols(), slotServer().GetWheel());
+    screenshot("desktop");
+}
+
+TEST_F(SlotStart, TheDesktopReportsAMissingGameMovie) {
+    setParam("hud", "NoSuchHud");
+    launch(DESKTOP);
+    runFor(60s);
+    EXPECT_THAT(eventsOf("ERROR"), ElementsAre(EndsWith("/nosuchhud unable to load")));
+    EXPECT_THAT(requests("balance"), IsEmpty());
+}
+
+TEST_F(SlotStart, ALostConnectionEndsTheSession) {
+    reply("bets", SimulatedReply::never(), 99);
+    launch(OSTRIVAL);
+    runFor(60s);
+    EXPECT_THAT(eventsOf("ERROR"), ElementsAre("Slot Connection Error"));
+    EXPECT_EQ(slotServer().GetKey(), "");
+}
+
+TEST_F(SlotStart, AGiftWinsOverACouponAndACouponNeedsItsNumber) {
+    const auto launchHeld = [this] {
+        launch(OSTRIVAL);
+        spy().onMessage = [](const Envelope& msg) { return msg.is(CSlotController::PAUSE_BONUS); };
+        waitFor(CSlotController::ON_LOGGED);
+        return spy().count(CSlotController::START_FREE_SPINS_FROM_LOBBY) == 1;
+    };
+    startup.free_spins_id = "coupon";
+    EXPECT_FALSE(launchHeld());
+
+    startup.free_spins_num = 10;
+    EXPECT_TRUE(launchHeld());
+    EXPECT_TRUE(shared().IsFreeRotatingFromLobby);
+    EXPECT_EQ(slotServer().GetBonusKey(), "coupon");
+
+    startup.gift_token = "gift";
+    EXPECT_TRUE(launchHeld());
+    EXPECT_TRUE(shared().IsGiftFreeRotatingFromLobby);
+    EXPECT_FALSE(shared().IsFreeRotatingFromLobby);
+    EXPECT_EQ(slotServer().GetBonusKey(), "gift");
+    EXPECT_EQ(slotServer().GetCurrentBet(), 1);
+    EXPECT_THAT(eventsOf("FREE_SPINS_START"), IsEmpty());
+}
+
+TEST_F(SlotStart, AGameWithoutLinesStillEndsItsSpins) {
+    setParam("isUnderHud", false);
+    setParam("animationType", "other");
+    start(OSTRIVAL);
+    standIn().forceOutcome("win");
+    spin();
+    EXPECT_FALSE(shared().IsRotating);
+}
+
+TEST_F(SlotStart, AClassThatIsNotBuiltIsNamedInTheError) {
+    start(OSTRIVAL);
+    EXPECT_THAT([&] { FeatureClasses::instance().create("NoSuchFeature", slot().featureContext()); },
+                ThrowsMessage<Error>(HasSubstr("NoSuchFeature")));
+}
+
+} // namespace
+
 } // namespace solvenna::test

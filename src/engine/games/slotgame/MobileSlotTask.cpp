@@ -32,11 +32,16 @@ std::vector<SoundFile> listedSounds(const Value& list) {
     return files;
 }
 
+/// The plain "SmallWin" is not a member of its pool: counting it would give an index that no sound has.
+bool isInPool(std::string_view name, std::string_view prefix) {
+    return contains(name, prefix) && name != prefix;
+}
+
 void countInPools(std::string_view name) {
     const GameParams& params = shared().Game->Params;
-    if (params.hasSmallWinSoundsPool && contains(name, CSoundsList::SMALL_WIN))
+    if (params.hasSmallWinSoundsPool && isInPool(name, CSoundsList::SMALL_WIN))
         ++CSoundsList::state().smallWinPool;
-    if (params.hasSpinBgSoundsPool && contains(name, CSoundsList::SPIN_BG_PREFIX))
+    if (params.hasSpinBgSoundsPool && isInPool(name, CSoundsList::SPIN_BG_PREFIX))
         ++CSoundsList::state().spinBgPool;
 }
 
