@@ -207,7 +207,8 @@ GameVO::NameMap readMapping(const Xml& node) {
 std::map<int, double> readPriorities(const Xml& node) {
     std::map<int, double> priorities;
     for (const Xml& item : node.children())
-        priorities[item.attribute("id").integer()] = item.attribute("priority").number();
+        if (!item.attribute("priority").text().empty())
+            priorities[item.attribute("id").integer()] = item.attribute("priority").number();
     return priorities;
 }
 

@@ -21,6 +21,11 @@ struct ExtraFixedRespinFeatureMessages {
     static constexpr Message<> UPDATE_WIN{"UPDATE_WIN"};
 };
 
+struct BaseSymbolHandlerMessages {
+    /// From the sequence mover, with the reel whose cells are about to get other symbols.
+    static constexpr Message<int> CHANGING_SYMBOLS_ON_REEL{"CHANGING_SYMBOLS_ON_REEL"};
+};
+
 struct MultiplyFeatureMessages {
     /// With the step of the cascade, from 1 to 5.
     static constexpr Message<int> UPDATE_FEATURE{"UPDATE_FEATURE"};
