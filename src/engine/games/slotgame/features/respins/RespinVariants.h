@@ -1,0 +1,104 @@
+// The fixed respins of five games: an intro before the first step, a respins HUD in place of the game's, and a pop-up
+// for a restored run. They differ only by their traits.
+#pragma once
+
+#include "engine/games/slotgame/features/respins/StagedRespinFeature.h"
+
+namespace solvenna::engine {
+
+struct RespinTraits {
+    enum class Payout {
+        /// When the player presses Collect in the results.
+        OnCollect,
+        /// As the results open.
+        BeforeResults,
+        /// As they would open: there are none.
+        WithoutResults,
+    };
+
+    bool hasBackground = false;
+    bool hasFrame = false;
+    Payout payout = Payout::OnCollect;
+    /// END goes out when the last spin ends rather than with the payout, and a run without a win leaves the HUD be.
+    bool endsAtClose = false;
+    bool resultsOnTop = true;
+    /// A spin that starts does not cancel results that are waiting to open.
+    bool keepsPendingResults = false;
+    /// A restored run without a total shows its trigger's win at every step, not only at the first.
+    bool fallsBackOnTriggerWin = false;
+    /// It answers UPDATE_WIN outside its runs too.
+    bool claimsEveryWin = false;
+};
+
+class VariantRespinFeature : public StagedRespinFeature {
+public:
+    VariantRespinFeature(std::string bonusId, CSlots& reelsView, const RespinTraits& traits);
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+
+    void initAnimations() override;
+    void removeAnimations() override;
+
+private:
+    void startRespinAfterAnimations() override;
+    void responseRecieved(const Value& reply) override;
+    void announceEnd() override;
+    void showResults() override;
+    void collect() override;
+
+    void restore(const Value& record);
+    void onStart();
+    void onGoSignal();
+    void showIntro();
+    void showRespinsHud();
+    void showRespinsLeft();
+    void showWins();
+    void payOut();
+    void removeDisplay();
+
+    RespinTraits traits_;
+    Ref<Clip> hud_;
+    Ref<Clip> frame_;
+    Ref<Clip> restorePopup_;
+    Ref<IWinText> totalText_;
+    Ref<IWinText> spinWinText_;
+    Ref<BitmapTextField> leftText_;
+    /// The last step's win, until its text counts to it.
+    double _spinWin = 0;
+};
+
+template <RespinTraits TRAITS>
+class RespinVariant : public VariantRespinFeature {
+public:
+    RespinVariant(std::string bonusId, CSlots& reelsView)
+        : VariantRespinFeature(std::move(bonusId), reelsView, TRAITS) {}
+};
+
+struct VormandaRespinFeature final : RespinVariant<RespinTraits{.hasBackground = true, .hasFrame = true}> {
+    using RespinVariant::RespinVariant;
+};
+
+struct TobbrickRespinFeature final : RespinVariant<RespinTraits{.hasBackground = true,
+                                                                .hasFrame = true,
+                                                                .endsAtClose = true,
+                                                                .resultsOnTop = false,
+                                                                .keepsPendingResults = true,
+                                                                .fallsBackOnTriggerWin = true}> {
+    using RespinVariant::RespinVariant;
+};
+
+struct YarvessaRespinFeature final : RespinVariant<RespinTraits{.hasBackground = true}> {
+    using RespinVariant::RespinVariant;
+};
+
+struct HavelundRespinFeature final : RespinVariant<RespinTraits{.payout = RespinTraits::Payout::WithoutResults}> {
+    using RespinVariant::RespinVariant;
+};
+
+struct SculvaneRespinFeature final
+    : RespinVariant<RespinTraits{.payout = RespinTraits::Payout::BeforeResults, .claimsEveryWin = true}> {
+    using RespinVariant::RespinVariant;
+};
+
+} // namespace solvenna::engine

@@ -1,0 +1,50 @@
+// What all staged fixed respins share: every step spins all reels, the balance on the HUD is held for the whole run,
+// and a results pop-up pays the win out.
+#pragma once
+
+#include "engine/games/slotgame/features/respins/FixedRespinFeature.h"
+
+namespace solvenna::engine {
+
+class IWinText;
+
+class StagedRespinFeature : public FixedRespinFeature, public ExtraFixedRespinFeatureMessages {
+public:
+    using FixedRespinFeature::FixedRespinFeature;
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+protected:
+    /// Opens the pop-up, which counts to the run's win.
+    virtual void showResults();
+    /// The Collect button.
+    virtual void collect() = 0;
+
+    bool hasResultsOpen() const { return static_cast<bool>(results_); }
+    bool hasWinToCollect() const;
+    /// Disables the HUD and opens the results: at once, or when the last spin's win has been shown.
+    void awaitResults();
+    void removeResults();
+    /// Gives the HUD back to the player, with the win in its balance.
+    void releaseWin();
+    static void playCollectSound();
+
+    void showBackground();
+    void removeBackground();
+
+    /// The win that the results count to.
+    double _respinWin = 0;
+    /// The results open when the win display has finished its first pass.
+    bool _resultPopupCanBeShown = false;
+
+private:
+    void showPendingResults();
+
+    Ref<Clip> background_;
+    Ref<Clip> results_;
+    Ref<IWinText> resultsText_;
+};
+
+} // namespace solvenna::engine

@@ -1,0 +1,61 @@
+// Shows where the spins that a free spin added came from: a lamp on each add-spin symbol in turn, whose share may fly
+// to the counter, or else one pop-up. The run waits meanwhile.
+#pragma once
+
+#include "engine/basecore/CModule.h"
+
+#include <deque>
+
+namespace solvenna {
+class Clip;
+}
+
+namespace solvenna::engine {
+
+class CFreeRotationCollectMoveAnimation;
+
+class CFreeSpinsInFreeSpinsFeature final : public CModule {
+public:
+    static constexpr std::string_view CONTAINER_CLIP = "CFreeRotationCollectFuture";
+
+    static constexpr Message<> IS_LIVE{"IS_LIVE"};
+    /// With the number of added spins.
+    static constexpr Message<int> SHOW_WINGS{"SHOW_WINGS"};
+    static constexpr Message<> COLLECTING_IN_PROGRESS{"COLLECTING_IN_PROGRESS"};
+    /// Asked when the show is over. A module that answers sends UNPAUSE and READY_TO_SPIN itself, later.
+    static constexpr Message<> START_SPIN_IF_READY{"START_SPIN_IF_READY"};
+
+    /// The share of the first of `cells` cells: at least 1, and at most half of what the others can spare.
+    static int generateAddCountForOneSymbol(int spins, int cells);
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+private:
+    struct Cell {
+        int row = 0;
+        int reel = 0;
+    };
+
+    void addAnim(int spins);
+    void findCells();
+    void lightNextLamp();
+    void placeOnCell(Clip& lamp, Cell cell) const;
+    void addBoom();
+    void showCollectFreespinPopup();
+    void creditAll();
+    void checkToStartSpin();
+
+    Ref<Clip> container_;
+    Weak<CFreeRotationCollectMoveAnimation> flights_;
+    Point flightTarget_;
+    /// The cells whose lamps are still to come, and the spins that they will share.
+    std::deque<Cell> cells_;
+    int spinsToGive_ = 0;
+    std::vector<Ref<Clip>> lamps_;
+    Ref<Clip> popup_;
+    bool collecting_ = false;
+};
+
+} // namespace solvenna::engine
