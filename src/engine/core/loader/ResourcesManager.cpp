@@ -89,6 +89,10 @@ Clip& assetClone(std::string_view name) {
     return required(findAssetClone(name), "clone of the asset", name);
 }
 
+Clip* findNewAsset(std::string_view name) {
+    return ResourcesManager::getNewRes(name, mainLibrary()).get();
+}
+
 void reserveAssets(Owner owner, std::string_view name, int count, Callback onReady) {
     AssetLoader* pool = poolOf(name);
     if (!pool || pool->instanceCount() >= count) {

@@ -42,6 +42,8 @@ Clip& spareAsset(std::string_view name);
 Clip* findSpareAsset(std::string_view name);
 Clip& assetClone(std::string_view name);
 Clip* findAssetClone(std::string_view name);
+/// An instance outside the pool, for art of which any number may show at once.
+Clip* findNewAsset(std::string_view name);
 
 // Sizing an asset's pool. `onReady` runs once, even if the asset is missing or has failed: at once when there is
 // nothing to make, and else in a later frame.

@@ -1,8 +1,14 @@
 #include "engine/games/slotgame/config/GameParams.h"
 
 #include "engine/basecore/xml/CXmlObjectReader.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/vo/GameVO.h"
 
 namespace solvenna::engine {
+
+const GameParams& gameParams() {
+    return shared().Game->Params;
+}
 
 GameParams GameParams::read(const Xml& element) {
     static const XmlMembers<GameParams> members{

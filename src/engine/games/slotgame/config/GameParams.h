@@ -166,4 +166,7 @@ struct GameParams {
     std::vector<std::string> NudgeGroups;
 };
 
+/// The running game's.
+const GameParams& gameParams();
+
 } // namespace solvenna::engine

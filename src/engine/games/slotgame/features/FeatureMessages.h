@@ -41,7 +41,17 @@ struct HavelundFreezeSymbolFeatureMessages {
     static constexpr Message<> IS_ACTIVE{"IS_ACTIVE"};
 };
 
+struct HavelundFreespinFeatureMessages {
+    static constexpr Message<> IS_LIVE{"IS_LIVE"};
+};
+
+struct ClockFeatureMessages {
+    /// Are the clock's own spins running?
+    static constexpr Message<> IS_BONUS_SPINS{"IS_BONUS_SPINS"};
+};
+
 struct ExtendedSymbolMessages {
+    static constexpr Message<> IS_LIVE{"IS_LIVE"};
     /// Answered by a feature that shows the scatter win itself.
     static constexpr Message<> ADD_SCATTER{"ADD_SCATTER"};
 };
