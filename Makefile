@@ -1,8 +1,9 @@
 # The short ways in. CMake does the work: see CMakePresets.json.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: run release test format tidy clean
+.PHONY: run release test fuzz format tidy clean
 
 run: release
 	scripts/run $(ARGS)
@@ -21,13 +22,19 @@ test:
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+fuzz:
+	scripts/install-packages clang
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/fuzz $(FUZZ_SECONDS)
+
 format:
 	scripts/format
 
-# Needs the clang-tidy package, and a build without precompiled headers, which are GCC's.
 tidy:
-	cmake --preset release -B build/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-	run-clang-tidy -quiet -j $(JOBS) -p build/tidy -extra-arg=-Wno-unknown-warning-option '/(src|tools)/'
+	scripts/install-packages clang
+	cmake --preset fuzz
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build/fuzz '/(src|tools)/'
 
 clean:
 	rm -rf build

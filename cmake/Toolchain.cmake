@@ -20,6 +20,10 @@ if(SOLVENNA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(SOLVENNA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

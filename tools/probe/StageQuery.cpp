@@ -2,6 +2,7 @@
 
 #include "platform/core/Strings.h"
 #include "platform/display/Button.h"
+#include "platform/display/Snapshot.h"
 #include "platform/movie/Clip.h"
 #include "platform/text/TextField.h"
 #include "probe/RequestPattern.h"
@@ -24,7 +25,7 @@ const std::string& className(const DisplayObject& object) {
     static std::unordered_map<std::type_index, std::string> names;
     const auto [known, isNew] = names.try_emplace(typeid(object));
     if (isNew) {
-        static const std::set<std::string> PLAIN{"Bitmap", "Button", "Clip", "Container", "Shape", "TextField"};
+        static const std::set<std::string> PLAIN{"Bitmap", "Button", "Clip", "Container", "Shape", "Snapshot", "TextField"};
         const std::string name = split(split(typeName(typeid(object)), "<").front(), "::").back();
         known->second = PLAIN.contains(name) ? "" : name;
     }
@@ -48,13 +49,15 @@ bool isOnScreen(const DisplayObject& object, const Stage& stage) {
     return bounds.isEmpty() || bounds.intersects(stage.area());
 }
 
-/// The children, or the look that a button shows.
+/// The children, what a snapshot stands in for, or the look that a button shows.
 Objects partsOf(DisplayObject& object, Hidden hidden = Hidden::Skip) {
     Objects parts;
     if (const Container* container = object.asContainer()) {
         for (const auto& child : container->children())
             if (hidden == Hidden::Include || isDrawn(*child))
                 parts.push_back(child.get());
+    } else if (const auto* snapshot = object.as<Snapshot>()) {
+        parts.push_back(&snapshot->source());
     } else if (const auto* button = object.as<Button>()) {
         parts.push_back(&button->look(button->state()));
     }

@@ -1,0 +1,180 @@
+#include "fuzz/FuzzTargets.h"
+
+#include "devserver/Server.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/config/CTextConfig.h"
+#include "engine/core/net/CasinoConnection.h"
+#include "engine/games/slotgame/config/MobileSlotConfig.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "entityengine/EntityEngine.h"
+#include "entityengine/modules/Config.h"
+#include "lobby/Brand.h"
+#include "lobby/localization/LocaleManager.h"
+#include "lobby/sharedinfo/BadgesInfo.h"
+#include "lobby/sharedinfo/GamesInfo.h"
+#include "lobby/sharedinfo/NetInfo.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "platform/core/BuildSettings.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/Movie.h"
+#include "platform/simulated/SimulatedRuntime.h"
+#include "platform/storage/ZipArchive.h"
+
+namespace solvenna::fuzz {
+
+namespace {
+
+using Inputs = std::vector<std::string>;
+
+/// Larger files only slow the search down.
+constexpr std::size_t LARGEST_SEED = 24 << 10;
+constexpr int THUMBNAIL_SIDE = 48;
+constexpr int SAMPLE_SPINS = 40;
+
+SimulatedRuntime& sim() {
+    return static_cast<SimulatedRuntime&>(runtime());
+}
+
+void playAndDraw(Clip& clip) {
+    sim().stage().addChild(clip);
+    sim().runFrames(3);
+    for (const int frame : {clip.totalFrames() / 2, clip.totalFrames()})
+        clip.gotoAndStop(frame);
+    std::ignore = sim().stage().targetAt(clip.stageBounds().center());
+    const auto thumbnail = make<Image>(THUMBNAIL_SIDE, THUMBNAIL_SIDE);
+    thumbnail->draw(clip, Matrix::scaling(0.1, 0.1));
+    std::ignore = thumbnail->opaqueBounds();
+    clip.removeFromParent();
+}
+
+void readMovie(std::string_view input) {
+    const Ref<Movie> movie = Movie::parse(input);
+    playAndDraw(*movie->instantiate());
+    for (const std::string& name : movie->exportNames())
+        playAndDraw(*movie->create(name));
+}
+
+void readLanguage(std::string_view input) {
+    lobby::LocaleManager::parse(std::string(input));
+    lobby::LocaleManager::getString(lobby::LocalDef::MAIN_BIG_WIN_TEXT, "%s", 2);
+}
+
+void readArchive(std::string_view input) {
+    const ZipArchive archive(Bytes(input), {.entryBytes = 1 << 20});
+    for (std::size_t index = 0; index < archive.entries().size(); ++index) {
+        std::ignore = sim().files().storage().tryResolve(archive.entries()[index].name);
+        archive.read(index);
+    }
+}
+
+void readGameConfiguration(std::string_view input) {
+    const auto game = engine::RunningGame::begin();
+    const Xml document = Xml::parseDocument(input);
+    make<engine::MobileCasinoConfig>()->Init(document);
+    make<engine::CTextConfig>()->Init(document);
+}
+
+/// Logs in and spins once, the server giving these replies.
+void playSession(std::string_view bets, std::string_view spin) {
+    using namespace engine;
+    const auto game = RunningGame::begin();
+    shared().Game = make<GameVO>();
+    shared().Game->Params.BetsURL = "http://games.test/bets";
+    shared().Game->Params.SpinURL = "http://games.test/spin";
+    shared().CasinoConfig->GetBalanceURL = "http://games.test/balance";
+    sim().network().setHandler([&](const HttpRequest& request) {
+        const std::string_view balance = R"({"balance": 1000})";
+        return SimulatedReply::ok(Bytes(contains(request.url, "/bets") ? bets : contains(request.url, "/spin") ? spin : balance));
+    });
+
+    const auto connection = make<CasinoJSONConnection>(*game, nullptr, shared());
+    shared().ServerInterface = make<CSlotGameServerInterface>(shared(), *connection, nullptr, 20);
+    slotServer().Level = 1;
+    slotServer().InitByKey("session", [] { slotServer().sendSpinRequest(slotServer(), nullptr); });
+    sim().runFrames(10);
+    slotServer().SwitchWinPosition();
+    slotServer().SetRestoredFeatureData();
+    slotServer().dispose();
+}
+
+void readAccount(std::string_view input) {
+    using namespace lobby;
+    const Value account = Value::parse(input)["result"];
+    auto& root = sim().stage().add<EntityEngine>();
+    root.addModule<entityengine::Config>(Brand::current().configuration);
+    root.addModule<NetInfo>();
+    auto& user = root.addModule<UserInfo>();
+    root.addModule<GamesInfo>();
+    root.addModule<BadgesInfo>();
+
+    user.setValues(account);
+    user.dispatch(MsgDef::GOT_USER_INFO, account);
+    user.setSecondValues(account);
+    sim().runFor(1s);
+}
+
+void collect(const File& folder, std::string_view ending, Inputs& found) {
+    for (const File& file : folder.list()) {
+        if (file.isFolder())
+            collect(file, ending, found);
+        else if (file.name().ends_with(ending) && file.size() <= LARGEST_SEED)
+            found.push_back(file.read());
+    }
+}
+
+Inputs builtFiles(const std::string& folder, std::string_view ending) {
+    Inputs found;
+    collect(SimulatedFiles(folder).application(), ending, found);
+    return found;
+}
+
+/// The stand-in's replies to a request, in each of two games: first as they are, then after each of some spins.
+Inputs repliesTo(const std::string& contentFolder, std::string_view request) {
+    Inputs replies;
+    devserver::Server server({.contentFolder = contentFolder, .clock = [] { return 0.0; }});
+    const std::string session = server.openSession();
+    for (int spin = 0; spin < SAMPLE_SPINS; ++spin) {
+        const auto ask = [&](std::string_view path) {
+            const std::string address = replaceFirst(path, "ID", spin % 2 ? "151" : "161");
+            return server.handle({.url = concat("/slot_games/", address, "&sessionid=", session, "&nocache=", spin)}).body;
+        };
+        const Value bets = Value::parse(ask("game/ID/bets?"))["bets"];
+        const std::string result = ask(concat("game/ID/spin?lines=20&bet=", bets[0].number() * 100));
+        replies.push_back(request == "spin" ? result : ask(request));
+    }
+    return replies;
+}
+
+constexpr FuzzTarget TARGETS[] = {
+    {"movie", readMovie, [](const std::string& content) { return builtFiles(content + "/games", movieExtension()); }},
+    {"language", readLanguage, [](const std::string& content) { return builtFiles(content + "/app", ".lang"); }},
+    {"archive", readArchive, [](const std::string& content) { return builtFiles(content + "/www", ".zip"); }},
+    {"game", readGameConfiguration, [](const std::string& content) { return builtFiles(content + "/games", ".xml"); }},
+    {"spin", [](std::string_view input) { playSession(R"({"bets": [1]})", input); },
+     [](const std::string& content) { return repliesTo(content, "spin"); }},
+    {"bets", [](std::string_view input) { playSession(input, R"({"wheels": [1]})"); },
+     [](const std::string& content) { return repliesTo(content, "game/ID/bets?"); }},
+    {"account", readAccount, [](const std::string& content) { return repliesTo(content, "mobile/accept?common=0"); }},
+};
+
+} // namespace
+
+bool FuzzTarget::run(std::string_view input) const {
+    // No reader writes a file, so all runs can share their folders.
+    static const TemporaryFolder folder;
+    const SimulatedRuntime runtime({.applicationFolder = folder.path(), .storageFolder = folder.path()});
+    try {
+        read(input);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+std::span<const FuzzTarget> fuzzTargets() {
+    return TARGETS;
+}
+
+} // namespace solvenna::fuzz
