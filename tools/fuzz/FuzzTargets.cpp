@@ -10,6 +10,7 @@
 #include "entityengine/EntityEngine.h"
 #include "entityengine/modules/Config.h"
 #include "lobby/Brand.h"
+#include "lobby/def/MsgDef.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/sharedinfo/BadgesInfo.h"
 #include "lobby/sharedinfo/GamesInfo.h"

@@ -9,6 +9,7 @@
 #include "platform/net/Url.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace solvenna::lobby {
 

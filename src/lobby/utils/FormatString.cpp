@@ -9,7 +9,7 @@ std::string FormatString::toPositionalNotation(std::string_view number) {
     const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
     std::string text(number);
     for (std::size_t end = std::min(text.find('.'), text.size()); end > firstDigit + GROUP; end -= GROUP)
-        text.insert(end - GROUP, SEPARATOR);
+        text.insert(end - GROUP, 1, SEPARATOR.front());
     return text;
 }
 

@@ -48,7 +48,7 @@ std::string MoneyFormatter::getFull(double value, bool truncFractions) {
     if (text.find_first_not_of(DIGITS) != std::string::npos)
         return text;
     for (std::size_t groupEnd = text.size(); groupEnd > 3; groupEnd -= 3)
-        text.insert(groupEnd - 3, ",");
+        text.insert(groupEnd - 3, 1, ',');
     return text;
 }
 

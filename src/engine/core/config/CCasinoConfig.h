@@ -4,6 +4,7 @@
 #include "engine/core/config/CGameConfig.h"
 
 #include <functional>
+#include <optional>
 
 namespace solvenna {
 class Xml;
