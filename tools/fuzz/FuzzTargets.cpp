@@ -87,7 +87,9 @@ void playSession(std::string_view bets, std::string_view spin) {
     shared().CasinoConfig->GetBalanceURL = "http://games.test/balance";
     sim().network().setHandler([&](const HttpRequest& request) {
         const std::string_view balance = R"({"balance": 1000})";
-        return SimulatedReply::ok(Bytes(contains(request.url, "/bets") ? bets : contains(request.url, "/spin") ? spin : balance));
+        return SimulatedReply::ok(Bytes(contains(request.url, "/bets")   ? bets
+                                        : contains(request.url, "/spin") ? spin
+                                                                         : balance));
     });
 
     const auto connection = make<CasinoJSONConnection>(*game, nullptr, shared());
@@ -139,7 +141,8 @@ Inputs repliesTo(const std::string& contentFolder, std::string_view request) {
     for (int spin = 0; spin < SAMPLE_SPINS; ++spin) {
         const auto ask = [&](std::string_view path) {
             const std::string address = replaceFirst(path, "ID", spin % 2 ? "151" : "161");
-            return server.handle({.url = concat("/slot_games/", address, "&sessionid=", session, "&nocache=", spin)}).body;
+            return server.handle({.url = concat("/slot_games/", address, "&sessionid=", session, "&nocache=", spin)})
+                .body;
         };
         const Value bets = Value::parse(ask("game/ID/bets?"))["bets"];
         const std::string result = ask(concat("game/ID/spin?lines=20&bet=", bets[0].number() * 100));

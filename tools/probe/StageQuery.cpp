@@ -25,7 +25,8 @@ const std::string& className(const DisplayObject& object) {
     static std::unordered_map<std::type_index, std::string> names;
     const auto [known, isNew] = names.try_emplace(typeid(object));
     if (isNew) {
-        static const std::set<std::string> PLAIN{"Bitmap", "Button", "Clip", "Container", "Shape", "Snapshot", "TextField"};
+        static const std::set<std::string> PLAIN{"Bitmap", "Button",   "Clip",     "Container",
+                                                 "Shape",  "Snapshot", "TextField"};
         const std::string name = split(split(typeName(typeid(object)), "<").front(), "::").back();
         known->second = PLAIN.contains(name) ? "" : name;
     }
