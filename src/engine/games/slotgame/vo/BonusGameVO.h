@@ -26,6 +26,13 @@ struct BonusGameTypes {
 inline constexpr std::string_view GIFT_BONUS_ID = "10";
 
 struct BonusGameVO {
+    bool isAnyOf(std::initializer_list<std::string_view> types) const {
+        for (const std::string_view type : types)
+            if (Type == type)
+                return true;
+        return false;
+    }
+
     std::string Id;
     /// The bonus scene. Free spins without one run in the built-in mode.
     std::string Src;

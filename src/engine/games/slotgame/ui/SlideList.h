@@ -1,0 +1,37 @@
+// A list that slides up into view and down out of it. It starts closed.
+#pragma once
+
+#include "engine/games/slotgame/ui/List.h"
+#include "engine/games/slotgame/ui/SlidingPanel.h"
+
+#include <optional>
+
+namespace solvenna::engine {
+
+class SlideList final : public List {
+public:
+    static constexpr Seconds OPEN_TIME = 0.5s;
+    static constexpr Seconds CLOSE_TIME = 0.3s;
+
+    using List::List;
+
+    void init() override {
+        List::init();
+        panel_.emplace(container(), SlidingPanel::Motion{OPEN_TIME, CLOSE_TIME, true});
+    }
+    void dispose() override {
+        if (panel_)
+            panel_->dispose();
+        List::dispose();
+    }
+
+    bool isOpen() const { return panel_ && panel_->isOpen(); }
+    void open() { panel_.value().open(); }
+    void hide(bool now = false) { panel_.value().close(now); }
+    void toggle() { isOpen() ? hide() : open(); }
+
+private:
+    std::optional<SlidingPanel> panel_;
+};
+
+} // namespace solvenna::engine
