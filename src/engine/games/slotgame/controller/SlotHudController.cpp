@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/controller/SlotHudController.h"
 
-#include "engine/PARAMSANI"
+#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/CIdleSoundStarter.h"
@@ -70,7 +70,7 @@ void SlotHudController::init() {
     enterStartState();
     updater().add<CIdleSoundStarter>();
     if (!game().StateAnis.empty())
-        shared().ParamsAni = make<CParamsAniContainer>(updater(), view_->hud());
+        shared().ParamsAni = make<CParamsAniContainer>(updater(), game().StateAnis, view_->hud());
     spinAnimation_ = view_->hud().find<Clip>(SPIN_ANIM_NAME);
     if (spinAnimation_) {
         spinAnimation_->gotoAndStop(1);
@@ -144,6 +144,8 @@ bool SlotHudController::swallowsClick(int id) {
 }
 
 int SlotHudController::ProcessMessage(const Envelope& msg) {
+    if (msg.is(MessagesVO::CHANGE_TEXT))
+        state_->onStakeChanged();
     return takeOwnMessage(msg) || takePlayMessage(msg) || takeLobbyMessage(msg);
 }
 

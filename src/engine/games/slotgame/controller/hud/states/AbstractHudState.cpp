@@ -1,7 +1,5 @@
 #include "engine/games/slotgame/controller/hud/states/AbstractHudState.h"
 
-#include "engine/PARAMSANI"
-#include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -54,11 +52,6 @@ void AbstractHudState::requestSpin() {
 
 void AbstractHudState::setTurbo(bool on) {
     send(MessagesVO::TURBO, {on});
-}
-
-void AbstractHudState::animateSpinStart() {
-    if (shared().ParamsAni)
-        shared().ParamsAni->SetState(CParamsAniContainer::REELS);
 }
 
 bool AbstractHudState::play(std::string_view sound) {

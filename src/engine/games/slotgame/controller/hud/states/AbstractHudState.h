@@ -67,7 +67,6 @@ protected:
     virtual void onSpinReply() {}
     void setTurbo(bool on);
 
-    static void animateSpinStart();
     /// False if the game has no such sound.
     static bool play(std::string_view sound);
     static void playClick();

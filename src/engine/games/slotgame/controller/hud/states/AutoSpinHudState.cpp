@@ -2,6 +2,7 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/games/slotgame/controller/CSlotController.h"
 #include "engine/games/slotgame/controller/SlotStatsController.h"
@@ -97,7 +98,7 @@ void AutoSpinHudState::spinOnce() {
     slotServer().SetAutoStart(slotServer().GetAutoStart() - 1);
     if (slotServer().GetAutoStart() == 0)
         stop();
-    animateSpinStart();
+    setStateAnimations(CParamsAniContainer::REELS);
     requestSpin();
     play(CSoundsList::AUTO_SPIN);
 }

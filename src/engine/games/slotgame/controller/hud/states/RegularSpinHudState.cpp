@@ -3,6 +3,7 @@
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/games/slotgame/controller/AutoSpinsTableController.h"
 #include "engine/games/slotgame/controller/BetsTableController.h"
@@ -212,7 +213,7 @@ void RegularSpinHudState::spin() {
     buttons().disableAll();
     stakeIsOpen_ = false;
     sounds().SetGroupVolume(CSoundsList::GROUP_WIN, 0);
-    animateSpinStart();
+    setStateAnimations(CParamsAniContainer::REELS);
     if (std::exchange(isRespin_, false)) {
         send(RespinFeatureMessages::START);
     } else if (Stake::isAffordable()) {
