@@ -6,13 +6,17 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/CBaseResources.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/controller/AutoSpinsTableController.h"
+#include "engine/games/slotgame/controller/BetsTableController.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/CSlotWinController.h"
+#include "engine/games/slotgame/controller/ColorsTableController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/FeatureTable.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/view/SlotHudView.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/shared/StartupParams.h"
@@ -131,7 +135,19 @@ void CVideoSlot::addSymbolEffects() {
 }
 
 void CVideoSlot::addHudTables() {
-    // PENDING(AutoSpinsTableController, BetsTableController, ColorsTableController)
+    if (!hudView_) // PENDING(SlotHudView): remove
+        return;
+    const Clip& hud = hudView_->hud();
+    if (hud.has(AutoSpinsTableBase::TABLE_NAME)) {
+        if (params().CommonFreeRotationTable.empty())
+            Add<AutoSpinsTableControllerOld>(*hudView_);
+        else
+            Add<AutoSpinsTableController>(*hudView_);
+    }
+    if (hud.has(BetsTableController::TABLE_NAME))
+        Add<BetsTableController>(*hudView_);
+    if (hud.has(ColorsTableController::TABLE_NAME))
+        Add<ColorsTableController>(*hudView_);
 }
 
 void CVideoSlot::addHeader() {

@@ -78,7 +78,8 @@ void AutoSpinsTableBase::choose(int spins) {
     panel_->close();
     serverInterface().SetAutoStart(spins);
     const bool hasOwnSound = sounds().HasSound(CSoundsList::BUTTON_AUTO_START);
-    sounds().PlayInGroup(CSoundsList::GROUP_HUD, hasOwnSound ? CSoundsList::BUTTON_AUTO_START : CSoundsList::BUTTON_CLICK);
+    sounds().PlayInGroup(CSoundsList::GROUP_HUD,
+                         hasOwnSound ? CSoundsList::BUTTON_AUTO_START : CSoundsList::BUTTON_CLICK);
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_AUTOSPIN);
 }
 
@@ -102,7 +103,8 @@ void AutoSpinsTableControllerOld::makeItems(Container& table) {
         if (marker == std::string::npos || !child->as<Clip>())
             continue;
         const int number = toInt(name.erase(marker, MARKER.size()));
-        addItem<CAutoTableListItem>(*child->as<Clip>(), number >= 1 && number <= std::ssize(counts) ? counts[number - 1] : 0);
+        addItem<CAutoTableListItem>(*child->as<Clip>(),
+                                    number >= 1 && number <= std::ssize(counts) ? counts[number - 1] : 0);
     }
 }
 

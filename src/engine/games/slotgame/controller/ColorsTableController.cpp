@@ -43,7 +43,8 @@ bool ColorsTableController::choose(int index) {
 
 /// The stored id may be that of a game with more colours.
 int ColorsTableController::colorId() const {
-    for (const int id : {SharedObjectManager::getInstance().getData(SHARED_PARAM_HUD_COLOR).toInt(), params().HudColor})
+    const int stored = SharedObjectManager::getInstance().getData(SHARED_PARAM_HUD_COLOR).integer();
+    for (const int id : {stored, params().HudColor})
         if (isColor(id))
             return id;
     return DEFAULT_COLOR_ID;

@@ -16,7 +16,8 @@ void HideHudElementsInPaytable::init() {
         if (DisplayObject* part = view_->hud().find(name))
             parts_.emplace_back(part);
     };
-    for (const int id : {BUTTON_PAYTABLE, BUTTON_SPIN, BUTTON_MAX_LINES, BUTTON_BET_DEC, BUTTON_BET_INC, BUTTON_LINES_DEC, BUTTON_LINES_INC})
+    for (const int id : {BUTTON_PAYTABLE, BUTTON_SPIN, BUTTON_MAX_LINES, BUTTON_BET_DEC, BUTTON_BET_INC,
+                         BUTTON_LINES_DEC, BUTTON_LINES_INC})
         addPart(concat(SlotHudView::UI_BUTTONS[id], SlotHudView::DISABLED_POSTFIX));
     addPart("FeaturePanel");
     addPart("hudText");

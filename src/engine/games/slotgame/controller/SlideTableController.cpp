@@ -14,7 +14,8 @@ SlideTableController::SlideTableController(SlotHudView& view, std::string_view t
     : view_(view), tableName_(tableName), toggle_(toggle), hide_(hide) {}
 
 void SlideTableController::init() {
-    list_ = make<SlideList>(view_->hud().child<Container>(tableName_), [this](int number, bool) { onItemClicked(number); });
+    list_ =
+        make<SlideList>(view_->hud().child<Container>(tableName_), [this](int number, bool) { onItemClicked(number); });
     list_->init();
     fill();
 }

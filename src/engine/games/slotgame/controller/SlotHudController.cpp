@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/controller/SlotHudController.h"
 
-#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/components/CIdleSoundStarter.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"

@@ -65,4 +65,11 @@ struct CCollectFeaturePopupHandlerMessages {
     static constexpr Message<> IS_POPUP_VISIBLE{"IS_POPUP_VISIBLE"};
 };
 
+struct SelectSymbolsFeatureMessages {
+    static constexpr Message<> SHOW{"SHOW"};
+    static constexpr Message<> HIDE{"HIDE"};
+    static constexpr Message<> ENABLE{"ENABLE"};
+    static constexpr Message<> DISABLE{"DISABLE"};
+};
+
 } // namespace solvenna::engine

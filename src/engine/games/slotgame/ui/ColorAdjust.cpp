@@ -1,7 +1,5 @@
 #include "engine/games/slotgame/ui/ColorAdjust.h"
 
-
-
 #include <bit>
 #include <cmath>
 #include <numbers>

@@ -52,11 +52,13 @@ void SlotHudView::addButton(int id, Updater& updater, const ClickHandler& onClic
     const auto press = [onClick](int pressed) { onClick(pressed, false); };
     IButton* button = nullptr;
     if (isMarked(name, TOGGLE_MARKER))
-        button = &updater.add<UpdatableToggleButton>(id, controls().child<Clip>(name), false, onClick, id == TOGGLE_TURBO);
+        button =
+            &updater.add<UpdatableToggleButton>(id, controls().child<Clip>(name), false, onClick, id == TOGGLE_TURBO);
     else if (isMarked(name, ALWAYS_ENABLED_MARKER))
         button = &updater.add<CEnButton>(id, controls().find(name), nullptr, press);
     else
-        button = &updater.add<CEnDisButton>(id, controls().find(name), controls().find(concat(name, DISABLED_POSTFIX)), press);
+        button = &updater.add<CEnDisButton>(id, controls().find(name), controls().find(concat(name, DISABLED_POSTFIX)),
+                                            press);
     button->init();
     buttons_.emplace_back(button);
 }

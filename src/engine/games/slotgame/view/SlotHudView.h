@@ -13,15 +13,29 @@ class Updater;
 class SlotHudView final : public Container {
 public:
     enum ButtonId : int {
-        BUTTON_MAX_LINES, BUTTON_LINES_INC, BUTTON_LINES_DEC, BUTTON_PAYTABLE, BUTTON_AUTOSPIN, BUTTON_AUTOSTOP,
-        BUTTON_LINES_LOOPED, BUTTON_SPIN, BUTTON_STOP, BUTTON_BET_DEC, BUTTON_BET_INC, BUTTON_BET_LOOPED, BUTTON_COLOR,
-        BUTTON_TOTAL_BET, TOGGLE_TURBO, TOGGLE_AUTOSPINS, BUTTON_GAME_OPTIONS,
+        BUTTON_MAX_LINES,
+        BUTTON_LINES_INC,
+        BUTTON_LINES_DEC,
+        BUTTON_PAYTABLE,
+        BUTTON_AUTOSPIN,
+        BUTTON_AUTOSTOP,
+        BUTTON_LINES_LOOPED,
+        BUTTON_SPIN,
+        BUTTON_STOP,
+        BUTTON_BET_DEC,
+        BUTTON_BET_INC,
+        BUTTON_BET_LOOPED,
+        BUTTON_COLOR,
+        BUTTON_TOTAL_BET,
+        TOGGLE_TURBO,
+        TOGGLE_AUTOSPINS,
+        BUTTON_GAME_OPTIONS,
     };
     /// The names of the buttons' clips, by id.
     static constexpr std::array<std::string_view, BUTTON_GAME_OPTIONS + 1> UI_BUTTONS{
-        "ButtonMaxLines", "BtnLinesInc", "BtnLinesDec", "ButtonInfo", "ButtonAutoStart", "ButtonAutoStop",
-        "ButtonLines", "ButtonStart", "ButtonStop", "ButtonPrevBet", "ButtonNextBet", "ButtonBetLooped", "ButtonColor",
-        "ButtonTotalBet", "ToggleTurbo", "ToggleAutospins", "ButtonOptionsEn"};
+        "ButtonMaxLines", "BtnLinesInc",    "BtnLinesDec", "ButtonInfo",      "ButtonAutoStart", "ButtonAutoStop",
+        "ButtonLines",    "ButtonStart",    "ButtonStop",  "ButtonPrevBet",   "ButtonNextBet",   "ButtonBetLooped",
+        "ButtonColor",    "ButtonTotalBet", "ToggleTurbo", "ToggleAutospins", "ButtonOptionsEn"};
     static constexpr std::string_view DISABLED_POSTFIX = "Dis";
     static constexpr std::string_view COLOR_CONTAINER_NAME = "colorContainer";
 

@@ -23,7 +23,8 @@ private:
     void findParts();
     void beginDrag();
     void drag(double distance);
-    void slideTo(double y, Callback then = [] {});
+    void slideTo(
+        double y, Callback then = [] {});
     void reset();
 
     Ref<Clip> clip_;

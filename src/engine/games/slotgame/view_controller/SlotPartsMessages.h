@@ -27,4 +27,15 @@ struct SymbolHighlightMessages {
     static constexpr Message<> IS_LIVE{"IS_LIVE"};
 };
 
+/// The base of CLineButtons.
+struct CLineButtonsMessages {
+    static constexpr Message<> DISABLE_BUTTONS{"DISABLE_BUTTONS"};
+};
+
+/// The base of FeaturePanel.
+struct FeaturePanelMessages {
+    /// False slides the panel fully out of view.
+    static constexpr Message<bool> VISIBLE{"VISIBLE"};
+};
+
 } // namespace solvenna::engine

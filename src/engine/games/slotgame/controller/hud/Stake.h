@@ -2,8 +2,6 @@
 // the server offers.
 #pragma once
 
-
-
 #include <limits>
 
 namespace solvenna::engine {

@@ -96,15 +96,9 @@ void RegularSpinHudState::onClickHandler(int id, bool on) {
     if (isBlocked(id))
         return;
     switch (id) {
-    case BUTTON_SPIN:
-        pressSpin();
-        break;
-    case BUTTON_MAX_LINES:
-        pressMaxLines();
-        break;
-    case BUTTON_PAYTABLE:
-        pressPaytable();
-        break;
+    case BUTTON_SPIN: pressSpin(); break;
+    case BUTTON_MAX_LINES: pressMaxLines(); break;
+    case BUTTON_PAYTABLE: pressPaytable(); break;
     case BUTTON_AUTOSPIN:
         playOrClick(CSoundsList::BUTTON_AUTO_START_TOOGLE);
         toggleTable(id);
@@ -114,9 +108,7 @@ void RegularSpinHudState::onClickHandler(int id, bool on) {
             playClick();
         startEndlessAutoSpin();
         break;
-    default:
-        pressPlainButton(id, on);
-        playClick();
+    default: pressPlainButton(id, on); playClick();
     }
 }
 
@@ -125,9 +117,7 @@ void RegularSpinHudState::pressPlainButton(int id, bool on) {
     switch (id) {
     case BUTTON_LINES_INC:
     case BUTTON_LINES_DEC:
-    case BUTTON_LINES_LOOPED:
-        stepLines(id);
-        break;
+    case BUTTON_LINES_LOOPED: stepLines(id); break;
     case BUTTON_BET_DEC:
     case BUTTON_BET_INC:
     case BUTTON_BET_LOOPED:
@@ -135,17 +125,10 @@ void RegularSpinHudState::pressPlainButton(int id, bool on) {
             stepBet(id);
         break;
     case BUTTON_COLOR:
-    case BUTTON_TOTAL_BET:
-        toggleTable(id);
-        break;
-    case BUTTON_STOP:
-        stopReels();
-        break;
-    case TOGGLE_TURBO:
-        setTurbo(on);
-        break;
-    default:
-        break;
+    case BUTTON_TOTAL_BET: toggleTable(id); break;
+    case BUTTON_STOP: stopReels(); break;
+    case TOGGLE_TURBO: setTurbo(on); break;
+    default: break;
     }
 }
 
