@@ -17,6 +17,15 @@
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/view/SlotHudView.h"
+#include "engine/games/slotgame/controller/ExpandingSymbolsController.h"
+#include "engine/games/slotgame/controller/ReelHighlightController.h"
+#include "engine/games/slotgame/controller/SymbolHighlightController.h"
+#include "engine/games/slotgame/view/CAnimatedBackground.h"
+#include "engine/games/slotgame/view/CSlotBackground.h"
+#include "engine/games/slotgame/view_controller/CHeader.h"
+#include "engine/games/slotgame/view_controller/CLineButtons.h"
+#include "engine/games/slotgame/view_controller/CLines.h"
+#include "engine/games/slotgame/view_controller/FeaturePanel.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/shared/StartupParams.h"
@@ -48,7 +57,9 @@ Ref<CModule> makeFeature(std::string_view className, const FeatureContext& conte
 
 void CVideoSlot::init() {
     MovieClipPlayer::init();
-    // PENDING(CSlotBackground), and CAnimatedBackground if hasAsset("AnimatedBackground")
+    Add<CSlotBackground>();
+    if (hasAsset(CAnimatedBackground::ANIMATED_BG_CLASS_NAME))
+        Add<CAnimatedBackground>();
     addReels();
 
     const Ref<CModule> lines = makeLines();
@@ -73,7 +84,8 @@ void CVideoSlot::init() {
             Add(lines);
         Add(wins);
     }
-    // PENDING(CLineButtons) if hasLineArt("LineButtons")
+    if (hasLineArt(CLineButtons::CLASS_NAME))
+        Add<CLineButtons>();
     addHeader();
     initFeatures();
     initSymbolsHandlers();
@@ -111,7 +123,8 @@ FeatureContext CVideoSlot::featureContext() const {
 void CVideoSlot::addReels() {
     reelsView_ = make<CSlots>();
     reelsController_ = Add<CSlotReelsController>(*reelsView_);
-    // PENDING(ReelHighlightController) for each of game().ReelHighlights
+    for (const ReelHighlightVO& options : game().ReelHighlights)
+        Add<ReelHighlightController>(*reelsView_, options);
 }
 
 Ref<CModule> CVideoSlot::makeLines() const {
@@ -119,7 +132,8 @@ Ref<CModule> CVideoSlot::makeLines() const {
         logLine("[WARNING] Lines weren't created!");
         return {};
     }
-    // PENDING(CLines) for AnimationTypes::DEFAULT
+    if (params().animationType == AnimationTypes::DEFAULT)
+        return make<CLines>();
     // PENDING(SlotLines) for AnimationTypes::SIMPLE
     return {};
 }
@@ -130,8 +144,10 @@ void CVideoSlot::addHud() {
 }
 
 void CVideoSlot::addSymbolEffects() {
-    // PENDING(SymbolHighlightController) for each of game().symbolHighlights
-    // PENDING(ExpandingSymbolsController) for each of game().expandingSymbols
+    for (const SymbolHighlightVO& options : game().symbolHighlights)
+        Add<SymbolHighlightController>(*reelsView_, *extraAniLayer_, options);
+    for (const ExpandingSymbolVO& options : game().expandingSymbols)
+        Add<ExpandingSymbolsController>(*reelsView_, *extraAniLayer_, options);
 }
 
 void CVideoSlot::addHudTables() {
@@ -151,7 +167,14 @@ void CVideoSlot::addHudTables() {
 }
 
 void CVideoSlot::addHeader() {
-    // PENDING(CHeader) if hasAsset("Header"), and HudAboveHeader
+    if (!hasAsset("Header"))
+        return;
+    auto& header = Add<CHeader>();
+    if (params().HudAboveHeader && hudController_) {
+        // Raising the HUD to the header first keeps both above whatever lay between them.
+        // PENDING(SlotHudController): header.Behind(*hudController_); hudController_->Behind(header);
+        (void)header;
+    }
 }
 
 Ref<CModule> CVideoSlot::initRespin() {
@@ -179,7 +202,8 @@ void CVideoSlot::initNudgeFeature() {
 
 void CVideoSlot::initFeatures() {
     Container* panel = nullptr;
-    // PENDING(FeaturePanel) if hasAsset("FeaturePanel"): its panel becomes `panel`
+    if (hasAsset(FeaturePanel::CLASS_NAME))
+        panel = &Add<FeaturePanel>(hudView_->hud().scaleY()).panel();
     for (const FeatureRow& row : featureRows()) {
         if (!hasAsset(row.resource()))
             continue;

@@ -57,8 +57,13 @@ struct ExtendedSymbolMessages {
 };
 
 struct CCollectFeaturePopupHandlerMessages {
-    /// Asked at each spin's end; features also bring their display up to date. An answer of 1 means that a pop-up
-    /// holds the game, any other but 0 that a show is pending. Whoever answers must give play back later.
+    /// The player must confirm something. The HUD is disabled until the feature restores or switches it.
+    static constexpr int HOLD_FOR_PLAYER = 1;
+    /// The HUD keeps its state. The feature resumes auto spins by BonusGameHolder::START, and else restores the HUD.
+    static constexpr int HOLD_FOR_ANIMATION = 2;
+
+    /// Asked at each spin's end, possibly more than once; features also bring their display up to date. The answer is
+    /// 0 or one of the two above. Whoever holds the game must give play back later.
     static constexpr Message<> UPDATE_AND_CHECK_PAUSE{"UPDATE_AND_CHECK_PAUSE"};
     /// Does a pop-up hold the spin's win?
     static constexpr Message<> IS_COLLECTED{"IS_COLLECTED"};

@@ -222,6 +222,8 @@ public:
     std::optional<HudParamsVO> HudParams;
     /// No element fills this: only a game that is put together in code has state animations.
     std::vector<StateAniVO> StateAnis;
+    /// What the paytable multiplies a bet by, at [count - 1][symbol - 1]. No element fills this either.
+    std::vector<std::vector<int>> Coef;
 
     // Reels
     std::vector<std::vector<int>> ReelSymbols;

@@ -1,0 +1,40 @@
+#include "engine/games/slotgame/features/base/AbstractFeaturePopup.h"
+
+#include "engine/basecore/CEnDisButton.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+void AbstractFeaturePopup::init() {
+    addChild(_mcPopup);
+    addButton(BUTTON_START, BTN_START);
+    addButton(BUTTON_CONTINUE, BTN_CONTINUE);
+    addButton(BUTTON_CANCEL, BTN_CANCEL);
+    addButton(BUTTON_OK, BTN_OK);
+}
+
+void AbstractFeaturePopup::dispose() {
+    _buttonCommands.clear();
+    CModule::dispose();
+}
+
+void AbstractFeaturePopup::addButton(int id, std::string_view name) {
+    if (DisplayObject* art = _mcPopup->find(name))
+        updater().add<CEnDisButton>(id, art, _mcPopup->find(concat(name, BTN_DIS_POSTFIX)),
+                                    [this](int clicked) { onButtonClick(clicked); });
+}
+
+void AbstractFeaturePopup::registerButtonHandler(int key, std::function<void(int)> handler) {
+    _buttonCommands[key] = std::move(handler);
+}
+
+void AbstractFeaturePopup::registerButtonHandler(int key, Callback handler) {
+    _buttonCommands[key] = [handler = std::move(handler)](int) { handler(); };
+}
+
+void AbstractFeaturePopup::onButtonClick(int buttonId) {
+    if (const auto command = _buttonCommands.extract(buttonId))
+        command.mapped()(buttonId);
+}
+
+} // namespace solvenna::engine

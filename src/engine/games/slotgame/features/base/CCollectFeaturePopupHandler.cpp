@@ -1,0 +1,54 @@
+#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
+
+#include "engine/core/CCasinoSounds.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+
+namespace solvenna::engine {
+
+int CCollectFeaturePopupHandler::ProcessMessage(const Envelope& msg) {
+    if (msg.is(DESTROY))
+        RemoveSelf();
+    return msg.is(DESTROY);
+}
+
+void CCollectFeaturePopupHandler::dispose() {
+    remove();
+    CModule::dispose();
+}
+
+void CCollectFeaturePopupHandler::remove() {
+    if (const Ref<CCollectedPopup> popup = std::exchange(_popup, {})) {
+        _isWinPopup = false;
+        popup->RemoveSelf();
+    }
+}
+
+void CCollectFeaturePopupHandler::enableMouse(bool enabled) {
+    setInputEnabled(enabled);
+    if (_popup)
+        _popup->setInputEnabled(enabled);
+}
+
+void CCollectFeaturePopupHandler::addWinPopup(bool isVisible, bool useAlternative) {
+    if (!IsLive() || std::exchange(_isWinPopup, true))
+        return;
+    const auto popup = make<CCollectedPopup>(useAlternative);
+    _popup = popup;
+    popup->setVisible(isVisible);
+    Add(popup);
+    if (isVisible)
+        popup->startPlay();
+    SendMessageExclude(CWinAnimationMessages::DESTROY);
+    SendMessageExclude(CLinesMessages::HIDE_LINES);
+    sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, CSoundsList::WILD_REEL_COLLECTED);
+}
+
+void CCollectFeaturePopupHandler::showPopup(bool useAlternative) {
+    if (_popup)
+        _popup->setVisible(true);
+    else
+        addWinPopup(true, useAlternative);
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,61 @@
+#include "engine/games/slotgame/features/base/CCollectedPopup.h"
+
+#include "engine/basecore/CEnDisButton.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+
+namespace solvenna::engine {
+
+void CCollectedPopup::init() {
+    clip_ = addChild(asset(useAlternative_ ? "popupCollectAlt" : "popupCollect"));
+    clip_->setVisible(true);
+    // A phone reuses the clip, whose last user may have switched it off.
+    clip_->setInputEnabled(true);
+    if (shared().isMobile())
+        SendMessageExclude(SpinHoldMessages::TO_TOP);
+    addButtons();
+}
+
+void CCollectedPopup::addButtons() {
+    if (DisplayObject* collect = clip_->find("featureCollect"))
+        updater().add<CEnDisButton>(BUTTON_COLLECT, collect, clip_->find("featureCollectDis"),
+                                    [this](int) { confirm(); });
+    if (DisplayObject* start = clip_->find("btnStartOnCollectedPopup")) {
+        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+        start->onClick(this,
+                       [this] { SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_FREESPIN); });
+    }
+}
+
+int CCollectedPopup::ProcessMessage(const Envelope& msg) {
+    if (msg.is(CSlotReelsController::REELS_CLICKED))
+        confirm();
+    else if (msg.is(DESTROY))
+        RemoveSelf();
+    else
+        return 0;
+    return 1;
+}
+
+void CCollectedPopup::dispose() {
+    if (clip_)
+        clip_->setVisible(false);
+    CModule::dispose();
+}
+
+void CCollectedPopup::startPlay() {
+    clip_->gotoAndPlay(1);
+    endWatch_.replace(clip_->onLastFrame(this, [this] { clip_->stop(); }));
+}
+
+void CCollectedPopup::confirm() {
+    SendMessageExclude(CWinAnimationMessages::DESTROY);
+    SendMessageExclude(CLinesMessages::HIDE_LINES);
+    SendMessageExclude(POPUP_COLLECTED_PRESSED);
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,38 @@
+// The pop-up by which a feature announces what the player has collected. It only reports the confirmation: the feature
+// that made it, through CCollectFeaturePopupHandler, also removes it.
+#pragma once
+
+#include "engine/basecore/CModule.h"
+#include "platform/movie/Clip.h"
+
+namespace solvenna::engine {
+
+class CCollectedPopup final : public CModule {
+public:
+    /// The player pressed the collect button or tapped the reels.
+    static constexpr Message<> POPUP_COLLECTED_PRESSED{"POPUP_COLLECTED_PRESSED"};
+
+    /// The art is "popupCollect", or for the alternative form "popupCollectAlt".
+    explicit CCollectedPopup(bool useAlternative = false) : useAlternative_(useAlternative) {}
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+    /// Plays the clip from its first frame and stops it on its last.
+    void startPlay();
+    /// For a feature's own texts and buttons.
+    Clip& GetPopupSprite() const { return *clip_; }
+
+private:
+    enum Item { BUTTON_COLLECT };
+
+    void addButtons();
+    void confirm();
+
+    bool useAlternative_;
+    Ref<Clip> clip_;
+    Connection endWatch_;
+};
+
+} // namespace solvenna::engine

@@ -1,0 +1,48 @@
+// A drawer for the meters of collect features. It slides down from the top edge when the lobby's button is pressed.
+#pragma once
+
+#include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "platform/movie/Clip.h"
+
+namespace solvenna::engine {
+
+class FeaturePanel final : public CSlotBaseController {
+public:
+    static constexpr std::string_view CLASS_NAME = "FeaturePanel";
+
+    /// False takes the panel, and the lobby's button for it, out of reach until it is sent with true.
+    static constexpr Message<bool> VISIBLE{"VISIBLE"};
+    /// Has the lobby draw the player's eye to that button.
+    static constexpr Message<> SHOW_ACTION{"SHOW_ACTION"};
+
+    static constexpr Seconds OPEN_TIME = 0.3s;
+    static constexpr Seconds FAST_OPEN_TIME = 0.1s;
+
+    /// `hudScale` is the vertical scale of the HUD's art.
+    explicit FeaturePanel(double hudScale);
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+
+    /// The parent of the meters.
+    Clip& panel() const { return *panel_; }
+
+private:
+    enum State { STATE_SHOW = 1, STATE_HIDE, STATE_FULL_HIDE };
+
+    static constexpr double HIDE_DIV = 78;
+    static constexpr double DIV = 54;
+    static constexpr double FULL_DIV = 31;
+
+    void toggle();
+    void slideIn();
+    void slideOut(Seconds time);
+    void setAvailable(bool available);
+    void moveTo(State state, double offset, Seconds time);
+
+    Ref<Clip> panel_;
+    double hiddenY_;
+    State state_ = STATE_HIDE;
+};
+
+} // namespace solvenna::engine
