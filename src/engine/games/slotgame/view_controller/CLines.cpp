@@ -91,7 +91,8 @@ void CLines::onLinesChanged() {
 }
 
 void CLines::showPlayedLines() {
-    std::vector<int> played(static_cast<std::size_t>(std::clamp(serverInterface().GetLinesCount(), 0, countOf(lines_))));
+    std::vector<int> played(
+        static_cast<std::size_t>(std::clamp(serverInterface().GetLinesCount(), 0, countOf(lines_))));
     std::iota(played.begin(), played.end(), 1);
     stopWaitAndFade();
     draw(played);

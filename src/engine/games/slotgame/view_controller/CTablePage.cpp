@@ -40,7 +40,8 @@ std::string pageName(int number) {
 AssetLoader* requestPage(int number) {
     const std::string name = pageName(number);
     if (!AssetManager::getAsset(name))
-        if (const auto url = shared().CasinoConfig->tryContentUrl(concat(shared().Game->Params.Src, name, movieExtension())))
+        if (const auto url =
+                shared().CasinoConfig->tryContentUrl(concat(shared().Game->Params.Src, name, movieExtension())))
             make<AssetLoader>()->load({.url = *url});
     return AssetManager::getAsset(name);
 }
