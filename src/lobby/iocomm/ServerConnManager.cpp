@@ -118,15 +118,15 @@ void ServerConnManager::getGifts() {
     sendRequest(GIFTS_SFX, {}, announceAs(MsgDef::GOT_GIFTS));
 }
 
-void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID,
-                                         ReplyCallback callback) {
+void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID, ReplyCallback callback, ErrorCallback errorCallback) {
     UrlVariables variables{{"gift", giftToken}};
     if (!gameID.empty())
         variables.set("game", gameID);
-    sendRequest(UPDATE_GIFT_STATUS_SFX, variables, [this, callback](const Value& result) {
+    const auto onResult = [this, callback](const Value& result) {
         callback(result);
         dispatch(MsgDef::GOT_UPDATE_GIFT_STATUS, result);
-    });
+    };
+    sendRequest(UPDATE_GIFT_STATUS_SFX, variables, onResult, errorCallback);
 }
 
 void ServerConnManager::getGiftsRecievers(ReplyCallback callback) {

@@ -14,9 +14,19 @@ struct PromptData {
     std::string text;
     OwnedCallback<> yesCallback;
     OwnedCallback<> noCallback;
+    /// Empty captions are "OK" and "No".
+    std::string yesLabel = {};
+    std::string noLabel = {};
 };
 
 /// Texts, numbers and lists are a Value; so is "nothing".
 using WindowData = std::variant<Value, PromoVO, CoinsPriceVO, PromptData>;
+
+/// The data if it is of that kind, and otherwise an empty one.
+template <class Kind>
+Kind dataAs(const WindowData& data) {
+    const Kind* held = std::get_if<Kind>(&data);
+    return held ? *held : Kind{};
+}
 
 } // namespace solvenna::lobby
