@@ -118,7 +118,8 @@ void ServerConnManager::getGifts() {
     sendRequest(GIFTS_SFX, {}, announceAs(MsgDef::GOT_GIFTS));
 }
 
-void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID, ReplyCallback callback, ErrorCallback errorCallback) {
+void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID,
+                                         ReplyCallback callback, ErrorCallback errorCallback) {
     UrlVariables variables{{"gift", giftToken}};
     if (!gameID.empty())
         variables.set("game", gameID);

@@ -57,7 +57,8 @@ public:
     // Gifts and coupons.
 
     void getGifts();
-    void updateGiftStatus(const std::string& giftToken, const std::string& gameID = "", ReplyCallback callback = {}, ErrorCallback errorCallback = {});
+    void updateGiftStatus(const std::string& giftToken, const std::string& gameID = "", ReplyCallback callback = {},
+                          ErrorCallback errorCallback = {});
     void getGiftsRecievers(ReplyCallback callback);
     /// Calls back also for an error reply.
     void sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray,

@@ -25,7 +25,8 @@ void BaseWindowAnimated::addedToStageHandler() {
     BaseWindow::addedToStageHandler();
     if (!graphicMC->isOnLastFrame())
         graphicMC->playToEnd();
-    onFrameEnd(links_, [this] { onExitFrame(); }, BEFORE_OTHER_HANDLERS);
+    onFrameEnd(
+        links_, [this] { onExitFrame(); }, BEFORE_OTHER_HANDLERS);
 }
 
 void BaseWindowAnimated::onExitFrame() {

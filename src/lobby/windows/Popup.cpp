@@ -12,9 +12,11 @@
 namespace solvenna::lobby {
 
 Popup::Popup(std::string_view artName, bool isClassName)
-    : resourceName(artName), graphicMC(isClassName ? ResourcesManager::getClassInstance(artName)
-                                                   : getModule<ResourcesManager>().getResourceInstance(resourceName)),
-      windowsManager(getModule<WindowsClientManager>()), linkToBtnClose(graphicMC->find(BTN_CLOSE)) {
+    : resourceName(artName),
+      graphicMC(isClassName ? ResourcesManager::getClassInstance(artName)
+                            : getModule<ResourcesManager>().getResourceInstance(resourceName)),
+      windowsManager(getModule<WindowsClientManager>()),
+      linkToBtnClose(graphicMC->find(BTN_CLOSE)) {
     setName(replaceAll(artName, ".", "_"));
     addChild(graphicMC);
     on(EventKind::AddedToStage, this, [this] { addedToStageHandler(); });

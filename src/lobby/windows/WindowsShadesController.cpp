@@ -20,7 +20,8 @@ constexpr double OPACITY = 0.8;
 
 WindowsShadesController::WindowsShadesController(WindowsPrelaoder& loadingPopup, Container& lobbyArt)
     : loadingPopup_(loadingPopup),
-      lobbyArt_(lobbyArt), windows_{lobbyArt.child<Container>(LobbyView::WINDOWS_SHADE), make<Shape>()},
+      lobbyArt_(lobbyArt),
+      windows_{lobbyArt.child<Container>(LobbyView::WINDOWS_SHADE), make<Shape>()},
       alerts_{lobbyArt.child<Container>(LobbyView::ALERTS_SHADE), make<Shape>()} {
     fitToScreen();
     addListener([this](const Envelope& msg) {
