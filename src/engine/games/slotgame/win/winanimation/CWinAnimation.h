@@ -61,6 +61,7 @@ private:
     std::optional<Cursor> firstLineFrom(int container) const;
     void endFirstPass();
     void showLine(CWinLinesContainer& container, int index);
+    void playLineSound(const CWinLine& line);
     bool wasZoomed(const CWinLine& line);
     void paceWithoutClips();
 
