@@ -1,4 +1,17 @@
-//INC MovieClipPlayer CCasinoSounds CSlotReelsController CExtraFreeRotationMessages CSlotGameServerInterface CSlots WinArt MessagesVO Error Log Strings Clip
+#include "engine/games/slotgame/win/CHaskivoLines.h"
+
+#include "engine/basecore/MovieClipPlayer.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/win/WinArt.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/movie/Clip.h"
 
 namespace solvenna::engine {
 

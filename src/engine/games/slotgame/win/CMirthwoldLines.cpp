@@ -1,4 +1,6 @@
-//INC Loop
+#include "engine/games/slotgame/win/CMirthwoldLines.h"
+
+#include "platform/core/Loop.h"
 
 namespace solvenna::engine {
 

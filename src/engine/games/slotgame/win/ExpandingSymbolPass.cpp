@@ -1,4 +1,14 @@
-//INC CSlotReelsController CExtraFreeRotationMessages CSlotGameServerInterface CSlots MessagesVO Error <algorithm> <numeric>
+#include "engine/games/slotgame/win/ExpandingSymbolPass.h"
+
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Error.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace solvenna::engine {
 

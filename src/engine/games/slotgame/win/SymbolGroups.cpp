@@ -1,4 +1,11 @@
-//INC CCasinoShared GameVO ArrayUtils Error <algorithm>
+#include "engine/games/slotgame/win/SymbolGroups.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "platform/core/Error.h"
+
+#include <algorithm>
 
 namespace solvenna::engine {
 

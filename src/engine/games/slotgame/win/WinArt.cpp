@@ -1,4 +1,17 @@
-//INC CCasinoShared CCasinoConfig ResourcesManager CBaseResources AssetManager Log NumberText Strings Clip <cmath> <memory>
+#include "engine/games/slotgame/win/WinArt.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/config/CCasinoConfig.h"
+#include "engine/core/loader/CBaseResources.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/core/loader/mobile/AssetManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
+#include "platform/movie/Clip.h"
+
+#include <cmath>
+#include <memory>
 
 namespace solvenna::engine {
 

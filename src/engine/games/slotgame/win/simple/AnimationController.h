@@ -29,7 +29,6 @@ public:
     void dispose() override;
 
 private:
-    bool isHeld();
     bool playPreWinSound();
     void setUp();
 

@@ -1,4 +1,9 @@
-//INC CWinAniItemAni Error <algorithm>
+#include "engine/games/slotgame/win/winani/CWinAni.h"
+
+#include "engine/games/slotgame/win/winani/CWinAniItemAni.h"
+#include "platform/core/Error.h"
+
+#include <algorithm>
 
 namespace solvenna::engine {
 

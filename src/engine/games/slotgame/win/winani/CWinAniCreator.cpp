@@ -1,4 +1,21 @@
-//INC Engine Updater CExcludeMaskGen CMisc CCasinoShared CCasinoSounds CCasinoConfig ResourcesManager CSlotGameServerInterface ArrayUtils CWinAniItemAni IWinLinesLayout Log Strings Shape TextField
+#include "engine/games/slotgame/win/winani/CWinAniCreator.h"
+
+#include "engine/Engine.h"
+#include "engine/basecore/Updater.h"
+#include "engine/basecore/utils/CExcludeMaskGen.h"
+#include "engine/basecore/utils/CMisc.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/core/config/CCasinoConfig.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/win/winani/CWinAniItemAni.h"
+#include "engine/games/slotgame/win/winlines/IWinLinesLayout.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
 
 namespace solvenna::engine {
 

@@ -1,4 +1,16 @@
-//INC CCasinoShared ResourcesManager GameVO ArrayUtils IDaysMeter CWinLineStats Strings NumberText Error <algorithm>
+#include "engine/games/slotgame/win/winani/CWinAniDefiner.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/win/winani/IDaysMeter.h"
+#include "engine/games/slotgame/win/winlines/CWinLineStats.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
+
+#include <algorithm>
 
 namespace solvenna::engine {
 

@@ -1,4 +1,6 @@
-//INC Engine
+#include "engine/games/slotgame/win/winani/CWinAniGroup.h"
+
+#include "engine/Engine.h"
 
 namespace solvenna::engine {
 

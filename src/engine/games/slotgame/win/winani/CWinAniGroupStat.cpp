@@ -1,4 +1,8 @@
-//INC CWinAniCreator <algorithm>
+#include "engine/games/slotgame/win/winani/CWinAniGroupStat.h"
+
+#include "engine/games/slotgame/win/winani/CWinAniCreator.h"
+
+#include <algorithm>
 
 namespace solvenna::engine {
 

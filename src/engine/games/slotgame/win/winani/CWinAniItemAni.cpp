@@ -1,4 +1,13 @@
-//INC CCasinoShared CCasinoSounds GameVO WinArt CWinAniDef IDaysMeter Strings NumberText
+#include "engine/games/slotgame/win/winani/CWinAniItemAni.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/win/WinArt.h"
+#include "engine/games/slotgame/win/winani/CWinAniDef.h"
+#include "engine/games/slotgame/win/winani/IDaysMeter.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::engine {
 

@@ -1,4 +1,18 @@
-//INC Tweens CCasinoShared ResourcesManager CSlotGameServerInterface CWinAniCreator CWinAniItemAni CWinAnimation CWinLine ArrayUtils MessagesVO TextField <algorithm>
+#include "engine/games/slotgame/win/winanimation/COverAnimation.h"
+
+#include "engine/Tweens.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/win/winani/CWinAniCreator.h"
+#include "engine/games/slotgame/win/winani/CWinAniItemAni.h"
+#include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
+#include "engine/games/slotgame/win/winlines/CWinLine.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/text/TextField.h"
+
+#include <algorithm>
 
 namespace solvenna::engine {
 

@@ -1,4 +1,8 @@
-//INC Engine Error Clip
+#include "engine/games/slotgame/win/winanimation/CWheelsAccessor.h"
+
+#include "engine/Engine.h"
+#include "platform/core/Error.h"
+#include "platform/movie/Clip.h"
 
 namespace solvenna::engine {
 

@@ -1,4 +1,29 @@
-//INC CModuleManager CCasinoShared CCasinoSounds ResourcesManager BonusMessages CSlotReelsController CSlotWinController SlotHudMessages FeatureMessages CExtraFreeRotationMessages CSlotGameServerInterface ArrayUtils Generator CSlots CWinAniCreator CWinAniDefiner COverAnimation WinDisplaySounds CWinLines CWinLinesUnderLayout CWinMaskLines MessagesVO Loop NumberText
+#include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
+
+#include "engine/basecore/CModuleManager.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/CSlotWinController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/utils/Generator.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/win/winani/CWinAniCreator.h"
+#include "engine/games/slotgame/win/winani/CWinAniDefiner.h"
+#include "engine/games/slotgame/win/winanimation/COverAnimation.h"
+#include "engine/games/slotgame/win/winanimation/WinDisplaySounds.h"
+#include "engine/games/slotgame/win/winlines/CWinLines.h"
+#include "engine/games/slotgame/win/winlines/CWinLinesUnderLayout.h"
+#include "engine/games/slotgame/win/winlines/CWinMaskLines.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Loop.h"
+#include "platform/core/NumberText.h"
 
 namespace solvenna::engine {
 

@@ -1,4 +1,15 @@
-//INC CCasinoShared CCasinoSounds CSlotSoundsController CSlotGameServerInterface ArrayUtils Generator GameVO CWinAnimation Strings NumberText
+#include "engine/games/slotgame/win/winanimation/WinDisplaySounds.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/utils/Generator.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::engine {
 

@@ -1,4 +1,14 @@
-//INC CCasinoShared CSoundsList ResourcesManager GameVO CWinAniCreator Clip <algorithm> <cmath>
+#include "engine/games/slotgame/win/winlines/CWinLine.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CSoundsList.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/win/winani/CWinAniCreator.h"
+#include "platform/movie/Clip.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace solvenna::engine {
 

@@ -1,4 +1,11 @@
-//INC Engine ArrayUtils CWheelsAccessor Error <algorithm>
+#include "engine/games/slotgame/win/winlines/CWinLineStats.h"
+
+#include "engine/Engine.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/win/winanimation/CWheelsAccessor.h"
+#include "platform/core/Error.h"
+
+#include <algorithm>
 
 namespace solvenna::engine {
 

@@ -1,4 +1,11 @@
-//INC CCasinoShared GameVO SymbolGroups CWinAniCreator CWinAniDefiner Log
+#include "engine/games/slotgame/win/winlines/CWinLines.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/win/SymbolGroups.h"
+#include "engine/games/slotgame/win/winani/CWinAniCreator.h"
+#include "engine/games/slotgame/win/winani/CWinAniDefiner.h"
+#include "platform/core/Log.h"
 
 namespace solvenna::engine {
 

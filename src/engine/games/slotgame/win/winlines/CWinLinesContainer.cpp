@@ -1,4 +1,9 @@
-//INC Error <algorithm> <set>
+#include "engine/games/slotgame/win/winlines/CWinLinesContainer.h"
+
+#include "platform/core/Error.h"
+
+#include <algorithm>
+#include <set>
 
 namespace solvenna::engine {
 

@@ -1,4 +1,6 @@
-//INC MessagesVO
+#include "engine/games/slotgame/win/winlines/CWinLinesUnderLayout.h"
+
+#include "engine/shared/MessagesVO.h"
 
 namespace solvenna::engine {
 

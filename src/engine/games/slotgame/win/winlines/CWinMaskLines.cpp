@@ -1,4 +1,11 @@
-//INC CExcludeMaskGen CCasinoShared GameVO CWinLinesContainer MessagesVO Shape
+#include "engine/games/slotgame/win/winlines/CWinMaskLines.h"
+
+#include "engine/basecore/utils/CExcludeMaskGen.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/win/winlines/CWinLinesContainer.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/display/Shape.h"
 
 namespace solvenna::engine {
 
