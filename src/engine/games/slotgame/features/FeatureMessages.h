@@ -2,9 +2,12 @@
 #pragma once
 
 #include "platform/core/Message.h"
+#include "platform/core/Object.h"
 #include "platform/core/Value.h"
 
 namespace solvenna::engine {
+
+class SymbolAnimation;
 
 struct RespinFeatureMessages {
     /// A respin is due: choose the reels and show the intro.
@@ -24,6 +27,9 @@ struct ExtraFixedRespinFeatureMessages {
 struct BaseSymbolHandlerMessages {
     /// From the sequence mover, with the reel whose cells are about to get other symbols.
     static constexpr Message<int> CHANGING_SYMBOLS_ON_REEL{"CHANGING_SYMBOLS_ON_REEL"};
+    /// From the simple win display, with the clips of each step that it has just begun.
+    static constexpr Message<const std::vector<Ref<SymbolAnimation>>*> SYMBOLS_LIST_TO_ANIMATE_CREATED{
+        "SYMBOLS_LIST_TO_ANIMATE_CREATED"};
 };
 
 struct MultiplyFeatureMessages {
@@ -48,6 +54,13 @@ struct HavelundFreespinFeatureMessages {
 struct ClockFeatureMessages {
     /// Are the clock's own spins running?
     static constexpr Message<> IS_BONUS_SPINS{"IS_BONUS_SPINS"};
+};
+
+struct CFreeSpinsInFreeSpinsFeatureMessages {
+    /// Are extra free spins being collected?
+    static constexpr Message<> COLLECTING_IN_PROGRESS{"COLLECTING_IN_PROGRESS"};
+    /// They have been. A module that answers will resume the free spins itself.
+    static constexpr Message<> START_SPIN_IF_READY{"START_SPIN_IF_READY"};
 };
 
 struct ExtendedSymbolMessages {

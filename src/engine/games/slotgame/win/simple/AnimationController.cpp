@@ -112,12 +112,8 @@ void AnimationController::nextStep() {
             nextStep();
         break;
     }
-    case AnimationStepEnum::ALL_LINES:
-        prepareAnimations();
-        break;
-    case AnimationStepEnum::SINGLE_LINE:
-        showSingleLine();
-        break;
+    case AnimationStepEnum::ALL_LINES: prepareAnimations(); break;
+    case AnimationStepEnum::SINGLE_LINE: showSingleLine(); break;
     }
 }
 
@@ -216,7 +212,8 @@ void AnimationController::showSingleLine() {
     const std::vector<WinLineVO>& lines = scene_->lines.lines;
     lineAnimation_->setLineId(lineId_);
     run(*lineAnimation_);
-    SendMessageExclude(BaseSymbolHandlerMessages::SYMBOLS_LIST_TO_ANIMATE_CREATED, &lineAnimation_->symbolsAnimations());
+    SendMessageExclude(BaseSymbolHandlerMessages::SYMBOLS_LIST_TO_ANIMATE_CREATED,
+                       &lineAnimation_->symbolsAnimations());
     SendMessageExclude(MessagesVO::SHOW_LINE_IDX, at(lines, lineId_, "the winning lines").lineId);
     lineId_ = (lineId_ + 1) % countOf(lines);
 }

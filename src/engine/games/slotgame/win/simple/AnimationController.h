@@ -5,6 +5,7 @@
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/win/simple/BackgroundDimmer.h"
 #include "engine/games/slotgame/win/simple/IStepAnimation.h"
+#include "platform/core/Time.h"
 
 namespace solvenna::engine {
 

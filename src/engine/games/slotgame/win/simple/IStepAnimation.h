@@ -3,6 +3,7 @@
 
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/win/simple/vo/WinLinesVO.h"
+#include "platform/core/Time.h"
 #include "platform/display/Container.h"
 
 namespace solvenna::engine {

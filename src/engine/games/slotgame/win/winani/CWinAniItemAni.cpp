@@ -29,8 +29,13 @@ int reelOf(const Clip& cell) {
 } // namespace
 
 CWinAniItemAni::CWinAniItemAni(Clip& cell, Layers layers, Clip& clip, std::string artName, double fps, bool extended)
-    : cell_(cell), layers_(std::move(layers)), clip_(clip), artName_(std::move(artName)), fps_(fps),
-      extended_(extended), introEnd_(frameBefore(clip, "main", 0)),
+    : cell_(cell),
+      layers_(std::move(layers)),
+      clip_(clip),
+      artName_(std::move(artName)),
+      fps_(fps),
+      extended_(extended),
+      introEnd_(frameBefore(clip, "main", 0)),
       mainEnd_(frameBefore(clip, "static", clip.totalFrames())) {
     if (IDaysMeter* meter = IDaysMeter::instance().get())
         meter->UpdateSymbol(clip, cell.currentFrame());

@@ -3,6 +3,7 @@
 #include "engine/basecore/CModuleManager.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
@@ -75,8 +76,10 @@ void countClips(const CWinLines& lines, ClipCounts& counts) {
 } // namespace
 
 CWinAnimation::CWinAnimation(ReelCells items, bool winShowFirstAll)
-    : items_(std::move(items)), sounds_(make<WinDisplaySounds>()),
-      showFirstAll_(winShowFirstAll || params().WinShowFirstAll), firstPassOver_(params().SkipMainAnimation) {
+    : items_(std::move(items)),
+      sounds_(make<WinDisplaySounds>()),
+      showFirstAll_(winShowFirstAll || params().WinShowFirstAll),
+      firstPassOver_(params().SkipMainAnimation) {
     CSlotWinController::isAnimRemove() = false;
     setInputEnabled(false);
 }
@@ -293,7 +296,7 @@ std::optional<CWinAnimation::Cursor> CWinAnimation::firstLineFrom(int container)
 void CWinAnimation::endFirstPass() {
     if (std::exchange(firstPassOver_, true))
         return;
-    // PENDING(CParamsAniContainer): WIN
+    setStateAnimations(CParamsAniContainer::WIN);
     if (slotServer().GetWin() > SMALLEST_WIN && hasSecondWinSet())
         CSlotWinController::isAnimRemove() = true;
     SendMessageExclude(END_ANIMATION);
@@ -307,7 +310,8 @@ void CWinAnimation::showLine(CWinLinesContainer& container, int index) {
     winLines_->HideAll();
     if (params().HideAnim)
         winLines_->ResetAll();
-    // PENDING(CParamsAniContainer): WIN_POS_ENUM when !firstPassOver_ && !shared().IsRotating
+    if (!firstPassOver_ && !shared().IsRotating)
+        setStateAnimations(CParamsAniContainer::WIN_POS_ENUM);
     SendMessageExclude(MessagesVO::SHOW_LINE_IDX, line.GetWinLineStat().Line);
     if (firstPassOver_ || shared().IsFreeRotating || shared().IsAutoStart)
         container.setFastShow(true);
@@ -398,7 +402,8 @@ void CWinAnimation::dispose() {
         layout_->Remove();
         maskLines_->Remove();
     }
-    // PENDING(CParamsAniContainer): IDLE when !shared().IsRotating
+    if (!shared().IsRotating)
+        setStateAnimations(CParamsAniContainer::IDLE);
     for (const auto& [name, count] : std::exchange(shared().needLoadWinAnimation, {}))
         unloadAssets(name);
     setMask(nullptr);

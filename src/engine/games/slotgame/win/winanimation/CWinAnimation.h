@@ -6,6 +6,8 @@
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/games/slotgame/win/winani/IWinAni.h"
+#include "platform/core/Connection.h"
+#include "platform/core/Time.h"
 
 namespace solvenna::engine {
 

@@ -28,7 +28,9 @@ void CLayers::Remove() {
 }
 
 CWinLinesUnderLayout::CWinLinesUnderLayout(CModule& module)
-    : module_(module), bottomLayers_(nullptr, BOTTOM_LAYERS), topLayers_(&module, TOP_LAYERS),
+    : module_(module),
+      bottomLayers_(nullptr, BOTTOM_LAYERS),
+      topLayers_(&module, TOP_LAYERS),
       invisLayer_(make<Container>()) {
     module.SendMessageExclude(MessagesVO::SET_ANIMATIONS_UNDER_LINES, &bottomLayers_.GetBaseLayer());
 }

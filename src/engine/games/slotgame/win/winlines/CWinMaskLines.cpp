@@ -33,7 +33,8 @@ void CWinMaskLines::sendMask(std::vector<Rect> holes) {
     if (!shared().Game->Params.MaskLines)
         holes.clear();
     if (module_)
-        module_->SendMessageExclude(MessagesVO::SET_LINES_MASK, CExcludeMaskGen::GenExcludeMask(MASK_AREA, holes).get());
+        module_->SendMessageExclude(MessagesVO::SET_LINES_MASK,
+                                    CExcludeMaskGen::GenExcludeMask(MASK_AREA, holes).get());
 }
 
 void CWinMaskLines::Reset() {

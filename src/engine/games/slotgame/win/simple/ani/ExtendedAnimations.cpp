@@ -18,7 +18,8 @@ namespace solvenna::engine {
 namespace {
 
 bool hasWinOnReel(int reel) {
-    return std::ranges::any_of(slotServer().GetWinPosition(), [reel](const WinEntry& win) { return win.rowOn(reel) > 0; });
+    return std::ranges::any_of(slotServer().GetWinPosition(),
+                               [reel](const WinEntry& win) { return win.rowOn(reel) > 0; });
 }
 
 /// Of several entries for one symbol, the last counts.
@@ -63,7 +64,8 @@ bool ExtendedAnimations::find() {
             const int row = index % CSlots::Height();
             if (at(wheel, index, "the wheel") != symbol || !canTake(reel, *entry))
                 continue;
-            const std::string name = hasIndex(entry->animation, row) ? trim(at(entry->animation, row, "the clips")) : "";
+            const std::string name =
+                hasIndex(entry->animation, row) ? trim(at(entry->animation, row, "the clips")) : "";
             if (hasAsset(name))
                 found_.push_back({reel, name, entry->sound});
             else

@@ -71,7 +71,8 @@ void SlotLines::init() {
     applyAnimMask(*this);
     const auto& config = shared().Game->linesParamsVO;
     const Ref<Container> source =
-        config ? buildLines(*config) : Ref<Container>(ResourcesManager::getRes(CLASS_NAME, shared().BaseResources->Lines));
+        config ? buildLines(*config)
+               : Ref<Container>(ResourcesManager::getRes(CLASS_NAME, shared().BaseResources->Lines));
     for (DisplayObject* line : source->numbered(LINE_PREFIX))
         lines_.emplace_back(line);
     lineMaskMc_ = findAsset(LINE_MASK_CLASS_NAME);
