@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/CVideoSlot.h"
 
+#include "engine/games/slotgame/win/simple/lines/SlotLines.h"
 #include "engine/basecore/CModuleManager.h"
 #include "engine/basecore/MovieClipPlayer.h"
 #include "engine/core/CCasinoShared.h"
@@ -134,7 +135,8 @@ Ref<CModule> CVideoSlot::makeLines() const {
     }
     if (params().animationType == AnimationTypes::DEFAULT)
         return make<CLines>();
-    // PENDING(SlotLines) for AnimationTypes::SIMPLE
+    if (params().hasSimpleWinDisplay())
+        return make<SlotLines>(*reelsView_);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 
+#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/basecore/CAniFPSController.h"
 #include "engine/basecore/CDelay.h"
 #include "engine/core/CCasinoShared.h"
@@ -13,7 +14,7 @@
 #include "engine/games/slotgame/utils/Generator.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Loop.h"
 
@@ -75,7 +76,7 @@ bool CSlotReelsController::handleSpin(const Envelope& msg) {
         onLastReelStopped(true);
     } else if (const auto* showAllFirst = msg.as(RUN_ANIMATION)) {
         runSecondWinPass(showAllFirst->value_or(false));
-    } else if (msg.is(CWinAnimationMessages::END_ANIMATION)) {
+    } else if (msg.is(CWinAnimation::END_ANIMATION)) {
         if (params().isCascading())
             continueCascade();
     } else {
@@ -177,7 +178,7 @@ bool CSlotReelsController::handleSymbolEdit(const Envelope& msg) {
         view_->grayScaleSymbolById(*toGray);
     else if (const int* toRestore = msg.as(REMOVE_FILTERS_BY_ID))
         view_->removeFiltersById(*toRestore);
-    else if (msg.isAnyOf(REMOVE_FILTERS, CWinAnimationMessages::DESTROY))
+    else if (msg.isAnyOf(REMOVE_FILTERS, CWinAnimation::DESTROY))
         view_->removeFilters();
     else
         return false;
@@ -383,7 +384,7 @@ void CSlotReelsController::onCascadeReport(bool ended) {
 }
 
 void CSlotReelsController::continueCascade() {
-    SendMessageExclude(CWinAnimationMessages::DESTROY);
+    SendMessageExclude(CWinAnimation::DESTROY);
     SendMessageExclude(CLinesMessages::HIDE_LINES);
     updater().SendUpdaterMessage(Mover::END_ANIMATION);
 }
@@ -415,13 +416,15 @@ void CSlotReelsController::runSecondWinPass(bool showAllFirst) {
         CSlotSoundsController::checkWinTypeSound();
     showWins(showAllFirst, nullptr);
     serverInterface().ResetPseudo();
-    // PENDING(CParamsAniContainer): PRE_WIN
+    setStateAnimations(CParamsAniContainer::PRE_WIN);
 }
 
-void CSlotReelsController::showWins([[maybe_unused]] bool showAllFirst, [[maybe_unused]] Container* parent) {
+void CSlotReelsController::showWins(bool showAllFirst, Container* parent) {
     if (winDisplay_)
         winDisplay_->RemoveSelf();
-    // PENDING(CWinAnimation): make one on view_->Positions, keep it in winDisplay_ and Add it to parent
+    const auto display = make<CWinAnimation>(view_->Positions, showAllFirst);
+    winDisplay_ = display;
+    Add(display, parent);
 }
 
 } // namespace solvenna::engine

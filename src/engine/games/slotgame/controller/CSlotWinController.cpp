@@ -1,5 +1,10 @@
 #include "engine/games/slotgame/controller/CSlotWinController.h"
 
+#include "engine/core/complexani/CParamsAniContainer.h"
+#include "engine/games/slotgame/win/CHaskivoLines.h"
+#include "engine/games/slotgame/win/CMirthwoldLines.h"
+#include "engine/games/slotgame/win/simple/AnimationController.h"
+#include "engine/games/slotgame/win/winanimation/COverAnimation.h"
 #include "engine/Engine.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
@@ -15,7 +20,7 @@
 #include "engine/games/slotgame/utils/Checker.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
@@ -60,7 +65,7 @@ int CSlotWinController::ProcessMessage(const Envelope& msg) {
         shared().isWinPaused = true;
     } else if (msg.is(MessagesVO::FROM_CLIENT_UNLOCK_SPACE)) {
         shared().isWinPaused = false;
-        SendMessageExclude(CWinAnimationMessages::START_INIT);
+        SendMessageExclude(CWinAnimation::START_INIT);
     } else if (msg.is(MessagesVO::FROM_CLIENT_JACKPOT_COLLECT)) {
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
     } else {
@@ -104,31 +109,42 @@ void CSlotWinController::presentResult() {
         updateMultipleFuture();
         if (!shared().IsBonusStarted) {
             createWinAnimation(cells);
-            // PENDING(CParamsAniContainer): PRE_WIN
+            setStateAnimations(CParamsAniContainer::PRE_WIN);
         }
     } else if (!server.GetPseudo().empty()) {
         CreatePseudoLines();
     } else {
-        // PENDING(CParamsAniContainer): server.GetWin() > 0 ? WIN : IDLE
+        setStateAnimations(server.GetWin() > 0 ? CParamsAniContainer::WIN : CParamsAniContainer::IDLE);
     }
 }
 
-void CSlotWinController::createWinAnimation([[maybe_unused]] const ReelCells& cells) {
-    // PENDING(CWinAnimation, COverAnimation, AnimationController): keep the display in winDisplay_
+void CSlotWinController::createWinAnimation(const ReelCells& cells) {
+    if (params().animationType == AnimationTypes::DEFAULT) {
+        const auto display = make<CWinAnimation>(cells);
+        COverAnimation* overlay = params().BigSymbol.empty() ? nullptr : &Add<COverAnimation>(*display);
+        show(display);
+        if (overlay && display->isExpanding)
+            overlay->RemoveSelf();
+    } else if (params().hasSimpleWinDisplay()) {
+        show(make<AnimationController>(cells, *reelsView_));
+    }
+}
+
+void CSlotWinController::show(const Ref<CModule>& display) {
+    winDisplay_ = display;
+    Add(display, this);
 }
 
 void CSlotWinController::CreatePseudoLines() {
-    SendMessageExclude(CWinAnimationMessages::DESTROY);
+    SendMessageExclude(CWinAnimation::DESTROY);
     SendMessageExclude(CLinesMessages::HIDE_LINES);
     isAnimRemove() = true;
     serverInterface().SwitchWinPosition();
     if (hasAsset("CHaskivoLines")) {
-        // PENDING(CHaskivoLines)
+        Add<CHaskivoLines>(*reelsView_, *extraAniLayer_);
         return;
     }
-    callLater(this, EXPANDING_PASS_DELAY, [] {
-        // PENDING(CMirthwoldLines)
-    });
+    callLater(this, EXPANDING_PASS_DELAY, [this] { Add<CMirthwoldLines>(); });
     SendMessageExclude(CSlotReelsController::GRAY_SCALE_SYMBOLS);
 }
 

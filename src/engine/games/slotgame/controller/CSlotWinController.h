@@ -26,6 +26,7 @@ private:
     void announceBigWin();
     void presentResult();
     void createWinAnimation(const ReelCells& cells);
+    void show(const Ref<CModule>& display);
     void CreatePseudoLines();
     void updateMultipleFuture();
     void reportToLobby();
