@@ -172,11 +172,6 @@ int SlotTest::send(const Envelope& msg) {
 }
 
 void SlotTest::startSpin() {
-    if (!isVisible(SPIN_BUTTON) && !isVisible("ButtonStop")) { // PENDING(SlotHudController): remove
-        slotServer().sendSpinRequest(this, [this] { engine_->SendMessage(MessagesVO::GOT_SPIN); });
-        send(MessagesVO::START_SLOTS);
-        return;
-    }
     runUntilIdle();
     tap(SPIN_BUTTON);
     waitFor([] { return shared().IsRotating; }, "the reels to move", 5s);

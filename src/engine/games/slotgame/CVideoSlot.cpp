@@ -1,5 +1,7 @@
 #include "engine/games/slotgame/CVideoSlot.h"
 
+#include "engine/games/slotgame/controller/SpinHoldRunAutoSpin.h"
+#include "engine/games/slotgame/view/SlotHudView.h"
 #include "engine/games/slotgame/win/simple/lines/SlotLines.h"
 #include "engine/basecore/CModuleManager.h"
 #include "engine/basecore/MovieClipPlayer.h"
@@ -14,8 +16,8 @@
 #include "engine/games/slotgame/controller/ColorsTableController.h"
 #include "engine/games/slotgame/controller/ExpandingSymbolsController.h"
 #include "engine/games/slotgame/controller/ReelHighlightController.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/controller/SymbolHighlightController.h"
+#include "engine/games/slotgame/controller/SlotHudController.h"
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/FeatureTable.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
@@ -92,7 +94,7 @@ void CVideoSlot::init() {
     initSymbolsHandlers();
 
     if (shared().isMobile())
-        SendMessageExclude(SpinHoldMessages::TO_TOP);
+        SendMessageExclude(SpinHoldRunAutoSpin::TO_TOP);
     LobbyDataSender::sendGameInitialized();
 }
 
@@ -141,8 +143,14 @@ Ref<CModule> CVideoSlot::makeLines() const {
 }
 
 void CVideoSlot::addHud() {
-    // PENDING(SpinHoldRunAutoSpin) if shared().isMobile()
-    // PENDING(SlotHudView, SlotHudController): set hudView_ and hudController_ BEFORE Add, whose init asks for scaling
+    if (shared().isMobile())
+        Add<SpinHoldRunAutoSpin>(*reelsView_);
+    const auto view = make<SlotHudView>();
+    const auto controller = make<SlotHudController>(*view);
+    // Both must be known first: the HUD asks for the scaling while it is being added.
+    hudView_ = view;
+    hudController_ = controller;
+    Add(controller);
 }
 
 void CVideoSlot::addSymbolEffects() {
@@ -172,10 +180,10 @@ void CVideoSlot::addHeader() {
     if (!hasAsset("Header"))
         return;
     auto& header = Add<CHeader>();
-    if (params().HudAboveHeader && hudController_) {
+    if (params().HudAboveHeader) {
         // Raising the HUD to the header first keeps both above whatever lay between them.
-        // PENDING(SlotHudController): header.Behind(*hudController_); hudController_->Behind(header);
-        (void)header;
+        header.Behind(*hudController_);
+        hudController_->Behind(header);
     }
 }
 
@@ -210,7 +218,8 @@ void CVideoSlot::initFeatures() {
         if (!hasAsset(row.resource()))
             continue;
         FeatureContext context = featureContext();
-        // PENDING(SlotHudView): if row.has(FeatureRow::DRAWS_ON_HUD) && !shared().isMobile(), context.layer = hudView_
+        if (row.has(FeatureRow::DRAWS_ON_HUD) && !shared().isMobile())
+            context.layer = hudView_;
         if (row.has(FeatureRow::OWN_JACKPOT) && params().useCommonJackpotFeature)
             Add(makeFeature("CommonJackpotFeature", context));
         else
@@ -234,7 +243,24 @@ void CVideoSlot::initSymbolsHandlers() {
 
 /// Makes the reels as large as they can be between the lobby's top panel and the HUD, and centres them there.
 void CVideoSlot::scaleForMobile() {
-    // PENDING(SlotHudView)
+    const std::optional<Point>& topPanel = startupParams().topPanel;
+    if (!topPanel)
+        return;
+    CModuleManager& root = *ModuleManager();
+    const Rect screen = runtime().stage().area();
+    const Rect reels = reelsView_->getSize();
+    const Clip& hud = hudView_->hud();
+    const double margin = screen.height * MOBILE_REELS_MARGIN_PERCENT / 100;
+
+    const double hudTop = hudController_->localToGlobal({hud.x(), hud.y() - hud.height()}).y;
+    const Point reelsSize = hudView_->localToGlobal({reels.width, reels.height});
+    const double scale = std::min((hudTop - topPanel->y - margin) / reelsSize.y, (screen.width - margin) / reelsSize.x);
+
+    const double top = root.globalToLocal(*topPanel).y;
+    const Point corner = root.globalToLocal(screen.bottomRight());
+    root.setScale(scale);
+    root.setPosition((corner.x - reels.width * scale) / 2 - reels.x * scale,
+                     top + (corner.y - top - reels.height * scale - hud.height()) / 2 - reels.y * scale);
 }
 
 } // namespace solvenna::engine
