@@ -161,8 +161,6 @@ void CVideoSlot::addSymbolEffects() {
 }
 
 void CVideoSlot::addHudTables() {
-    if (!hudView_) // PENDING(SlotHudView): remove
-        return;
     const Clip& hud = hudView_->hud();
     if (hud.has(AutoSpinsTableBase::TABLE_NAME)) {
         if (params().CommonFreeRotationTable.empty())
