@@ -1,9 +1,9 @@
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 
-#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/basecore/CAniFPSController.h"
 #include "engine/basecore/CDelay.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/controller/SlotFires.h"
