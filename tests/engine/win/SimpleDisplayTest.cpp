@@ -1,0 +1,181 @@
+#include "WinTest.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/win/simple/AnimationController.h"
+#include "engine/games/slotgame/win/simple/ani/ExtendedAnimations.h"
+#include "engine/games/slotgame/win/simple/line/AllLinesAnimation.h"
+#include "engine/games/slotgame/win/simple/lines/SlotLines.h"
+#include "platform/display/Bitmap.h"
+
+namespace solvenna::test {
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class SimpleDisplay : public WinTest {
+protected:
+    /// Without the game's own win sounds and expanding wilds, which would set the pace.
+    void landQuietly(std::string_view changes = "{}") {
+        start(KASTILOO);
+        shared().Game->winSounds.clear();
+        shared().Game->symbolSounds.clear();
+        land(THREE_LINES, changes.size() > 2 ? changes : R"({"wheels": [8,4,9, 8,4,9, 8,4,9, 10,4,11, 11,4,10]})");
+    }
+    AnimationController& display() { return *findModule<AnimationController>(); }
+    static double volumeOf(int group) { return sounds().GetGroup(group).Volume(); }
+
+    Seconds timeToGoSignal() {
+        const Seconds begin = now();
+        release();
+        waitForGoSignal();
+        return now() - begin;
+    }
+
+    /// Whether the pay lines' picture shows anything in the middle of that cell.
+    bool lineCrosses(int reel, int row) {
+        const Bitmap& picture = *findModule<SlotLines>()->findDescendant<Bitmap>();
+        const Point middle = slot().reelsView().getSymbol(reel, row).boundsIn(picture).center();
+        return picture.isShown() && picture.image()->pixel(toInt(middle.x), toInt(middle.y)).a > 0;
+    }
+};
+
+TEST_F(SimpleDisplay, ShowsAllWinsAndThenLineAfterLine) {
+    start(KASTILOO);
+    play(THREE_LINES);
+    waitFor([&] { return spy().count(SlotStatsMessages::SHOW_WIN_IN_TIME) > 0; }, "the win to count");
+    EXPECT_THAT(coveredCells(), IsSupersetOf({0, 1, 2, 6, 7, 8, 10, 13}));
+    runFor(0.6s);
+    screenshot("simple-all");
+    EXPECT_DOUBLE_EQ(volumeOf(CSoundsList::GROUP_MAIN_BG), 0.2);
+
+    waitForGoSignal();
+    EXPECT_THAT(coveredCells(), ElementsAre(2, 5, 8));
+    runFor(0.3s);
+    screenshot("simple-line");
+    waitFor([&] { return linesShown.size() == 4; }, "the second pass");
+    EXPECT_THAT(linesShown, ElementsAre(2, 1, 0, 2));
+    EXPECT_GT(volumeOf(CSoundsList::GROUP_MAIN_BG), 0.2);
+
+    send(CWinAnimationMessages::DESTROY);
+    EXPECT_THAT(coveredCells(), IsEmpty());
+}
+
+TEST_F(SimpleDisplay, EndsAfterOnePassWhenSomethingWaits) {
+    const std::tuple<const char*, std::function<void()>, double> cases[] = {
+        {"feature", [] { shared().isFeatureActive = true; }, 3.2},
+        {"numbered bonus", [] { slotServer().SetBonusId("77"); }, 2},
+        {"named bonus", [] { slotServer().SetBonusId("wheel"); }, 3.2},
+    };
+    for (const auto& [name, arrange, seconds] : cases) {
+        SCOPED_TRACE(name);
+        landQuietly();
+        arrange();
+        EXPECT_NEAR(timeToGoSignal().count(), seconds, 0.15);
+        EXPECT_THAT(linesShown, IsEmpty());
+        EXPECT_THAT(coveredCells(), SizeIs(11));
+    }
+}
+
+TEST_F(SimpleDisplay, ResumesTheFreeSpinsItselfWhenMoreWereCollectedMeanwhile) {
+    landQuietly();
+    shared().isFeatureActive = true;
+    release();
+    EXPECT_EQ(send(CFreeSpinsInFreeSpinsFeatureMessages::START_SPIN_IF_READY), 1);
+    waitFor(CExtraFreeRotationMessages::READY_TO_SPIN, 4s);
+    EXPECT_EQ(goSignals(), 0);
+    EXPECT_EQ(send(CFreeSpinsInFreeSpinsFeatureMessages::START_SPIN_IF_READY), 0);
+}
+
+TEST_F(SimpleDisplay, ChoosesItsSoundsFromSymbolsBonusAndWin) {
+    landQuietly();
+    GameVO& game = *shared().Game;
+    game.symbolSounds = {{{4}, {"lions"}, 5, -1}, {{9}, {"kings"}, 4, -1}, {{8}, {"aces"}, 3, 7}};
+    game.winSounds = {{20, {"huge"}}, {5, {"fair"}}, {0, {"small"}}};
+    slotServer().SetWin(7 * slotServer().GetFullBet());
+    const auto scene = make<WinScene>();
+    send(CSlotReelsController::FILL_ITEMS, &scene->cells);
+    scene->lines.parse(slotServer().GetWinPosition());
+
+    const auto step = make<AllLinesAnimation>(*scene);
+    step->create();
+    EXPECT_THAT(step->soundsPool(), ElementsAre("lions", "aces", "fair"));
+    slotServer().SetBonusId("7");
+    step->create();
+    EXPECT_THAT(step->soundsPool(), ElementsAre("aces"));
+}
+
+TEST_F(SimpleDisplay, ThePaytableLeavesTheMusicAsItWas) {
+    for (const Seconds wait : {0.7s, 4.0s}) {
+        landQuietly();
+        runFor(4s);
+        const double main = volumeOf(CSoundsList::GROUP_MAIN_BG);
+        const double autoSpin = volumeOf(CSoundsList::GROUP_AUTOSPIN_BG);
+        release();
+        runFor(wait);
+        send(CWinAnimationMessages::VISIBLE, false);
+        runFor(0.6s);
+        EXPECT_EQ(volumeOf(CSoundsList::GROUP_AUTOSPIN_BG), 0);
+        send(CWinAnimationMessages::VISIBLE, true);
+        runFor(3s);
+        EXPECT_DOUBLE_EQ(volumeOf(CSoundsList::GROUP_MAIN_BG), main);
+        EXPECT_DOUBLE_EQ(volumeOf(CSoundsList::GROUP_AUTOSPIN_BG), autoSpin);
+    }
+}
+
+TEST_F(SimpleDisplay, AllOfATallSymbolLightsUpOnEachOfItsLines) {
+    landQuietly(R"({"wheels": [5,6,7, 5,6,7, 5,6,7, 8,9,10, 8,9,10],
+                    "winpos": [{"Line": 1, "win": 1, "Position": [2,2,2,0,0]}]})");
+    shared().Game->Groups = {{{7, 6, 5}, true}};
+    timeToGoSignal();
+    EXPECT_THAT(linesShown, ElementsAre(0));
+    EXPECT_THAT(coveredCells(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(SimpleDisplay, AReelHighClipOpensFirstAndKeepsItsCellsInSight) {
+    addAsset("Tall", R"({"frames": 40, "labels": {"loop": 31}})");
+    addAsset("Unlabelled", R"({"frames": 40})");
+    const std::tuple<const char*, int, double> cases[] = {{" Tall", 2, 3}, {"Unlabelled", 2, 2}, {"Missing", 0, 2}};
+    for (const auto& [clip, reels, seconds] : cases) {
+        SCOPED_TRACE(clip);
+        landQuietly();
+        shared().isFeatureActive = true;
+        shared().Game->extendedSymbols = {{1, 4, {1, 2}, {"", clip, ""}, "", true}};
+        EXPECT_NEAR(timeToGoSignal().count(), seconds + 1.2, 0.25);
+        EXPECT_THAT(display().descendants<ExtendedAnimation>(), SizeIs(reels));
+        EXPECT_THAT(coveredCells(), SizeIs(11 - 3 * reels));
+    }
+}
+
+TEST_F(SimpleDisplay, PayLinesAreCutAwayOverWinningCellsAndFadeWhenOnlySelected) {
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn);
+        landQuietly(R"({"winpos": [{"Line": 1, "win": 1, "Position": [2,2,2,0,0]}]})");
+        shared().Game->linesParamsVO.reset();
+        if (drawn)
+            shared().Game->linesParamsVO = {.thickness = 6, .filters = {}, .linePositions = {{1, 1, 1, 1, 1}, {9}}};
+        findModule<SlotLines>()->RemoveSelf();
+        slot().Add<SlotLines>(slot().reelsView());
+
+        send(MessagesVO::SHOW_WIN_LINES);
+        EXPECT_FALSE(lineCrosses(2, 1));
+        EXPECT_TRUE(lineCrosses(3, 1));
+        send(MessagesVO::SHOW_LINE_IDX, -1);
+        EXPECT_FALSE(lineCrosses(3, 1));
+        send(MessagesVO::SHOW_LINES);
+        runFor(0.9s);
+        EXPECT_TRUE(lineCrosses(2, 1));
+        runFor(2.3s);
+        EXPECT_FALSE(lineCrosses(2, 1));
+    }
+}
+
+} // namespace
+
+} // namespace solvenna::test
