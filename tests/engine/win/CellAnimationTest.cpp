@@ -1,6 +1,6 @@
+#include "engine/core/config/CCasinoConfig.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/games/slotgame/win/WinArt.h"
-#include "engine/core/config/CCasinoConfig.h"
 #include "engine/games/slotgame/win/winani/CWinAni.h"
 #include "engine/games/slotgame/win/winani/CWinAniDefiner.h"
 #include "engine/games/slotgame/win/winani/CWinAniGroup.h"
@@ -42,7 +42,8 @@ protected:
         for (const CWinLineStat& line : stats.lines()) {
             for (int reel = 0; reel < line.Count; ++reel) {
                 const CWinAniDef def = definer.GetAniDef(line, reel, false);
-                cells.push_back(concat(replaceFirst(def.Id, "SlotItemAni", ""), "@", def.Pos, def.ShowFirst ? "!" : ""));
+                cells.push_back(
+                    concat(replaceFirst(def.Id, "SlotItemAni", ""), "@", def.Pos, def.ShowFirst ? "!" : ""));
             }
         }
         return join(cells, " ");
@@ -61,7 +62,8 @@ TEST_F(CellChoice, WinsAreCountedOnceAndTheLongestComesFirst) {
 
     std::vector<std::string> lines;
     for (const CWinLineStat& line : stats.lines())
-        lines.push_back(concat(line.Line, ": ", line.Count, "x", line.Symbol, " =", line.Win, " ", join(line.Wilds, ",")));
+        lines.push_back(
+            concat(line.Line, ": ", line.Count, "x", line.Symbol, " =", line.Win, " ", join(line.Wilds, ",")));
     EXPECT_THAT(lines, ElementsAre("1: 3x5 =5 2", "2: 2x7 =2 ", "3: 2x2 =1 2,14"));
     EXPECT_TRUE(stats.lines().back().WildOnly);
 }
@@ -92,7 +94,8 @@ TEST_F(CellChoice, OnlyOrdinaryClipsFollowTheMappingAndTheSymbolSet) {
     game().Params.HasWildsOnlyAni = true;
     game().AnisMapping = {{"20", "14"}, {"21", "6"}};
     shared().symbolPostfix = "b";
-    EXPECT_EQ(choose({2, 21, 9, 2, 20, 9, 2, 14, 9}, {MIDDLE, TOP}, 14), "6b@1 2b@1 2b@1 2_extra@0 2_extra@0 2_extra@0");
+    EXPECT_EQ(choose({2, 21, 9, 2, 20, 9, 2, 14, 9}, {MIDDLE, TOP}, 14),
+              "6b@1 2b@1 2b@1 2_extra@0 2_extra@0 2_extra@0");
 }
 
 TEST_F(CellChoice, AWinIsWrittenWholeWhenItNearlyIs) {

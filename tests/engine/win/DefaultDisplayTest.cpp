@@ -1,11 +1,11 @@
 #include "WinTest.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/games/slotgame/win/winanimation/COverAnimation.h"
 #include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
-#include "engine/games/slotgame/vo/GameVO.h"
-#include "engine/core/config/CCasinoConfig.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::test {
@@ -47,7 +47,8 @@ TEST_F(DefaultDisplay, EachLineSoundsItsSymbolOrItsWildAndLaterPassesOnlyTick) {
     start(OSTRIVAL);
     play(THREE_LINES);
     waitFor([&] { return linesShown.size() == 6; }, "the second pass");
-    std::erase_if(playedSounds, [](const std::string& name) { return !name.starts_with("Symbol") && name != "LineWinEnum"; });
+    std::erase_if(playedSounds,
+                  [](const std::string& name) { return !name.starts_with("Symbol") && name != "LineWinEnum"; });
     EXPECT_THAT(playedSounds, ElementsAre("Symbol4", "Symbol2", "Symbol9", "LineWinEnum", "LineWinEnum"));
 }
 
@@ -56,7 +57,10 @@ TEST_F(DefaultDisplay, ShowsAllWinsAtOnceWhenSomethingWaitsForThem) {
         {"auto", [] { shared().IsAutoStart = true; }},
         {"free", [] { shared().IsFreeRotationActive = true; }},
         {"bonus", [] { slotServer().SetBonusId("77"); }},
-        {"jackpot", [] { slotServer().isWinJackpots() = {0, 1}; }},
+        {"jackpot",
+         [] {
+             slotServer().isWinJackpots() = {0, 1};
+         }},
     };
     for (const auto& [name, arrange] : cases) {
         SCOPED_TRACE(name);
@@ -127,9 +131,15 @@ TEST_F(DefaultDisplay, GoesOnWhateverTheArtOrTheReplyLacks) {
         {"only expanding clips", [&](GameVO& game) { expandLions(game, "Mute"); }},
         {"an expansion without an end", [&](GameVO& game) { expandLions(game, "Endless"); }},
         {"an expansion without a clip", [&](GameVO& game) { expandLions(game, "Missing"); }},
-        {"a clip that never asks", [](GameVO& game) { game.Anis.push_back({"SlotItemAni4", false, {{-1, {{"base", "Mute"}}}}}); }},
+        {"a clip that never asks",
+         [](GameVO& game) {
+             game.Anis.push_back({"SlotItemAni4", false, {{-1, {{"base", "Mute"}}}}});
+         }},
         {"an intro without its label", [](GameVO& game) { game.Params.hasInroWinAnis = true; }},
-        {"cells off the reels", [](GameVO&) { slotServer().GetWinPosition().front().Positions = {4, -2, 1, 0, 0}; }},
+        {"cells off the reels",
+         [](GameVO&) {
+             slotServer().GetWinPosition().front().Positions = {4, -2, 1, 0, 0};
+         }},
     };
     for (const auto& [name, arrange] : cases) {
         SCOPED_TRACE(name);

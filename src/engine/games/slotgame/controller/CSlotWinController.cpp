@@ -57,6 +57,8 @@ int CSlotWinController::ProcessMessage(const Envelope& msg) {
     } else if (const bool* endOfSpin = msg.as(MessagesVO::LAST_REEL_STOPED)) {
         lastReelStoped(*endOfSpin);
     } else if (msg.isAnyOf(MessagesVO::START_SLOTS, MessagesVO::UPDATE_MAIN_BALANCE, MessagesVO::END_FREE_ROTATION)) {
+        if (msg.is(MessagesVO::START_SLOTS))
+            expandingPassStart_.cancel();
         multiplier_ = 1;
         updateMultipleFuture();
     } else if (msg.is(CREATE_NEW_WIN_LINES)) {
@@ -144,7 +146,7 @@ void CSlotWinController::CreatePseudoLines() {
         Add<CHaskivoLines>(*reelsView_, *extraAniLayer_);
         return;
     }
-    callLater(this, EXPANDING_PASS_DELAY, [this] { Add<CMirthwoldLines>(); });
+    expandingPassStart_.replace(callLater(this, EXPANDING_PASS_DELAY, [this] { Add<CMirthwoldLines>(); }));
     SendMessageExclude(CSlotReelsController::GRAY_SCALE_SYMBOLS);
 }
 

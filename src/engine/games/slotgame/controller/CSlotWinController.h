@@ -4,6 +4,7 @@
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
+#include "platform/core/Connection.h"
 
 namespace solvenna::engine {
 
@@ -36,6 +37,7 @@ private:
     Weak<CSlots> reelsView_;
     Weak<Container> extraAniLayer_;
     Weak<CModule> winDisplay_;
+    Connection expandingPassStart_;
     int multiplier_ = 1;
 };
 
