@@ -33,7 +33,7 @@ slot.game {
   paytablePages: 5,
 
   mover: 'bezier',
-  params+: { animationType: 'simple', start_delay_between_slot: 2, add_dh_reels_spin_time: 1, isMoveExtSymbol: true },
+  params+: { animationType: 'simple', start_delay_between_slot: 0.25, add_dh_reels_spin_time: 1, isMoveExtSymbol: true },
   assets+: {
     SlotFire: game.wins.fire,
     ScatterLanding: game.wins.landing('1'),

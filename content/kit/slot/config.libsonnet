@@ -1,27 +1,29 @@
 // The engine's configuration of a game.
 // Fifth-degree curves: a wind-up that first pulls back, and an ending that overshoots and settles.
-local WIND_UP = { a: 0, b: 0, c: 2.2, d: -1.2, e: 0 };
-local SETTLE = { a: 0, b: 0, c: 2.7, d: -6.4, e: 4.7 };
+// Their lengths are chosen so that each meets the even run, half a cell a tick, at about its speed.
+local WIND_UP = { a: 0, b: 0, c: 3, d: -2, e: 0 };
+// It covers the whole distance and ends at rest; the more spring, the further it overshoots.
+local settle(spring) = { a: 0, b: 0, c: spring, d: -2 * spring - 1, e: spring + 2 };
 
 // `assets` lists the { url, count } of every movie that a phone loads with the game.
 function(game, assets)
   local rules = game.rules, reels = std.range(0, rules.reels - 1);
   local movers = {
     base: [['reels_motion'] + [
-      [kind, { a1: 9000, a2: 60000, a3: 4000, v: 2100, fa1: 9000, fa2: 60000, fa3: 4000, fv: 2800 }]
+      [kind, { a1: 6000, a2: 40000, a3: 4000, v: 2100, fa1: 9000, fa2: 60000, fa3: 4000, fv: 2800 }]
       for kind in ['base', 'freespin']
     ]],
     bezier: [[
       'bezier_slot_mover',
-      ['state', WIND_UP { name: 'Up', v: 8 }],
+      ['state', WIND_UP { name: 'Up', v: 10 }],
       ['state', { name: 'Moving', v: 2 }],
-      ['state', SETTLE { name: 'End', v: 10 }],
+      ['state', settle(5.5) { name: 'End', v: 9 }],
     ]],
     sequence: [['sequence_mover'] + [
       [
         'set',
         { name: name },
-        ['states', ['state', WIND_UP { name: 'up', t: 8 }], ['state', SETTLE { name: 'end', t: 10 }]],
+        ['states', ['state', WIND_UP { name: 'up', t: 10 }], ['state', settle(3.5) { name: 'end', t: 11 }]],
         ['reels'] + [['reel', { reelId: reel, sequence: rules.strips[reel] }] for reel in reels],
       ]
       for name in ['regular', 'free_spin', 'gift_spin', 'respin']
