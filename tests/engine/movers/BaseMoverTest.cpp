@@ -14,7 +14,8 @@ TEST_F(BaseMoverTest, SpeedsUpRunsOvershootsAndSpringsBack) {
     build();
     start();
     stopOn({11, 12, 13});
-    EXPECT_THAT(track(17), ElementsAre(-90, -49, -19, -89, -59, -29, -99, -69, -39, -9, -79, -49, -19, -90, -76, -88, -100));
+    EXPECT_THAT(track(17),
+                ElementsAre(-90, -49, -19, -89, -59, -29, -99, -69, -39, -9, -79, -49, -19, -90, -76, -88, -100));
     EXPECT_THAT(reports, ElementsAre("14 START_STOPPING 0", "16 GOING_TO_STOP 0", "16 HIDE_WHEELS", "17 STOPPED 0"));
     EXPECT_THAT(shown(), ElementsAre(11, 12, 13));
 }
@@ -111,7 +112,8 @@ TEST_F(BaseMoverTest, TheSpinsExtraSymbolsWearOverlays) {
     send(SET_WILD_SCATTER, {11, 13});
     spinTo({11, 12, 13});
     const auto wearing = [&](const char* overlay) {
-        return std::vector{cell(2).child(overlay).visible(), cell(3).child(overlay).visible(), cell(4).child(overlay).visible()};
+        return std::vector{cell(2).child(overlay).visible(), cell(3).child(overlay).visible(),
+                           cell(4).child(overlay).visible()};
     };
     EXPECT_THAT(wearing("ExtraWild"), ElementsAre(true, false, false));
     EXPECT_THAT(wearing("ExtraScatter"), ElementsAre(false, false, true));

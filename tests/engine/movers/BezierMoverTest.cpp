@@ -22,8 +22,8 @@ TEST_F(BezierMoverTest, FollowsTheDefaultCurves) {
     EXPECT_THAT(track(8), ElementsAre(-99.609375, -93.75, -68.359375, -100, -75, -50, -25, -100));
     runFrames(4);
     EXPECT_THAT(track(6), ElementsAre(-75, -74.70703125, -70.3125, -51.26953125, -100, -100));
-    EXPECT_THAT(reports, ElementsAre("1 START_MOVE_REEL 0", "13 GOING_TO_STOP 0", "13 START_STOPPING 0", "18 HIDE_WHEELS",
-                                     "18 STOPPED 0"));
+    EXPECT_THAT(reports, ElementsAre("1 START_MOVE_REEL 0", "13 GOING_TO_STOP 0", "13 START_STOPPING 0",
+                                     "18 HIDE_WHEELS", "18 STOPPED 0"));
     EXPECT_THAT(shown(), ElementsAre(11, 12, 13));
 }
 

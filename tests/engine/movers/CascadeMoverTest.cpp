@@ -45,7 +45,9 @@ TEST_F(CascadeMoverTest, RowsFallOutFromTheBottomUp) {
         send(SET_VAL, {6, 7, 8});
         for (int frame = 1; frame <= 10; ++frame) {
             runFrames();
-            const auto fallen = [&](double delay) { return 300 * std::pow(std::max(0.0, frame - delay) / fallFrames, 2); };
+            const auto fallen = [&](double delay) {
+                return 300 * std::pow(std::max(0.0, frame - delay) / fallFrames, 2);
+            };
             EXPECT_NEAR(cell(4).y(), 300 + fallen(1.55), 0.001) << frame;
             EXPECT_NEAR(cell(2).y(), 100 + fallen(4.65), 0.001) << frame;
         }

@@ -40,8 +40,8 @@ MoverTest::MoverTest(std::string_view kind) : connection_(make<SilentConnection>
 }
 
 void MoverTest::build(int reels) {
-    const std::string cellArt =
-        concat(R"({"frames": )", SYMBOL_COUNT, R"(, "children": [{"rect": [0, 0, 80, )", PITCH, R"(], "fill": "#fff"}]})");
+    const std::string cellArt = concat(R"({"frames": )", SYMBOL_COUNT, R"(, "children": [{"rect": [0, 0, 80, )", PITCH,
+                                       R"(], "fill": "#fff"}]})");
     const int cells = ROWS + (params().TypeSlotMover == ReelMoverTypes::SEQUENCE ? 2 : 1);
     reels_ = make<Clip>();
     for (int reel = 0; reel < reels; ++reel) {

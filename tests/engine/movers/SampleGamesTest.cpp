@@ -10,7 +10,8 @@ using namespace engine;
 /// Each sample game has another kind of mover.
 struct SampleGameReelsTest : SlotTest, testing::WithParamInterface<const char*> {
     /// Plays one spin, doing something once the reply is in, and gives the time until the reels had landed.
-    Seconds play(std::string_view outcome, const Callback& meanwhile = [] {}) {
+    Seconds play(
+        std::string_view outcome, const Callback& meanwhile = [] {}) {
         standIn().forceOutcome(outcome);
         startSpin();
         const Seconds began = now();
@@ -52,7 +53,8 @@ TEST_P(SampleGameReelsTest, StopsOnTheServersSymbols) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SampleGameReelsTest,
-                         testing::Values(SlotTest::OSTRIVAL, SlotTest::KASTILOO, SlotTest::TOBBRICK, SlotTest::OMBRESK));
+                         testing::Values(SlotTest::OSTRIVAL, SlotTest::KASTILOO, SlotTest::TOBBRICK,
+                                         SlotTest::OMBRESK));
 
 } // namespace
 } // namespace solvenna::test

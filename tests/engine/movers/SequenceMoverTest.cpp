@@ -21,7 +21,8 @@ struct SequenceMoverTest : MoverTest {
     }
 
     int warnings() {
-        return static_cast<int>(std::ranges::count_if(logLines(), [](const auto& line) { return line.starts_with("[WARNING]"); }));
+        return static_cast<int>(
+            std::ranges::count_if(logLines(), [](const auto& line) { return line.starts_with("[WARNING]"); }));
     }
 };
 
@@ -36,8 +37,8 @@ TEST_F(SequenceMoverTest, CutsAheadUnseenAndStopsOnTheStrip) {
     EXPECT_THAT(track(4), ElementsAre(-75, -100, -50, -100));
     EXPECT_THAT(entering(6), ElementsAre(4, 3, 2));
     EXPECT_THAT(track(3), ElementsAre(-75, -100, -100));
-    EXPECT_THAT(reports, ElementsAre("1 START_MOVE_REEL 0", "11 GOING_TO_STOP 0", "11 START_STOPPING 0", "13 HIDE_WHEELS",
-                                     "13 STOPPED 0"));
+    EXPECT_THAT(reports, ElementsAre("1 START_MOVE_REEL 0", "11 GOING_TO_STOP 0", "11 START_STOPPING 0",
+                                     "13 HIDE_WHEELS", "13 STOPPED 0"));
     EXPECT_THAT(shown(), ElementsAre(2, 3, 4));
     EXPECT_EQ(listed(), shown());
     EXPECT_TRUE(reelClip().visible());
@@ -81,7 +82,8 @@ TEST_F(SequenceMoverTest, FindsTheColumnOnTheStrip) {
 TEST_F(SequenceMoverTest, AColumnThatTheStripLacksIsAddedUntilTheTypeChanges) {
     build();
     spinTo({17, 18, 19});
-    EXPECT_TRUE(hasLogged("[WARNING] reel id: 0 sequence type: regular target wheels: 17,18,19 not found in sequence: 1,2,3"));
+    EXPECT_TRUE(
+        hasLogged("[WARNING] reel id: 0 sequence type: regular target wheels: 17,18,19 not found in sequence: 1,2,3"));
     spinTo({17, 18, 19});
     EXPECT_EQ(warnings(), 1);
     send(FORCE_CHANGE_MOVER_TYPE, "regular");
@@ -138,8 +140,8 @@ TEST_F(SequenceMoverTest, NudgesARestingReelEitherWay) {
     build();
     spinTo({12, 1, 2});
     send(NEED_TO_CHANGE_MOVER_TYPE, "free_spin");
-    const std::pair<int, Symbols> nudges[] = {
-        {1, {11, 12, 1}}, {1, {10, 11, 12}}, {-3, {1, 2, 3}}, {0, {1, 2, 3}}, {2, {11, 12, 1}}, {-1, {12, 1, 2}}};
+    const std::pair<int, Symbols> nudges[] = {{1, {11, 12, 1}}, {1, {10, 11, 12}}, {-3, {1, 2, 3}},
+                                              {0, {1, 2, 3}},   {2, {11, 12, 1}},  {-1, {12, 1, 2}}};
     for (const auto& [offset, symbols] : nudges) {
         restartClock();
         send(SHIFT_POSITIONS, {0, offset, 1.5});
