@@ -39,7 +39,7 @@ public:
     Signal<const LoadProgress&> progressed;
 
 private:
-    void load();
+    void giveUp();
     void onError(const std::string& error);
 
     std::string url_;

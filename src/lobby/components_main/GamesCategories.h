@@ -1,14 +1,55 @@
-// The game grid.
+// The game grid: pages of promotion tiles and game tiles. It removes itself when a game shows, and is made anew after.
 #pragma once
 
 #include "lobby/Framework.h"
 
+namespace solvenna {
+class Clip;
+class DisplayObject;
+} // namespace solvenna
+
 namespace solvenna::lobby {
+
+class GameIcon;
+class ISlider;
 
 class GamesCategories : public Module {
 public:
-    void postInit() {}
-    void setPage(int /*page*/, bool /*now*/) {}
+    /// Null while a game runs.
+    static GamesCategories* getInstance();
+
+    void init() override;
+    /// Builds the tiles from the game list and the promotions.
+    void postInit();
+    void remove() override;
+
+    Clip& getGraphic() const { return *graphic_; }
+    void setPage(int page, bool now = false);
+    void setWait() const;
+    /// Unlocks the tiles whose level the player has reached, but not those of coming games.
+    void updateGames() const { unlockTiles(false); }
+
+    /// Lifts the grid over the windows' shade, for the game pickers, and puts it back.
+    void toTop() const;
+    void toStart() const;
+    void show() const { fadeTo(1); }
+    void hide() const { fadeTo(0); }
+
+    /// While it is set, choosing a tile runs nothing.
+    bool restrictRunGames = false;
+
+private:
+    void onMessage(const Envelope& msg);
+    void initGameIcons();
+    void unlockTiles(bool alsoComing) const;
+    void fadeTo(double alpha) const;
+
+    Ref<Clip> graphic_;
+    Ref<Clip> wait_;
+    Ref<ISlider> slider_;
+    std::vector<Ref<GameIcon>> gameIcons_;
+    std::vector<Ref<BaseDisplayObject>> promoTiles_;
+    int layerIndex_ = -1;
 };
 
 } // namespace solvenna::lobby

@@ -1,4 +1,4 @@
-// Scales the lobby to the screen.
+// Scales the lobby to the screen's width, once, and places what belongs to the screen's middle and bottom.
 #pragma once
 
 #include "lobby/Framework.h"
@@ -16,6 +16,13 @@ public:
 
     /// Fits art that is drawn about its origin to the screen, and centres it.
     static void resizeClip(DisplayObject& clip);
+
+    void init() override;
+    /// For a bottom panel that has not been placed yet.
+    void rePositionPanels() const;
+
+private:
+    double mainScale_ = 1;
 };
 
 } // namespace solvenna::lobby

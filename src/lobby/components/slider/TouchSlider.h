@@ -104,6 +104,7 @@ private:
     double along(Point point) const { return isVertical() ? point.y : point.x; }
     void place(DisplayObject& object, double position) const;
     void turnBy(int pages);
+    void onArrow(int pages);
     void updatePrevNext();
     void onPress(Point at);
     void onMove(Point to);
