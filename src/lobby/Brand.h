@@ -30,6 +30,11 @@ struct Brand {
     std::string probeAddress;
     std::string graphAddress;
     std::string pictureAddress;
+    std::string linkPromoPrizes;
+    std::string linkMoreGames;
+    std::string linkPrizesShop;
+    std::string linkTop300;
+
     std::string pushSenderNumber;
     std::string billingPublicKey;
     std::string packageName;

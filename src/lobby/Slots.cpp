@@ -6,6 +6,10 @@
 #include "lobby/components_main/JackpotModule.h"
 #include "lobby/components_main/LobbyResize.h"
 #include "lobby/components_main/PanelBottom.h"
+#include "lobby/components_main/PanelTop.h"
+#include "lobby/modules/LobbyBackground.h"
+#include "lobby/modules/TutorialSlotGame.h"
+#include "lobby/views/LobbyView.h"
 #include "lobby/components_main/ResourcesManager.h"
 #include "lobby/components_main/SOManager.h"
 #include "lobby/def/MsgDef.h"
@@ -91,14 +95,14 @@ void Slots::startLobby() {
     addModule<GamesInfo>();
     addModule<BadgesInfo>();
     addModule<ErrorsLogger>();
-    // LobbyView
+    addModule<LobbyView>();
     addModule<LobbyPreloader>();
-    // LobbyBackground
+    addModule<LobbyBackground>();
     addModule<ResourcesManager>();
     addModule<ResourcesLoader>();
     addModule<SoundsManager>();
     addModule<ServerConnManager>();
-    // PanelTop
+    addModule<PanelTop>();
     addModule<JackpotModule>();
     addModule<GamesCategories>();
     addModule<PanelBottom>();
@@ -111,7 +115,7 @@ void Slots::startLobby() {
     addModule<InitTimeoutChecker>();
     addModule<CouponsRedeemer>();
     addModule<WakeLock>();
-    // TutorialSlotGame
+    addModule<TutorialSlotGame>();
     addModule<AdjustModule>();
     addModule<VersionDisplay>();
 

@@ -43,6 +43,7 @@ private:
     void initGameIcons();
     void unlockTiles(bool alsoComing) const;
     void fadeTo(double alpha) const;
+    void moveToLayer(int index) const;
 
     Ref<Clip> graphic_;
     Ref<Clip> wait_;

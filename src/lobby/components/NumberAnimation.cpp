@@ -1,0 +1,25 @@
+#include "lobby/components/NumberAnimation.h"
+
+#include "engine/basecore/utils/MoneyFormatter.h"
+#include "lobby/Tweens.h"
+
+
+namespace solvenna::lobby {
+
+using engine::MoneyFormatter;
+
+void NumberAnimation::setValue(double newValue, bool animate) {
+    if (animate) {
+        tween(this, ANIMATION_TIME).value(value_, newValue).linear().onStep([this] { show(); });
+        return;
+    }
+    killTweensOf(value_);
+    value_ = newValue;
+    show();
+}
+
+void NumberAnimation::show() const {
+    txt_->setText(currency_ + MoneyFormatter::trimZeros(MoneyFormatter::getFull(value_)));
+}
+
+} // namespace solvenna::lobby

@@ -1,0 +1,154 @@
+#include "lobby/components_main/GamesCategories.h"
+
+#include "entityengine/EntityEngine.h"
+#include "entityengine/GlobalVars.h"
+#include "lobby/Tweens.h"
+#include "lobby/components_main/grid/GameIcon.h"
+#include "lobby/components_main/grid/PromoTiles.h"
+#include "lobby/def/MsgDef.h"
+#include "lobby/def/SignalsDef.h"
+#include "lobby/dravoline/components/slider/SliderDravoline.h"
+#include "lobby/sharedinfo/GamesInfo.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "lobby/views/LobbyView.h"
+#include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Strings.h"
+
+#include <algorithm>
+
+namespace solvenna::lobby {
+
+namespace {
+
+constexpr Seconds FADE_TIME = 0.5s;
+constexpr Seconds FIRST_FADE_DELAY = 0.5s;
+constexpr Seconds FIRST_FADE_TIME = 0.3s;
+/// The wait sign, the alerts with their shade, and the tooltip stay above a lifted grid.
+constexpr int LAYERS_ABOVE_LIFTED_GRID = 4;
+
+GameIcon::Game describe(const GameVO& game, const UserInfo& user) {
+    return {.level = game.level,
+            .category = game.category,
+            .id = game.id,
+            .isNewIcon = game.isNew == 1,
+            .isFeatureIcon = std::count(user.OpenGames.begin(), user.OpenGames.end(), concat(game.id)) > 0,
+            .gameConfig = game.config,
+            .isBig = game.isBig};
+}
+
+} // namespace
+
+GamesCategories* GamesCategories::getInstance() {
+    return GlobalVars::get().engine->findModule<GamesCategories>();
+}
+
+void GamesCategories::init() {
+    const LobbyView& view = getModule<LobbyView>();
+    graphic_ = view.layer(LobbyView::GAMES_CATEGORIES);
+    graphic_->setVisible(false);
+    graphic_->setPointerEnabled(false);
+    wait_ = view.layer(LobbyView::WAIT);
+    wait_->setVisible(false);
+    wait_->setInputEnabled(false);
+    addListener(&GamesCategories::onMessage);
+}
+
+void GamesCategories::postInit() {
+    slider_ = make<SliderDravoline>(*graphic_);
+    graphic_->setAlpha(0);
+    graphic_->setVisible(true);
+    tween(this, graphic_, FIRST_FADE_TIME).alpha(1).linear().delay(FIRST_FADE_DELAY);
+    wait_->setVisible(false);
+    if (const Container* parent = graphic_->parent())
+        layerIndex_ = parent->indexOf(*graphic_);
+    initGameIcons();
+}
+
+void GamesCategories::remove() {
+    Module::remove();
+    if (slider_)
+        slider_->remove();
+    for (const auto& tile : std::exchange(promoTiles_, {}))
+        tile->remove();
+    for (const auto& tile : std::exchange(gameIcons_, {}))
+        tile->remove();
+}
+
+void GamesCategories::setPage(int page, bool now) {
+    if (slider_)
+        slider_->setPage(page, now);
+}
+
+void GamesCategories::setWait() const {
+    wait_->setVisible(true);
+}
+
+void GamesCategories::toTop() const {
+    if (const Container* parent = graphic_->parent())
+        moveToLayer(parent->numChildren() - 1 - LAYERS_ABOVE_LIFTED_GRID);
+}
+
+void GamesCategories::toStart() const {
+    moveToLayer(layerIndex_);
+}
+
+void GamesCategories::moveToLayer(int index) const {
+    if (Container* parent = graphic_->parent(); parent && layerIndex_ != -1)
+        parent->setChildIndex(*graphic_, std::clamp(index, 0, parent->numChildren() - 1));
+}
+
+void GamesCategories::onMessage(const Envelope& msg) {
+    if (isRemoved())
+        return;
+    if (msg.is(SignalsDef::GAMES_ICONS_INITED)) {
+        postInit();
+    } else if (msg.isAnyOf(SignalsDef::USER_INFO_UPDATE, SignalsDef::GAME_WINDOW_CLOSED)) {
+        unlockTiles(true);
+    } else if (msg.is(MsgDef::GAMES_UPDATE)) {
+        updateGames();
+    } else if (msg.is(MsgDef::GOT_USER_INFO)) {
+        if (!slider_)
+            setWait();
+        else if (!getModule<WindowsClientManager>().gameRunning())
+            updateGames();
+    } else if (const int* id = msg.as(MsgDef::SELECT_GAME); id && !restrictRunGames) {
+        getModule<WindowsClientManager>().runGame(*id);
+    } else if (msg.is(SignalsDef::GAME_LOADED)) {
+        removeSelf();
+    }
+}
+
+// The slider wants the two-row tiles first: priced promotions, the latest in front, then prizes, then the big copies
+// with which the game list begins.
+void GamesCategories::initGameIcons() {
+    const UserInfo& user = getModule<UserInfo>();
+    for (const PromoVO& promo : user.promoList) {
+        if (promo.type != PromoTypeDef::LOBBY)
+            continue;
+        if (promo.pricesVO.empty())
+            promoTiles_.emplace_back(make<LobbyPromoPrizesIcon>(promo));
+        else
+            promoTiles_.emplace(promoTiles_.begin(), make<LobbyPromoLoadable>(promo));
+    }
+    for (const GameVO& game : GamesInfo::games())
+        gameIcons_.push_back(make<GameIcon>(describe(game, user)));
+
+    std::vector<Ref<DisplayObject>> tiles(promoTiles_.begin(), promoTiles_.end());
+    tiles.insert(tiles.end(), gameIcons_.begin(), gameIcons_.end());
+    if (!tiles.empty())
+        slider_->addElements(std::move(tiles));
+}
+
+void GamesCategories::unlockTiles(bool alsoComing) const {
+    const int level = getModule<UserInfo>().Level();
+    for (const auto& tile : gameIcons_)
+        if (tile->locked() && tile->level() <= level && (alsoComing || !GamesInfo::isComingGame(tile->getID())))
+            tile->setLocked(false);
+}
+
+void GamesCategories::fadeTo(double alpha) const {
+    killTweensOf(graphic_);
+    tween(*graphic_, graphic_, FADE_TIME).alpha(alpha).linear();
+}
+
+} // namespace solvenna::lobby
