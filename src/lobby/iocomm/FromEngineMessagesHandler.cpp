@@ -1,7 +1,6 @@
 #include "lobby/iocomm/FromEngineMessagesHandler.h"
 
 #include "engine/shared/ClientReceiveMsgVO.h"
-#include "entityengine/EntityEngine.h"
 #include "lobby/components_main/PanelTop.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/def/SignalsDef.h"
@@ -15,7 +14,7 @@
 #include "lobby/windows/AllGiftsSent.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/Loop.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 
 #include <cmath>
@@ -27,7 +26,6 @@ namespace {
 using Events = engine::ClientReceiveMsgVO;
 using Windows = WindowsClientManager;
 
-constexpr bool QUEUED = true;
 constexpr int REPORTS_BEFORE_REFRESH = 2;
 
 struct Opening {
@@ -112,10 +110,10 @@ void FromEngineMessagesHandler::listenForBonuses() {
         checkLevelUp();
     });
     whenLoaded(Events::FREE_SPINS_GIFT_START,
-               [this](const auto&) { windows().showWindow(Windows::WIN_GIFT_FREE_SPINS, {}, false, false); });
+               [this](const auto&) { windows().showWindow(Windows::WIN_GIFT_FREE_SPINS, {}, Windows::AT_ONCE, Windows::UNSHADED); });
     whenLoaded(Events::FREE_SPINS_GIFT_SPIN, [this](const auto&) { windows().closeCurrentWindow(); });
     whenLoaded(Events::FREE_SPINS_END, [this](const auto&) {
-        if (engine().state<AllGiftsSent>().allSent)
+        if (runtime().state<AllGiftsSent>().allSent)
             return;
         windows().giftFreeSpins = false;
         showResult(Windows::WIN_SHARE_FREESPINS, {});
@@ -196,7 +194,7 @@ void FromEngineMessagesHandler::checkLevelUp() {
 }
 
 void FromEngineMessagesHandler::queueAndLock(std::string_view window, const WindowData& data) const {
-    windows().showWindow(window, data, QUEUED);
+    windows().showWindow(window, data, Windows::QUEUED);
     lockGame();
 }
 
@@ -222,7 +220,7 @@ void FromEngineMessagesHandler::takeCoupon(const std::string& payload) {
         getModule<ServerConnManager>().getUserInfoSecond();
     } else {
         if (kind == "badge")
-            windows().showWindow(Windows::WIN_BADGE_WIN_PAYLINE, fields, QUEUED);
+            windows().showWindow(Windows::WIN_BADGE_WIN_PAYLINE, fields, Windows::QUEUED);
         else
             logLine("Undefined coupon received " + kind);
         unlockUnlessWindowOpens();
@@ -233,7 +231,7 @@ void FromEngineMessagesHandler::takeCoupon(const std::string& payload) {
 void FromEngineMessagesHandler::showLevelCoupon() {
     if (const auto coupon = std::exchange(levelCoupon_, std::nullopt)) {
         markStartLevel();
-        windows().showWindow(Windows::WIN_NEW_LEVEL, *coupon, QUEUED);
+        windows().showWindow(Windows::WIN_NEW_LEVEL, *coupon, Windows::QUEUED);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "lobby/Framework.h"
 #include "lobby/windows/WindowData.h"
+#include "platform/core/Time.h"
 #include "platform/display/DisplayObject.h"
 
 namespace solvenna::lobby {

@@ -124,7 +124,7 @@ void WindowsClientManager::runMovieClip(ClipGameClass clipClass) {
 
 void WindowsClientManager::slideLobbyAway(Callback startGame) {
     if (const auto* grid = findModule<GamesCategories>())
-        (void)grid; // PENDING(GamesCategories) grid->hide();
+        grid->hide();
     const OwnedCallback<> then{starting_, [this, startGame = std::move(startGame)] { showGameWindow(startGame); }};
     if (findModule<PanelBottom>())
         dispatch(MsgDef::PANEL_BOTTOM_SLIDE_DOWN, then);
@@ -161,7 +161,7 @@ void WindowsClientManager::closeGame() {
     gameWindow_->closeGame();
     tween(this, gameWindow_, GAME_FADE_TIME).alpha(0).linear().then([this] { onGameFaded(); });
     if (const auto* grid = findModule<GamesCategories>())
-        (void)grid; // PENDING(GamesCategories) grid->show();
+        grid->show();
 
     auto& server = getModule<ServerConnManager>();
     server.getGifts();

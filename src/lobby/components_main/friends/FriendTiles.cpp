@@ -50,7 +50,7 @@ void Friend::onReceivers(const Value& ids) const {
     if (std::count(receivers.begin(), receivers.end(), userId) == 0)
         windows.showWindow(WindowsClientManager::WIN_CHOOSE_GIFTS, Value(userId));
     else
-        windows.showAlert(WindowsClientManager::ALERT_GIFT_SENT, Value(personName().empty() ? "User" : personName()), true);
+        windows.showAlert(WindowsClientManager::ALERT_GIFT_SENT, Value(personName().empty() ? "User" : personName()), WindowsClientManager::QUEUED);
 }
 
 LeaderBlank::LeaderBlank(std::string name, const std::string& pictureUrl, std::string friendId)

@@ -3,6 +3,7 @@
 
 #include "lobby/components/AvatarTile.h"
 #include "lobby/components/slider/TouchSlider.h"
+#include "platform/core/Value.h"
 #include "engine/core/components/BitmapTextField.h"
 
 namespace solvenna::lobby {
