@@ -10,7 +10,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/movie/Clip.h"
 
-
 namespace solvenna::lobby {
 
 namespace {

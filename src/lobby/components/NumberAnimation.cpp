@@ -3,7 +3,6 @@
 #include "engine/basecore/utils/MoneyFormatter.h"
 #include "lobby/Tweens.h"
 
-
 namespace solvenna::lobby {
 
 using engine::MoneyFormatter;

@@ -8,7 +8,6 @@
 #include "platform/movie/Clip.h"
 #include "platform/text/TextField.h"
 
-
 namespace solvenna::lobby {
 
 void PromoArt::fillPrices(Container& view, const std::vector<PromoPriceVO>& packs) {
@@ -34,7 +33,9 @@ void PromoArt::fillHolder(Container& holder, const std::string& text) {
 }
 
 PromoArt::PromoArt(std::string url, int tries)
-    : url_(std::move(url)), tries_(tries), loader_(make<ContentLoader>()),
+    : url_(std::move(url)),
+      tries_(tries),
+      loader_(make<ContentLoader>()),
       stuckChecker_(make<LoadingProgressStuckChecker>(*loader_, url_, LOADING_TIME_OUT, [this] { giveUp(); })) {
     loader_->progressed.connect(this, [this](const LoadProgress& progress) { progressed.emit(progress); });
     loader_->failed.connect(this, [this](const std::string& error) { onError(error); });

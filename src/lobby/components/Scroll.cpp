@@ -18,7 +18,9 @@ constexpr double CORRECTION = 12;
 } // namespace
 
 Scroll::Scroll(Container& graphic, Container& container)
-    : graphic_(graphic), container_(container), scroller_(graphic.child("scroller")),
+    : graphic_(graphic),
+      container_(container),
+      scroller_(graphic.child("scroller")),
       track_(graphic.child("scrollTrack")) {
     if (graphic.stage())
         start();
@@ -34,7 +36,8 @@ void Scroll::start() {
     container_->on(EventKind::Wheel, this,
                    [this](const Event& event) { scrollTo(scroller_->y() - event.wheelDelta * WHEEL_STEP); });
     scroller_->onPress(this, [this, heightOf](const Event& event) { grabThumb(heightOf(event)); });
-    track_->onPress(this, [this, heightOf](const Event& event) { scrollTo(heightOf(event) - scroller_->height() / 2); });
+    track_->onPress(this,
+                    [this, heightOf](const Event& event) { scrollTo(heightOf(event) - scroller_->height() / 2); });
     runtime().stage().onRelease(this, [this] { drag_.cancelAll(); });
 }
 

@@ -2,16 +2,15 @@
 
 #include "lobby/def/MsgDef.h"
 #include "lobby/def/SignalsDef.h"
+#include "lobby/iocomm/FacebookManager.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/localization/constants/LocalDef.h"
-#include "lobby/iocomm/FacebookManager.h"
 #include "lobby/sharedinfo/GiftsInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/ui/ButtonWithTf.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/core/Error.h"
 #include "platform/text/TextField.h"
-
 
 namespace solvenna::lobby {
 

@@ -6,7 +6,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
-
 namespace solvenna::lobby {
 
 void LobbyResize::resizeClip(DisplayObject& clip) {

@@ -5,7 +5,6 @@
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/windows/WindowsClientManager.h"
 
-
 namespace solvenna::lobby {
 
 void Panel::init() {

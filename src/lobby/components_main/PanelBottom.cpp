@@ -11,16 +11,15 @@
 #include "lobby/components_main/friends/BottomSlider.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/def/SignalsDef.h"
+#include "lobby/iocomm/FacebookManager.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/localization/constants/LocalDef.h"
-#include "platform/core/Runtime.h"
-#include "platform/services/Device.h"
-#include "platform/services/Services.h"
-#include "lobby/iocomm/FacebookManager.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/ui/ButtonWithTf.h"
 #include "lobby/views/LobbyView.h"
-
+#include "platform/core/Runtime.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
 
 namespace solvenna::lobby {
 

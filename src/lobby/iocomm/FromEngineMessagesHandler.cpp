@@ -109,8 +109,9 @@ void FromEngineMessagesHandler::listenForBonuses() {
         windows().bonusOrFreeSpinsControlsUnLock();
         checkLevelUp();
     });
-    whenLoaded(Events::FREE_SPINS_GIFT_START,
-               [this](const auto&) { windows().showWindow(Windows::WIN_GIFT_FREE_SPINS, {}, Windows::AT_ONCE, Windows::UNSHADED); });
+    whenLoaded(Events::FREE_SPINS_GIFT_START, [this](const auto&) {
+        windows().showWindow(Windows::WIN_GIFT_FREE_SPINS, {}, Windows::AT_ONCE, Windows::UNSHADED);
+    });
     whenLoaded(Events::FREE_SPINS_GIFT_SPIN, [this](const auto&) { windows().closeCurrentWindow(); });
     whenLoaded(Events::FREE_SPINS_END, [this](const auto&) {
         if (runtime().state<AllGiftsSent>().allSent)
@@ -119,7 +120,8 @@ void FromEngineMessagesHandler::listenForBonuses() {
         showResult(Windows::WIN_SHARE_FREESPINS, {});
     });
     for (const Opening& result : RESULTS)
-        whenLoaded(result.event, [this, &result](const auto& payload) { showResult(result.window, fieldsOf(payload)); });
+        whenLoaded(result.event,
+                   [this, &result](const auto& payload) { showResult(result.window, fieldsOf(payload)); });
 }
 
 void FromEngineMessagesHandler::listenForWindows() {

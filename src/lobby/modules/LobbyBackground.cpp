@@ -5,7 +5,6 @@
 #include "lobby/def/SignalsDef.h"
 #include "lobby/views/LobbyView.h"
 
-
 namespace solvenna::lobby {
 
 void LobbyBackground::init() {

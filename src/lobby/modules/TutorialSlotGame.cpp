@@ -9,7 +9,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
-
 namespace solvenna::lobby {
 
 void TutorialSlotGame::init() {

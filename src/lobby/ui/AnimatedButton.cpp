@@ -4,7 +4,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
-
 namespace solvenna::lobby {
 
 namespace {

@@ -4,7 +4,6 @@
 #include "lobby/sounds/SoundList.h"
 #include "platform/movie/Clip.h"
 
-
 namespace solvenna::lobby {
 
 BaseButton::BaseButton(Ref<Clip> graphicMC, Callback callback) : graphic_(graphicMC), callback_(std::move(callback)) {

@@ -4,7 +4,6 @@
 #include "lobby/localization/LocaleManager.h"
 #include "platform/movie/Clip.h"
 
-
 namespace solvenna::lobby {
 
 ButtonWithTf::ButtonWithTf(Ref<Clip> graphicMC, std::string caption, Callback callback)

@@ -4,7 +4,6 @@
 #include "platform/movie/Clip.h"
 #include "platform/text/TextField.h"
 
-
 namespace solvenna::lobby {
 
 CustomInputTextField::CustomInputTextField(Clip& container, Callback changeCallBack, std::string defText)

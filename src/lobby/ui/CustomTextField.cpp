@@ -2,7 +2,6 @@
 
 #include "platform/text/Fonts.h"
 
-
 namespace solvenna::lobby {
 
 void CustomTextField::safeSetText(TextField& field, std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include "platform/display/Container.h"
 
-
 namespace solvenna::lobby {
 
 ToggleBtn::ToggleBtn(Container& container, std::string name, std::function<void(bool)> clickHandler)

@@ -3,7 +3,6 @@
 #include "entityengine/EntityEngine.h"
 #include "lobby/LobbyArt.h"
 
-
 namespace solvenna::lobby {
 
 void LobbyView::init() {

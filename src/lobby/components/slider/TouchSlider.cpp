@@ -38,7 +38,9 @@ double TouchSlider::withRubberBand(double wanted, double low, double high) {
 }
 
 TouchSlider::TouchSlider(Container& container, Type type)
-    : container_(container), type_(type), startPosition_(container.position()),
+    : container_(container),
+      type_(type),
+      startPosition_(container.position()),
       minDragDistance_(calcDragDistance(MIN_DRAG_DISTANCE_DEF)) {}
 
 void TouchSlider::setPrevNextButtons(DisplayObject& btnPrev, DisplayObject& btnNext) {

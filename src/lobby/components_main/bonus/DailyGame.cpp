@@ -9,7 +9,6 @@
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/text/TextField.h"
 
-
 namespace solvenna::lobby {
 
 DailyGame::DailyGame(Clip& bonusesGraphic)

@@ -9,12 +9,12 @@
 #include "lobby/ui/ButtonWithTf.h"
 #include "lobby/utils/ClientUtils.h"
 
-
 namespace solvenna::lobby {
 
 FreeCoins::FreeCoins(Clip& bonusesGraphic)
     : TimeBonus(bonusesGraphic, "coinsTime", "btnCoins", LocalDef::BUTTON_COLLECT),
-      meter_(bonusesGraphic.child<Clip>("mega")), coins_(bonusesGraphic.child<Clip>("coinsAnim")),
+      meter_(bonusesGraphic.child<Clip>("mega")),
+      coins_(bonusesGraphic.child<Clip>("coinsAnim")),
       caption_(engine::BitmapTextField::initBitmapText(*timeHolder, "freeCoinsTf")) {
     meter_->gotoAndStop(1);
     coins_->gotoAndStop(1);

@@ -2,8 +2,8 @@
 // account's own Bonustime down, so that any account update restarts it at the right value.
 #pragma once
 
-#include "lobby/components_main/bonus/TimeBonus.h"
 #include "engine/core/components/BitmapTextField.h"
+#include "lobby/components_main/bonus/TimeBonus.h"
 
 namespace solvenna::lobby {
 

@@ -8,7 +8,6 @@
 #include "lobby/ui/ButtonWithTf.h"
 #include "platform/core/Loop.h"
 
-
 namespace solvenna::lobby {
 
 namespace {
@@ -28,7 +27,8 @@ void showDigits(const Container& holder, const std::string& field, int value) {
 
 TimeBonus::TimeBonus(Clip& bonusesGraphic, std::string_view timeName, std::string_view btnName,
                      std::string_view captionKey)
-    : graphic(bonusesGraphic), timeHolder(bonusesGraphic.child<Clip>(timeName)),
+    : graphic(bonusesGraphic),
+      timeHolder(bonusesGraphic.child<Clip>(timeName)),
       btnBonusInstance(make<ButtonWithTf>(bonusesGraphic.child<Clip>(btnName), LocaleManager::getString(captionKey))),
       userInfo(getModule<UserInfo>()) {
     timeHolder->setInputEnabled(false);

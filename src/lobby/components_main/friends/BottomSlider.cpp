@@ -15,15 +15,16 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
-
 namespace solvenna::lobby {
 
 BottomSlider::BottomSlider(Clip& graphic)
-    : graphic_(graphic), tablo_(make<Tablo>(graphic.child<Clip>("tabloFriends"))),
+    : graphic_(graphic),
+      tablo_(make<Tablo>(graphic.child<Clip>("tabloFriends"))),
       board_(engine().addModule<FriendsLeaderBoard>(*tablo_)),
       btnInvite_(makeButton("btnInviteFriends", LocalDef::MAIN_ADD_FRIENDS)),
       btnLeaders_(makeButton("btnGlobalLeaders", LocalDef::MAIN_LEADER_BOARD)),
-      btnConnect_(makeButton("facebook.connect", LocalDef::BUTTON_CONNECT)), closedY_(graphic.y()) {
+      btnConnect_(makeButton("facebook.connect", LocalDef::BUTTON_CONNECT)),
+      closedY_(graphic.y()) {
     tablo_->getGraphic().onPress(this, [this] {
         if (!closeTimer_.isEmpty())
             startCloseTimer();

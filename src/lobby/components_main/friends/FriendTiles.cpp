@@ -16,7 +16,8 @@
 namespace solvenna::lobby {
 
 Friend::Friend(std::string id)
-    : AvatarTile("user.FriendGraphic"), userId(std::move(id)),
+    : AvatarTile("user.FriendGraphic"),
+      userId(std::move(id)),
       clock_(make<engine::BitmapTextField>(art().child<TextField>("clock.tfClock"))) {
     onClick(this, [this] { startGift(); });
     giftEnable();
@@ -50,11 +51,13 @@ void Friend::onReceivers(const Value& ids) const {
     if (std::count(receivers.begin(), receivers.end(), userId) == 0)
         windows.showWindow(WindowsClientManager::WIN_CHOOSE_GIFTS, Value(userId));
     else
-        windows.showAlert(WindowsClientManager::ALERT_GIFT_SENT, Value(personName().empty() ? "User" : personName()), WindowsClientManager::QUEUED);
+        windows.showAlert(WindowsClientManager::ALERT_GIFT_SENT, Value(personName().empty() ? "User" : personName()),
+                          WindowsClientManager::QUEUED);
 }
 
 LeaderBlank::LeaderBlank(std::string name, const std::string& pictureUrl, std::string friendId)
-    : AvatarTile("user.LeaderBlankGraphic"), id(std::move(friendId)),
+    : AvatarTile("user.LeaderBlankGraphic"),
+      id(std::move(friendId)),
       btnInvite_(make<ButtonWithTf>(art().child<Clip>("btnInvite"), LocaleManager::getString(LocalDef::BUTTON_INVITE),
                                     [this] { invite(); })) {
     art().setPointerEnabled(false);

@@ -1,10 +1,10 @@
 // The tiles of the friends bar.
 #pragma once
 
+#include "engine/core/components/BitmapTextField.h"
 #include "lobby/components/AvatarTile.h"
 #include "lobby/components/slider/TouchSlider.h"
 #include "platform/core/Value.h"
-#include "engine/core/components/BitmapTextField.h"
 
 namespace solvenna::lobby {
 

@@ -1,7 +1,5 @@
 #include "lobby/components_main/friends/Tablo.h"
 
-
-
 namespace solvenna::lobby {
 
 namespace {
@@ -12,7 +10,8 @@ constexpr int ICON_MARGIN = 22;
 } // namespace
 
 Tablo::Tablo(Clip& graphic)
-    : graphic_(graphic), wait_(graphic.child<Clip>("wait")),
+    : graphic_(graphic),
+      wait_(graphic.child<Clip>("wait")),
       slider_(make<TouchSlider>(graphic.child<Container>("iconsContainer"), TouchSlider::TYPE_HORIZONTAL)) {
     wait_->setInputEnabled(false);
     slider_->setItemWidth(ICON_WIDTH);

@@ -20,7 +20,6 @@
 #include "platform/net/Network.h"
 #include "platform/tween/Tween.h"
 
-
 namespace solvenna::lobby {
 
 using engine::Engine;
@@ -38,7 +37,8 @@ ToEngineMessagesSender& sender() {
 
 GameWindow::GameWindow(EngineMaker makeEngine)
     : makeEngine_(makeEngine ? std::move(makeEngine) : [] { return make<Engine>(); }),
-      bridge_(make<FromEngineMessagesHandler>()), preloader_(make<GamePreloaderUsual>()),
+      bridge_(make<FromEngineMessagesHandler>()),
+      preloader_(make<GamePreloaderUsual>()),
       startFrameRate_(Loop::DEFAULT_FRAME_RATE) {
     setName("gameWindow");
     setPointerEnabled(false);

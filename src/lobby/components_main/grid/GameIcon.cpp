@@ -14,7 +14,6 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Loop.h"
 
-
 namespace solvenna::lobby {
 
 GameIcon::GameIcon(Game game)

@@ -12,7 +12,6 @@
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 
-
 namespace solvenna::lobby {
 
 PromoTile::PromoTile(PromoVO promo, std::string_view buttonName)

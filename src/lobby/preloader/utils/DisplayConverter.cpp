@@ -4,7 +4,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 
-
 namespace solvenna::lobby {
 
 Ref<Bitmap> DisplayConverter::spriteToBitmap(const Container& container) {

@@ -38,8 +38,10 @@ bool takesTwoRows(const DisplayObject& element) {
 } // namespace
 
 SliderDravoline::SliderDravoline(Container& graphic)
-    : strip_(graphic.child<Container>(ICONS_CONTAINER_NAME)), btnLeft_(graphic.child(BTN_LEFT_NAME)),
-      btnRight_(graphic.child(BTN_RIGHT_NAME)), startIconsPos_(strip_->position()),
+    : strip_(graphic.child<Container>(ICONS_CONTAINER_NAME)),
+      btnLeft_(graphic.child(BTN_LEFT_NAME)),
+      btnRight_(graphic.child(BTN_RIGHT_NAME)),
+      startIconsPos_(strip_->position()),
       panelWidth_(getModule<PanelTop>().getGraphic().width()) {
     strip_->setHitArea(graphic.child("hitArea"));
     strip_->removeAllChildren();
