@@ -54,7 +54,7 @@ std::optional<Win> lineWin(const Machine& machine, const Window& window, int lin
 
     Cells cells(rows.size());
     std::transform(rows.begin(), rows.begin() + count, cells.begin(), [](int row) { return row + 1; });
-    return Win{line, symbol, count, lineBet * prize * (wild ? wildFactor : 1), std::move(cells)};
+    return Win{line, symbol, count, lineBet * prize * (wild ? wildFactor : 1), std::move(cells), wild != 0};
 }
 
 Board score(const Machine& machine, Window window, const Stake& stake, int wildFactor) {

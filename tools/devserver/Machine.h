@@ -47,6 +47,7 @@ struct Win {
     int count = 0;
     Cents amount = 0;
     Cells cells;
+    bool withWild = false;
 };
 
 struct Board {

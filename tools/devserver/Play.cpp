@@ -89,8 +89,10 @@ bool isPossible(const Game& game, const std::string& word) {
 
 Json describeBoard(const Board& board) {
     Json node{{"wheels", board.window}, {"win", coins(board.win())}, {"winpos", Json::array()}};
-    for (const auto& win : board.wins)
+    for (const auto& win : board.wins) {
         node[win.line == 0 ? "winscatter" : "winpos"].push_back(describeWin(win));
+        node["tablewin"].push_back({{"card", win.symbol}, {"count", win.count}, {"wild", win.withWild ? 1 : 0}});
+    }
     return node;
 }
 

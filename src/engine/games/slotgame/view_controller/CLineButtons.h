@@ -3,18 +3,16 @@
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 
 namespace solvenna::engine {
 
 class BitmapTextField;
 class CEnDisButton;
 
-class CLineButtons final : public CSlotBaseController {
+class CLineButtons final : public CSlotBaseController, public CLineButtonsMessages {
 public:
     static constexpr std::string_view CLASS_NAME = "LineButtons";
-
-    /// The opposite of MessagesVO::ENABLE_LINE_BUTTONS.
-    static constexpr Message<> DISABLE_BUTTONS{"DISABLE_BUTTONS"};
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

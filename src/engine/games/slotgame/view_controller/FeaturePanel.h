@@ -2,18 +2,14 @@
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {
 
-class FeaturePanel final : public CSlotBaseController {
+class FeaturePanel final : public CSlotBaseController, public FeaturePanelMessages {
 public:
     static constexpr std::string_view CLASS_NAME = "FeaturePanel";
-
-    /// False takes the panel, and the lobby's button for it, out of reach until it is sent with true.
-    static constexpr Message<bool> VISIBLE{"VISIBLE"};
-    /// Has the lobby draw the player's eye to that button.
-    static constexpr Message<> SHOW_ACTION{"SHOW_ACTION"};
 
     static constexpr Seconds OPEN_TIME = 0.3s;
     static constexpr Seconds FAST_OPEN_TIME = 0.1s;

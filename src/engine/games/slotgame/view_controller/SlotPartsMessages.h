@@ -1,4 +1,4 @@
-// The messages of the pay lines, the paytable and the symbol highlights, for modules that need nothing else of them.
+// The messages of the parts around the reels, for modules that need nothing else of them.
 #pragma once
 
 #include "platform/core/Message.h"
@@ -29,13 +29,16 @@ struct SymbolHighlightMessages {
 
 /// The base of CLineButtons.
 struct CLineButtonsMessages {
+    /// The opposite of MessagesVO::ENABLE_LINE_BUTTONS. It also closes the HUD's tables.
     static constexpr Message<> DISABLE_BUTTONS{"DISABLE_BUTTONS"};
 };
 
 /// The base of FeaturePanel.
 struct FeaturePanelMessages {
-    /// False slides the panel fully out of view.
+    /// False takes the panel, and the lobby's button for it, out of reach until it is sent with true.
     static constexpr Message<bool> VISIBLE{"VISIBLE"};
+    /// Has the lobby draw the player's eye to that button.
+    static constexpr Message<> SHOW_ACTION{"SHOW_ACTION"};
 };
 
 } // namespace solvenna::engine

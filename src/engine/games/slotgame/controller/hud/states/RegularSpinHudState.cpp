@@ -16,7 +16,7 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/Checker.h"
 #include "engine/games/slotgame/utils/Generator.h"
-#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/slotgame/view_controller/CTablePage.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
@@ -63,6 +63,11 @@ void RegularSpinHudState::onEnter() {
     }
 }
 
+void RegularSpinHudState::onExit() {
+    buttons().disableAll();
+    send(CLineButtonsMessages::DISABLE_BUTTONS);
+}
+
 void RegularSpinHudState::readyButtons() {
     hotkey_ = BUTTON_SPIN;
     send(SelectSymbolsFeatureMessages::ENABLE);
@@ -72,6 +77,7 @@ void RegularSpinHudState::readyButtons() {
     stakeIsOpen_ = send(SlotHudMessages::IS_TOTAL_BET_LOCKED) == 0;
     if (stakeIsOpen_)
         buttons().enable({BUTTON_MAX_LINES});
+    send(stakeIsOpen_ ? MessagesVO::ENABLE_LINE_BUTTONS : CLineButtonsMessages::DISABLE_BUTTONS);
     onStakeChanged();
 }
 
@@ -167,7 +173,7 @@ void RegularSpinHudState::openPaytable() {
     if (hasDefaultWinDisplay())
         stats().hideWinTxts();
     playPaytableMusic();
-    // PENDING(CTablePage): hud().Add<CTablePage>();
+    hud().Add<CTablePage>();
     hud().changeTo(SlotHudMessages::STATE_DISABLED);
     send(MessagesVO::PAYTABLE_OPEN);
     buttons().enable({BUTTON_PAYTABLE});

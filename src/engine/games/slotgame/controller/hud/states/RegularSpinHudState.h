@@ -12,7 +12,7 @@ public:
     using AbstractHudState::AbstractHudState;
 
     void onEnter() override;
-    void onExit() override { buttons().disableAll(); }
+    void onExit() override;
     void onClickHandler(int id, bool on) override;
     std::string_view toString() const override { return SlotHudMessages::STATE_REGULAR_SPIN; }
     void onStakeChanged() override;
