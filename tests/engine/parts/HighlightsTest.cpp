@@ -36,7 +36,9 @@ protected:
             controller_->RemoveSelf();
         controller_ = slot().Add<Controller>(slot().reelsView(), std::forward<Args>(args)...);
     }
-    void highlight(const SymbolHighlightVO& options) { use<SymbolHighlightController>(slot().extraAniLayer(), options); }
+    void highlight(const SymbolHighlightVO& options) {
+        use<SymbolHighlightController>(slot().extraAniLayer(), options);
+    }
     int tell(const Envelope& msg) { return controller_->ProcessMessage(msg); }
 
     /// The window is written reel by reel, with a dot for any other symbol: "2.. .2. ... ... ...".
@@ -62,7 +64,8 @@ protected:
         Ints covered;
         for (int cell = 0; cell < countOf(cells); ++cell)
             for (int instance = 0; instance < POOL; ++instance)
-                if (const Clip* clip = findAsset(art, instance); clip && clip->isShown() && clip->position() == cells[cell])
+                if (const Clip* clip = findAsset(art, instance);
+                    clip && clip->isShown() && clip->position() == cells[cell])
                     covered.push_back(cell);
         return covered;
     }
@@ -93,8 +96,18 @@ TEST_F(Highlights, SymbolsLightWhileTheirConditionsHold) {
         {"anywhere", anywhere, "2.. ... ... 2.. ...", {0, 9}},
         {"three are out of reach", [&](auto& o) { anywhere(o), o.minCountToWin = 3; }, "2.. ... ... ... 2..", {0}},
         {"a wild only counts", [](auto& o) { o.additionalSymbolsToCount = {3}; }, "2.. 3.. .2. ... ...", {0, 7}},
-        {"tall groups stay on their reel", [&](auto& o) { anywhere(o), o.groups = {{4, 5}}; }, ".45 ..4 5.. 54. ...", {1}},
-        {"a row spans the reels between", [](auto& o) { o.reels = {0, 2}; }, "2.. ... 2.. ... ...", {0}},
+        {"tall groups stay on their reel",
+         [&](auto& o) {
+             anywhere(o), o.groups = {{4, 5}};
+         },
+         ".45 ..4 5.. 54. ...",
+         {1}},
+        {"a row spans the reels between",
+         [](auto& o) {
+             o.reels = {0, 2};
+         },
+         "2.. ... 2.. ... ...",
+         {0}},
         {"another bonus", [](auto& o) { o.bonuses = {4}; }, "2.. ... ... ... ...", {}},
     };
     for (const Case& test : cases) {
@@ -183,12 +196,9 @@ TEST_F(Highlights, ReelsLightWhileTheGoalIsInReach) {
         Ints ending;
     };
     const Case cases[] = {
-        {"regular", 0, "2.. ... .2. ... ...", {0, 6}, {}},
-        {"regular", 3, "2.. ... ... ... 2..", {}, {0}},
-        {"regular", 3, "2.. ... ... 2.. 2..", {0, 9, 12}, {}},
-        {"sequential", 3, "2.. 2.. 2.. ... 2..", {}, {3, 6}},
-        {"sequential", 3, "... 2.. 2.. 2.. ...", {3, 6, 9}, {}},
-        {"other", 0, "2.. 2.. 2.. 2.. 2..", {}, {}},
+        {"regular", 0, "2.. ... .2. ... ...", {0, 6}, {}},       {"regular", 3, "2.. ... ... ... 2..", {}, {0}},
+        {"regular", 3, "2.. ... ... 2.. 2..", {0, 9, 12}, {}},   {"sequential", 3, "2.. 2.. 2.. ... 2..", {}, {3, 6}},
+        {"sequential", 3, "... 2.. 2.. 2.. ...", {3, 6, 9}, {}}, {"other", 0, "2.. 2.. 2.. 2.. 2..", {}, {}},
     };
     for (const Case& test : cases) {
         slotServer().SetWheel({});
@@ -222,7 +232,7 @@ TEST_F(Kastiloo, AScatterLandsAndAWinningWildsPillarLoopsUntilItRidesAway) {
     start(KASTILOO);
     standIn().forceOutcome("loss");
     patchReply("spin", R"({"wheels": [7, 3, 8, 9, 2, 10, 7, 3, 5, 4, 6, 1, 8, 9, 10], "win": 5,
-                           "winpos": [{"line": 1, "win": 5, "wheel": [2, 2, 2, 0, 0]}]})"_value);
+                           "winpos": [{"Line": 1, "win": 5, "Position": [2, 2, 2, 0, 0]}]})"_value);
     startSpin();
     waitFor([this] { return send(SymbolHighlightController::IS_LIVE) != 0; }, "the scatter");
     runFrames(4);

@@ -70,7 +70,6 @@ TEST_F(Lines, ExactlyTheAskedLinesAreDrawnAndAMaskReplacesTheLast) {
 
 TEST_F(Lines, OnTheDesktopAChangeShowsThePlayedLinesForAMomentWithOneSound) {
     setParam("sound_per_each_line", true);
-    startup.deviceType = DeviceType::WEB;
     start(DESKTOP);
     runFor(3s);
     EXPECT_FALSE(lines().visible());

@@ -49,7 +49,6 @@ protected:
 TEST_F(Paytable, PagesTurnRoundInBothDirectionsAndReopenWhereTheyWereLeft) {
     for (const auto& [config, last] : {std::pair{KASTILOO, 5}, {OSTRIVAL, 3}, {DESKTOP, 3}}) {
         SCOPED_TRACE(config);
-        startup.deviceType = config == DESKTOP ? DeviceType::WEB : DeviceType::MOBILE;
         start(config);
         EXPECT_EQ(press("ButtonInfo"), 1);
         EXPECT_FALSE(slot().reelsView().GetAni().isShown());
@@ -124,9 +123,14 @@ TEST_F(Paytable, HighlightsAreMatchedByTheirNames) {
     slotServer().LastMul = 2;
 
     const std::pair<TableWinEntry, std::set<std::string>> cases[] = {
-        {{5, 4, 1}, {"HilightWild_5_4"}}, {{5, 4, 0}, {"Hilight_5_4"}},         {{4, 5, 1}, {"Hilight_3_4_5"}},
-        {{5, 5, 0}, {}},                  {{7, 5, 0}, {"Hilight_7_5_Mul_2_3"}}, {{7, 3, 0}, {"Hilight_7_0"}},
-        {{8, 3, 0}, {}},                  {{9, 3, 0}, {"HilightAni_9_3"}},
+        {{5, 4, 1}, {"HilightWild_5_4"}},
+        {{5, 4, 0}, {"Hilight_5_4"}},
+        {{4, 5, 1}, {"Hilight_3_4_5"}},
+        {{5, 5, 0}, {}},
+        {{7, 5, 0}, {"Hilight_7_5_Mul_2_3"}},
+        {{7, 3, 0}, {"Hilight_7_0"}},
+        {{8, 3, 0}, {}},
+        {{9, 3, 0}, {"HilightAni_9_3"}},
     };
     for (const auto& [win, expected] : cases) {
         slotServer().SetTableWin({win, win});
@@ -137,7 +141,8 @@ TEST_F(Paytable, HighlightsAreMatchedByTheirNames) {
 }
 
 TEST_F(Paytable, PayoutTextsFollowTheBetWhenTheGameHasCoefficients) {
-    setPage(1, R"([{"name": "txt_1_2", "text": "a"}, {"name": "txt_2_2", "text": "b"}, {"name": "txt_9_2", "text": "c"}])");
+    setPage(
+        1, R"([{"name": "txt_1_2", "text": "a"}, {"name": "txt_2_2", "text": "b"}, {"name": "txt_9_2", "text": "c"}])");
     start(OSTRIVAL);
     press("ButtonInfo");
     EXPECT_EQ(textOf("txt_1_2"), "a");

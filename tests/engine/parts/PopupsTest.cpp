@@ -34,7 +34,8 @@ struct Intro final : AbstractFeaturePopup {
 class Popups : public ModuleTest {
 protected:
     Popups() {
-        addAsset("popupCollect", R"({"frames": 6, "children": [{"name": "featureCollect", "circle": 9, "fill": "#fff"}]})");
+        addAsset("popupCollect",
+                 R"({"frames": 6, "children": [{"name": "featureCollect", "circle": 9, "fill": "#fff"}]})");
         addAsset("popupCollectAlt", R"([{"name": "btnStartOnCollectedPopup", "circle": 9, "fill": "#fff"}])");
         addSound("wildReelCollected", 5s);
     }
@@ -92,7 +93,8 @@ TEST_F(Popups, HandlersRunOnceAndListenersEndWithTheirPopup) {
     EXPECT_EQ(feature.addPopup<Intro>(), nullptr);
     EXPECT_TRUE(hasLogged("[ERROR] Intro class doesn't have"));
 
-    addAsset("Intro", R"([{"name": "btnContinue", "circle": 9, "fill": "#fff"}, {"name": "btnContinueDis", "children": []},
+    addAsset("Intro",
+             R"([{"name": "btnContinue", "circle": 9, "fill": "#fff"}, {"name": "btnContinueDis", "children": []},
                           {"name": "btnOk", "circle": 9, "fill": "#fff"}])");
     Intro& intro = *feature.addPopup<Intro>();
     EXPECT_FALSE(asset("Intro").child("btnContinueDis").visible());
