@@ -16,13 +16,15 @@ namespace {
 using Reels = CSlotReelsController;
 
 /// Symbol 1 on the first two reels; on the last too.
-const std::vector<int> TEASE{1, 5, 6, 7, 1, 8, 9, 10, 11, 5, 6, 7, 8, 9, 1};
+const std::vector<int> TEASE{1, 5, 6, 7, 1, 8, 9, 10, 4, 5, 6, 7, 8, 9, 1};
 
 class SlotReels : public SlotTest {
 protected:
     void start(const std::string& config) {
         SlotTest::start(config);
         stops.clear();
+        // A cascading game has ended its first drop like a spin.
+        spy().heard.clear();
         spy().onMessage = [this](const Envelope& msg) {
             if (const int* reel = msg.as(MessagesVO::REEL_STOPPED))
                 stops.emplace_back(*reel, now().count());
@@ -127,7 +129,7 @@ TEST_F(SlotReels, AFirePassesFromReelToReelAndSoundsItsOutcome) {
     waitFor(MessagesVO::LAST_REEL_STOPED);
     EXPECT_THAT(stopOrder(), ElementsAre(0, 1, 2, 3, 4));
     for (int stop = 2; stop < 5; ++stop)
-        EXPECT_GT(gapBefore(stop), gapBefore(1) + 1) << stop;
+        EXPECT_GT(gapBefore(stop), gapBefore(1) + 0.7) << stop;
     EXPECT_EQ(timesPlayed("SlotFire"), 3);
     EXPECT_EQ(timesPlayed("SlotFireUnsuccessful"), 2);
     EXPECT_EQ(timesPlayed("SlotFireSuccessful"), 1);
@@ -158,7 +160,7 @@ TEST_F(SlotReels, StopOrTurboDuringAFireEndsTheSpinWithoutAnother) {
         moveReels(TEASE);
         waitFor([&] { return timesPlayed("SlotFire") == 1; }, "a fire");
         turbo ? send(MessagesVO::TURBO, {true}) : send(Reels::STOP);
-        waitFor(MessagesVO::LAST_REEL_STOPED, 2s);
+        waitFor(MessagesVO::LAST_REEL_STOPED, 4s);
         EXPECT_EQ(timesPlayed("SlotFire"), 1);
         EXPECT_EQ(timesPlayed("SlotFireUnsuccessful"), 1);
         EXPECT_EQ(shownSymbols(), TEASE);

@@ -1,4 +1,10 @@
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/loader/mobile/AssetLoader.h"
+#include "platform/movie/Movie.h"
+#include "engine/games/slotgame/controller/CSlotController.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
@@ -77,6 +83,47 @@ TEST_F(SlotResult, TheLobbyMayCloseTheGameFromInsideAnyEventOfASpinsEnd) {
         waitFor([&] { return closed; }, type);
         runFor(2s);
     }
+}
+
+TEST_F(SlotResult, ABonusWaitsWhileItIsPausedOrAnotherRuns) {
+    editGame([](const Xml& game) {
+        game["bonus_games"].append(Xml::parse(R"(<game id="77" type="normal" src="x" class_name="X"/>)"));
+    });
+    start(OSTRIVAL);
+    slotServer().SetBonusId("77");
+    for (const Message<>* hold : {&CSlotController::PAUSE_BONUS, &BonusGameHolderMessages::IS_LIVE,
+                                  &CExtraFreeRotationMessages::IS_LIVE}) {
+        spy().onMessage = [hold](const Envelope& msg) { return msg.is(*hold); };
+        send(CSlotController::START_BONUS);
+    }
+    spy().onMessage = nullptr;
+    slotServer().SetBonusId("78");
+    send(CSlotController::START_BONUS);
+    EXPECT_THAT(eventsOf("BONUS_START"), IsEmpty());
+
+    slotServer().SetBonusId("77");
+    theEngine().on("BONUS_START", this, [this] { unload(); });
+    send(CSlotController::START_BONUS);
+    EXPECT_THAT(eventsOf("BONUS_START"), SizeIs(1));
+}
+
+TEST_F(SlotResult, TheMultiplierGrowsWithEachStopOfASpinUpToFive) {
+    start(OSTRIVAL);
+    // Art that comes after the start brings no indicator, which would only get in the way here.
+    make<AssetLoader>()->adopt({.url = "multipleFeature"}, *Movie::parse("{}"));
+    std::vector<int> counts;
+    spy().onMessage = [&](const Envelope& msg) {
+        if (const int* count = msg.as(MultiplyFeatureMessages::UPDATE_FEATURE))
+            counts.push_back(*count);
+        return 0;
+    };
+    slotServer().SetWheel(std::vector(15, 5));
+    slotServer().SetWinPosition({{.Line = 1, .Win = 5, .Positions = {2, 2, 2, 0, 0}}});
+    for (int step = 0; step < 5; ++step)
+        send(MessagesVO::LAST_REEL_STOPED, false);
+    send(MessagesVO::UPDATE_MAIN_BALANCE);
+    EXPECT_THAT(counts, ElementsAre(2, 3, 4, 5, 5, 1));
+    EXPECT_EQ(spy().count(MessagesVO::END_SLOTS), 0);
 }
 
 TEST_F(SlotResult, TheMostImportantWinSoundPlaysAndEmptiesTheQueue) {

@@ -1,4 +1,8 @@
 #include "engine/core/CCasinoSounds.h"
+#include "engine/games/slotgame/view_controller/CHeader.h"
+#include "engine/games/slotgame/controller/SlotHudController.h"
+#include "engine/games/slotgame/view/SlotHudView.h"
+#include "platform/display/Stage.h"
 #include "engine/games/slotgame/FeatureSoundsLoader.h"
 #include "engine/games/slotgame/config/MobileSlotConfig.h"
 #include "engine/games/slotgame/controller/CSlotController.h"
@@ -187,6 +191,35 @@ TEST_F(SlotStart, AGameWithoutLinesStillEndsItsSpins) {
     standIn().forceOutcome("win");
     spin();
     EXPECT_FALSE(shared().IsRotating);
+}
+
+TEST_F(SlotStart, TheReelsFillTheRoomBetweenTheLobbysPanelAndTheHud) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}, {800, 480}}) {
+        sim().stage().resize(width, height);
+        startup.topPanel = Point{1.0 * width, height / 10.0};
+        start(OSTRIVAL);
+        const CSlots& view = slot().reelsView();
+        const Rect reels = view.GetAni().globalMatrix().apply(view.getSize());
+        const Rect hud = slot().hudController().hudView().hud().stageBounds();
+        const double margin = height * 0.05;
+        EXPECT_NEAR(reels.center().x, width / 2.0, 1) << width;
+        EXPECT_GE(reels.top(), startup.topPanel->y) << width;
+        EXPECT_LE(reels.bottom(), hud.top()) << width;
+        EXPECT_NEAR(std::min(width - reels.width, hud.top() - startup.topPanel->y - reels.height), margin, 1) << width;
+        screenshot(concat("fit-", width));
+    }
+    startup.topPanel.reset();
+    start(OSTRIVAL);
+    EXPECT_EQ(theEngine().ModuleManager()->matrix(), Matrix{});
+}
+
+TEST_F(SlotStart, TheHudCanBeRaisedAboveTheHeader) {
+    for (const bool above : {false, true}) {
+        setParam("hud_above_header", above);
+        start(OSTRIVAL);
+        const Container& modules = *theEngine().ModuleManager();
+        EXPECT_EQ(modules.indexOf(slot().hudController()) == modules.indexOf(*findModule<CHeader>()) + 1, above);
+    }
 }
 
 TEST_F(SlotStart, AClassThatIsNotBuiltIsNamedInTheError) {
