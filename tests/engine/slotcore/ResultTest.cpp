@@ -1,13 +1,13 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/mobile/AssetLoader.h"
-#include "platform/movie/Movie.h"
-#include "engine/games/slotgame/controller/CSlotController.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/controller/CSlotController.h"
+#include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
+#include "platform/movie/Movie.h"
 #include "support/engine/SlotTest.h"
 
 #include <gmock/gmock.h>
@@ -91,8 +91,8 @@ TEST_F(SlotResult, ABonusWaitsWhileItIsPausedOrAnotherRuns) {
     });
     start(OSTRIVAL);
     slotServer().SetBonusId("77");
-    for (const Message<>* hold : {&CSlotController::PAUSE_BONUS, &BonusGameHolderMessages::IS_LIVE,
-                                  &CExtraFreeRotationMessages::IS_LIVE}) {
+    for (const Message<>* hold :
+         {&CSlotController::PAUSE_BONUS, &BonusGameHolderMessages::IS_LIVE, &CExtraFreeRotationMessages::IS_LIVE}) {
         spy().onMessage = [hold](const Envelope& msg) { return msg.is(*hold); };
         send(CSlotController::START_BONUS);
     }
