@@ -1,0 +1,108 @@
+#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/controller/CSlotController.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/hud/HudTest.h"
+
+namespace solvenna::test {
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+using FreeSpins = CExtraFreeRotationMessages;
+
+/// The test stands in for the features: it holds every bonus back, and answers the HUD's questions.
+class HudStates : public HudTest {
+protected:
+    void playAlone() {
+        play();
+        spy().onMessage = [this](const Envelope& msg) {
+            if (msg.is(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE))
+                return pauseAnswer;
+            return static_cast<int>(msg.is(CSlotController::PAUSE_BONUS) || (msg.is(FreeSpins::READY_TO_SPIN) && hasFreeSpins));
+        };
+    }
+
+    int pauseAnswer = 0;
+    bool hasFreeSpins = true;
+};
+
+TEST_F(HudStates, ABonusLeadsToItsStateFromRegularAndFromAutoSpin) {
+    const std::tuple<const char*, std::string_view, int> cases[] = {
+        {"freeSpin", Hud::STATE_POPUP_PRESPIN, 1}, {"altFreeSpin", Hud::STATE_DISABLED, 0}, {"normal", Hud::STATE_DISABLED, 1}};
+    const Value winsBonus = addBonus("normal");
+    playAlone();
+    for (const auto& [type, expected, starts] : cases) {
+        for (const char* button : {"ButtonStart", "ToggleAutospins"}) {
+            shared().Game->BonusGames.back().Type = type;
+            expectSpins("loss", 1, winsBonus);
+            tap(button);
+            spy().heard.clear();
+            waitFor(MessagesVO::END_SLOTS);
+            EXPECT_EQ(state(), expected) << type << " " << button;
+            EXPECT_EQ(spy().count(CSlotController::START_BONUS) > 0, starts > 0) << type << " " << button;
+            slotServer().ResetBonus();
+            send(MessagesVO::END_BONUS);
+        }
+    }
+}
+
+TEST_F(HudStates, APopUpDisablesTheHudAndAShowOnlyMakesItWait) {
+    playAlone();
+    for (const auto& [answer, expected] : {std::pair{1, Hud::STATE_DISABLED}, {2, Hud::STATE_AUTOSPIN}}) {
+        pauseAnswer = answer;
+        expectSpins("loss");
+        const int before = spinsSent();
+        tap("ToggleAutospins");
+        runFor(10s);
+        EXPECT_EQ(state(), expected);
+        EXPECT_EQ(spinsSent(), before + 1);
+        send(Hud::RESTORE_STATE);
+        EXPECT_TRUE(canTap("ButtonStart"));
+    }
+}
+
+TEST_F(HudStates, ARespinStartsByItselfAtASpinsEndButWaitsForAPressAfterAPause) {
+    const Value winsRespin = addBonus("normal");
+    playAlone();
+    // Only now, so that the game has no module that would play it.
+    shared().Game->BonusGames.back().Type = "respin";
+    expectSpins("loss", 1, winsRespin);
+    spin();
+    EXPECT_EQ(spy().count(RespinFeatureMessages::START), 1);
+
+    send(Hud::TRANSIT_TO, Hud::STATE_DISABLED);
+    send(Hud::TRANSIT_TO, Hud::STATE_REGULAR_SPIN);
+    EXPECT_FALSE(canTap("ButtonMaxLines"));
+    tap("ButtonStart");
+    EXPECT_EQ(spy().count(RespinFeatureMessages::START), 2);
+    EXPECT_EQ(spinsSent(), 1);
+}
+
+TEST_F(HudStates, FreeSpinsAreAskedForOneAtATimeAndNotUnderALock) {
+    playAlone();
+    const auto asked = [this] { return spy().count(FreeSpins::READY_TO_SPIN); };
+    send(Hud::TRANSIT_TO, Hud::STATE_POPUP_PRESPIN);
+    pressSpace();
+    EXPECT_EQ(state(), Hud::STATE_FREESPIN);
+    tapReels();
+    EXPECT_EQ(asked(), 1);
+
+    send(MessagesVO::FROM_CLIENT_LOCK_SPACE);
+    send(BonusGameHolderMessages::START);
+    EXPECT_EQ(asked(), 1);
+    FreeSpins::state().FreeSpinNumber = 2;
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    EXPECT_EQ(asked(), 2);
+
+    hasFreeSpins = false;
+    send(BonusGameHolderMessages::START);
+    EXPECT_EQ(state(), Hud::STATE_POPUP_PRESPIN);
+}
+
+} // namespace
+
+} // namespace solvenna::test
