@@ -25,7 +25,7 @@ Value HudTest::addBonus(std::string_view type) {
     editGame([entry = concat(R"(<game id="77" is_skip_all="true" type=")", type, "\"/>")](const Xml& game) {
         game["bonus_games"].append(Xml::parse(entry));
     });
-    return R"({"bonus": {"bonus_key": "k", "bonus_game_id": "77"}})"_value;
+    return R"({"bonus": {"guid": "k", "hash": "77"}})"_value;
 }
 
 void HudTest::input(const std::function<void(Stage&)>& action) {
