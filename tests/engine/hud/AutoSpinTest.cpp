@@ -37,23 +37,17 @@ protected:
     }
 };
 
-TEST_F(AutoSpin, ACountedRunMakesThatManySpinsInTheSameTimeMutedOrNot) {
+TEST_F(AutoSpin, ACountedRunMakesThatManySpins) {
     play();
-    std::vector<Seconds> times;
     for (const int expected : {3, 6}) {
         expectSpins("loss", 3);
         startThree();
-        const Seconds began = now();
         EXPECT_EQ(text("colorContainer.TxtAutoStop"), "2");
         screenshot("auto-running");
         waitForState(Hud::STATE_REGULAR_SPIN);
-        times.push_back(now() - began);
         expectServersBalance();
         EXPECT_EQ(spinsSent(), expected);
-        send(MessagesVO::FROM_CLIENT_SOUNDS_MUTE);
-        send(MessagesVO::FROM_CLIENT_SOUNDS_BG_MUTE);
     }
-    EXPECT_NEAR(times[0].count(), times[1].count(), 0.11);
     EXPECT_THAT(eventsOf("DISABLE_BUY_BUTTON"), ElementsAre("true", "false", "true", "false"));
 }
 

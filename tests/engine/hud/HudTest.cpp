@@ -12,13 +12,17 @@ void HudTest::play(const std::string& config) {
     runUntilIdle();
 }
 
-void HudTest::expectSpins(std::string_view outcome, int count, Value patch) {
-    for (const char* notice : {"badges", "coupon", "wt"})
-        patch.set(notice, nullptr);
+void HudTest::expectSpins(std::string_view outcome, int count, const Value& patch) {
     for (int spin = 0; spin < count; ++spin) {
         standIn().forceOutcome(outcome);
-        patchReply("spin", patch, 200ms);
+        silenceNextSpin(patch);
     }
+}
+
+void HudTest::silenceNextSpin(Value patch) {
+    for (const char* notice : {"badges", "coupon", "wt"})
+        patch.set(notice, nullptr);
+    patchReply("spin", patch, 200ms);
 }
 
 Value HudTest::addBonus(std::string_view type) {

@@ -16,7 +16,9 @@ protected:
     /// Starts the game and waits for the player's turn.
     void play(const std::string& config = OSTRIVAL);
     /// Queues the outcome of the next spins; the patch goes into each of their replies.
-    void expectSpins(std::string_view outcome, int count = 1, Value patch = Value::object());
+    void expectSpins(std::string_view outcome, int count = 1, const Value& patch = Value::object());
+    /// Keeps the next reply from announcing a badge, a coupon or a big win.
+    void silenceNextSpin(Value patch = Value::object());
     /// Gives the game a bonus of that type. The patch that is returned wins it.
     Value addBonus(std::string_view type);
 

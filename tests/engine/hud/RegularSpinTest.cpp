@@ -60,6 +60,41 @@ TEST_P(EachGame, NoPressDuringASpinSpinsAgainOrLocksTheHud) {
     expectServersBalance();
 }
 
+TEST_P(EachGame, AWinTakesTheSameTimeMutedOrNot) {
+    play(GetParam());
+    const auto timeAutoSpin = [&](int seed) {
+        standIn().forceStops({seed, seed * 2, seed * 3, 0, 0});
+        silenceNextSpin(R"({"bonus": null})"_value);
+        const Seconds began = now();
+        slotServer().SetAutoStart(1);
+        send(Hud::TRANSIT_TO, Hud::STATE_AUTOSPIN);
+        waitForState(Hud::STATE_REGULAR_SPIN);
+        const Seconds taken = now() - began;
+        runFor(2s);
+        return taken.count();
+    };
+    int seed = 0;
+    double withSound = timeAutoSpin(seed);
+    while (slotServer().GetWin() == 0 && seed < 10)
+        withSound = timeAutoSpin(++seed);
+    ASSERT_GT(slotServer().GetWin(), 0);
+
+    send(MessagesVO::FROM_CLIENT_SOUNDS_MUTE);
+    send(MessagesVO::FROM_CLIENT_SOUNDS_BG_MUTE);
+    EXPECT_NEAR(timeAutoSpin(seed), withSound, 0.1);
+}
+
+TEST_P(EachGame, ThePaytableDisablesTheHudUntilItsButtonClosesIt) {
+    play(GetParam());
+    openTable("ButtonInfo");
+    EXPECT_EQ(state(), Hud::STATE_DISABLED);
+    pressSpace();
+    EXPECT_FALSE(shared().IsRotating);
+    screenshot(concat("paytable-", split(GetParam(), "/")[1]));
+    tap("ButtonInfo");
+    runUntilIdle(2s);
+}
+
 TEST_F(RegularSpin, StopIsOfferedWithTheReplyAndShortensTheSpin) {
     play();
     expectSpins("loss", 2);

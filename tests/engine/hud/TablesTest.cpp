@@ -3,6 +3,7 @@
 #include "engine/games/slotgame/ui/ColorAdjust.h"
 #include "engine/core/SharedObjectManager.h"
 #include "platform/display/Stage.h"
+#include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/hud/HudTest.h"
 
 namespace solvenna::test {
@@ -88,7 +89,7 @@ TEST_F(HudTables, TheNewerAutoSpinTableIsRaisedBehindItsMaskAndFollowsTheHud) {
     runFor(1.1s);
     EXPECT_EQ(table.position(), (Point{150, 0}));
     input([&](Stage&) { table.child("item_1").dispatch(EventKind::Click); });
-    EXPECT_EQ(slotServer().GetAutoStart(), 49);
+    EXPECT_EQ(slotServer().GetAutoStart(), shared().Game->Params.AutoSpinsArray[1] - 1);
 }
 
 TEST_F(HudTables, TurboStaysInThePlayersHandsDuringASpin) {

@@ -73,11 +73,15 @@ void SpinHoldRunAutoSpin::startAutoSpins() {
 }
 
 void SpinHoldRunAutoSpin::press() {
+    // A finger that opened the switch and was lifted on it made no click.
+    if (std::exchange(heldOnReels_, false))
+        locked_ = false;
     if (shared().IsAutoStart)
         return;
     hold_.replace(callLater(this, AUTO_PLAY_WAIT, [this] {
         // A finger that was lifted beside the reels is not heard here.
-        if (stage()->isPointerDown())
+        heldOnReels_ = stage()->isPointerDown();
+        if (heldOnReels_)
             startAutoSpins();
     }));
 }

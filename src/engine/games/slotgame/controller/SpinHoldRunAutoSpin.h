@@ -38,6 +38,7 @@ private:
     bool switchShown_ = false;
     /// The next click is only the end of the press that opened the switch.
     bool locked_ = false;
+    bool heldOnReels_ = false;
     bool respinning_ = false;
     std::string hudState_;
     Connection hold_;
