@@ -32,7 +32,9 @@ function(game)
   local choice(tone) = kit.slab(82, 40, tone, 10);
   local bets = std.length(game.rules.bets);
   local betGrid(make) = kit.grid(bets, std.ceil(bets / 2), 86, 44, make);
-  local swatch(hue) = kit.disc(26, game.accent) { filters: [{ adjust: { hue: hue } }] };
+  // The turns of hue that the engine gives to a table of six colours.
+  local hues = [-70, 0, 80, 180, 155, 131];
+  local swatch(i) = kit.disc(22, game.accent) { filters: [{ adjust: { hue: hues[i] } }] };
   // Games with the common free-spin table use the newer auto-spin table, whose items are built differently.
   local autoSpinItem(i) =
     local count(name) = kit.named(name, kit.number(game.params.autospins_array[i], 20, 76));
@@ -83,11 +85,11 @@ function(game)
       kit.named('TxtFullBet', kit.number('', 24, 122), 566, MIDDLE),
       kit.named('TxtLineBet', kit.label('', 13, 64, '#fff', 'left'), 612, -14),
       kit.named('TxtWin', kit.number('', 30, 182, kit.gold), 790, MIDDLE),
-      table('ColorsTable', 216, 220, kit.row(3, 66, function(i)
-        kit.toggle([swatch([180, 90, 0][i]), kit.icon('check', 26)], swatch([180, 90, 0][i])) { name: 'item_' + (i + 1) })),
+      table('ColorsTable', 274, 342, kit.row(std.length(hues), 53, function(i)
+        kit.toggle([swatch(i), kit.icon('check', 24)], swatch(i)) { name: 'item_' + (i + 1) })),
       table('BetsTable', 227, 450, betGrid(function(i) { use: 'BetChoice', name: 'item_' + (i + 1) })
                                    + betGrid(function(i) kit.named('text_' + (i + 1), kit.number('', 19, 78)))),
-      table('AutoSpinTable', 852, 280, kit.grid(std.length(game.params.autospins_array), 3, 86, 44, autoSpinItem)),
+      table('AutoSpinTable', 841, 304, kit.grid(std.length(game.params.autospins_array), 3, 92, 44, autoSpinItem)),
     ] },
     library:: { BetChoice: kit.toggle(choice(kit.green), choice(kit.night)) },
 

@@ -53,6 +53,8 @@ local base = {
     scatter: withRole('scatter'),
     big_win_rate: rules.bigWins.big,
     autospins_array: [10, 25, 50, 100, 250, 500],
+    // Of the HUD's six colours, the art's own.
+    hud_color: 2,
     mask_lines: true,
     show_line_button: true,
     line_buttons_clickable: true,

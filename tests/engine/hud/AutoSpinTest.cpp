@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/controller/hud/Stake.h"
-#include "platform/display/Stage.h"
 #include "engine/hud/HudTest.h"
+#include "platform/display/Stage.h"
 
 namespace solvenna::test {
 

@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/hud/Stake.h"
-#include "platform/display/Stage.h"
-#include "platform/core/Strings.h"
 #include "engine/hud/HudTest.h"
+#include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 
 namespace solvenna::test {
 
@@ -63,7 +63,7 @@ TEST_P(EachGame, NoPressDuringASpinSpinsAgainOrLocksTheHud) {
 TEST_P(EachGame, AWinTakesTheSameTimeMutedOrNot) {
     play(GetParam());
     const auto timeAutoSpin = [&](int seed) {
-        standIn().forceStops({seed, seed * 2, seed * 3, 0, 0});
+        standIn().forceStops({seed % 4, seed / 4, seed % 7, 0, 0});
         silenceNextSpin(R"({"bonus": null})"_value);
         const Seconds began = now();
         slotServer().SetAutoStart(1);
@@ -73,11 +73,12 @@ TEST_P(EachGame, AWinTakesTheSameTimeMutedOrNot) {
         runFor(2s);
         return taken.count();
     };
+    const auto hasWon = [] { return slotServer().GetWin() > 0 || slotServer().getFirstWin() > 0; };
     int seed = 0;
     double withSound = timeAutoSpin(seed);
-    while (slotServer().GetWin() == 0 && seed < 10)
+    while (!hasWon() && seed < 40)
         withSound = timeAutoSpin(++seed);
-    ASSERT_GT(slotServer().GetWin(), 0);
+    ASSERT_TRUE(hasWon());
 
     send(MessagesVO::FROM_CLIENT_SOUNDS_MUTE);
     send(MessagesVO::FROM_CLIENT_SOUNDS_BG_MUTE);

@@ -1,8 +1,8 @@
-#include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/CSlotController.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/hud/HudTest.h"
 
 namespace solvenna::test {
@@ -22,7 +22,8 @@ protected:
         spy().onMessage = [this](const Envelope& msg) {
             if (msg.is(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE))
                 return pauseAnswer;
-            return static_cast<int>(msg.is(CSlotController::PAUSE_BONUS) || (msg.is(FreeSpins::READY_TO_SPIN) && hasFreeSpins));
+            return static_cast<int>(msg.is(CSlotController::PAUSE_BONUS) ||
+                                    (msg.is(FreeSpins::READY_TO_SPIN) && hasFreeSpins));
         };
     }
 
@@ -31,8 +32,9 @@ protected:
 };
 
 TEST_F(HudStates, ABonusLeadsToItsStateFromRegularAndFromAutoSpin) {
-    const std::tuple<const char*, std::string_view, int> cases[] = {
-        {"freeSpin", Hud::STATE_POPUP_PRESPIN, 1}, {"altFreeSpin", Hud::STATE_DISABLED, 0}, {"normal", Hud::STATE_DISABLED, 1}};
+    const std::tuple<const char*, std::string_view, int> cases[] = {{"freeSpin", Hud::STATE_POPUP_PRESPIN, 1},
+                                                                    {"altFreeSpin", Hud::STATE_DISABLED, 0},
+                                                                    {"normal", Hud::STATE_DISABLED, 1}};
     const Value winsBonus = addBonus("normal");
     playAlone();
     for (const auto& [type, expected, starts] : cases) {

@@ -1,10 +1,11 @@
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/AutoSpinsTableController.h"
-#include "engine/games/slotgame/ui/ColorAdjust.h"
 #include "engine/core/SharedObjectManager.h"
-#include "platform/display/Stage.h"
+#include "engine/games/slotgame/controller/AutoSpinsTableController.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/ui/ColorAdjust.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/hud/HudTest.h"
+#include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 
 namespace solvenna::test {
 
@@ -44,8 +45,7 @@ TEST_F(HudTables, TotalsFollowTheLinesAndOnlyOfferedBetsCanBeChosen) {
     EXPECT_EQ(textOf("BetsTable.text_5"), "300");
     EXPECT_EQ(art().child<Clip>("BetsTable.item_3").currentLabel(), "upOn");
     EXPECT_EQ(text("BetsTable.text_6"), "");
-    tap("BetsTable.item_6");
-    EXPECT_EQ(slotServer().GetCurrentBet(), 5);
+    EXPECT_FALSE(canTap("BetsTable.item_6"));
 
     tap("BetsTable.item_5");
     EXPECT_EQ(slotServer().GetCurrentBet(), 20);
@@ -59,18 +59,25 @@ TEST_F(HudTables, AColourIsKeptForTheNextGameUnlessThatLacksIt) {
     const auto isRecoloured = [this] { return !art().child("colorContainer").filters().empty(); };
     EXPECT_FALSE(isRecoloured());
     openTable("ButtonColor");
-    tap("ColorsTable.item_1");
+    tap("ColorsTable.item_5");
     runFor(0.5s);
     screenshot("hud-recoloured");
     unload();
 
     play(KASTILOO);
     EXPECT_TRUE(isRecoloured());
-    SharedObjectManager::getInstance().setData("hudColor", 5);
     unload();
 
-    play();
+    const auto item = [](int number) {
+        return concat(R"({"frames": 2, "labels": {"upOff": 1, "upOn": 2}, "name": "item_)", number, "\"}");
+    };
+    addAsset("Hud", concat(R"({"children": [{"rect": [0, -80, 1280, 80], "fill": "#000"},
+        {"name": "colorContainer", "children": []}, {"name": "ColorsTable", "children": [)",
+                           item(1), ",", item(2), ",", item(3), "]}]}"));
+    setParam("hud_color", 0);
+    start(OSTRIVAL);
     EXPECT_FALSE(isRecoloured());
+    EXPECT_EQ(art().child<Clip>("ColorsTable.item_3").currentLabel(), "upOn");
     EXPECT_EQ(SharedObjectManager::getInstance().getData("hudColor").integer(), 5);
 }
 

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/controller/SlotStatsController.h"
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
+#include "engine/games/slotgame/controller/SlotStatsController.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/hud/HudTest.h"
 

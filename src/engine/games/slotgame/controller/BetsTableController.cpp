@@ -23,6 +23,7 @@ void BetsTableController::fill() {
     for (const double bet : serverInterface().GetBets())
         totals.push_back(totalText(bet, serverInterface().GetLinesCount()));
     list().setText(totals);
+    list().setEnabledCount(Stake::betCount());
     list().setSelectedValueById({serverInterface().GetFullBet() > 0 ? Stake::betIndex() : 0});
 }
 

@@ -32,6 +32,11 @@ void List::setText(const std::vector<std::string>& texts) {
         texts_[index]->setText(index < texts.size() ? texts[index] : "");
 }
 
+void List::setEnabledCount(int count) {
+    for (int index = 0; index < itemsCount(); ++index)
+        items_[index]->setEnable(index < count);
+}
+
 void List::setSelectedValueById(const std::vector<int>& indexes) {
     for (const int index : indexes)
         if (index >= itemsCount())

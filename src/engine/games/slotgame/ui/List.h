@@ -20,6 +20,8 @@ public:
     void setText(const std::vector<std::string>& texts);
     /// Switches the items of these indexes, from 0, on and all others off.
     void setSelectedValueById(const std::vector<int>& indexes);
+    /// Enables that many items from the first on, and disables the rest.
+    void setEnabledCount(int count);
     int itemsCount() const { return static_cast<int>(items_.size()); }
 
 protected:
