@@ -43,6 +43,7 @@ private:
     void lightNextLamp();
     void placeOnCell(Clip& lamp, Cell cell) const;
     void addBoom();
+    void removeLamps();
     void showCollectFreespinPopup();
     void creditAll();
     void checkToStartSpin();

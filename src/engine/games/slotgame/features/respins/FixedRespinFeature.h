@@ -8,7 +8,6 @@
 
 namespace solvenna::engine {
 
-class BitmapTextField;
 class CSlots;
 
 class FixedRespinFeature : public RespinFeature {
@@ -48,7 +47,6 @@ protected:
     bool _respinsStarted = false;
     bool _introPopupShowed = false;
     Ref<Clip> _mcInfo;
-    Ref<BitmapTextField> _txtCurrent;
 
 private:
     bool isOwnBonusPending() const;
@@ -58,7 +56,6 @@ private:
     /// Empty between runs, and from the reply to the last step on.
     std::string _bonusKey;
     bool lastStepAnswered_ = false;
-    Ref<BitmapTextField> _txtMax;
 };
 
 } // namespace solvenna::engine

@@ -6,6 +6,8 @@
 
 namespace solvenna::engine {
 
+class BitmapTextField;
+
 struct RespinTraits {
     enum class Payout {
         /// When the player presses Collect in the results.
@@ -54,7 +56,7 @@ private:
     void showRespinsHud();
     void showRespinsLeft();
     void showWins();
-    void payOut();
+    void finishPayout();
     void removeDisplay();
 
     RespinTraits traits_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/games/slotgame/features/respins/FixedRespinFeature.h"
+#include "platform/core/Connection.h"
 
 namespace solvenna::engine {
 
@@ -45,6 +46,7 @@ private:
     Ref<Clip> background_;
     Ref<Clip> results_;
     Ref<IWinText> resultsText_;
+    Connection collectClick_;
 };
 
 } // namespace solvenna::engine

@@ -1,0 +1,125 @@
+#include "engine/games/slotgame/features/respins/FixedRespinFeature.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/config/GameParams.h"
+#include "engine/games/slotgame/freerotation/RunArt.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Strings.h"
+
+#include <algorithm>
+
+namespace solvenna::engine {
+
+FixedRespinFeature::FixedRespinFeature(std::string bonusId, CSlots& reelsView)
+    : _reelsView(reelsView), _numberOfRespins(gameParams().numberOfRespins), _bonusId(std::move(bonusId)) {}
+
+void FixedRespinFeature::init() {
+    RespinFeature::init();
+    if (!isOwnBonusPending())
+        return;
+    lockBuyButton(true);
+    beginRun(std::max(slotServer().lastStep, 1));
+}
+
+int FixedRespinFeature::ProcessMessage(const Envelope& msg) {
+    if (!msg.is(BonusGameHolderMessages::START))
+        return RespinFeature::ProcessMessage(msg);
+    startRespinAfterAnimations();
+    return 1;
+}
+
+void FixedRespinFeature::dispose() {
+    FixedRespinFeature::removeAnimations();
+    RespinFeature::dispose();
+}
+
+bool FixedRespinFeature::isOwnBonusPending() const {
+    return slotServer().GetBonusId() == _bonusId;
+}
+
+Value FixedRespinFeature::restoreRecord() const {
+    return isOwnBonusPending() ? slotServer().LastSpin["bonus"]["restore"] : Value();
+}
+
+void FixedRespinFeature::beginRun(int step) {
+    _step = step;
+    _bonusKey = slotServer().GetBonusKey();
+    _respinsStarted = true;
+    lastStepAnswered_ = false;
+    initAnimations();
+}
+
+void FixedRespinFeature::initAnimations() {
+    if (gameParams().useNewRespinsHud || usesCommonTable() || _mcInfo)
+        return;
+    _mcInfo = findAsset("RespinInfo");
+    if (!_mcInfo)
+        return;
+    showText(_mcInfo.get(), "txtCurrent", concat(_step));
+    showText(_mcInfo.get(), "txtMax", concat(_numberOfRespins));
+    addChild(_mcInfo);
+    if (shared().isMobile())
+        _mcInfo->setY(_reelsView->getReelPos(1).y);
+}
+
+void FixedRespinFeature::removeAnimations() {
+    takeDown(_mcInfo);
+}
+
+void FixedRespinFeature::prepareRespin() {
+    chooseReels(CSlots::Width(), [](int reel) {
+        return std::ranges::any_of(CSlots::windowOf(slotServer().GetWheel(), reel),
+                                   [](int symbol) { return symbol != ID_SYMBOL; });
+    });
+}
+
+void FixedRespinFeature::showPopup(Callback onEnd) {
+    if (_step < 2 && !std::exchange(_introPopupShowed, true))
+        RespinFeature::showPopup(std::move(onEnd));
+}
+
+void FixedRespinFeature::startRespin(const Message<Value>* /*delegate*/) {
+    if (slotServer().GetWin() == 0)
+        startRespinAfterAnimations();
+}
+
+void FixedRespinFeature::startRespinAfterAnimations() {
+    if (_bonusKey.empty()) {
+        if (!isOwnBonusPending())
+            return;
+        beginRun(1);
+    }
+    spinStep(_bonusKey, _step);
+}
+
+void FixedRespinFeature::responseRecieved(const Value& reply) {
+    showText(_mcInfo.get(), "txtCurrent", concat(_step));
+    parseStep(reply);
+    slotServer().SetFreeSpinsTotalWin(reply["summ"].numberOr(0));
+    ++_step;
+    lastStepAnswered_ = reply["counter"].integer() <= 0;
+    if (lastStepAnswered_)
+        _bonusKey.clear();
+    else // The spin has cleared it, and it is how the HUD knows that the run goes on.
+        slotServer().SetBonusId(_bonusId);
+    SendMessageExclude(MessagesVO::GOT_SPIN);
+}
+
+void FixedRespinFeature::endSlots() {
+    if (!std::exchange(lastStepAnswered_, false))
+        return;
+    removeAnimations();
+    announceEnd();
+    _step = 0;
+    _respinsStarted = _introPopupShowed = false;
+}
+
+void FixedRespinFeature::announceEnd() {
+    SendMessageToAll(END);
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,114 @@
+#include "engine/games/slotgame/features/respins/StagedRespinFeature.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/freerotation/RunArt.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/Checker.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/shared/MessagesVO.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+constexpr int RESULTS_COUNT_FRAMES = 60;
+/// The answer to the HUD's pause query that makes it wait without changing its state.
+constexpr int SHOW_PENDING = 2;
+
+} // namespace
+
+void StagedRespinFeature::init() {
+    // The pop-ups' buttons still take input.
+    setPointerEnabled(false);
+    FixedRespinFeature::init();
+}
+
+int StagedRespinFeature::ProcessMessage(const Envelope& msg) {
+    if (msg.is(CCollectFeaturePopupHandlerMessages::IS_COLLECTED))
+        return hasResultsOpen();
+    if (msg.is(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE))
+        return _respinWin > 0 && !Checker::hasRespin() ? SHOW_PENDING : 0;
+
+    if (msg.is(PREPARE)) {
+        lockBuyButton(true);
+        shared().isLockBalance = true;
+    } else if (msg.isAnyOf(CWinAnimationMessages::END_ANIMATION, BonusGameHolderMessages::START) &&
+               _resultPopupCanBeShown) {
+        // Not every win display sends the first of the two.
+        showPendingResults();
+    } else {
+        return FixedRespinFeature::ProcessMessage(msg);
+    }
+    return 1;
+}
+
+void StagedRespinFeature::dispose() {
+    removeBackground();
+    FixedRespinFeature::dispose();
+}
+
+bool StagedRespinFeature::hasWinToCollect() const {
+    return _respinWin > 0 || slotServer().GetWin() > 0;
+}
+
+void StagedRespinFeature::awaitResults() {
+    SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+    _resultPopupCanBeShown = true;
+    if (slotServer().GetWin() == 0)
+        showPendingResults();
+}
+
+void StagedRespinFeature::showPendingResults() {
+    _resultPopupCanBeShown = false;
+    showResults();
+}
+
+void StagedRespinFeature::showResults() {
+    removeResults();
+    results_ = findAsset("RespinResults");
+    if (!results_) {
+        skipWait("the results of respins", this, [this] { collect(); });
+        return;
+    }
+    addChild(results_).gotoAndPlay(1);
+    resultsText_ = addWinText<SimpleWinText>(updater(), results_.get(), "txtValue", RESULTS_COUNT_FRAMES);
+    if (resultsText_)
+        resultsText_->update(_respinWin);
+    collectClick_ = results_->child("btnCollect").onClick(this, [this] { collect(); });
+    sounds().PlayInGroup(CSoundsList::GROUP_RESPIN, CSoundsList::RESPIN_FEATURE_RESULTS_POPUP);
+}
+
+void StagedRespinFeature::removeResults() {
+    collectClick_.disconnect();
+    takeDown(updater(), resultsText_);
+    takeDown(results_);
+}
+
+void StagedRespinFeature::releaseWin() {
+    shared().isLockBalance = false;
+    SendMessageExclude(SlotHudMessages::RESTORE_STATE);
+    SendMessageExclude(MessagesVO::UPDATE_HUD_BALANCE);
+    SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
+}
+
+void StagedRespinFeature::playCollectSound() {
+    sounds().PlayInGroup(CSoundsList::GROUP_RESPIN, CSoundsList::BUTTON_COLLECT_CLICK);
+}
+
+void StagedRespinFeature::showBackground() {
+    removeBackground();
+    background_ = findAsset("RespinBg");
+    if (background_)
+        _reelsView->addChildAt(background_, 0);
+}
+
+void StagedRespinFeature::removeBackground() {
+    takeDown(background_);
+}
+
+} // namespace solvenna::engine
