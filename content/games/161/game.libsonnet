@@ -37,7 +37,7 @@ slot.game {
   },
   music+: { root: 65, tempo: 84, lead: kit.sound.instruments.bell },
   paytablePages: 4,
-  ruleNotes: ['Winning symbols vanish and new ones fall in, until nothing more wins.'],
+  ruleNotes+: ['Winning symbols vanish and new ones fall in, until nothing more wins.'],
 
   mover: 'downSymbol',
 }

@@ -3,7 +3,7 @@ local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
 
-slot.game {
+slot.game + slot.respins.fixed + {
   local game = self,
   local stack = game.wins.stack('2', game.mascot),
   rules: import 'rules.libsonnet',
@@ -31,7 +31,7 @@ slot.game {
   },
   music+: { root: 67, tempo: 120, lead: kit.sound.instruments.piano },
   paytablePages: 6,
-  ruleNotes: ['Wilds and top symbols come in stacks of three.'],
+  ruleNotes+: ['Wilds and top symbols come in stacks of three.'],
 
   mover: 'sequence',
   assets+: { WildStack: stack.intro, WildStackLoop: stack.loop },

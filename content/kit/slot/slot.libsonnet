@@ -2,6 +2,7 @@
 // Features add themselves with `assets+:`, `counts+:`, `params+:`, `bonuses+:`, `elements+:`, `sounds+:` and `files+:`.
 local kit = import '../kit.libsonnet';
 local config = import 'config.libsonnet';
+local freeSpins = import 'freespins.libsonnet';
 local m = import 'metrics.libsonnet';
 
 local mapKeys(object, make) = [make(key) for key in std.objectFields(object)];
@@ -91,6 +92,7 @@ local base = {
     Reel: machine.reel,
   },
   wins: (import 'wins.libsonnet')(game),
+  popups: (import 'popups.libsonnet')(game),
   windowMask: machine.windowMask,
 
   // A cell's origin is its top left corner, except in cascades, which shrink and turn a symbol about its origin.
@@ -108,7 +110,9 @@ local soundFiles(game) =
 local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: game.library };
 
 {
-  game: base,
+  game: base + freeSpins.gift,
+  freeSpins: freeSpins,
+  respins: import 'respins.libsonnet',
   metrics: m,
   symbol: import 'symbols.libsonnet',
   scenery: import 'scenery.libsonnet',

@@ -43,7 +43,8 @@ int CSlotController::ProcessMessage(const Envelope& msg) {
 void CSlotController::onLogged() {
     try {
         // A cascading game restores the HUD by itself, once its first symbols have fallen.
-        if (!params().isCascading() && (shared().IsGiftFreeRotatingFromLobby || Checker::isFreespinsBonus()))
+        const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
+        if (!params().isCascading() && (fromLobby || Checker::isFreespinsBonus()))
             SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
     } catch (const std::exception& error) {
         LobbyDataSender::sendUpError(concat("Slot controller logged: ", error.what()));

@@ -1,5 +1,10 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 
+#include "engine/games/slotgame/features/FreezingWildFeature.h"
+#include "engine/games/slotgame/features/WildFreespinsFeature.h"
+#include "engine/games/slotgame/features/respins/ExtraFixedRespinFeature.h"
+#include "engine/games/slotgame/features/respins/RespinVariants.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotation.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "platform/core/Value.h"
 
@@ -53,6 +58,17 @@ Ref<CModule> FeatureClasses::create(std::string_view className, const FeatureCon
 
 FeatureClasses::FeatureClasses() {
     // One line for each class, in any order: add<ClockFeature>("ClockFeature");
+    add<CExtraFreeRotation>("CExtraFreeRotation");
+    add<WildFreespinsFeature>("WildFreespinsFeature");
+    add<FreezingWildFeature>("FreezingWildFeature");
+    add<RespinFeature>("RespinFeature");
+    add<FixedRespinFeature>("FixedRespinFeature");
+    add<ExtraFixedRespinFeature>("ExtraFixedRespinFeature");
+    add<TobbrickRespinFeature>("TobbrickRespinFeature");
+    add<VormandaRespinFeature>("VormandaRespinFeature");
+    add<YarvessaRespinFeature>("YarvessaRespinFeature");
+    add<HavelundRespinFeature>("HavelundRespinFeature");
+    add<SculvaneRespinFeature>("SculvaneRespinFeature");
 }
 
 } // namespace solvenna::engine

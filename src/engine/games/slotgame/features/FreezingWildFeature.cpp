@@ -147,7 +147,7 @@ void FreezingWildFeature::removeAnimations() {
         Clip& thaw = *placeClip("LoopAniEnd", cell.point);
         thaw.playOnce(this, [&thaw] { thaw.removeFromParent(); });
     }
-    startSoundEnd_.disconnect();
+    startSoundEnd_.cancel();
     sounds().StopGroup(SOUND_GROUP);
     sounds().PlayInGroup(SOUND_GROUP, CSoundsList::LOOP_END);
     looping_ = false;

@@ -106,7 +106,8 @@ void CExtraFreeRotation::init() {
     chooseSpinCount();
     state().TotalWin = slotServer().GetWin();
     // This puts a notice for connection problems above the mode's clips.
-    BaseGameTask::processConnection(*ModuleManager(), *make<CasinoJSONConnection>(this, [] {}, shared()));
+    BaseGameTask::processConnection(*ModuleManager(), *make<CasinoJSONConnection>(
+                                                          this, [] {}, shared()));
     if (isUnderWay())
         resumeRun();
     restoreMultiplier();

@@ -39,7 +39,10 @@ Seconds countUpTimeForWinning(std::string_view endSound) {
 } // namespace
 
 CFreeRotationResults::CFreeRotationResults(const Value& doc, bool isGiftRotations, int bonusId)
-    : baseWin_(amountOf(doc["gamewin"])), totalWin_(amountOf(doc["summ"])), isGift_(isGiftRotations), bonusId_(bonusId) {
+    : baseWin_(amountOf(doc["gamewin"])),
+      totalWin_(amountOf(doc["summ"])),
+      isGift_(isGiftRotations),
+      bonusId_(bonusId) {
     shared().IsFreeRotating = shared().IsFreeRotationActive = false;
 }
 

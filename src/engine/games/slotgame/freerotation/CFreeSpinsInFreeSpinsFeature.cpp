@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view LAMP_CLIP = "LampAnim";
 constexpr std::string_view POPUP_CLIP = "collectFreespinPopup";
-constexpr std::string_view MISMATCH_LINE = "SERVER RESPONSE BUG :)";
+constexpr const char* MISMATCH_LINE = "SERVER RESPONSE BUG :)";
 constexpr int SCANNED_REELS = 5;
 constexpr int SCANNED_ROWS = 3;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
 
 #include <deque>
 
@@ -14,16 +15,13 @@ namespace solvenna::engine {
 
 class CFreeRotationCollectMoveAnimation;
 
-class CFreeSpinsInFreeSpinsFeature final : public CModule {
+class CFreeSpinsInFreeSpinsFeature final : public CModule, public CFreeSpinsInFreeSpinsFeatureMessages {
 public:
     static constexpr std::string_view CONTAINER_CLIP = "CFreeRotationCollectFuture";
 
     static constexpr Message<> IS_LIVE{"IS_LIVE"};
     /// With the number of added spins.
     static constexpr Message<int> SHOW_WINGS{"SHOW_WINGS"};
-    static constexpr Message<> COLLECTING_IN_PROGRESS{"COLLECTING_IN_PROGRESS"};
-    /// Asked when the show is over. A module that answers sends UNPAUSE and READY_TO_SPIN itself, later.
-    static constexpr Message<> START_SPIN_IF_READY{"START_SPIN_IF_READY"};
 
     /// The share of the first of `cells` cells: at least 1, and at most half of what the others can spare.
     static int generateAddCountForOneSymbol(int spins, int cells);

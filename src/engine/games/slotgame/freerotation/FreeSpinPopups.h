@@ -2,8 +2,8 @@
 // clip that announces more spins. Each is skipped in a game that lacks its art.
 #pragma once
 
-#include "platform/core/Connection.h"
 #include "platform/core/Object.h"
+#include "platform/core/Time.h"
 
 #include <string_view>
 

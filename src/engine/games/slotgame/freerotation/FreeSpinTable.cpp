@@ -147,7 +147,6 @@ void FreeSpinTable::showCascadeWin() {
 }
 
 void FreeSpinTable::onSpinEnd() {
-    // The cascade's own list may have been used up by the time that the spin ends.
     if (cascadeSteps_ > 0)
         countTotal(runTotal());
 }

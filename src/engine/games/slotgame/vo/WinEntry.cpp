@@ -4,7 +4,13 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 namespace solvenna::engine {
+
+int WinEntry::cellCount() const {
+    return static_cast<int>(std::ranges::count_if(Positions, [](int row) { return row != 0; }));
+}
 
 int WinEntry::rowOn(int reel) const {
     return hasIndex(Positions, reel) ? Positions[reel] : 0;

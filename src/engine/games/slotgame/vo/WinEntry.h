@@ -17,6 +17,8 @@ struct WinEntry {
 
     /// That reel's entry of `Positions`; 0 also for a reel that the server left out.
     int rowOn(int reel) const;
+    /// How many reels take part.
+    int cellCount() const;
 
     bool operator==(const WinEntry&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
+#include "platform/core/Time.h"
 
 namespace solvenna {
 class Clip;

@@ -84,7 +84,7 @@ void StagedRespinFeature::showResults() {
 }
 
 void StagedRespinFeature::removeResults() {
-    collectClick_.disconnect();
+    collectClick_.cancel();
     takeDown(updater(), resultsText_);
     takeDown(results_);
 }
