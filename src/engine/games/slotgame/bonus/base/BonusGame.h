@@ -1,0 +1,123 @@
+// The base of every bonus game. It gets the game's sounds ready and then starts it, afresh or from a restore document.
+//
+//     class ChestBonus final : public BonusGame {
+//     public:
+//         using BonusGame::BonusGame;
+//
+//     private:
+//         std::vector<std::string> bonusSounds() const override { return {"bonusbg", "win"}; }
+//
+//         void onInit() override {
+//             showScene();
+//             for (Clip* chest : scene().numbered<Clip>("mcChest"))
+//                 chest->onClick(this, [this, chest] { pick(*chest); });
+//             host().SoundPlayInGroup(CSoundsList::GROUP_BG, "bonusbg", true);
+//         }
+//
+//         void pick(Clip& chest) {
+//             scene().setInputEnabled(false);
+//             host().GetBonusData(1, step++, [this, &chest](const Value& answer) {
+//                 balance = answer["balance"].number();
+//                 win = answer["win"].number();
+//                 chest.playTo("open", this, [this] { host().SubmitWinScoreEndExit(balance, win, 1s); });
+//             });
+//         }
+//     };
+//
+// A game needs no `dispose`: whatever is owned by `this`, by a part from `addPart` or by the host ends with it. It
+// becomes playable through one line in BonusClasses.cpp.
+#pragma once
+
+#include "engine/games/slotgame/bonus/base/IBaseGame.h"
+#include "platform/movie/Clip.h"
+
+namespace solvenna::engine {
+
+class BitmapTextField;
+class CCasinoShared;
+class CSlotGameServerInterface;
+
+/// How the host starts and ends a game.
+class IBaseBonusGame {
+public:
+    virtual ~IBaseBonusGame() = default;
+
+    virtual void init(IBaseGame& host, const Value& restoreDocument) = 0;
+    virtual void dispose() = 0;
+};
+
+/// What a game carries from one reply to the next. Neither the base nor the host reads it.
+struct IBonusGame {
+    /// The "version" of the next request.
+    int step = 0;
+    double balance = NOT_A_NUMBER;
+    double win = NOT_A_NUMBER;
+};
+
+class BonusGame : public Container, public IBaseBonusGame, public IBonusGame {
+public:
+    explicit BonusGame(Clip& scene);
+    ~BonusGame() override;
+
+    // For the host. The last three may be called while the sounds still load, so before `onInit` or `Restore`.
+
+    void init(IBaseGame& host, const Value& restoreDocument) final;
+    /// Calls `dispose`, and ends the callbacks of the game and its parts.
+    void end();
+    /// Once in every step of the engine.
+    virtual void update() {}
+    /// Hears every broadcast. The answer is ignored.
+    virtual int ProcessMessage(const Envelope& /*msg*/) { return 0; }
+    /// For last messages, and for undoing what the game did to the slot. There is no need to call the base.
+    void dispose() override {}
+
+    // For the game and its parts
+
+    IBaseGame& host() const { return *host_; }
+    IBaseGame& bonusGameHolder() const { return host(); }
+    static CSlotGameServerInterface& serverInterface();
+    static CCasinoShared& casinoShared();
+
+    /// On a phone it comes stopped on its first frame.
+    Clip& scene() const { return *scene_; }
+    /// Adds the scene to the game, at which the host drops the preloader and hides what the scene replaces.
+    Clip& showScene() { return addChild(scene_); }
+    /// A new instance of an export of the bonus movie. Throws if there is none.
+    Ref<Clip> newClip(std::string_view name) const;
+
+    /// Makes a companion object (a target, a wheel, a counter) that lasts, with its callbacks, as long as the game.
+    template <std::derived_from<Object> Part, class... Args>
+    Part& addPart(Args&&... args) {
+        const auto part = make<Part>(std::forward<Args>(args)...);
+        keep(*part);
+        return *part;
+    }
+    /// The bitmap text of a field; the same one at each call. Throws if there is no such field.
+    BitmapTextField& bitmapText(const Container& holder, std::string_view path, bool autoSize = false);
+    /// Adds art to a container of the slot, such as `host().extraAniLayer()`, until the game ends.
+    void addOutside(Container& layer, DisplayObject& art);
+
+    double winTotal = NOT_A_NUMBER;
+
+protected:
+    /// Read once, when `host()` is known. A sound that is missing is skipped.
+    virtual std::vector<std::string> bonusSounds() const { return {}; }
+    /// Exactly one of these two is called, once. The document is the bets reply that reported the unfinished bonus.
+    virtual void onInit() {}
+    virtual void Restore(const Value& /*document*/) {}
+
+private:
+    void keep(Object& part);
+    void loadSoundFiles(const std::vector<std::string>& names);
+    void onSoundSettled();
+    void begin();
+
+    Ref<Clip> scene_;
+    Weak<IBaseGame> host_;
+    Value restoreDocument_;
+    int pendingSounds_ = 0;
+    std::vector<Ref<Object>> parts_;
+    std::vector<Weak<DisplayObject>> outsiders_;
+};
+
+} // namespace solvenna::engine
