@@ -1,11 +1,15 @@
 #include "WinTest.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/config/CCasinoConfig.h"
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/games/slotgame/win/winanimation/COverAnimation.h"
 #include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/win/winani/CWinAniItemAni.h"
+#include "engine/games/slotgame/win/winlines/CWinLine.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::test {
@@ -43,13 +47,13 @@ TEST_F(DefaultDisplay, ShowsLineAfterLineAndThenGivesTheGoSignalOnce) {
     }
 }
 
-TEST_F(DefaultDisplay, EachLineSoundsItsSymbolOrItsWildAndLaterPassesOnlyTick) {
+TEST_F(DefaultDisplay, EachLineSoundsItsWildItsSymbolOrASmallWinAndLaterPassesOnlyTick) {
     start(OSTRIVAL);
     play(THREE_LINES);
     waitFor([&] { return linesShown.size() == 6; }, "the second pass");
     std::erase_if(playedSounds,
-                  [](const std::string& name) { return !name.starts_with("Symbol") && name != "LineWinEnum"; });
-    EXPECT_THAT(playedSounds, ElementsAre("Symbol4", "Symbol2", "Symbol9", "LineWinEnum", "LineWinEnum"));
+                  [](const std::string& name) { return !name.starts_with("Symbol") && name != "SmallWin" && name != "LineWinEnum"; });
+    EXPECT_THAT(playedSounds, ElementsAre("Symbol4", "Symbol2", "SmallWin", "LineWinEnum", "LineWinEnum"));
 }
 
 TEST_F(DefaultDisplay, ShowsAllWinsAtOnceWhenSomethingWaitsForThem) {
@@ -119,6 +123,29 @@ TEST_F(DefaultDisplay, SizesThePoolsOfTheChosenSymbolSet) {
     EXPECT_THAT(coveredCells(), SizeIs(5));
 }
 
+TEST_F(DefaultDisplay, AFeatureCanAddACellToALineAndTurnItsSymbolsIntoOthers) {
+    start(OSTRIVAL);
+    land(THREE_LINES, R"({"winpos": [{"Line": 3, "win": 2.5, "Position": [3,3,3,0,0]}]})");
+    slotServer().FeatureWinPosition = {{{}, {}, {}, {}, CWinAniDef{.Id = "SlotItemAni11", .Slot = 4, .Pos = 0}}};
+    std::vector<bool> payLineShows;
+    spy().onMessage = [&](const Envelope& msg) {
+        if (CWinLine* const* line = msg.as(CWinAnimation::LINE_START_SHOW))
+            for (const auto& ani : (*line)->getWinAnis())
+                if (ani->slotId() < 3)
+                    ani->getFirstWinAniItem()->changeAnimation(5);
+        if (DisplayObject* const* mask = msg.as(MessagesVO::SET_LINES_MASK); mask && *mask && payLineShows.empty())
+            for (int reel = 0; reel < 5; ++reel)
+                payLineShows.push_back((*mask)->covers(slot().reelsView().getSymbol(reel, 2).stageBounds().center()));
+        return 0;
+    };
+    release();
+    EXPECT_THAT(coveredCells(), ElementsAre(2, 5, 8, 12));
+    EXPECT_THAT(shownSymbols(), Contains(5).Times(3));
+    EXPECT_THAT(payLineShows, ElementsAre(false, false, false, true, true));
+    waitForGoSignal(2s);
+    spy().onMessage = nullptr;
+}
+
 TEST_F(DefaultDisplay, GoesOnWhateverTheArtOrTheReplyLacks) {
     addAsset("Endless", R"({"frames": 9, "labels": {"static": 5}})");
     addAsset("Mute", R"({"frames": 9})");
@@ -152,7 +179,8 @@ TEST_F(DefaultDisplay, GoesOnWhateverTheArtOrTheReplyLacks) {
     }
 }
 
-TEST_F(DefaultDisplay, AStackUnfoldsBeforeItsLineShows) {
+TEST_F(DefaultDisplay, AStackUnfoldsBeforeItsLineShowsAndMayRideOutOnItsReel) {
+    setParam("isMoveExtSymbol", true);
     start(TOBBRICK);
     play(R"({"wheels": [8,4,9, 2,2,2, 8,4,10, 10,6,11, 11,7,5], "win": 5,
              "winpos": [{"Line": 1, "win": 5, "Position": [2,2,2,0,0]}]})");
@@ -163,6 +191,15 @@ TEST_F(DefaultDisplay, AStackUnfoldsBeforeItsLineShows) {
     screenshot("default-stack");
     EXPECT_THAT(coveredCells(), ElementsAre(1, 7));
     waitForGoSignal();
+
+    const Ref<Clip> stack = asset(shared().Game->Anis.front().Groups.back().Items.front().Src);
+    startSpin();
+    EXPECT_EQ(send(CWinAnimation::IS_LIVE), 0);
+    EXPECT_THAT(coveredCells(), IsEmpty());
+    const double restingY = stack->stageBounds().y;
+    waitFor([&] { return stack->stageBounds().y > restingY + 100; }, "the stack to move", 1s);
+    screenshot("default-stack-leaving");
+    waitFor([&] { return !stack->stage(); }, "the stack to leave", 2s);
 }
 
 TEST_F(DefaultDisplay, EachFallOfACascadeWaitsForItsWins) {
@@ -176,6 +213,24 @@ TEST_F(DefaultDisplay, EachFallOfACascadeWaitsForItsWins) {
     waitFor(MessagesVO::END_SLOTS);
     EXPECT_GE(spy().count(CWinAnimation::END_ANIMATION), 1);
     EXPECT_FALSE(shared().IsRotating);
+}
+
+TEST_F(WinTest, EveryGamesRealWinsAreShownAndCounted) {
+    for (const char* config : {OSTRIVAL, KASTILOO, TOBBRICK, OMBRESK}) {
+        start(config);
+        for (int round = 0; round < 8; ++round) {
+            SCOPED_TRACE(concat(config, " ", round));
+            standIn().forceOutcome("win");
+            spin();
+            // Every other spin is cut short by the next.
+            runFor(round % 2 == 0 ? 0.3s : 8.0s);
+            send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+        }
+        runFor(8s);
+        EXPECT_EQ(toNumber(replaceAll(textOf("TxtBalance"), ",", "")), standIn().balance()) << config;
+        send(CWinAnimation::DESTROY);
+        EXPECT_THAT(coveredCells(), IsEmpty());
+    }
 }
 
 TEST_F(DefaultDisplay, ABigSymbolGetsOneCloseUpBeforeItsLineGoesOn) {

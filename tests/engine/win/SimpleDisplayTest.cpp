@@ -19,14 +19,17 @@ using namespace testing;
 
 namespace {
 
+/// A winning wild would expand in this game.
+constexpr std::string_view WITHOUT_WILD = R"({"wheels": [8,4,9, 8,4,9, 8,4,9, 10,4,11, 11,4,10]})";
+
 class SimpleDisplay : public WinTest {
 protected:
-    /// Without the game's own win sounds and expanding wilds, which would set the pace.
-    void landQuietly(std::string_view changes = "{}") {
+    /// Without the game's own win sounds, which would set the pace.
+    void landQuietly(std::string_view changes = WITHOUT_WILD) {
         start(KASTILOO);
         shared().Game->winSounds.clear();
         shared().Game->symbolSounds.clear();
-        land(THREE_LINES, changes.size() > 2 ? changes : R"({"wheels": [8,4,9, 8,4,9, 8,4,9, 10,4,11, 11,4,10]})");
+        land(THREE_LINES, changes);
     }
     AnimationController& display() { return *findModule<AnimationController>(); }
     static double volumeOf(int group) { return sounds().GetGroup(group).Volume(); }
@@ -38,19 +41,22 @@ protected:
         return now() - begin;
     }
 
-    /// Whether the pay lines' picture shows anything in the middle of that cell.
+    /// Whether the pay lines' picture shows anything down the middle of that cell.
     bool lineCrosses(int reel, int row) {
         const Bitmap& picture = *findModule<SlotLines>()->findDescendant<Bitmap>();
-        const Point middle = slot().reelsView().getSymbol(reel, row).boundsIn(picture).center();
-        return picture.isShown() && picture.image()->pixel(toInt(middle.x), toInt(middle.y)).a > 0;
+        const Rect cell = slot().reelsView().getSymbol(reel, row).boundsIn(picture).inflated(0, -10);
+        for (int y = toInt(cell.top()); y < cell.bottom(); y += 4)
+            if (picture.image()->pixel(toInt(cell.center().x), y).a > 0)
+                return picture.isShown();
+        return false;
     }
 };
 
 TEST_F(SimpleDisplay, ShowsAllWinsAndThenLineAfterLine) {
     start(KASTILOO);
-    play(THREE_LINES);
+    play(THREE_LINES, WITHOUT_WILD);
     waitFor([&] { return spy().count(SlotStatsMessages::SHOW_WIN_IN_TIME) > 0; }, "the win to count");
-    EXPECT_THAT(coveredCells(), IsSupersetOf({0, 1, 2, 6, 7, 8, 10, 13}));
+    EXPECT_THAT(coveredCells(), SizeIs(11));
     runFor(0.6s);
     screenshot("simple-all");
     EXPECT_DOUBLE_EQ(volumeOf(CSoundsList::GROUP_MAIN_BG), 0.2);
@@ -156,7 +162,8 @@ TEST_F(SimpleDisplay, AReelHighClipOpensFirstAndKeepsItsCellsInSight) {
 TEST_F(SimpleDisplay, PayLinesAreCutAwayOverWinningCellsAndFadeWhenOnlySelected) {
     for (const bool drawn : {false, true}) {
         SCOPED_TRACE(drawn);
-        landQuietly(R"({"winpos": [{"Line": 1, "win": 1, "Position": [2,2,2,0,0]}]})");
+        landQuietly(R"({"wheels": [8,4,9, 8,4,9, 8,4,9, 10,5,11, 11,5,10],
+                        "winpos": [{"Line": 1, "win": 1, "Position": [2,2,2,0,0]}]})");
         shared().Game->linesParamsVO.reset();
         if (drawn)
             shared().Game->linesParamsVO = {.thickness = 6, .filters = {}, .linePositions = {{1, 1, 1, 1, 1}, {9}}};
