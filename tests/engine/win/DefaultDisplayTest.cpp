@@ -135,7 +135,7 @@ TEST_F(DefaultDisplay, AFeatureCanAddACellToALineAndTurnItsSymbolsIntoOthers) {
                     ani->getFirstWinAniItem()->changeAnimation(5);
         if (DisplayObject* const* mask = msg.as(MessagesVO::SET_LINES_MASK); mask && *mask && payLineShows.empty())
             for (int reel = 0; reel < 5; ++reel)
-                payLineShows.push_back((*mask)->covers(slot().reelsView().getSymbol(reel, 2).stageBounds().center()));
+                payLineShows.push_back((*mask)->covers(slot().reelsView().getSymbol(reel, 2).boundsIn(slot()).center()));
         return 0;
     };
     release();
@@ -195,6 +195,7 @@ TEST_F(DefaultDisplay, AStackUnfoldsBeforeItsLineShowsAndMayRideOutOnItsReel) {
     const Ref<Clip> stack = asset(shared().Game->Anis.front().Groups.back().Items.front().Src);
     startSpin();
     EXPECT_EQ(send(CWinAnimation::IS_LIVE), 0);
+    EXPECT_FALSE(isVisible("winText"));
     EXPECT_THAT(coveredCells(), IsEmpty());
     const double restingY = stack->stageBounds().y;
     waitFor([&] { return stack->stageBounds().y > restingY + 100; }, "the stack to move", 1s);

@@ -384,11 +384,14 @@ void CWinAnimation::onSpinStart() {
     nextSpinStarted_ = true;
     stillTimer_.cancel();
     sounds_->scope().close();
-    // Such a game's extended symbols ride out of the window on their reels.
-    if (isExpanding && params().isMoveExtSymbol)
-        updater().SendUpdaterMessage(CWinAni::REMOVE_EXT);
-    else
+    if (!isExpanding || !params().isMoveExtSymbol) {
         RemoveSelf();
+        return;
+    }
+    // The extended symbols ride out of the window on their reels, and nothing else stays.
+    updater().SendUpdaterMessage(CWinAni::REMOVE_EXT);
+    winLines_->GetLines().HideAllHilights();
+    winLines_->GetScatter().HideAllHilights();
 }
 
 void CWinAnimation::dispose() {

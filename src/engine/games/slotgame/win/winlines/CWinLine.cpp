@@ -81,13 +81,13 @@ void CWinLine::ShowAnis() {
 void CWinLine::Hide() {
     for (const auto& ani : winAnis_)
         ani->ToTopLayer(false);
-    setHilightsVisible(false);
+    HideHilights();
 }
 
 void CWinLine::Reset() {
     for (const auto& ani : winAnis_)
         ani->Reset();
-    setHilightsVisible(false);
+    HideHilights();
 }
 
 void CWinLine::setHilightsVisible(bool visible) {

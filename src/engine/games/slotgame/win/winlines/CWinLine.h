@@ -28,6 +28,7 @@ public:
 
     void ShowAnis();
     void ShowHilights() { setHilightsVisible(true); }
+    void HideHilights() { setHilightsVisible(false); }
     /// The animations play on, under the pay lines.
     void Hide();
     void Reset();

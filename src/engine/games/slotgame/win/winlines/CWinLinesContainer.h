@@ -25,6 +25,7 @@ public:
     void Complete() { forEach(&CWinLine::Complete); }
     void CreateHilights(IWinAniCreator& creator) { forEach(&CWinLine::CreateHilights, creator); }
     void ShowAllHilights() { forEach(&CWinLine::ShowHilights); }
+    void HideAllHilights() { forEach(&CWinLine::HideHilights); }
     void Hide() { forEach(&CWinLine::Hide); }
     void Reset() { forEach(&CWinLine::Reset); }
     void setFastShow(bool fast) { forEach(&CWinLine::setFastShow, fast); }
