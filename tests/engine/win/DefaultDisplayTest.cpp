@@ -4,11 +4,11 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/games/slotgame/win/winani/CWinAniItemAni.h"
 #include "engine/games/slotgame/win/winanimation/COverAnimation.h"
 #include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
-#include "engine/games/slotgame/view/CSlots.h"
-#include "engine/games/slotgame/win/winani/CWinAniItemAni.h"
 #include "engine/games/slotgame/win/winlines/CWinLine.h"
 #include "platform/core/Strings.h"
 
@@ -51,8 +51,9 @@ TEST_F(DefaultDisplay, EachLineSoundsItsWildItsSymbolOrASmallWinAndLaterPassesOn
     start(OSTRIVAL);
     play(THREE_LINES);
     waitFor([&] { return linesShown.size() == 6; }, "the second pass");
-    std::erase_if(playedSounds,
-                  [](const std::string& name) { return !name.starts_with("Symbol") && name != "SmallWin" && name != "LineWinEnum"; });
+    std::erase_if(playedSounds, [](const std::string& name) {
+        return !name.starts_with("Symbol") && name != "SmallWin" && name != "LineWinEnum";
+    });
     EXPECT_THAT(playedSounds, ElementsAre("Symbol4", "Symbol2", "SmallWin", "LineWinEnum", "LineWinEnum"));
 }
 
@@ -135,7 +136,8 @@ TEST_F(DefaultDisplay, AFeatureCanAddACellToALineAndTurnItsSymbolsIntoOthers) {
                     ani->getFirstWinAniItem()->changeAnimation(5);
         if (DisplayObject* const* mask = msg.as(MessagesVO::SET_LINES_MASK); mask && *mask && payLineShows.empty())
             for (int reel = 0; reel < 5; ++reel)
-                payLineShows.push_back((*mask)->covers(slot().reelsView().getSymbol(reel, 2).boundsIn(slot()).center()));
+                payLineShows.push_back(
+                    (*mask)->covers(slot().reelsView().getSymbol(reel, 2).boundsIn(slot()).center()));
         return 0;
     };
     release();
