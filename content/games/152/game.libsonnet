@@ -43,7 +43,7 @@ slot.game + slot.respins.single + {
   sounds+: { WildPillar: kit.sound.sparkle(84) },
   elements+: [
     ['slots_fire', { blurY: 12 }, ['fire', { symbol: 1, count: 2, reels: [2, 3, 4], reel_fire_dt: 1.2 }]],
-    ['symbol_highlights', ['highlight', { groups: '[1]', animation: 'ScatterLanding', reels: [0, 1, 2, 3, 4], bonuses: 0, hasToBeInARow: false }]],
+    ['symbol_highlights', ['highlight', { groups: '[1]', animation: 'ScatterLanding', reels: [0, 1, 2, 3, 4], bonuses: [0, game.rules.featureRules.respin.id], hasToBeInARow: false }]],
     ['expanding_symbols', ['expand', { symbols: 2, animation: 'WildPillar', sound: 'WildPillar', reels: [1, 2, 3, 4], showOnlyWhenThereIsWin: true }]],
     ['winSounds', ['winSound', { betToWinRatio: 0, sounds: 'SmallWin' }], ['winSound', { betToWinRatio: 3, sounds: 'MediumWin' }]],
   ],

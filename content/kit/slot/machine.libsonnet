@@ -54,9 +54,9 @@ function(game)
     Main: [kit.at(game.scenery, m.centerX, m.centerY)] + frame,
     AnimatedBackground: [kit.at(kit.twinkles(150, 460, 5, 75 + 2 * side), m.centerX + side * 495, m.centerY - 30) for side in [-1, 1]],
     Header: [
-      kit.at(kit.ribbon(280, 50, game.accent), m.centerX, 19),
-      kit.at(kit.script(rules.name, 40, 280), m.centerX, 19),
-      kit.at(kit.twinkles(280, 36, 3, 70, 12), m.centerX, 22),
+      kit.at(kit.ribbon(280, 50, game.accent), m.centerX, 25),
+      kit.at(kit.script(rules.name, 40, 280), m.centerX, 25),
+      kit.at(kit.twinkles(280, 36, 3, 70, 12), m.centerX, 28),
     ],
     Slots:
       [{ name: 'UnderSymbolsContainer', children: [] }]

@@ -1,4 +1,4 @@
-// The paytable's pages, from the game's rules. Each covers the machine, from the origin to (800, 476).
+// The paytable's pages, from the game's rules. Each covers the machine, title and frame included.
 local kit = import '../kit.libsonnet';
 local m = import 'metrics.libsonnet';
 
@@ -30,7 +30,7 @@ function(game)
     local symbols = withRole(roles);
     { title: title, footer: 'Prizes are multiplied by the line bet.', body:
       if std.length(symbols) > 4
-      then cards(symbols, 4, 190, 165, function(symbol, x, y) [picture(symbol.id, 0.68, x - 43, y)] + prizes(symbol, x + 45, y, 18))
+      then cards(symbols, 4, 190, 165, function(symbol, x, y) [picture(symbol.id, 0.64, x - 45, y)] + prizes(symbol, x + 42, y, 18))
       else cards(symbols, 2, 380, 165, function(symbol, x, y) [picture(symbol.id, 1, x - 85, y)] + prizes(symbol, x + 80, y, 27)) };
 
   local specials = withRole(['wild', 'scatter', 'bonus']);
@@ -81,7 +81,7 @@ function(game)
     },
     pages: {
       ['Table' + (i + 1)]: [
-        kit.at(kit.panel(m.width, m.bottom - 6, tone), m.centerX, m.bottom / 2 - 2),
+        kit.at(kit.panel(m.width + 8, m.bottom, tone, 22), m.centerX, m.bottom / 2),
         kit.at(kit.title(contents[i].title, 36), m.centerX, 44),
         kit.at(kit.label(contents[i].footer, 15, 460), m.centerX, 424),
         kit.at(kit.row(count, 18, function(page) { circle: 5, fill: if page == i then '#ffd83a' else '#ffffff40' }), m.centerX, 450),

@@ -46,6 +46,8 @@ protected:
 TEST_F(Lines, ExactlyTheAskedLinesAreDrawnAndAMaskReplacesTheLast) {
     startWithBars();
     EXPECT_EQ(picture().position(), (Point{0, 100}));
+    send(CLines::VISIBLE, true);
+    EXPECT_THAT(drawnBars(), ElementsAre(1, 2, 3));
     slotServer().SetWinPosition({{.Line = 0}, {.Line = 3}, {.Line = 3}, {.Line = 1}, {.Line = 19}});
     send(MessagesVO::SHOW_WIN_LINES);
     runFor(3s);
