@@ -34,6 +34,9 @@ public:
     bool isLoading() const { return fetch_.isActive() || refill_.isActive(); }
     bool hasFailed() const { return !failure_.empty(); }
 
+    /// Empty until it has come.
+    const Ref<Movie>& movie() const { return movie_; }
+
     int instanceCount() const { return countOf(contents_); }
     /// Null when there is no such instance. A new one is stopped on its first frame.
     Clip* getContent(int instance = 0) const;

@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 
+#include "engine/games/slotgame/bonus/base/BonusGameHolder.h"
 #include "engine/games/slotgame/features/FreezingWildFeature.h"
 #include "engine/games/slotgame/features/WildFreespinsFeature.h"
 #include "engine/games/slotgame/features/respins/ExtraFixedRespinFeature.h"
@@ -58,6 +59,7 @@ Ref<CModule> FeatureClasses::create(std::string_view className, const FeatureCon
 
 FeatureClasses::FeatureClasses() {
     // One line for each class, in any order: add<ClockFeature>("ClockFeature");
+    add<BonusGameHolder>("BonusGameHolder");
     add<CExtraFreeRotation>("CExtraFreeRotation");
     add<WildFreespinsFeature>("WildFreespinsFeature");
     add<FreezingWildFeature>("FreezingWildFeature");
