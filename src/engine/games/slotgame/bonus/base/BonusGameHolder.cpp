@@ -154,7 +154,8 @@ void BonusGameHolder::download() {
     download_ = make<AssetLoader>();
     download_->progress.connect(this, [this](const LoadProgress& done) {
         if (done.total > 0)
-            SendMessageToAll(CBonusLoader::PROGRESS, static_cast<double>(done.loaded) / static_cast<double>(done.total));
+            SendMessageToAll(CBonusLoader::PROGRESS,
+                             static_cast<double>(done.loaded) / static_cast<double>(done.total));
     });
     download_->onSettled(this, [this, fail] { download_->hasFailed() ? fail() : TryStart(); });
     download_->load({.url = *url});

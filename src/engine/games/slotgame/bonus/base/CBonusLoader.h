@@ -1,4 +1,5 @@
-// The sign that shows while a bonus movie loads, with the share that has come, or while a game waits for its first reply.
+// The sign that shows while a bonus movie loads, with the share that has come, or while a game waits for its first
+// reply.
 #pragma once
 
 #include "engine/basecore/CModule.h"
