@@ -4,6 +4,8 @@
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 
+#include <random>
+
 namespace solvenna::test {
 
 using namespace engine;
@@ -57,6 +59,40 @@ TEST_P(EachGame, NoPressDuringASpinSpinsAgainOrLocksTheHud) {
         ASSERT_EQ(spinsSent(), ++spins) << "from frame " << firstFrame;
         EXPECT_EQ(requests("spin").back()["bet"].text(), "500");
     }
+    expectServersBalance();
+}
+
+TEST_P(EachGame, RandomPressesSendOnlyOfferedBetsOneAtATimeAndLeaveTheHudUsable) {
+    play(GetParam());
+    expectSpins("plain", 60);
+    spy().onMessage = [](const Envelope& msg) {
+        // The spy hears of a start before the reels do.
+        EXPECT_FALSE(msg.is(MessagesVO::START_SLOTS) && shared().IsRotating);
+        return 0;
+    };
+    std::vector<std::string_view> controls(SlotHudView::UI_BUTTONS.begin(), SlotHudView::UI_BUTTONS.end());
+    controls.insert(controls.end(), {"BetsTable.item_2", "AutoSpinTable.count1", "space", "reels"});
+    std::minstd_rand random(7);
+    for (int frame = 0; frame < 1500; ++frame) {
+        const std::string_view control = controls[random() % controls.size()];
+        if (control == "space")
+            pressSpace();
+        else if (control == "reels")
+            tapReels();
+        else if (canTap(control))
+            tap(control);
+        runFrames();
+    }
+    runFor(1s);
+    for (const char* wayOut : {"ButtonAutoStop", "BtnBack"})
+        if (canTap(wayOut))
+            tap(wayOut);
+    runUntilIdle();
+
+    EXPECT_GT(spinsSent(), 5);
+    EXPECT_EQ(spinsSent(), spy().count(MessagesVO::END_SLOTS));
+    for (const UrlVariables& request : requests("spin"))
+        EXPECT_THAT(slotServer().GetBets(), Contains(request["bet"].number() / 100));
     expectServersBalance();
 }
 
