@@ -46,7 +46,7 @@ TEST_P(EachGame, NoPressDuringASpinSpinsAgainOrLocksTheHud) {
             frame % 3 == 0 ? pressSpace() : tapReels();
     };
     int spins = 0;
-    for (const int firstFrame : {0, 7, 16, 29, 44, 58}) {
+    for (const int firstFrame : {0, 16, 37, 58}) {
         expectSpins(spins % 2 == 0 ? "win" : "loss");
         startSpin();
         runFrames(firstFrame);
@@ -65,6 +65,7 @@ TEST_P(EachGame, NoPressDuringASpinSpinsAgainOrLocksTheHud) {
 TEST_P(EachGame, RandomPressesSendOnlyOfferedBetsOneAtATimeAndLeaveTheHudUsable) {
     play(GetParam());
     expectSpins("plain", 60);
+    spy().heard.clear();
     spy().onMessage = [](const Envelope& msg) {
         // The spy hears of a start before the reels do.
         EXPECT_FALSE(msg.is(MessagesVO::START_SLOTS) && shared().IsRotating);

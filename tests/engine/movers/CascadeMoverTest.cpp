@@ -32,7 +32,6 @@ TEST_F(CascadeMoverTest, TheFirstDropFillsTheReelsAndTheLastOfFewReelsReleasesTh
     // 1.43 seconds at 31 frames, and 0.11 more for each reel.
     EXPECT_THAT(reports, ElementsAre("45 START_STOPPING 0", "45 STOPPED_RECURSION true", "48 START_STOPPING 1",
                                      "48 STOPPED_RECURSION true", "48 RESTORE_STATE"));
-    EXPECT_FALSE(shared().IsRotating);
     land({3, 4, 5, 6, 7, 8});
     EXPECT_THAT(reports, Each(Not(EndsWith("RESTORE_STATE"))));
 }
@@ -91,7 +90,7 @@ TEST_F(CascadeMoverTest, WinnersVanishAndTheRestFallStepAfterStep) {
     runFor(1s);
     EXPECT_EQ(shown(), third);
     EXPECT_THAT(reports.back(), EndsWith("STOPPED_RECURSION true"));
-    EXPECT_FALSE(shared().IsRotating);
+    EXPECT_TRUE(shared().IsRotating) << "only the reels controller knows when all reels have landed";
 
     land({3, 4, 5, 6, 7, 8, 9, 10, 11});
     EXPECT_THAT(shown(), ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 11));

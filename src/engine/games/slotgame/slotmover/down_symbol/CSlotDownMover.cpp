@@ -1,7 +1,6 @@
 #include "engine/games/slotgame/slotmover/down_symbol/CSlotDownMover.h"
 
 #include "engine/Tweens.h"
-#include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
@@ -65,7 +64,6 @@ void CSlotDownMover::dispose() {
 
 int CSlotDownMover::ProcessMessage(const Envelope& msg) {
     if (msg.is(START_MOVE)) {
-        ++spinsStarted_;
         lastStopValue() = -1;
     } else if (const auto* wheel = msg.as(SET_VAL)) {
         symbolsData_ = columnOf(*wheel);
@@ -220,11 +218,8 @@ void CSlotDownMover::reportStop() {
 void CSlotDownMover::reportOutcome(bool hasEnded) {
     if (hasEnded)
         state_ = State::NORMAL;
-    const int spin = spinsStarted_;
+    // The reels controller ends the spin, once every reel has reported: the first to land must not free the HUD.
     SendModuleMessage(STOPPED_RECURSION, hasEnded);
-    // In auto play the report may have started the next spin.
-    if (spin == spinsStarted_)
-        shared().IsRotating = !hasEnded;
 }
 
 // Symbols

@@ -64,7 +64,6 @@ private:
     Connection motion_;
     /// The index of the next step in the server's list.
     int recursionNumber_ = 0;
-    int spinsStarted_ = 0;
     int multipleCount_ = 0;
     bool isFirstDrop_ = true;
     bool isTurbo_ = false;
