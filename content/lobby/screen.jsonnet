@@ -107,8 +107,8 @@ local background = [
 
       // Its origin goes to the middle of the screen, with the game's own picture above it.
       GamePreloaderUsualGraphic: kit.progressBar(420, 34, kit.yellow) {
-        children: [kit.at(child, 0, 30) for child in super.children] + [
-          kit.named('tfPercentage', kit.number('', 20, 200, kit.cream), 0, 68),
+        children: [kit.at(child, 0, 90) for child in super.children] + [
+          kit.named('tfPercentage', kit.number('', 20, 200, kit.cream), 0, 128),
         ],
       },
 

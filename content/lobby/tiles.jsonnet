@@ -40,10 +40,10 @@ local cloud = [kit.at([
 local download = {
   frames: 100,
   children: [
-    kit.panel(172, 66, radius=16, trim=3),
-    kit.at(kit.well(148, 16, radius=8), 0, 15),
-    { rect: [0, -5, 142, 10, 5], fill: [kit.green.light, kit.green.mid], x: -71, y: 15, scaleX: 0.02, keys: [{ frame: 100, scaleX: 1 }] },
-    kit.named('progress', kit.number('', 22, 140), 0, -12),
+    kit.at(kit.panel(172, 62, radius=16, trim=3), 0, -14),
+    kit.at(kit.well(148, 16, radius=8), 0, 0),
+    { rect: [0, -5, 142, 10, 5], fill: [kit.green.light, kit.green.mid], x: -71, scaleX: 0.02, keys: [{ frame: 100, scaleX: 1 }] },
+    kit.named('progress', kit.number('', 22, 140), 0, -25),
   ],
 };
 

@@ -15,9 +15,14 @@ local top(words, x, reach=0, width=230) = note(words, x, lobby.headerHeight + 2,
 local bottom(words, x, reach=0) = note(words, x, -HUD - 2, -1, reach);
 local heading(words, page) = kit.at(kit.script(words, 60, 700), W / 2, 206) { during: page };
 
-local down(page, notes, words) = { name: 'down', during: page, y: lobby.height, children: notes + [
-  kit.named('pageBtn', kit.button(words, 150, 50, kit.blue), W / 2, -HUD - 140),
-] };
+// The shade hangs from the bottom of the screen, so that it can leave the game's controls lit; a mask ends it at the top bar.
+local belowHeader = { rect: [0, lobby.headerHeight, W, 2 * lobby.tallest], fill: '#0000' };
+local down(page, lit, notes, words) = [
+  { name: 'down', during: page, y: lobby.height, maskedBy: 'area' + page, children: [
+    { rect: [0, -2 * lobby.tallest, W, 2 * lobby.tallest - lit], fill: '#05010fc8' },
+  ] + notes + [kit.named('pageBtn', kit.button(words, 150, 50, kit.blue), W / 2, -HUD - 140)] },
+  belowHeader { name: 'area' + page, during: page, fill: '#fff' },
+];
 
 {
   'art/tutorial.movie': {
@@ -26,20 +31,17 @@ local down(page, notes, words) = { name: 'down', during: page, y: lobby.height, 
       TutorialSlotGameGraphic: {
         frames: 2,
         stop: true,
-        children: [
-          // The top bar stays free, so that the player can leave.
-          { rect: [0, lobby.headerHeight, W, 2 * lobby.tallest], fill: '#05010fb0' },
+        // The game takes no taps meanwhile. The top bar does, so that the player can leave.
+        children: [belowHeader] + down(1, HUD, [
+          bottom('Choose your lines and your bet', 400, 60),
+          bottom('Your win shows here', 627, 20),
+          bottom('Tap to spin. Hold for auto spins', 942, 60),
+        ], 'NEXT') + down(2, 0, [], 'BACK') + [
           heading('How to play', 1),
           heading('Good luck!', 2),
           top('Back to the lobby, with all your coins', 60, -64),
           top('Running low? Top up here', W / 2, width=180),
           top('See what each symbol pays', 982, 82, 200),
-          down(1, [
-            bottom('Choose your lines and your bet', 400, 60),
-            bottom('Your win shows here', 627, 20),
-            bottom('Tap to spin. Hold for auto spins', 942, 60),
-          ], 'NEXT'),
-          down(2, [], 'BACK'),
           kit.named('closeBtn', lobby.plainButton(kit.buttonFace('PLAY', 190, 56)), W / 2 + 130, 284),
           kit.named('dontShowAgainBtn', lobby.plainButton(kit.buttonFace('Do not show again', 230, 56, kit.purple, 21)), W / 2 - 110, 284),
         ],

@@ -26,12 +26,12 @@ function(game)
       symbol(best[2], 0.52, 54, 114, 10),
       symbol(2, 0.6, 0, 112),
     ]),
-    // The lobby puts the origin at the middle of the screen, over its loading bar.
+    // The lobby puts the origin at the middle of the screen, with its loading bar 90 below.
     preloader: { root: [
-      kit.at(kit.halo(170), 0, -160),
-      symbol(best[1], 0.7, -150, -150, -12),
-      symbol(best[2], 0.7, 150, -150, 12),
-      kit.at(kit.bob(kit.emoji(game.mascot, 140), 8), 0, -160),
-      kit.at(name(76, 500), 0, -78),
+      kit.at(kit.halo(170), 0, -80),
+      symbol(best[1], 0.7, -150, -70, -12),
+      symbol(best[2], 0.7, 150, -70, 12),
+      kit.at(kit.bob(kit.emoji(game.mascot, 140), 8), 0, -80),
+      kit.at(name(76, 500), 0, 2),
     ] },
   }
