@@ -101,6 +101,8 @@ void GameIcon::offerRemoval() {
     PromptData prompt;
     prompt.text =
         LocaleManager::getString(LocalDef::MAIN_REMOVE_ALL_TEXT, GamesInfo::getGameNameByConfig(game_.gameConfig));
+    prompt.yesLabel = LocaleManager::getString(LocalDef::BUTTON_YES);
+    prompt.noLabel = LocaleManager::getString(LocalDef::BUTTON_NO);
     prompt.yesCallback = {this, [this] { dispatch(MsgDef::GAME_RESOURCES_REMOVED, game_.id); }};
     getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_PROMPT, prompt);
 }

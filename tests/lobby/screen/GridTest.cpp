@@ -1,0 +1,114 @@
+#include "lobby/components_main/GamesCategories.h"
+#include "lobby/screen/ScreenTest.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::lobby {
+namespace {
+
+constexpr double PITCH = 224;
+
+class GridTest : public ScreenTest {
+protected:
+    static Container& strip() { return onScreen<Container>("gamesCategories.iconsContainer"); }
+
+    /// Each tile's column and row, as "column/row".
+    static std::string cells() {
+        Texts places;
+        for (const auto& tile : strip().children())
+            places.push_back(concat(roundHalfUp(tile->x() / PITCH), "/", tile->y() / 185));
+        return join(places, " ");
+    }
+
+    /// Five two-row tiles and four one-row tiles.
+    void enterWithTwoPages() {
+        steps(R"(reply mobile/accept common=0 always merge {"result": {"opengame": "151.152.161"}})");
+        enterLobby();
+    }
+};
+
+TEST_F(GridTest, TallTilesComeFirstAndFillersCompleteTheLastPage) {
+    enterWithTwoPages();
+    EXPECT_EQ(cells(), "0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 5/1 6/1 7/1");
+    EXPECT_LT(strip().childAt(4).alpha(), 0.7) << "the column beside the page is dimmed";
+    steps(R"(expect absent gamesCategories.btnLeft
+             tap gamesCategories.btnRight
+             expect sound categoryBack
+             wait 1.1
+             expect 2 of ComingGameGraphic
+             expect game151.featured
+             expect absent gamesCategories.btnRight)");
+    EXPECT_EQ(strip().childAt(4).alpha(), 1);
+}
+
+TEST_F(GridTest, ASwipeTurnsThePageAndSelectsNothingButAWobblingTapStillSelects) {
+    enterWithTwoPages();
+    const double firstPage = strip().x();
+    steps("press bigGame186\n move to 100 300\n release\n wait 1.1\n expect no request *_186.zip");
+    EXPECT_NEAR(strip().x(), firstPage - 4 * PITCH, 4);
+
+    const Point tile = strip().child("game151").stageBounds().center();
+    steps(concat("press game151\n move to ", tile.x + 1, " ", tile.y, "\n release\n expect request en_151.zip"));
+
+    steps(R"(expect absent game151.download
+             tap game151
+             expect tutorial
+             forget
+             tap btnBackToLobby
+             expect tappable game151
+             expect no sound category)");
+    EXPECT_NEAR(strip().x(), firstPage - 4 * PITCH, 4) << "the grid comes back on the same page";
+}
+
+TEST_F(GridTest, ALockedTileSelectsNothingUntilItsLevelIsReached) {
+    steps(R"(reply mobile/accept common=0 merge {"result": {"lobby": {"games": {"152": {"level": 5}}}}})");
+    enterLobby();
+    steps("expect game152.lockIcon.level 5\n tap game152\n wait 1\n expect no request en_152.zip");
+    get<UserInfo>().setLevel(5);
+    steps("expect absent game152.lockIcon\n tap game152\n expect request en_152.zip");
+}
+
+TEST_F(GridTest, ALongPressOffersToRemoveAGameFromBothItsTiles) {
+    enterLobby();
+    steps(R"(tap game186
+             expect bigGame186.download
+             expect absent game186.download
+             press game186
+             wait 1
+             move to 640 20
+             wait 2
+             expect absent AlertPrompt
+             release
+             hold game186 2.5
+             expect AlertPrompt "Remove Tobbrick*"
+             tap "AlertPrompt.text=Yes"
+             expect game186.cloud
+             expect bigGame186.cloud
+             expect no file en/games/tobbrick/config.xml)");
+}
+
+TEST_F(GridTest, APrizeTileOpensItsPageEvenWhenItsArtNeverComes) {
+    steps(R"(reply mobile/accept common=0 merge {"result": {"promoAndroidPrice": [[]]}}
+             reply promo/lobby* status 500 always)");
+    enterLobby();
+    steps(R"(wait 20
+             expect 3 requests promo/lobby*
+             expect absent LobbyPromoPrizesIcon.buyBtn
+             tap LobbyPromoPrizesIcon
+             expect log "device: open https://zembrio.example/prizes")");
+}
+
+TEST_F(GridTest, ThePickersLiftTheGridOverTheWindowsButNotOverTheAlerts) {
+    enterLobby();
+    const GamesCategories& grid = get<GamesCategories>();
+    const Container& view = *grid.getGraphic().parent();
+    const int start = view.indexOf(grid.getGraphic());
+
+    grid.toTop();
+    EXPECT_EQ(view.indexOf(grid.getGraphic()), view.indexOf(view.child("windowsContainer")) + 1);
+    grid.toStart();
+    EXPECT_EQ(view.indexOf(grid.getGraphic()), start);
+}
+
+} // namespace
+} // namespace solvenna::lobby

@@ -1,0 +1,139 @@
+#include "lobby/components_main/bonus/DailyGame.h"
+#include "lobby/components_main/friends/FriendTiles.h"
+#include "lobby/screen/ScreenTest.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
+
+namespace solvenna::lobby {
+namespace {
+
+class PanelsTest : public ScreenTest {
+protected:
+    static Container& friendsBar() { return onScreen<Container>("panelBottom.slider.tabloFriends.iconsContainer"); }
+};
+
+TEST_F(PanelsTest, TheBalanceCountsOnFromWhatShowsAndTheBarNeverFills) {
+    enterLobby();
+    UserInfo& user = get<UserInfo>();
+    user.setBalance(10'000);
+    steps("wait 15 frames\n patience 0\n expect tfBalance 15,000");
+    user.setBalance(NOT_A_NUMBER);
+    user.setBalance(12.5);
+    steps("wait 15 frames\n expect tfBalance 7,506\n wait 1\n expect tfBalance 12.5");
+
+    user.setExp(2 * user.NextLevelExp);
+    steps("wait 1.1\n expect tfExpirience 99%\n expect panelTop.bar at 99");
+    user.PrevLevelExp = user.NextLevelExp;
+    user.setExp(user.Exp());
+    steps("wait 1.1\n expect tfExpirience 0%\n expect panelTop.bar at 1");
+}
+
+TEST_F(PanelsTest, TheBarsKeepToTheEdgesOfATallScreen) {
+    steps("size 1024x768");
+    enterLobby();
+    EXPECT_NEAR(onScreen("gamesCategories").y(), 381, 1e-6);
+    EXPECT_NEAR(onScreen("panelBottom").y(), 486 + 192, 1e-6);
+}
+
+TEST_F(PanelsTest, TheGiftsButtonLeadsToWhateverThereIsToDo) {
+    enterLobby();
+    recordWindows();
+    steps("expect buttonGifts.tfNumOfGifts 4\n tap buttonGifts.btn");
+    get<UserInfo>().GiftsCount = 0;
+    steps("tap buttonGifts.btn");
+    get<UserInfo>().NumOfFriends = 0;
+    steps("tap buttonGifts.btn\n tap btnTop300\n expect log /top300");
+    EXPECT_THAT(shown(), ElementsAre("CollectGifts", "chooseGifts", "alertnoFriendToSendGifts"));
+}
+
+TEST_F(PanelsTest, AGuestsDrawerOffersTheLogin) {
+    steps("service session closed");
+    enterLobby();
+    simulator.act([] { root().send(MsgDef::CLOSE_ALL_WINDOWS); });
+    steps(R"(expect isFbConnected
+             tap buttonGifts.btn when ready
+             tap facebook.connect when ready
+             expect lobbyPreloader
+             tap btnFriends when ready
+             expect tappable Friend[1]
+             expect absent isFbConnected)");
+}
+
+TEST_F(PanelsTest, TheFriendsBarIsPaddedWithInvitationsAndEmptyTiles) {
+    enterLobby();
+    const struct {
+        int playing;
+        int invitable;
+        std::string_view tiles;
+    } cases[] = {{2, 0, "FF--"}, {4, 0, "FFFF-"}, {0, 10, "iiiii"}, {7, 20, "iFFFFFFFii"}, {3, 1, "iFFF-"}};
+
+    for (const auto& [playing, invitable, tiles] : cases) {
+        Value friends = Value::object();
+        Value others = Value::array();
+        for (int i = 0; i < playing; ++i)
+            friends.set(concat("f", i), Value::object({{"nm", "Ann"}, {"lv", 1}, {"exp", i}, {"gift", 0}}));
+        for (int i = 0; i < invitable; ++i)
+            others.push(Value::object({{"id", concat("o", i)}, {"first_name", "Bo"}}));
+        steps(concat("reply me/invitable_friends ", Value::object({{"data", others}}).toJson()));
+        simulator.act([&] {
+            root().send(SignalsDef::GAME_LOADED);
+            root().send(MsgDef::GAME_CLOSE);
+            get<UserInfo>().Friends = friends;
+            root().send(SignalsDef::USER_INFO_UPDATE, true);
+        });
+        steps("wait 1");
+
+        std::string kinds;
+        for (const auto& tile : friendsBar().children())
+            kinds += tile.as<Friend>() ? 'F' : tile.as<LeaderBlank>() ? 'i' : '-';
+        EXPECT_EQ(kinds, tiles);
+    }
+}
+
+TEST_F(PanelsTest, AFriendsTileStartsAGiftOnlyWhenOneMayBeSent) {
+    enterLobby();
+    recordWindows();
+    const std::string id = friendsBar().childAt<Friend>(1).userId;
+    steps(concat(R"(reply lobby/giftsent {"error_description": "", "result": "9)", id, R"(9"})"));
+    steps(concat(R"(reply lobby/giftsent {"error_description": "", "result": "7,)", id, R"("})"));
+    steps("tap btnFriends\n tap Friend[1] when ready\n wait 1\n tap Friend[1]\n wait 1");
+    EXPECT_THAT(shown(), ElementsAre(concat("chooseGifts \"", id, '"'), R"(alertgiftWasSent queued "Clara Novak")"));
+
+    root().send(MsgDef::GIFT_GIVE, {"  " + id});
+    steps("expect Friend[1].tfClock 4:00:00\n expect untappable Friend[1]\n expect Friend[1].tfClock 3:59:58");
+}
+
+TEST_F(PanelsTest, ATipFadesInUnderItsTargetAndOutAgain) {
+    enterLobby();
+    DisplayObject& target = onScreen("panelTop.tfBalance");
+    root().send(SignalsDef::TOOLTIP_TEXT_SHOW, {"Your coins", &target});
+    steps("wait 1\n expect tooltip \"Your coins\"");
+    EXPECT_NEAR(onScreen("tooltip").x(), target.bounds().center().x, 1);
+    EXPECT_NEAR(onScreen("tooltip").y(), target.bounds().bottom(), 1);
+    root().send(SignalsDef::TOOLTIP_TEXT_HIDE);
+    steps("expect absent tooltip");
+}
+
+TEST_F(PanelsTest, TheDailyWheelButtonSellsSpinsUntilItsCountdownGrantsOne) {
+    steps("account spins 0");
+    enterLobby();
+    recordWindows();
+    Clip& art = simulator.stage().addChild(clipFrom(R"([
+        {"name": "gameTime", "y": 200, "children": [{"name": "seconds2", "text": "", "box": [30, 30]}]},
+        {"name": "wheel", "y": 250, "frames": 9, "children": [{"name": "tfNumOfGifts", "text": "", "box": [30, 30]}]},
+        {"name": "btnBuy", "y": 300, "children": [{"rect": [0, 0, 80, 30], "fill": "#f00"}]},
+        {"name": "btnGame", "y": 300, "children": [{"rect": [0, 0, 80, 30], "fill": "#0f0"}]}])"));
+    const auto daily = make<DailyGame>(art);
+    daily->initPublic(3);
+
+    steps("expect gameTime.seconds2 2\n expect absent btnGame\n tap btnBuy");
+    EXPECT_THAT(shown(), ElementsAre("buyLoadableRotations"));
+    steps("expect btnGame\n expect absent btnBuy\n expect wheel.tfNumOfGifts 1");
+    EXPECT_EQ(get<UserInfo>().WheelSpins(), 1);
+    steps("tap btnGame\n expect absent panelBottom\n wait 1");
+    EXPECT_TRUE(get<WindowsClientManager>().gameIsRunnig);
+}
+
+} // namespace
+} // namespace solvenna::lobby
