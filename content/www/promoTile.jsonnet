@@ -16,7 +16,7 @@ local holder(name, field, x, y) = { name: name, x: x, y: y, children: [field { n
       kit.at(kit.script('Special', 46, 184), W / 2, 38),
       kit.at(kit.title('OFFER', 22, 160, kit.silver) { letterSpacing: 4 }, W / 2, 74),
       kit.at(kit.coinPile(4, 20), W / 2, 136),
-      kit.named('animation', kit.twinkles(140, 90, 5), W / 2, 132),
+      kit.named('animation', kit.twinkles(140, 90, 14, 150) { frames: 151, stop: 151 }, W / 2, 132),
       kit.at(kit.well(172, 44, kit.red), W / 2, 208),
       holder('coinsTf_1', kit.title('', 32, 168), 16, 187),
       kit.at(kit.label('coins for $', 17, 100, align='right'), 68, 253),

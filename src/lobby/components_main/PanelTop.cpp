@@ -3,7 +3,9 @@
 #include "engine/core/components/BitmapTextField.h"
 #include "lobby/Tweens.h"
 #include "lobby/components/NumberAnimation.h"
+#include "lobby/def/ArtDef.h"
 #include "lobby/def/MsgDef.h"
+#include "lobby/windows/Popup.h"
 #include "lobby/def/SignalsDef.h"
 #include "lobby/iocomm/ToEngineMessagesSender.h"
 #include "lobby/sharedinfo/UserInfo.h"
@@ -50,6 +52,11 @@ constexpr WindowButton WINDOW_BUTTONS[] = {
     {"btnInviteFriend", Windows::WIN_INVITE_MORE_FRIENDS},
     {"btnSpecialPromotions", Windows::WIN_SPECIAL_PROMOS},
 };
+
+bool isGiftPrompt(const DisplayObject* window) {
+    const auto* popup = dynamic_cast<const Popup*>(window);
+    return popup && popup->resourceName == ArtDef::WINDOW_FREE_SPINS_GIFT_RUN;
+}
 
 double experienceShare(const UserInfo& user) {
     const double span = user.NextLevelExp - user.PrevLevelExp;
@@ -119,7 +126,7 @@ void PanelTop::onMessage(const Envelope& msg) {
     } else if (const bool* disable = msg.as(MsgDef::DISABLE_BUY_BTN)) {
         enableButton(BUY_BUTTON, !*disable);
     } else if (const auto* window = msg.as(SignalsDef::POPUP_SHOWED)) {
-        if (*window && (*window)->name() == Windows::WIN_GIFT_FREE_SPINS)
+        if (isGiftPrompt(*window))
             enableButton(GAME_MENU_BUTTON, false);
     } else if (msg.is(SignalsDef::POPUP_HIDED)) {
         enableButton(GAME_MENU_BUTTON, true);

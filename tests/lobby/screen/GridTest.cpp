@@ -81,7 +81,7 @@ TEST_F(GridTest, ALongPressOffersToRemoveAGameFromBothItsTiles) {
              release
              hold game186 2.5
              expect AlertPrompt "Remove Tobbrick*"
-             tap "AlertPrompt.text=Yes"
+             tap AlertPrompt.btnOk
              expect game186.cloud
              expect bigGame186.cloud
              expect no file en/games/tobbrick/config.xml)");

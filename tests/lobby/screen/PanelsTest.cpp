@@ -36,6 +36,14 @@ TEST_F(PanelsTest, TheBarsKeepToTheEdgesOfATallScreen) {
     EXPECT_NEAR(onScreen("panelBottom").y(), 486 + 192, 1e-6);
 }
 
+TEST_F(PanelsTest, AnIdleLobbyNeedsNoDrawing) {
+    enterLobby();
+    steps("wait 6");
+    const auto revision = simulator.stage().revision();
+    steps("wait 3");
+    EXPECT_EQ(simulator.stage().revision(), revision);
+}
+
 TEST_F(PanelsTest, TheGiftsButtonLeadsToWhateverThereIsToDo) {
     enterLobby();
     recordWindows();

@@ -14,6 +14,7 @@ Tablo::Tablo(Clip& graphic)
       wait_(graphic.child<Clip>("wait")),
       slider_(make<TouchSlider>(graphic.child<Container>("iconsContainer"), TouchSlider::TYPE_HORIZONTAL)) {
     wait_->setInputEnabled(false);
+    wait_->stop();
     slider_->setItemWidth(ICON_WIDTH);
     slider_->setMargin(ICON_MARGIN);
     slider_->setVisibleItems(NUM_OF_VISIBLE_ICONS);
