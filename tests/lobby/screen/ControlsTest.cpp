@@ -122,7 +122,8 @@ TEST_F(ControlsTest, OnlyAForeignFirstCharacterSwitchesTheEmbeddedFontOff) {
 TEST_F(ControlsTest, AnInputBoxShowsItsPlaceholderWhileItIsBlankAndUnfocused) {
     Clip& art = place(R"([{"name": "inputTxt", "text": "", "box": [200, 30]}])");
     int edits = 0;
-    const auto box = make<CustomInputTextField>(art, [&] { ++edits; }, "Find");
+    const auto box = make<CustomInputTextField>(
+        art, [&] { ++edits; }, "Find");
     const auto typeAndLeave = [&](std::string_view text) {
         stage().tap({10, 10});
         stage().enterText(text);
@@ -159,7 +160,8 @@ TEST_F(ControlsTest, APagedListTurnsOnALongDragAndEndsWithItsLastItem) {
 
 TEST_F(ControlsTest, AVerticalListGlidesByItsLastStepAndShowsOnlyNearbyRows) {
     auto& strip = stage().add<Container>();
-    Clip& indicator = place(R"([{"name": "scrollTrack", "rect": [300, 0, 5, 340], "fill": "#fff"}, {"name": "scroller"}])");
+    Clip& indicator =
+        place(R"([{"name": "scrollTrack", "rect": [300, 0, 5, 340], "fill": "#fff"}, {"name": "scroller"}])");
     const auto list = make<TouchSliderListOptimized>(strip, TouchSlider::TYPE_VERTICAL);
     list->setVisibleItems(6);
     list->setScrollIndicator(indicator);

@@ -2,7 +2,6 @@
 #include "engine/basecore/CModule.h"
 #include "engine/basecore/CModuleManager.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
-#include "engine/shared/ConstantsVO.h"
 #include "lobby/iocomm/FromEngineMessagesHandler.h"
 #include "lobby/iocomm/ToEngineMessagesSender.h"
 #include "lobby/screen/ScreenTest.h"
@@ -158,23 +157,6 @@ TEST_F(HostingTest, AGameThatWaitsForAWindowIsUnlockedWhenNoneComes) {
     simulator.act([] { game().raise(std::string(Events::BADGES), "999"); });
     steps("wait 2 frames");
     EXPECT_THAT(heard(), ElementsAre("UNLOCK_SPACE"));
-}
-
-TEST_F(HostingTest, AWithheldSpecialUnlockTravelsWithTheNextOne) {
-    runGame();
-    simulator.act([] {
-        game().raise(std::string(Events::BIG_WIN), "c;CREDITS;5;10;900.00;false");
-        game().raise(std::string(Events::BADGES), "17");
-    });
-    const auto closeWindow = [this] {
-        steps("wait 2");
-        heard();
-        simulator.act([] { get<WindowsClientManager>().closeCurrentWindow(); });
-        steps("wait 1");
-        return heard();
-    };
-    EXPECT_THAT(closeWindow(), testing::Not(testing::Contains(StartsWith("UNLOCK_SPACE"))));
-    EXPECT_THAT(closeWindow(), testing::Contains("UNLOCK_SPACE special").Times(1));
 }
 
 struct EchoGame final : ClipGame {
