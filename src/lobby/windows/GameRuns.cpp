@@ -64,10 +64,8 @@ bool WindowsClientManager::prepareRun(int gameId) {
 }
 
 void WindowsClientManager::releaseRun() {
-    if (runState_ != RunState::Held) {
-        setFreeSpins({}, 0);
+    if (runState_ != RunState::Held)
         return;
-    }
     runState_ = RunState::Starting;
     continueRun();
 }

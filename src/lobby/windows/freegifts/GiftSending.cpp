@@ -1,0 +1,23 @@
+#include "lobby/windows/freegifts/GiftSending.h"
+
+#include "lobby/def/MsgDef.h"
+#include "lobby/iocomm/FacebookManager.h"
+#include "lobby/iocomm/ServerConnManager.h"
+#include "lobby/localization/LocaleManager.h"
+#include "lobby/windows/GiftTypes.h"
+
+namespace solvenna::lobby {
+
+void askToSendGift(const Module& lobby, std::string_view type, const std::string& ids, DialogCallback onAnswer) {
+    const auto key = type == GIFT_SPINS ? LocalDef::MAIN_FREESPINS_FOR_YOU : LocalDef::MAIN_FREECOINS_FOR_YOU;
+    lobby.getModule<FacebookManager>().sendGiftsDialog(LocaleManager::getString(key), std::move(onAnswer), "", ids);
+}
+
+void sendGift(const Module& lobby, const std::string& type, const std::vector<std::string>& ids, ReplyCallback onReply) {
+    auto& server = lobby.getModule<ServerConnManager>();
+    // Only a request with a callback has its error words ignored.
+    server.sendGifts(type, ids, {server, [onReply](const Value& result) { onReply(result); }});
+    lobby.dispatch(MsgDef::GIFT_GIVE, ids);
+}
+
+} // namespace solvenna::lobby

@@ -1,0 +1,121 @@
+#include "lobby/windows/leaderboard/WindowLeaderboard.h"
+
+#include "lobby/components/AdvancedBimapLoader.h"
+#include "lobby/components/slider/TouchSlider.h"
+#include "lobby/def/ArtDef.h"
+#include "lobby/iocomm/FacebookManager.h"
+#include "lobby/iocomm/ServerConnManager.h"
+#include "lobby/utils/ClientUtils.h"
+#include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Loop.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+
+#include <cmath>
+
+namespace solvenna::lobby {
+
+namespace {
+
+constexpr int PODIUM_PLACES = 3;
+
+double experienceOf(const Value::Member& entry) {
+    const double experience = entry.second["exp"].number();
+    return std::isnan(experience) ? 0 : experience;
+}
+
+} // namespace
+
+Leader::Leader(OwnedCallback<> onLoaded, const std::string& level, int place, const std::string& name,
+               const std::string& pictureUrl)
+    : AvatarTile("user.LeaderBoardItem") {
+    setPersonName(name);
+    setPositionNumber(place);
+    auto& levelField = art().child<TextField>("tfLevel");
+    levelField.setBold(true);
+    levelField.setText(level);
+    art().child<Container>("photoContainer").add<AdvancedBimapLoader>(onLoaded).load(pictureUrl, DEFAULT_IMG_WIDTH);
+}
+
+Ref<DisplayObject> Leader::getAsBitmap() const {
+    const auto picture = make<Bitmap>(ClientUtils::getBitmap(*this));
+    picture->setName("leader" + personName());
+    return picture;
+}
+
+void LeaderboardContent::init() {
+    wait_ = view_->child<Clip>("wait");
+    wait_->setInputEnabled(false);
+    view_->child("leadersContainer").setInputEnabled(false);
+    slider_ = make<TouchSlider>(view_->child<Container>("leadersContainer.leadersContainerForScroll"),
+                                TouchSlider::TYPE_HORIZONTAL);
+    slider_->setMargin(FRIENDS_MARGIN);
+    slider_->setVisibleItems(VISIBLE_ITEMS);
+    slider_->setPrevNextButtons(view_->child("btnLeft"), view_->child("btnRight"));
+}
+
+void LeaderboardContent::getLbScores(int timeRange) {
+    slider_->clear();
+    view_->addChild(wait_).play();
+    getModule<ServerConnManager>().getLbScores(timeRange, "", {this, [this](const Value& scores) { buildLeaders(scores); }});
+}
+
+void LeaderboardContent::buildLeaders(const Value& scores) {
+    std::vector<Value::Member> entries = scores.members();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& one, const auto& other) { return experienceOf(one) > experienceOf(other); });
+    const auto onLoaded = [this] {
+        // The last photo is fitted only after this call.
+        if (++loadedCount_ == leaders_.size())
+            callNextFrame(this, [this] { showLeaders(); });
+    };
+    leaders_.clear();
+    loadedCount_ = 0;
+    for (const auto& [id, entry] : entries)
+        leaders_.push_back(make<Leader>(OwnedCallback<>{this, onLoaded}, entry["lv"].text(), countOf(leaders_) + 1,
+                                        split(entry["nm"].text(), " ").front(),
+                                        FacebookManager::getGraphImageForFBID(id, Leader::DEFAULT_IMG_WIDTH)));
+    if (entries.empty())
+        showLeaders();
+}
+
+void LeaderboardContent::showLeaders() {
+    int place = 0;
+    for (const auto& leader : std::exchange(leaders_, {})) {
+        if (++place <= PODIUM_PLACES)
+            view_->child<Container>(concat("top", place)).addChild(leader->getAsBitmap());
+        else
+            slider_->addItem(*leader->getAsBitmap());
+    }
+    wait_->removeFromParent();
+    wait_->stop();
+    getModule<WindowsClientManager>().disableMouseLock();
+    slider_->activate();
+}
+
+void LeaderboardContent::dispose() {
+    if (slider_)
+        slider_->remove();
+    leaders_.clear();
+    remove();
+}
+
+WindowLeaderboard::WindowLeaderboard(bool shade)
+    : BaseWindow(ArtDef::WINDOW_LEADER_BOARD, shade),
+      content_(make<LeaderboardContent>(graphicMC->child<Container>(CONTENT_NAME))) {
+    setTextByKey(TITLE_TF, LocalDef::WINDOW_LEADER_BOARD_TITLE);
+}
+
+void WindowLeaderboard::addedToStageHandler() {
+    BaseWindow::addedToStageHandler();
+    content_->init();
+    const Rect area = content_->view().boundsIn(*this);
+    content_->view().moveBy(0, (screenBottomIn(*this) - area.y - area.height) / 2);
+}
+
+void WindowLeaderboard::remove() {
+    content_->dispose();
+    BaseWindow::remove();
+}
+
+} // namespace solvenna::lobby

@@ -1,0 +1,63 @@
+// The players by experience: three on a podium, and the rest in a paged strip.
+#pragma once
+
+#include "lobby/components/AvatarTile.h"
+#include "lobby/windows/BaseWindow.h"
+#include "platform/core/OwnedCallback.h"
+#include "platform/core/Value.h"
+
+namespace solvenna::lobby {
+
+class TouchSlider;
+
+/// One entry. It is never shown itself, only a picture of it.
+class Leader final : public AvatarTile {
+public:
+    static constexpr int DEFAULT_IMG_WIDTH = 117;
+
+    /// Calls back when the photo has come, or has failed to.
+    Leader(OwnedCallback<> onLoaded, const std::string& level, int place, const std::string& name,
+           const std::string& pictureUrl);
+
+    Ref<DisplayObject> getAsBitmap() const;
+};
+
+class LeaderboardContent final : public BaseObject {
+public:
+    static constexpr int FRIENDS_MARGIN = 7;
+    static constexpr int VISIBLE_ITEMS = 6;
+
+    explicit LeaderboardContent(Container& view) : view_(view) {}
+
+    void init();
+    void getLbScores(int timeRange);
+    void dispose();
+    Container& view() const { return *view_; }
+
+private:
+    void buildLeaders(const Value& scores);
+    void showLeaders();
+
+    Ref<Container> view_;
+    Ref<Clip> wait_;
+    Ref<TouchSlider> slider_;
+    std::vector<Ref<Leader>> leaders_;
+    std::size_t loadedCount_ = 0;
+};
+
+class WindowLeaderboard final : public BaseWindow {
+public:
+    static constexpr std::string_view CONTENT_NAME = "content";
+
+    explicit WindowLeaderboard(bool shade);
+
+    void init() override { content_->getLbScores(0); }
+    void remove() override;
+
+private:
+    void addedToStageHandler() override;
+
+    Ref<LeaderboardContent> content_;
+};
+
+} // namespace solvenna::lobby
