@@ -1,4 +1,4 @@
-// The one file of the simulator that knows the application.
+// Starts the application for the simulator.
 
 #include "app/Application.h"
 #include "sim/Simulator.h"

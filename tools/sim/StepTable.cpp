@@ -84,7 +84,7 @@ void Arguments::refuse(int index, const std::string& wanted) const {
 StepTable StepTable::standard() {
     StepTable table;
     for (const auto addFamily :
-         {addRunSteps, addInputSteps, addStageSteps, addJournalSteps, addServerSteps, addMachineSteps})
+         {addRunSteps, addInputSteps, addStageSteps, addJournalSteps, addServerSteps, addMachineSteps, addLobbySteps})
         addFamily(table);
     return table;
 }

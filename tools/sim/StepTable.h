@@ -80,6 +80,7 @@ private:
 // The families of steps, each in its file under steps/.
 void addInputSteps(StepTable& table);
 void addJournalSteps(StepTable& table);
+void addLobbySteps(StepTable& table);
 void addMachineSteps(StepTable& table);
 void addRunSteps(StepTable& table);
 void addServerSteps(StepTable& table);

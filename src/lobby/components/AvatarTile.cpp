@@ -39,7 +39,7 @@ void AvatarTile::setLevel(std::string_view level) {
 void AvatarTile::setPositionNumber(int place) {
     auto& medal = art_->child<Clip>("posShower");
     medal.gotoAndStop(place >= 1 && place < OTHER_PLACES_FRAME ? place : OTHER_PLACES_FRAME);
-    medal.child<TextField>("posShower.tfN").setText(concat(place));
+    Ref<TextField>(medal.findDescendant<TextField>("tfN"))->setText(concat(place));
     freeze(medal, placePicture_);
 }
 

@@ -1,6 +1,6 @@
 // The base of every tile or row that shows a person. Its art holds whichever of these it is asked to fill: "tfName",
 // "tfLevel", "photoContainer" (whose first child is a placeholder) and "posShower" (frames 1 to 4, each with
-// "posShower.tfN").
+// "tfN" in it).
 #pragma once
 
 #include "entityengine/BaseDisplayObject.h"

@@ -11,10 +11,9 @@
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/utils/FormatString.h"
 #include "lobby/views/LobbyView.h"
-#include "lobby/windows/AllGiftsSent.h"
 #include "lobby/windows/WindowsClientManager.h"
+#include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 
 #include <cmath>
@@ -114,7 +113,7 @@ void FromEngineMessagesHandler::listenForBonuses() {
     });
     whenLoaded(Events::FREE_SPINS_GIFT_SPIN, [this](const auto&) { windows().closeCurrentWindow(); });
     whenLoaded(Events::FREE_SPINS_END, [this](const auto&) {
-        if (runtime().state<AllGiftsSent>().allSent)
+        if (WindowSelectFriendsForGifts::allSent())
             return;
         windows().giftFreeSpins = false;
         showResult(Windows::WIN_SHARE_FREESPINS, {});

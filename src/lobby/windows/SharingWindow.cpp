@@ -70,8 +70,8 @@ void SharingWindow::openDialog(const FeedPost& post, const std::string& linkVari
     dialog.name = post.headline;
     dialog.caption = post.text;
     dialog.picture = net.webResUrl + post.picture;
-    dialog.link = concat(net.gameLink, "?aff=1", linkVariables, "&source=", post.source, "&uid=",
-                         getModule<UserInfo>().facebookID);
+    dialog.link = concat(net.gameLink, "?aff=1", linkVariables, "&source=", post.source,
+                         "&uid=", getModule<UserInfo>().facebookID);
     getModule<FacebookManager>().publishOnWall(std::move(dialog), std::move(onEnd));
 }
 

@@ -62,8 +62,12 @@ Ref<BaseAlert> alert([[maybe_unused]] const WindowData& data) {
 constexpr WindowKind WINDOWS[] = {
     {Name::WIN_CHOOSE_GIFTS, window<WindowChooseGifts, Text>},
     {Name::WIN_COLLECT_GIFTS, window<WindowCollectGifts>},
-    {.name = Name::WIN_SELECT_GAME_TO_COLLECT_GIFT, .build = window<WindowSelectGameToCollectGift, Text>, .needsLobby = true},
-    {.name = Name::WIN_SELECT_GAME_FOR_REDEEM_SPINS_COUPON, .build = window<WindowSelectGameForRedeemSpins, Text>, .needsLobby = true},
+    {.name = Name::WIN_SELECT_GAME_TO_COLLECT_GIFT,
+     .build = window<WindowSelectGameToCollectGift, Text>,
+     .needsLobby = true},
+    {.name = Name::WIN_SELECT_GAME_FOR_REDEEM_SPINS_COUPON,
+     .build = window<WindowSelectGameForRedeemSpins, Text>,
+     .needsLobby = true},
     {.name = Name::WIN_GIFT_FREE_SPINS, .build = window<WindowFreeSpinsGiftRun>, .announced = true},
     {Name::WIN_COUPON_ACTIVATE, window<WindowCouponActivate>},
     {Name::WIN_SELECT_FRIENDS_FOR_GIFTS, window<WindowSelectFriendsForGifts, Text>},
@@ -71,7 +75,10 @@ constexpr WindowKind WINDOWS[] = {
     {Name::WIN_LEADERBOARD, window<WindowLeaderboard>},
 
     {Name::WIN_NEW_LEVEL, window<WindowNewLevel, Fields>, FANFARE},
-    {.name = Name::WIN_NEW_GAME_UNLOCKED, .build = window<WindowNewGameUnlocked, int>, .sound = FANFARE, .announced = true},
+    {.name = Name::WIN_NEW_GAME_UNLOCKED,
+     .build = window<WindowNewGameUnlocked, int>,
+     .sound = FANFARE,
+     .announced = true},
     {Name::WIN_WELCOME_BONUS, window<WindowWelcomeBonus>, FANFARE},
     {Name::CONNECT_FACEBOOK_POPUP, window<WindowFacebookConnect>},
 

@@ -23,9 +23,10 @@ constexpr int SHOWN_AMOUNT = 50;
 } // namespace
 
 Gift::Gift(WindowCollectGifts& window)
-    : AvatarTile(ArtDef::GIFT_GRAPHIC), window_(window),
-      btnCollect_(make<ButtonWithTf>(art().child<Clip>("btnCollect"), LocaleManager::getString(LocalDef::BUTTON_COLLECT),
-                                     [this] { collect(); })),
+    : AvatarTile(ArtDef::GIFT_GRAPHIC),
+      window_(window),
+      btnCollect_(make<ButtonWithTf>(art().child<Clip>("btnCollect"),
+                                     LocaleManager::getString(LocalDef::BUTTON_COLLECT), [this] { collect(); })),
       btnGiftBack_(make<ButtonWithTf>(art().child<Clip>("btnGiftBack"),
                                       LocaleManager::getString(LocalDef::BUTTON_GIFT_BACK), [this] { giveBack(); })) {
     art().child("btnDelete").onClick(this, [this] { discard(); });
@@ -42,7 +43,8 @@ void Gift::setGiftType(std::string type) {
     type_ = std::move(type);
     auto* field = art().find<TextField>("tfType");
     if (type_ == GIFT_COINS)
-        Label::fill(field, LocaleManager::getString(LocalDef::MAIN_GIFT_COINS_TEXT, concat(UserInfo::currency, SHOWN_AMOUNT)));
+        Label::fill(field,
+                    LocaleManager::getString(LocalDef::MAIN_GIFT_COINS_TEXT, concat(UserInfo::currency, SHOWN_AMOUNT)));
     else if (type_ == GIFT_SPINS)
         Label::fill(field, LocaleManager::getString(LocalDef::MAIN_GIFT_SPINS_TEXT));
 }

@@ -37,8 +37,10 @@ void WindowCollectGifts::init() {
             showGifts();
     });
     connectionManager->getGifts();
-    addButton("btnDeleteAll", LocalDef::BUTTON_DELETE_ALL, [this] { connectionManager->deleteAllGifts(beginChangeOfAll()); });
-    addButton(BTN_COLLECT_ALL, LocalDef::BUTTON_COLLECT_ALL, [this] { connectionManager->acceptAllGifts(beginChangeOfAll()); });
+    addButton("btnDeleteAll", LocalDef::BUTTON_DELETE_ALL,
+              [this] { connectionManager->deleteAllGifts(beginChangeOfAll()); });
+    addButton(BTN_COLLECT_ALL, LocalDef::BUTTON_COLLECT_ALL,
+              [this] { connectionManager->acceptAllGifts(beginChangeOfAll()); });
     updateCollectAll();
 }
 
@@ -77,7 +79,8 @@ void WindowCollectGifts::showGifts() {
 // Free spins need a game, so only coins can be collected all at once.
 void WindowCollectGifts::updateCollectAll() const {
     const auto& gifts = getModule<GiftsInfo>().avalaibleGiftsArray;
-    const bool anyCoins = std::any_of(gifts.begin(), gifts.end(), [](const auto& gift) { return gift.type == GIFT_COINS; });
+    const bool anyCoins =
+        std::any_of(gifts.begin(), gifts.end(), [](const auto& gift) { return gift.type == GIFT_COINS; });
     DisplayObject& button = graphicMC->child(BTN_COLLECT_ALL);
     button.setAlpha(anyCoins ? 1 : DIMMED);
     button.setClickable(anyCoins);
@@ -92,9 +95,9 @@ OwnedCallback<> WindowCollectGifts::beginChangeOfAll() {
 OwnedCallback<> WindowCollectGifts::refreshCallback() const {
     ServerConnManager& server = *connectionManager;
     return {server, [&server] {
-        server.getUserInfoSecond();
-        server.getGifts();
-    }};
+                server.getUserInfoSecond();
+                server.getGifts();
+            }};
 }
 
 void WindowCollectGifts::showWait() {

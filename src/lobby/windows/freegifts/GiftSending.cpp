@@ -13,7 +13,8 @@ void askToSendGift(const Module& lobby, std::string_view type, const std::string
     lobby.getModule<FacebookManager>().sendGiftsDialog(LocaleManager::getString(key), std::move(onAnswer), "", ids);
 }
 
-void sendGift(const Module& lobby, const std::string& type, const std::vector<std::string>& ids, ReplyCallback onReply) {
+void sendGift(const Module& lobby, const std::string& type, const std::vector<std::string>& ids,
+              ReplyCallback onReply) {
     auto& server = lobby.getModule<ServerConnManager>();
     // Only a request with a callback has its error words ignored.
     server.sendGifts(type, ids, {server, [onReply](const Value& result) { onReply(result); }});

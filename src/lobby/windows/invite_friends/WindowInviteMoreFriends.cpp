@@ -26,10 +26,10 @@ void WindowInviteMoreFriends::showNoFriendsAlert() {
 
 void WindowInviteMoreFriends::clickLogic(const std::vector<std::string>& ids) {
     const DialogCallback updateWindow{this, [this, ids](const FacebookRequestResult& answer) {
-        endSending();
-        if (answer.success)
-            onInvited(ids);
-    }};
+                                          endSending();
+                                          if (answer.success)
+                                              onInvited(ids);
+                                      }};
     // The invitations count even if the window has closed meanwhile.
     WindowsClientManager& manager = *windowsManager;
     const auto onAnswer = [&manager, ids, updateWindow](const FacebookRequestResult& answer) {

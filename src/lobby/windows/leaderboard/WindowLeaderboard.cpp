@@ -57,7 +57,8 @@ void LeaderboardContent::init() {
 void LeaderboardContent::getLbScores(int timeRange) {
     slider_->clear();
     view_->addChild(wait_).play();
-    getModule<ServerConnManager>().getLbScores(timeRange, "", {this, [this](const Value& scores) { buildLeaders(scores); }});
+    getModule<ServerConnManager>().getLbScores(timeRange, "",
+                                               {this, [this](const Value& scores) { buildLeaders(scores); }});
 }
 
 void LeaderboardContent::buildLeaders(const Value& scores) {

@@ -136,8 +136,9 @@ void AppSettingsTopButtons::open(const std::string& buttonName) const {
 std::string AppSettingsTopButtons::supportAddress() const {
     const auto& user = getModule<UserInfo>();
     const bool loggedIn = getModule<FacebookManager>().loginSuccess();
-    return concat(getModule<NetInfo>().supportLink, "?username=", percentEncode(user.userFullName), "&userid=",
-                  percentEncode(loggedIn ? user.facebookID : getModule<SOManager>().getUID()), "&type=mobile");
+    return concat(getModule<NetInfo>().supportLink, "?username=", percentEncode(user.userFullName),
+                  "&userid=", percentEncode(loggedIn ? user.facebookID : getModule<SOManager>().getUID()),
+                  "&type=mobile");
 }
 
 WindowAppSettings::WindowAppSettings(bool shade)

@@ -16,7 +16,8 @@ WindowGameOptions::WindowGameOptions(bool shade) : BaseWindow(ArtDef::WINDOW_GAM
     addButton("saveBtn", LocalDef::BUTTON_SAVE, [this] { save(); });
 
     const Value& game = GamesInfo::gameParams();
-    autoSpins_ = makeDrum("autoSpinPanel", LocalDef::WINDOW_OPTIONS_AUTO_SPIN, game["autoSpins"], game["currentAutoSpins"]);
+    autoSpins_ =
+        makeDrum("autoSpinPanel", LocalDef::WINDOW_OPTIONS_AUTO_SPIN, game["autoSpins"], game["currentAutoSpins"]);
     totalBet_ = makeDrum("totalBetPanel", LocalDef::WINDOW_OPTIONS_BET, game["totalBets"], game["currentTotalBet"]);
 }
 

@@ -17,8 +17,9 @@ WindowNewGameUnlocked::WindowNewGameUnlocked(bool shade, int gameId)
 bool WindowNewGameUnlocked::initShowed() {
     if (!BaseWindowAnimated::initShowed())
         return false;
-    addButton("btnBackToLobby", LocalDef::BUTTON_TO_LOBBY, [this] { backToLobby(); })
-        .setVisible(!windowsManager->freeSpinsOrBonusIsRuning);
+    addButton("btnBackToLobby", LocalDef::BUTTON_TO_LOBBY, [this] {
+        backToLobby();
+    }).setVisible(!windowsManager->freeSpinsOrBonusIsRuning);
     getModule<ResourcesLoader>().loadResource(iconFile_, {this, [this] { showIcon(); }}, FileLoader::PRIORITY_NORMAL);
     setTextByKey(TITLE_TF, LocalDef::ALERT_NEW_GAME_UNLOCKED_TITLE);
     return true;

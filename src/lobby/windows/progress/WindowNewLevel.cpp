@@ -14,7 +14,8 @@
 namespace solvenna::lobby {
 
 WindowNewLevel::WindowNewLevel(bool shade, const std::vector<std::string>& coupon)
-    : SharingWindow(ArtDef::WINDOW_NEW_LEVEL, shade, LocalDef::ALERT_NEW_LEVEL_TITLE, LocalDef::ALERT_NEW_LEVEL_MESSAGE),
+    : SharingWindow(ArtDef::WINDOW_NEW_LEVEL, shade, LocalDef::ALERT_NEW_LEVEL_TITLE,
+                    LocalDef::ALERT_NEW_LEVEL_MESSAGE),
       reward_(getModule<UserInfo>().LevelUpReward) {
     if (!coupon.empty())
         coupon_ = CouponReport::from(coupon);

@@ -19,7 +19,8 @@ ListItem::ListItem(std::string friendName, std::string id, ClickHandler onClicke
 void ListItem::show() {
     Ref<Image>& picture = pictures_[skin_];
     if (!picture) {
-        const auto art = LobbyArt::create(skin_ == TYPE_NORMAL ? ArtDef::SELECT_FRIENDS_ITEM : ArtDef::UN_SELECT_FRIENDS_ITEM);
+        const auto art =
+            LobbyArt::create(skin_ == TYPE_NORMAL ? ArtDef::SELECT_FRIENDS_ITEM : ArtDef::UN_SELECT_FRIENDS_ITEM);
         art->gotoAndStop(1);
         CustomTextField::safeSetText(art->child<TextField>("nameTF"), itemName);
         picture = ClientUtils::getBitmap(*art);

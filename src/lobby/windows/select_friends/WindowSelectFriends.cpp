@@ -19,9 +19,11 @@ ListItem& asRow(const Ref<DisplayObject>& item) {
 WindowSelectFriends::WindowSelectFriends(std::string_view artName, bool shade, const Wording& wording)
     : BaseWindow(artName, shade),
       model(make<SelectFriendsModel>(ListItem::ClickHandler{this, [this](ListItem& row) { onRowClick(row); }})),
-      left_(makeList("left.container", "leftScroll")), right_(makeList("right.container", "rightScroll")),
-      search_(make<CustomInputTextField>(graphicMC->child<Clip>("inputTF"), [this] { updateContainers(); },
-                                         LocaleManager::getString(LocalDef::MAIN_FIND_FRIENDS))),
+      left_(makeList("left.container", "leftScroll")),
+      right_(makeList("right.container", "rightScroll")),
+      search_(make<CustomInputTextField>(
+          graphicMC->child<Clip>("inputTF"), [this] { updateContainers(); },
+          LocaleManager::getString(LocalDef::MAIN_FIND_FRIENDS))),
       btnSend_(addButton("btnSend", wording.send, {})) {
     addButton("btnSelect", LocalDef::BUTTON_SELECT_ALL, [this] { selectAll(); });
     addButton("btnUnselect", LocalDef::BUTTON_UNSELECT_ALL, [this] { unselectAll(); }).setVisible(false);
@@ -38,7 +40,8 @@ WindowSelectFriends::WindowSelectFriends(std::string_view artName, bool shade, c
 }
 
 Ref<TouchSliderListOptimized> WindowSelectFriends::makeList(std::string_view container, std::string_view scroll) const {
-    const auto list = make<TouchSliderListOptimized>(graphicMC->child<Container>(container), TouchSlider::TYPE_VERTICAL);
+    const auto list =
+        make<TouchSliderListOptimized>(graphicMC->child<Container>(container), TouchSlider::TYPE_VERTICAL);
     list->setMargin(ITEMS_MARGIN);
     list->setVisibleItems(VISIBLE_ITEMS);
     list->setScrollIndicator(graphicMC->child<Container>(scroll));
@@ -131,7 +134,8 @@ SelectFriendsModel::Rows WindowSelectFriends::matchingRows() const {
         const std::string wanted = toLower(search_->getText());
         std::erase_if(rows, [&](const auto& row) { return !solvenna::contains(toLower(row->itemName), wanted); });
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& one, const auto& other) { return one->itemName < other->itemName; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& one, const auto& other) { return one->itemName < other->itemName; });
     return rows;
 }
 

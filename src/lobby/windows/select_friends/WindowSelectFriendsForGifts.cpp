@@ -38,10 +38,10 @@ void WindowSelectFriendsForGifts::showNoFriendsAlert() {
 
 void WindowSelectFriendsForGifts::clickLogic(const std::vector<std::string>& ids) {
     const DialogCallback updateWindow{this, [this, ids](const FacebookRequestResult& answer) {
-        if (answer.success)
-            model->exclude(ids);
-        endSending();
-    }};
+                                          if (answer.success)
+                                              model->exclude(ids);
+                                          endSending();
+                                      }};
     const ReplyCallback onReply{this, [this](const Value&) { onGiftsSent(); }};
     WindowsClientManager& manager = *windowsManager;
     const auto onAnswer = [&manager, type = type_, ids, onReply, updateWindow](const FacebookRequestResult& answer) {

@@ -23,17 +23,21 @@ namespace {
 
 using Text = LocalDef;
 
-constexpr SpecialWinKind BIG{ArtDef::WINDOW_BIG_WIN, Text::ALERT_BIG_WIN_TITLE, Text::ALERT_BIG_WIN_MESSAGE_1,
-    Text::MAIN_BIG_WIN_CAPTION, Text::MAIN_BIG_WIN_TEXT, &GamesInfo::getCurrentGameBigWinImageURL};
-constexpr SpecialWinKind EXTRA{ArtDef::WINDOW_EXTRA_BIG_WIN, Text::ALERT_EXTRA_BIG_WIN_TITLE, Text::ALERT_EXTRA_BIG_WIN_MESSAGE_1,
-    Text::MAIN_EXTRA_BIG_WIN_CAPTION, Text::MAIN_EXTRA_BIG_WIN_TEXT, &GamesInfo::getCurrentGameExtraBigWinImageURL};
-constexpr SpecialWinKind MEGA{ArtDef::WINDOW_MEGA_BIG_WIN, Text::ALERT_MEGA_BIG_WIN_TITLE, Text::ALERT_MEGA_BIG_WIN_MESSAGE_1,
-    Text::MAIN_MEGA_BIG_WIN_CAPTION, Text::MAIN_MEGA_BIG_WIN_TEXT, &GamesInfo::getCurrentGameMegaBigWinImageURL};
+constexpr SpecialWinKind BIG{ArtDef::WINDOW_BIG_WIN,        Text::ALERT_BIG_WIN_TITLE,
+                             Text::ALERT_BIG_WIN_MESSAGE_1, Text::MAIN_BIG_WIN_CAPTION,
+                             Text::MAIN_BIG_WIN_TEXT,       &GamesInfo::getCurrentGameBigWinImageURL};
+constexpr SpecialWinKind EXTRA{ArtDef::WINDOW_EXTRA_BIG_WIN,        Text::ALERT_EXTRA_BIG_WIN_TITLE,
+                               Text::ALERT_EXTRA_BIG_WIN_MESSAGE_1, Text::MAIN_EXTRA_BIG_WIN_CAPTION,
+                               Text::MAIN_EXTRA_BIG_WIN_TEXT,       &GamesInfo::getCurrentGameExtraBigWinImageURL};
+constexpr SpecialWinKind MEGA{ArtDef::WINDOW_MEGA_BIG_WIN,        Text::ALERT_MEGA_BIG_WIN_TITLE,
+                              Text::ALERT_MEGA_BIG_WIN_MESSAGE_1, Text::MAIN_MEGA_BIG_WIN_CAPTION,
+                              Text::MAIN_MEGA_BIG_WIN_TEXT,       &GamesInfo::getCurrentGameMegaBigWinImageURL};
 
 } // namespace
 
 WindowSpecialWinBase::WindowSpecialWinBase(const SpecialWinKind& kind, bool shade, const std::string& data)
-    : SharingWindow(kind.art, shade, kind.title, kind.message), kind_(kind),
+    : SharingWindow(kind.art, shade, kind.title, kind.message),
+      kind_(kind),
       win_(toNumber(CouponReport::from(split(data, ";")).win)) {}
 
 std::string WindowSpecialWinBase::getWinCoins() const {
