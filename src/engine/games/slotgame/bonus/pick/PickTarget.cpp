@@ -1,0 +1,107 @@
+#include "engine/games/slotgame/bonus/pick/PickTarget.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/components/BitmapTextField.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+PickTarget::StateTable PickTarget::statesWith(std::string rollOutEnd, StateTable own) {
+    own.insert({{OVER, {"rolling_over", "over"}},
+                {OUT, {"rolling_out", std::move(rollOutEnd), "out"}},
+                {GOOD, {"good", "good_end"}},
+                {BAD, {"bad", "bad_end"}}});
+    return own;
+}
+
+PickTarget::PickTarget(Clip& clip, int number, StateTable states, std::string hitArea)
+    : clip_(clip), number_(number), states_(std::move(states)), hitArea_(std::move(hitArea)) {
+    clip.stop();
+}
+
+PickTarget::~PickTarget() = default;
+
+DisplayObject* PickTarget::findHitArea() const {
+    return hitArea_.empty() ? nullptr : clip_->find(hitArea_);
+}
+
+void PickTarget::addListeners(PickHandler onPick) {
+    clip_->off(this);
+    clip_->setClickable();
+    if (DisplayObject* area = findHitArea())
+        clip_->setHitArea(area);
+    clip_->onClick(this, [this, onPick = std::move(onPick)] {
+        const PickHandler handler = onPick; // taking the listeners off ends this one too
+        removeListeners();
+        if (handler)
+            handler(number_);
+    });
+    if (shared().isWeb() && states_.contains(OVER)) {
+        clip_->onRollOver(this, [this] { enter(OVER); });
+        clip_->onRollOut(this, [this] { enter(OUT); });
+    }
+}
+
+void PickTarget::removeListeners() {
+    clip_->off(this);
+    clip_->setClickable(false);
+}
+
+const LabelRun& PickTarget::beginState(std::string_view state) {
+    const auto found = states_.find(state);
+    if (found == states_.end())
+        throw Error(concat(clip_->path(), " has no state \"", state, "\""));
+    state_ = state;
+    midPoint_ = nullptr;
+    run_.cancel();
+    clip_->cancelCallbacks(this);
+    return found->second;
+}
+
+void PickTarget::enter(std::string_view state) {
+    if (state == state_)
+        return;
+    const LabelRun& run = beginState(state);
+    run_ = clip_->playFromTo(run.from, run.to, this, [this, &run] {
+        passMidPoint();
+        rest(run.rest);
+        onRunEnded();
+    });
+}
+
+void PickTarget::jumpTo(std::string_view state) {
+    const LabelRun& run = beginState(state);
+    rest(run.rest.empty() ? run.to : run.rest);
+}
+
+void PickTarget::rest(const std::string& label) {
+    if (!label.empty() && clip_->hasLabel(label))
+        clip_->gotoAndStop(label);
+}
+
+void PickTarget::atMidPoint(std::string_view labelPrefix, Callback callback) {
+    midPoint_ = std::move(callback);
+    for (const FrameLabel& label : clip_->labels()) {
+        if (label.frame >= clip_->currentFrame() && label.name.starts_with(labelPrefix)) {
+            clip_->onFrame(label.frame, this, [this] { passMidPoint(); });
+            return;
+        }
+    }
+}
+
+void PickTarget::passMidPoint() {
+    if (const Callback callback = std::exchange(midPoint_, nullptr))
+        callback();
+}
+
+void PickTarget::showText(std::string_view path, std::string text) {
+    auto* field = clip_->find<TextField>(path);
+    if (field == nullptr)
+        return;
+    for (const Ref<BitmapTextField>& shown : texts_)
+        if (&shown->textField() == field)
+            return shown->setText(std::move(text));
+    texts_.emplace_back(make<BitmapTextField>(*field))->setText(std::move(text));
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,102 @@
+// One thing on a board that the player can pick: a clip, and a table that says which of its frames make each state.
+// A game's own target derives from it and adds its reveal:
+//
+//     Chest(Clip& clip, int number) : PickTarget(clip, number, statesWith("rolling_end"), "mcHitZone") {}
+//
+//     void setCaption(double value) {
+//         removeListeners();
+//         enter(value < 0 ? BAD : GOOD);
+//         atMidPoint("txt", [this, value] { showText("mcText.txtValue", MoneyFormatter::getFull(value)); });
+//     }
+//
+// Make targets with `BonusGame::addPart`, so that their callbacks end with the game.
+#pragma once
+
+#include "platform/movie/Clip.h"
+
+#include <map>
+#include <utility>
+
+namespace solvenna::engine {
+
+class BitmapTextField;
+
+/// The clip plays from one label to another, and stays there unless it has a label to rest on.
+struct LabelRun {
+    std::string from;
+    std::string to;
+    std::string rest = {};
+};
+
+/// One callback for all the targets of a board. The last one set wins, and the first run to end calls it, once.
+class StopCallbackSlot {
+public:
+    void set(Callback callback) { callback_ = std::move(callback); }
+    void fire() {
+        if (const Callback callback = std::exchange(callback_, nullptr))
+            callback();
+    }
+
+private:
+    Callback callback_;
+};
+
+class PickTarget : public Object {
+public:
+    using StateTable = std::map<std::string, LabelRun, std::less<>>;
+    using PickHandler = std::function<void(int number)>;
+
+    static constexpr const char* OVER = "over";
+    static constexpr const char* OUT = "out";
+    static constexpr const char* GOOD = "good";
+    static constexpr const char* BAD = "bad";
+
+    /// The four usual states. Art differs in the label at which its roll-out is over; `own` adds or replaces states.
+    static StateTable statesWith(std::string rollOutEnd, StateTable own = {});
+
+    /// Stops the clip where it is. `hitArea` names an optional child that takes the pointer for the whole target.
+    PickTarget(Clip& clip, int number, StateTable states, std::string hitArea = {});
+    ~PickTarget() override;
+
+    Clip& clip() const { return *clip_; }
+    int number() const { return number_; }
+    /// Empty until the first one is entered.
+    const std::string& state() const { return state_; }
+
+    /// Offers it for one pick: the hand cursor, the hover states on the desktop, and a click that ends all this.
+    void addListeners(PickHandler onPick = {});
+    /// The clip takes no pointer from now on.
+    virtual void removeListeners();
+
+    /// Plays the state's run, unless the target is in that state already.
+    void enter(std::string_view state);
+    /// Shows the end of the state's run at once.
+    void jumpTo(std::string_view state);
+    /// Calls back on the first frame of the present run whose label begins with the prefix, or else just before its
+    /// end.
+    void atMidPoint(std::string_view labelPrefix, Callback callback);
+    /// Does nothing where the clip has no such text field at present.
+    void showText(std::string_view path, std::string text);
+
+protected:
+    /// At the end of every run, the hover runs included.
+    virtual void onRunEnded() {}
+
+    DisplayObject* findHitArea() const;
+
+private:
+    const LabelRun& beginState(std::string_view state);
+    void rest(const std::string& label);
+    void passMidPoint();
+
+    Ref<Clip> clip_;
+    int number_;
+    StateTable states_;
+    std::string hitArea_;
+    std::string state_;
+    Connection run_;
+    Callback midPoint_;
+    std::vector<Ref<BitmapTextField>> texts_;
+};
+
+} // namespace solvenna::engine
