@@ -16,7 +16,7 @@ local meter = {
   frames: MEGA_STEPS,
   children: kit.row(MEGA_STEPS - 1, 27, function(i) { circle: 11, fill: kit.night.edge, stroke: [kit.night.light, 1.5], y: 12 })
             + kit.row(MEGA_STEPS - 1, 27, function(i) kit.coin(12) { from: i + 2, y: 12 })
-            + [kit.named('mega', [kit.title('MEGA BONUS', 15, 116)], 0, -13)],
+            + [kit.named('mega', [kit.title('MEGA BONUS', 15, 116) { outline: null }], 0, -13)],
 };
 local flyingCoins = {
   frames: 32,

@@ -23,10 +23,10 @@ local gameTile(height) = [
   mark('featured', 'FEATURED', 108, kit.blue),
   mark('hotIcon', 'HOT', 64, kit.orange),
   { name: 'lockIcon', children: [
-    veil(height, '#0a0322c4'),
-    kit.at(kit.icon('lock', 50, kit.gold, kit.ink), W / 2, height / 2 - 36),
-    kit.named('text', kit.label('', 16, 180), W / 2, height / 2 + 8),
-    kit.named('level', kit.title('', 34, 120), W / 2, height / 2 + 42),
+    veil(height, '#0a0322b0'),
+    kit.at(kit.icon('lock', 46, kit.gold, kit.ink), W / 2 - 24, height / 2 - 12),
+    kit.named('text', kit.label('', 15, 134), W / 2 - 22, height / 2 - 52),
+    kit.named('level', kit.title('', 42, 80) { align: 'left' }, W / 2 + 42, height / 2 - 5),
   ] },
   { name: 'mouseZone', rect: [0, 0, W, height], fill: '#0000' },
 ];
