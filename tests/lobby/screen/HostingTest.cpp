@@ -159,6 +159,23 @@ TEST_F(HostingTest, AGameThatWaitsForAWindowIsUnlockedWhenNoneComes) {
     EXPECT_THAT(heard(), ElementsAre("UNLOCK_SPACE"));
 }
 
+TEST_F(HostingTest, AWithheldSpecialUnlockTravelsWithTheNextOne) {
+    runGame();
+    simulator.act([] {
+        game().raise(std::string(Events::BIG_WIN), "c;CREDITS;5;10;900.00;false");
+        game().raise(std::string(Events::BADGES), "17");
+    });
+    const auto closeWindow = [this] {
+        steps("wait 2");
+        heard();
+        simulator.act([] { get<WindowsClientManager>().closeCurrentWindow(); });
+        steps("wait 1");
+        return heard();
+    };
+    EXPECT_THAT(closeWindow(), testing::Not(testing::Contains(StartsWith("UNLOCK_SPACE"))));
+    EXPECT_THAT(closeWindow(), testing::Contains("UNLOCK_SPACE special").Times(1));
+}
+
 struct EchoGame final : ClipGame {
     void receive(std::string_view msg, const Value& data) override { heard.push_back(concat(msg, " ", data.text())); }
 
