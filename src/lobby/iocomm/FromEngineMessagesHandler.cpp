@@ -14,6 +14,7 @@
 #include "lobby/windows/WindowsClientManager.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Log.h"
+#include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
 
 #include <cmath>

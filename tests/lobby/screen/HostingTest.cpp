@@ -7,7 +7,7 @@
 #include "lobby/screen/ScreenTest.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/sounds/SoundsManager.h"
-#include "lobby/windows/AllGiftsSent.h"
+#include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::lobby {
@@ -90,7 +90,7 @@ TEST_F(BridgeTest, ALevelWindowFollowsItsCouponOrTheFreeSpinsThatEarnedIt) {
     };
     EXPECT_THAT(freeSpinsUpTo(2), ElementsAre("freeSpinsBrag queued", "winNewLevel"));
     EXPECT_THAT(freeSpinsUpTo(2), ElementsAre("freeSpinsBrag queued"));
-    runtime().state<AllGiftsSent>().allSent = true;
+    WindowSelectFriendsForGifts::allSent() = true;
     EXPECT_THAT(freeSpinsUpTo(3), ElementsAre("winNewLevel"));
 }
 
