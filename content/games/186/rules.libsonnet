@@ -37,7 +37,7 @@ slot.game {
   wilds:: if game.has('respin') then [0, 1, 1, 0, 0] else [0, 2, 2, 1, 0],
   strips: std.mapWithIndex(reel, game.wilds),
 
-  enabled:: [],
+  enabled:: ['respin'],
   featureRules:: {
     respin: { kind: 'fixedRespins', id: 4, symbol: slot.wild, respins: 3 },
   },

@@ -240,6 +240,8 @@ void RegularSpinHudState::onSpinEnd() {
         return;
     const BonusGameVO* bonus = Generator::generateBonusGame();
     if (!bonus) {
+        // A restored run that its own pop-up resumed has not used up the flag.
+        isRespin_ = false;
         readyButtons();
     } else if (bonus->Type == BonusGameTypes::FREESPIN) {
         buttons().switchOff({TOGGLE_AUTOSPINS});

@@ -1,0 +1,268 @@
+#include "engine/games/slotgame/features/respins/RespinFeature.h"
+#include "platform/core/Strings.h"
+#include "support/engine/FeatureTest.h"
+
+namespace solvenna::test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using Reels = std::vector<int>;
+
+constexpr const char* STAGED = "test/staged/config";
+constexpr const char* STAGED_SIMPLE = "test/stagedsimple/config";
+
+class RespinsTest : public FeatureTest {
+protected:
+    /// Notes which reels each spin starts; none stands for all.
+    void recordReels() {
+        spy().onMessage = [this](const Envelope& msg) {
+            if (const auto* reels = msg.as(MessagesVO::START_SLOTS))
+                started.push_back(reels->value_or(Reels{}));
+            return 0;
+        };
+    }
+
+    int ends() { return spy().count(RespinFeature::END); }
+
+    /// A run of three fixed respins, with the wins of its trigger and of each step.
+    void scriptRun(double triggerWin, std::initializer_list<double> wins) {
+        scriptSpin({.win = triggerWin, .bonusId = FIXED_RESPINS, .granted = 3});
+        for (const double win : wins)
+            scriptStep({.win = win});
+    }
+
+    double countedResult() {
+        waitFor([this] { return canTap("btnCollect"); }, "the results");
+        runFor(2500ms);
+        return fieldAmount("RespinResults", "txtValue");
+    }
+
+    std::vector<Reels> started;
+};
+
+TEST_F(RespinsTest, HoldsTheReelsWithAScatterAndChainsOneKeyAtATime) {
+    start(KASTILOO);
+    EXPECT_THAT(eventsOf("DISABLE_BUY_BUTTON"), testing::IsEmpty());
+    recordReels();
+    const std::map<int, int> two{{4, SCATTER}, {11, SCATTER}};
+    const std::map<int, int> three{{0, SCATTER}, {4, SCATTER}, {11, SCATTER}};
+    scriptSpin({.cells = two, .bonusId = RESPIN, .bonusRows = {0, 2, 0, 3, 0}});
+    scriptStep({.cells = three, .win = 25, .bonusId = RESPIN, .bonusRows = {1, 2, 0, 3, 0}});
+    scriptStep({.cells = three, .win = 10});
+    spin();
+    runFor(400ms);
+    screenshot("respin");
+    EXPECT_EQ(eventsOf("DISABLE_BUY_BUTTON").back(), "true");
+    waitFor(RespinFeature::END);
+    expectSettled();
+
+    EXPECT_THAT(started, ElementsAre(Reels{}, Reels{0, 2, 4}, Reels{2, 4}));
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 1));
+    EXPECT_EQ(requests("bonus").back()["guid"].text(), "bonus2");
+    EXPECT_EQ(ends(), 1);
+}
+
+struct SampleRespin {
+    const char* config;
+    std::vector<int> steps;
+};
+
+class SampleRespinTest : public RespinsTest, public testing::WithParamInterface<SampleRespin> {
+protected:
+    void forceRun() {
+        standIn().forceOutcome("respin");
+        for (std::size_t step = 0; step < GetParam().steps.size(); ++step)
+            standIn().forceOutcome("plain");
+        // Without a lobby, nobody would close the window of a badge or a big win.
+        patchReply("spin", R"({"badges": null, "wt": null, "coupon": null})"_value);
+    }
+};
+
+TEST_P(SampleRespinTest, PlaysInManualAndInAutoPlay) {
+    start(GetParam().config);
+    forceRun();
+    startSpin();
+    waitFor(RespinFeature::END);
+    expectSettled();
+    EXPECT_EQ(stepsSent(), GetParam().steps);
+
+    forceRun();
+    standIn().forceOutcome("loss");
+    startAutoSpins(2);
+    waitFor(RespinFeature::END);
+    expectSettled();
+    EXPECT_EQ(stepsSent().size(), 2 * GetParam().steps.size());
+    EXPECT_EQ(standIn().chargeCount(), 3);
+}
+
+TEST_P(SampleRespinTest, ResumesAfterBeingClosedAtEveryStep) {
+    start(GetParam().config);
+    forceRun();
+    startSpin();
+    for (std::size_t step = 0; step < GetParam().steps.size(); ++step) {
+        waitFor(MessagesVO::GOT_SPIN);
+        const std::vector<int> window = slotServer().GetWheel();
+        start(GetParam().config);
+        EXPECT_EQ(shownSymbols(), window);
+        EXPECT_EQ(eventsOf("DISABLE_BUY_BUTTON").back(), "true");
+        press("ButtonStart");
+    }
+    waitFor(RespinFeature::END);
+    EXPECT_EQ(shownSymbols(), slotServer().GetWheel());
+    expectSettled();
+    EXPECT_EQ(stepsSent(), GetParam().steps);
+    EXPECT_EQ(standIn().chargeCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SampleRespinTest,
+                         testing::Values(SampleRespin{SlotTest::KASTILOO, {1}},
+                                         SampleRespin{SlotTest::TOBBRICK, {1, 2, 3}}));
+
+TEST_F(RespinsTest, FixedRespinsHoldFullReelsAndWaitForEachWin) {
+    start(TOBBRICK);
+    recordReels();
+    const std::map<int, int> stack{{3, WILD}, {4, WILD}, {5, WILD}, {6, WILD}, {7, WILD}};
+    scriptSpin({.cells = stack, .win = 30, .bonusId = FIXED_RESPINS, .bonusRows = {0, 1, 0, 0, 0}, .granted = 3});
+    scriptStep({.cells = stack});
+    scriptStep({.cells = stack, .win = 20});
+    scriptStep({.cells = stack});
+    spin();
+    runFor(500ms);
+    screenshot("fixed-intro");
+    EXPECT_THAT(stepsSent(), testing::IsEmpty());
+    for (int step = 1; step <= 3; ++step) {
+        waitFor(MessagesVO::GOT_SPIN);
+        EXPECT_EQ(textOf("txtCurrent") + "/" + textOf("txtMax"), concat(step, "/3"));
+    }
+    screenshot("fixed-step");
+    waitFor(RespinFeature::END);
+    expectSettled();
+    const Reels free{0, 2, 3, 4};
+    EXPECT_THAT(started, ElementsAre(Reels{}, free, free, free));
+    EXPECT_FALSE(isVisible("RespinInfo"));
+}
+
+TEST_F(RespinsTest, TheHeaderVariantPaysWhatTheRespinsWonOnCollect) {
+    start(STAGED);
+    scriptRun(150, {0, 750, 0});
+    spin();
+    EXPECT_EQ(countedResult(), 750);
+    screenshot("staged-extra");
+    EXPECT_EQ(ends(), 1);
+    EXPECT_FALSE(isVisible("RespinHeader") || isVisible("RespinBg"));
+    EXPECT_LT(fieldAmount("Hud", "TxtBalance"), slotServer().GetBalance() - 700);
+    tapReels();
+    expectSettled();
+
+    scriptRun(150, {0, 0, 0});
+    spin();
+    waitFor(RespinFeature::END);
+    expectSettled();
+}
+
+TEST_F(RespinsTest, TheHeaderVariantShowsARestoredWinAtOnce) {
+    scriptRestore(FIXED_RESPINS, 3, R"({"counter": 1, "summ": 12, "gamewin": 2})"_value);
+    start(STAGED);
+    EXPECT_EQ(fieldAmount("ExtraRespinAnimation", "mcText.txtValue"), 10);
+    scriptStep({.win = 5});
+    press("ButtonStart");
+    EXPECT_EQ(countedResult(), 15);
+}
+
+TEST_F(RespinsTest, ResultsOpenAfterTheSimpleWinDisplayAndAMissingIntroIsSkipped) {
+    removeAsset("RespinFeature");
+    for (const bool isVariant : {false, true}) {
+        if (isVariant)
+            addAsset("VormandaRespinFeature");
+        start(STAGED_SIMPLE);
+        scriptRun(0, {0, 0, 40});
+        spin();
+        EXPECT_EQ(countedResult(), 40);
+        tap("btnCollect");
+        expectSettled();
+    }
+}
+
+struct Variant {
+    std::string name;
+    bool background;
+    bool frame;
+    bool results;
+    /// How often END has gone out when the results show, and after Collect.
+    int endsAtResults;
+    int endsAtLast;
+};
+
+class RespinVariantTest : public RespinsTest, public testing::WithParamInterface<Variant> {
+protected:
+    RespinVariantTest() { addAsset(GetParam().name + "RespinFeature"); }
+
+    std::string left() { return fieldText("FreeRotationTable", "TxtEnRot"); }
+};
+
+TEST_P(RespinVariantTest, CountsDownOnItsOwnHudAndPaysTheTotal) {
+    setParam("use_new_respins_hud", true);
+    start(STAGED);
+    scriptRun(100, {20, 0, 300});
+    startAutoSpins(1);
+    waitFor([this] { return isVisible("FreeRotationTable"); }, "the respins HUD");
+    EXPECT_EQ(left(), "3");
+    EXPECT_EQ(isVisible("RespinBg"), GetParam().background);
+    EXPECT_EQ(isVisible("RespinFrame"), GetParam().frame);
+    for (const char* expected : {"2", "1", "LAST SPIN"}) {
+        waitFor(MessagesVO::GOT_SPIN);
+        EXPECT_EQ(left(), expected);
+    }
+    screenshot("variant-" + GetParam().name);
+    if (GetParam().results) {
+        EXPECT_EQ(countedResult(), 420);
+        screenshot("variant-results-" + GetParam().name);
+        EXPECT_EQ(ends(), GetParam().endsAtResults);
+        tap("btnCollect");
+    }
+    expectSettled();
+    EXPECT_EQ(ends(), GetParam().endsAtLast);
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3));
+    EXPECT_FALSE(isVisible("FreeRotationTable") || isVisible("RespinBg") || isVisible("RespinFrame"));
+}
+
+TEST_P(RespinVariantTest, ARestoredRunWithoutAWinEndsQuietlyAndAnotherCanFollow) {
+    scriptRestore(FIXED_RESPINS, 3, R"({"counter": 1})"_value);
+    start(STAGED);
+    scriptStep();
+    screenshot("variant-restore");
+    press("btnContinue");
+    waitFor(RespinFeature::END);
+    expectSettled();
+
+    scriptRun(0, {0, 0, 0});
+    spin();
+    waitFor(RespinFeature::END);
+    expectSettled();
+    EXPECT_THAT(stepsSent(), ElementsAre(3, 1, 2, 3));
+    EXPECT_EQ(ends(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RespinVariantTest,
+                         testing::Values(Variant{"Vormanda", true, true, true, 0, 1},
+                                         Variant{"Tobbrick", true, true, true, 1, 1},
+                                         Variant{"Yarvessa", true, false, true, 0, 1},
+                                         Variant{"Havelund", false, false, false, 0, 1},
+                                         Variant{"Sculvane", false, false, true, 1, 2}),
+                         [](const auto& each) { return each.param.name; });
+
+TEST_F(RespinsTest, AVariantRestoredAtItsFirstStepResumesWithOneRequest) {
+    addAsset("VormandaRespinFeature");
+    scriptRestore(FIXED_RESPINS, 1, R"({"counter": 3, "win": 70})"_value);
+    start(STAGED);
+    EXPECT_EQ(fieldAmount("RespinInfo", "txtTotalWin"), 70);
+    scriptStep();
+    tapReels();
+    EXPECT_FALSE(isVisible("RespinsRestore"));
+    waitFor(MessagesVO::GOT_SPIN);
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+}
+
+} // namespace
+} // namespace solvenna::test
