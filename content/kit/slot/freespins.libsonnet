@@ -45,7 +45,7 @@ local results(game, title, rows) =
     local music = game.music,
     bonuses+: [{ id: 10, type: 'freeSpin' }],
     assets+: {
-      FreeRotationTable: table(game),
+      FreeRotationTable: { children: table(game) },
       FreeRotationTableAbove: popups.banner('FREE SPINS'),
       FreeRotationBG: popups.mood(kit.purple) + popups.aura(kit.pink),
       FreeRotationRestore: popups.prompt('WELCOME BACK', 'Your free spins have been waiting for you.', 'btnContinue', 'CONTINUE'),

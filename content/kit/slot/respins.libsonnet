@@ -18,8 +18,8 @@ local sound = kit.sound;
   fixed: {
     local game = self,
     local rule = game.rules.featureRules.respin,
-    // A phone puts the sign's origin one cell above the reel window.
-    local signY = 150 - (m.window.y - m.cell.height + game.cellOrigin.y),
+    // A phone puts the sign's origin at the top of the first reel.
+    local signY = 150 - m.window.y - game.cellOrigin.y,
     showsRespinTotal:: false,
     bonuses+: [{ id: rule.id, type: 'respin_fixed', is_skip_all: true }],
     params+: { number_if_respins: rule.respins },

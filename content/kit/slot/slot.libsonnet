@@ -153,7 +153,7 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
       folder: 'test/' + name + '/',
       casino+: { base_path: game.folder },
       params+: { src: 'game', sounds: 'sounds' },
-      assets+: { Hud+: { scale: m.width / m.hud.width } },
+      assets+: { [bar]+: { scale: m.width / m.hud.width } for bar in ['Hud', 'FreeRotationTable'] },
       elements+: [['hud_params', { x_position: 0, y_position: m.bottom + 80 }]],
     };
     inFolder(game, game.files {

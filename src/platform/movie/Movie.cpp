@@ -6,6 +6,11 @@ namespace solvenna {
 
 namespace {
 
+std::string fileStem(std::string_view path) {
+    path.remove_prefix(path.rfind('/') + 1);
+    return std::string(path.substr(0, path.find('.')));
+}
+
 Ref<Clip> instantiateAsClip(const movie::Node& node, std::string_view symbolName) {
     if (std::holds_alternative<std::shared_ptr<const movie::Timeline>>(node.art))
         return node.instantiate().as<Clip>();
@@ -32,7 +37,7 @@ std::vector<std::string> namesIn(const Table& table) {
 
 Ref<Movie> Movie::parse(std::string_view bytes, std::string name) {
     try {
-        auto library = std::make_unique<movie::Library>(movie::readLibrary(bytes));
+        auto library = std::make_unique<movie::Library>(movie::readLibrary(bytes, fileStem(name)));
         library->name = name;
         return make<Movie>(std::move(library));
     } catch (const Error& error) {

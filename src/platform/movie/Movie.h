@@ -28,7 +28,7 @@ public:
     double width() const;
     double height() const;
 
-    /// A new instance of the root; an empty clip if the movie has none.
+    /// A new instance of the root, whose symbol is named after the movie's file; an empty clip if the movie has none.
     Ref<Clip> instantiate() const;
 
     bool has(std::string_view exportName) const;

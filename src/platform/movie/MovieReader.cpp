@@ -122,7 +122,7 @@ void findChangingLayers(Timeline& timeline) {
 
 class Reader {
 public:
-    Library read(const Field& field);
+    Library read(const Field& field, const std::string& rootName);
 
 private:
     struct Symbol {
@@ -148,7 +148,7 @@ private:
     int depth_ = 0;
 };
 
-Library Reader::read(const Field& field) {
+Library Reader::read(const Field& field, const std::string& rootName) {
     if (!field.value().isObject())
         field.fail("expected an object");
     Record document(field);
@@ -165,7 +165,7 @@ Library Reader::read(const Field& field) {
     for (const auto& [name, source] : document["exports"].members())
         library_.exports.emplace(name, symbol(name, source));
     if (const Field& root = document["root"])
-        library_.root = readNode(root);
+        library_.root = readNode(root, rootName);
     // Symbols that nothing uses are checked too.
     for (const auto& [name, entry] : symbols_)
         symbol(name, entry.source);
@@ -330,10 +330,10 @@ FrameAction Reader::readAction(const Field& field, const FrameTable& frames) con
 
 } // namespace
 
-Library readLibrary(std::string_view bytes) {
+Library readLibrary(std::string_view bytes, const std::string& rootName) {
     if (bytes.size() > (MAX_MEGABYTES << 20))
         throw Error(fmt::format("larger than {} MB", MAX_MEGABYTES));
-    return Reader().read(Field(Value::parse(bytes), {}));
+    return Reader().read(Field(Value::parse(bytes), {}), rootName);
 }
 
 } // namespace solvenna::movie

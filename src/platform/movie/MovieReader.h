@@ -6,6 +6,6 @@
 namespace solvenna::movie {
 
 /// Throws an Error that gives the place and the cause.
-Library readLibrary(std::string_view bytes);
+Library readLibrary(std::string_view bytes, const std::string& rootName = {});
 
 } // namespace solvenna::movie

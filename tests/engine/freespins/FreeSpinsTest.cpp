@@ -72,11 +72,11 @@ TEST_F(FreeSpinsTest, PlaysARunFromItsScattersToItsResults) {
     EXPECT_EQ(counter(), "7");
     EXPECT_FALSE(isVisible("Hud"));
     waitFor(MessagesVO::END_SLOTS);
-    runFor(1200ms);
-    screenshot("freespins-win");
     EXPECT_EQ(shownSymbols(), slotServer().GetWheel());
-    EXPECT_EQ(fieldAmount("FreeRotationTable", "SpinWin"), slotServer().GetWin());
-    EXPECT_EQ(fieldAmount("FreeRotationTable", "TxtWin"), triggerWin + slotServer().GetWin());
+    const double firstWin = slotServer().GetWin();
+    waitFor([&] { return fieldAmount("FreeRotationTable", "SpinWin") == firstWin; }, "the spin's win", 2s);
+    screenshot("freespins-win");
+    EXPECT_EQ(fieldAmount("FreeRotationTable", "TxtWin"), triggerWin + firstWin);
     waitFor([this] { return counter() == "LAST SPIN"; }, "the last spin", 120s);
     screenshot("freespins-last");
 

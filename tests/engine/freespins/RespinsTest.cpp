@@ -205,7 +205,7 @@ TEST_P(RespinVariantTest, CountsDownOnItsOwnHudAndPaysTheTotal) {
     setParam("use_new_respins_hud", true);
     start(STAGED);
     scriptRun(100, {20, 0, 300});
-    startAutoSpins(1);
+    startAutoSpins(5);
     waitFor([this] { return isVisible("FreeRotationTable"); }, "the respins HUD");
     EXPECT_EQ(left(), "3");
     EXPECT_EQ(isVisible("RespinBg"), GetParam().background);

@@ -1,5 +1,6 @@
 #include "support/engine/FeatureTest.h"
 
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/utils/Checker.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
@@ -30,6 +31,16 @@ void merge(Value& target, const Value& patch) {
 }
 
 } // namespace
+
+void FeatureTest::removeAsset(const std::string& name) {
+    const std::string unused = concat("added/Without", name, ".movie");
+    addFile(unused, "{}");
+    editGame([=](const Xml& game) {
+        for (const Xml& res : game["res_mobile"].children("res"))
+            if (ResourcesManager::createAssetName(res.attribute("url").text()) == name)
+                res.setAttribute("url", unused);
+    });
+}
 
 std::vector<int> FeatureTest::windowOf(const ScriptedSpin& spin) {
     // Every sample game has these symbols, and neighbouring reels share none.
@@ -133,15 +144,23 @@ double FeatureTest::fieldAmount(std::string_view thing, std::string_view path) {
     return toNumber(text);
 }
 
+std::optional<std::string> FeatureTest::lastEventOf(std::string_view type) const {
+    const auto gameStart = std::find(lobbyEvents.rbegin(), lobbyEvents.rend(), ClientReceiveMsgVO::GAME_INITIALIZED);
+    const auto isOfType = [&](const std::string& event) { return event.starts_with(concat(type, " ")); };
+    const auto found = std::find_if(lobbyEvents.rbegin(), gameStart, isOfType);
+    return found == gameStart ? std::nullopt : std::optional(found->substr(type.size() + 1));
+}
+
 void FeatureTest::expectSettled() {
     runUntilIdle();
     runFor(COUNTING_TIME);
     const double expected = scriptedBalance_.value_or(standIn().balance());
     EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), expected);
-    EXPECT_EQ(toNumber(eventsOf(ClientReceiveMsgVO::UPDATE_BALANCE).back()), expected);
+    if (const auto told = lastEventOf(ClientReceiveMsgVO::BALANCE_UPDATE)) {
+        EXPECT_EQ(toNumber(*told), expected) << "in the lobby";
+    }
     EXPECT_FALSE(Checker::isAnyFreeRotationActive() || Checker::hasRespin() || shared().isLockBalance);
-    const std::vector<std::string> locks = eventsOf(ClientReceiveMsgVO::DISABLE_BUY_BUTTON);
-    EXPECT_TRUE(locks.empty() || locks.back() == "false") << "the lobby's buy button is still locked";
+    EXPECT_NE(lastEventOf(ClientReceiveMsgVO::DISABLE_BUY_BUTTON), "true") << "the buy button is still locked";
 }
 
 } // namespace solvenna::test

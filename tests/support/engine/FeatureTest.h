@@ -42,6 +42,9 @@ public:
     static constexpr int FIXED_RESPINS = 4;
 
 protected:
+    /// Before a start: a phone's game loses that asset.
+    void removeAsset(const std::string& name);
+
     // Scripting. Spins and steps are scripted once the game has started, in the order in which they will be played.
 
     static std::vector<int> windowOf(const ScriptedSpin& spin);
@@ -79,6 +82,8 @@ protected:
 private:
     Value describe(const ScriptedSpin& spin);
     double& balance();
+    /// Its payload, if the running game has sent one since it was ready.
+    std::optional<std::string> lastEventOf(std::string_view type) const;
 
     std::optional<double> scriptedBalance_;
     int bonusCount_ = 0;

@@ -75,6 +75,9 @@ void RespinFeature::showPopup(Callback onEnd) {
 
 void RespinFeature::startRespin(const Message<Value>* delegate) {
     _delegateParseId = delegate;
+    // The respin cuts the last spin's win display short, perhaps before that has paid the win into the HUD.
+    if (!shared().IsFreeRotating && slotServer().GetWin() > 0)
+        SendMessageExclude(MessagesVO::UPDATE_HUD_BALANCE);
     spinStep(slotServer().GetBonusKey(), 1);
     _reels.reset();
 }
