@@ -31,8 +31,8 @@ local results(game, title, rows) =
     [kit.at(kit.label(rows[i][0], 20, 200, align='left'), -100, top - 36 + 44 * i)]
     + game.popups.amount(rows[i][1], 190, 22, 105, top - 36 + 44 * i))) + [
     kit.at(kit.caption('TOTAL WIN', 26, 300), 0, top + 44 * count - 22),
-    kit.at(kit.coinPile(3, 15), -205, top + 44 * count + 36),
-    kit.at(kit.coinPile(3, 15), 205, top + 44 * count + 36),
+    kit.at(kit.coinPile(3, 13), -200, top + 44 * count + 36),
+    kit.at(kit.coinPile(3, 13), 200, top + 44 * count + 36),
   ] + game.popups.amount('TxtWin', 320, 44, 0, top + 44 * count + 36, kit.gold) + [
     kit.named('BtnNext', kit.button('COLLECT', 240, 68), 0, top + 44 * count + 124),
   ], 300 + 50 * count);

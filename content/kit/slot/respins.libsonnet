@@ -48,7 +48,7 @@ local sound = kit.sound;
       RespinFrame: popups.aura(kit.teal),
       RespinsRestore: popups.prompt('WELCOME BACK', 'Your respins have been waiting for you.', 'btnContinue', 'CONTINUE'),
       RespinResults: popups.dialog('RESPINS WIN', popups.amount('txtValue', 320, 44, 0, -14, kit.gold) + [
-        kit.at(kit.coinPile(3, 15), side * 205, -14)
+        kit.at(kit.coinPile(3, 13), side * 200, -14)
         for side in [-1, 1]
       ] + [kit.named('btnCollect', kit.button('COLLECT', 240, 68), 0, 80)], 290),
     },

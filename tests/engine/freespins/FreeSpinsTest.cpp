@@ -42,8 +42,8 @@ protected:
     /// Redeems the stand-in's coupon of ten spins, and returns their key.
     std::string redeemCoupon(int gameId) {
         startup.key = standIn().openSession();
-        const std::string url = concat(*startup.server_url, "lobby/couponaccept?hash=FREESPINS&game=", gameId,
-                                       "&sessionid=", startup.key);
+        const std::string url =
+            concat(*startup.server_url, "lobby/couponaccept?hash=FREESPINS&game=", gameId, "&sessionid=", startup.key);
         return Value::parse(standIn().handle({"GET", url, ""}).body)["result"]["bonusID"].text();
     }
 
@@ -74,9 +74,13 @@ TEST_F(FreeSpinsTest, PlaysARunFromItsScattersToItsResults) {
     waitFor(MessagesVO::END_SLOTS);
     EXPECT_EQ(shownSymbols(), slotServer().GetWheel());
     const double firstWin = slotServer().GetWin();
-    waitFor([&] { return fieldAmount("FreeRotationTable", "SpinWin") == firstWin; }, "the spin's win", 2s);
+    send(Mode::PAUSE);
+    runFor(1500ms);
     screenshot("freespins-win");
+    EXPECT_EQ(fieldAmount("FreeRotationTable", "SpinWin"), firstWin);
     EXPECT_EQ(fieldAmount("FreeRotationTable", "TxtWin"), triggerWin + firstWin);
+    send(Mode::UNPAUSE);
+    send(Mode::READY_TO_SPIN);
     waitFor([this] { return counter() == "LAST SPIN"; }, "the last spin", 120s);
     screenshot("freespins-last");
 
@@ -177,9 +181,9 @@ TEST_F(FreeSpinsTest, CountsSpinsByTheScattersUnlessTheServerNamesThem) {
         int granted;
         std::string shown;
     };
-    for (const Case& each : {Case{{1, 0, 2, 0, 3}, 0, "8"}, Case{{1, 1, 2, 0, 3}, 0, "12"},
-                             Case{{1, 1, 2, 2, 3}, 0, "20"}, Case{{1, 0, 0, 0, 0}, 0, "8"},
-                             Case{{1, 0, 2, 0, 3}, 15, "15"}}) {
+    for (const Case& each :
+         {Case{{1, 0, 2, 0, 3}, 0, "8"}, Case{{1, 1, 2, 0, 3}, 0, "12"}, Case{{1, 1, 2, 2, 3}, 0, "20"},
+          Case{{1, 0, 0, 0, 0}, 0, "8"}, Case{{1, 0, 2, 0, 3}, 15, "15"}}) {
         start(OSTRIVAL);
         scriptSpin({.bonusId = FREE_SPINS, .bonusRows = each.rows, .granted = each.granted});
         spin();
