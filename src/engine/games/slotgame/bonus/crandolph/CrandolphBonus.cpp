@@ -1,0 +1,115 @@
+#include "engine/games/slotgame/bonus/crandolph/CrandolphBonus.h"
+
+#include "engine/basecore/utils/MoneyFormatter.h"
+#include "engine/games/slotgame/bonus/base/NumberAnimation.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/view_controller/CHeader.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+constexpr int COUNT_PLATES = 6;
+constexpr Seconds TIME_FADE_POPUP = 2s;
+
+int optionFor(const Value& featureData) {
+    std::vector<int> fields = splitInts(featureData.text(), ";");
+    fields.resize(3);
+    return fields[0] >= fields[2] ? 0 : 1;
+}
+
+} // namespace
+
+void CrandolphBonus::onInit() {
+    serverInterface().SetRestoredFeatureData();
+    Clip& intro = setUp(optionFor(serverInterface().GetFeatureData()));
+    intro.playOnce(this, [this, &intro] {
+        buildField(intro);
+        allowPicks();
+    });
+    intro.onFrame("init", this, [this, &intro] { buildField(intro); });
+    playIntroThenBackground();
+}
+
+void CrandolphBonus::Restore(const Value& document) {
+    resume(document);
+    Clip& intro = setUp(level().result["typeBonus"].integer() == 2 ? 1 : 0);
+    intro.gotoAndStop(intro.totalFrames());
+    buildField(intro);
+    allowPicks();
+    for (const LevelItem& item : onBoard(level().items)) {
+        target(item.number).setCaption(item.value, false, nullptr);
+        usePick();
+    }
+    showTotal(NumberAnimation::TruncToString2(total_, true));
+    playBackground();
+}
+
+/// Gives the intro, which holds the field.
+Clip& CrandolphBonus::setUp(int option) {
+    host().sendMessageExclude(CHeader::HIDE);
+    board_.option = option;
+    board_.playSound = [this](std::string_view name) { playEffect(name); };
+    return showScene().child<Clip>("mcIntro");
+}
+
+void CrandolphBonus::buildField(const Clip& intro) {
+    // An intro that has its "init" on the last frame asks twice.
+    if (field_)
+        return;
+    field_ = intro.child<Container>("mcContainer");
+    outro_ = addPart<BonusOutro>(*this, field_->child<Container>("mcOutro"), OutroStyle{.fadeTime = TIME_FADE_POPUP});
+    outro_->onCollect = [this] {
+        host().sendMessageExclude(CHeader::SHOW);
+        outro_->submitWin();
+    };
+    addTargets(*field_, "mcPlate", 0, COUNT_PLATES, board_);
+    showTotal("0");
+    bitmapText(*field_, "txtPicks").setText(std::to_string(picksLeft_));
+}
+
+void CrandolphBonus::sendRequest(int number) {
+    usePick();
+    LevelPickGame::sendRequest(number);
+}
+
+void CrandolphBonus::usePick() {
+    bitmapText(*field_, "txtPicks").setText(std::to_string(--picksLeft_));
+}
+
+void CrandolphBonus::onAnswer(const LevelItem* picked) {
+    if (picked == nullptr)
+        return proceed();
+    target(picked->number).setCaption(picked->value, false, [this, value = picked->value] {
+        if (value > 0) {
+            total_ += value;
+            showTotal(MoneyFormatter::getFull(total_));
+        }
+        proceed();
+    });
+    playEffect("select");
+}
+
+void CrandolphBonus::showTotal(const std::string& amount) {
+    bitmapText(*field_, "txtWin").setText(host().currency() + amount);
+}
+
+void CrandolphBonus::proceed() {
+    if (level().finish)
+        finish();
+    else
+        unlockBoard();
+}
+
+void CrandolphBonus::finish() {
+    board_.playSound = nullptr;
+    bitmapText(outro_->popup(), "txtWin").setText(bitmapText(*field_, "txtWin").text());
+    const std::vector<LevelItem> unpicked = closeBoard();
+    for (const LevelItem& item : unpicked)
+        target(item.number).setCaption(item.value, true, [this] { outro_->show(); });
+    if (unpicked.empty())
+        outro_->show();
+}
+
+} // namespace solvenna::engine

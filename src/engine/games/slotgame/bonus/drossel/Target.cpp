@@ -1,0 +1,37 @@
+#include "engine/games/slotgame/bonus/drossel/Target.h"
+
+#include "engine/games/slotgame/bonus/base/NumberAnimation.h"
+#include "engine/games/slotgame/bonus/pick/GreyReveal.h"
+
+namespace solvenna::engine::drossel {
+
+Target::Target(Clip& clip, int number, Shared& board)
+    : PickTarget(clip, number, statesWith("bad"), "hitArea"), board_(board) {
+    clip.gotoAndStop(1);
+}
+
+void Target::setCaption(double value, Callback callback) {
+    removeListeners();
+    const char* face = value < 0 ? BAD : GOOD;
+    if (callback) {
+        enter(face);
+        atMidPoint("update_", [this, value] {
+            if (board_.soundPlayer)
+                board_.soundPlayer(value < 0 ? "lose" : "win");
+            else
+                revealInGrey(clip());
+            showCaption(value);
+        });
+    } else {
+        jumpTo(face);
+        showCaption(value);
+    }
+    board_.stopCallback.set(std::move(callback));
+}
+
+void Target::showCaption(double value) {
+    if (value >= 0)
+        showText("mcText.txtValue", NumberAnimation::TruncToString2(value, true));
+}
+
+} // namespace solvenna::engine::drossel

@@ -1,0 +1,26 @@
+#include "engine/games/slotgame/bonus/femberlo/Target.h"
+
+#include "engine/basecore/utils/MoneyFormatter.h"
+#include "engine/games/slotgame/bonus/pick/GreyReveal.h"
+#include "platform/core/Runtime.h"
+
+namespace solvenna::engine::femberlo {
+
+void Target::setCaption(double value, bool grey, bool bigWin) {
+    removeListeners();
+    enter(value < 0 ? BAD : GOOD);
+    if (value >= 0) {
+        showText("mcWinTxt.txtWin", MoneyFormatter::getFull(value));
+        showGem(bigWin);
+    }
+    if (grey)
+        revealInGrey(clip());
+}
+
+/// The last gem is kept for big wins.
+void Target::showGem(bool bigWin) {
+    if (Clip* gem = clip().find<Clip>("mcGem"))
+        gem->gotoAndStop(bigWin ? gem->totalFrames() : runtime().random().between(1, gem->totalFrames() - 1));
+}
+
+} // namespace solvenna::engine::femberlo

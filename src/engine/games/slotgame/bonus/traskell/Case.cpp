@@ -1,0 +1,25 @@
+#include "engine/games/slotgame/bonus/traskell/Case.h"
+
+#include "engine/basecore/utils/MoneyFormatter.h"
+#include "engine/games/slotgame/bonus/pick/GreyReveal.h"
+
+namespace solvenna::engine::traskell {
+
+namespace {
+
+constexpr const char* START = "start";
+
+} // namespace
+
+Case::Case(Clip& clip, int id)
+    : PickTarget(clip, id, statesWith("rolling_end", {{START, {"start", "end"}}}), "mcHitZone") {}
+
+void Case::setCaption(double value, bool grey) {
+    removeListeners();
+    enter(START);
+    showText("mcText.txtCaption", MoneyFormatter::getFull(value));
+    if (grey)
+        revealInGrey(clip());
+}
+
+} // namespace solvenna::engine::traskell
