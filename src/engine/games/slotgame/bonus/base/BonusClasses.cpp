@@ -1,5 +1,9 @@
 #include "engine/games/slotgame/bonus/base/BonusClasses.h"
 
+#include "engine/games/slotgame/bonus/crandolph/CrandolphBonus.h"
+#include "engine/games/slotgame/bonus/drossel/DrosselBonus.h"
+#include "engine/games/slotgame/bonus/femberlo/FemberloBonus.h"
+#include "engine/games/slotgame/bonus/traskell/TraskellBonus.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::engine {
@@ -15,6 +19,10 @@ Ref<BonusGame> BonusClasses::create(std::string_view className, Clip& scene) con
 
 BonusClasses::BonusClasses() {
     // One line for each game, in any order.
+    add<CrandolphBonus>("CrandolphBonus");
+    add<DrosselBonus>("DrosselBonus");
+    add<FemberloBonus>("FemberloBonus");
+    add<TraskellBonus>("TraskellBonus");
 }
 
 } // namespace solvenna::engine

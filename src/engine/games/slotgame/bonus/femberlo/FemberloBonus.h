@@ -11,7 +11,9 @@ public:
     using CountingPickGame::CountingPickGame;
 
 private:
-    std::vector<std::string> bonusSounds() const override { return {BACKGROUND, INTRO, OUTRO, "win", "bigWin", "lose"}; }
+    std::vector<std::string> bonusSounds() const override {
+        return {BACKGROUND, INTRO, OUTRO, "win", "bigWin", "lose"};
+    }
     void onInit() override;
     void Restore(const Value& document) override;
     void reveal(const LevelItem& item, bool grey) override;
