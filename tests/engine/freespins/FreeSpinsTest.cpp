@@ -1,3 +1,4 @@
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotation.h"
@@ -5,6 +6,7 @@
 #include "engine/games/slotgame/freerotation/CFreeRotationResults.h"
 #include "engine/games/slotgame/freerotation/CFreeSpinsInFreeSpinsFeature.h"
 #include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
 #include "support/engine/FeatureTest.h"
 
 #include <numeric>
@@ -327,6 +329,61 @@ TEST_F(FreeSpinsTest, ARestoredRunTakesItsCountersAndMultiplierFromTheServer) {
     EXPECT_EQ(slotServer().GetFeatureData().text(), "a");
     finishFreeSpins();
     EXPECT_THAT(stepsSent(), ElementsAre(6, 7));
+}
+
+TEST_F(FreeSpinsTest, AStartWinClipWaitsForTheHudWhichLendsItsWinText) {
+    setParam("use_txt_win_from_hud_in_free_spins", true);
+    addAsset("FreeRotationWin", R"({"frames": 10, "children": [
+        {"name": "free_spins_col", "children": [{"name": "free_spins_col_text_field", "text": ""}]},
+        {"name": "FreeSpinCount", "frames": 3, "labels": {"_count1": 1, "_count2": 3}}]})");
+    scriptRun(2);
+    scriptStep({.win = 30});
+    scriptStep();
+    spin();
+    waitFor(Mode::INITIATED);
+    runFor(2s);
+    EXPECT_EQ(textOf("FreeRotationWin.free_spins_col"), "2");
+    EXPECT_EQ(asset("FreeRotationWin").child<Clip>("FreeSpinCount").currentLabel(), "_count2");
+    EXPECT_FALSE(isVisible("FreeRotationStart"));
+
+    tap("ButtonStart");
+    EXPECT_FALSE(isVisible("FreeRotationWin"));
+    waitFor(MessagesVO::END_FREE_ROTATION);
+    runFor(2s);
+    EXPECT_EQ(asset("Hud").child<TextField>("TxtWin").text(), "130");
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_EQ(fieldAmount("Hud", "TxtWin"), 0);
+}
+
+TEST_F(FreeSpinsTest, TheCommonTableHidesTheHudAndSpellsOutTheLastSpinTwice) {
+    setParam("common_free_rotation_table", "added/CommonFreeRotationTable");
+    addAsset("CommonFreeRotationTable", R"([{"rect": [0, -50, 640, 50], "fill": "#000"},
+        {"name": "TxtEnRot2", "text": "", "box": [300, 40], "y": -45}])");
+    scriptRun(1);
+    scriptStep();
+    beginFreeSpins();
+    EXPECT_EQ(fieldText("CommonFreeRotationTable", "TxtEnRot2"), "LAST SPIN");
+    const Rect bounds = asset("CommonFreeRotationTable").stageBounds();
+    EXPECT_NEAR(bounds.width, 1280, 1);
+    EXPECT_NEAR(bounds.y + bounds.height, 720, 1);
+    EXPECT_FALSE(isVisible("Hud") || isVisible("FreeRotationTable"));
+}
+
+TEST_F(FreeSpinsTest, ACascadeAddsUpItsFallsBeforeTheTotalCounts) {
+    startup.free_spins_id = redeemCoupon(161);
+    startup.free_spins_num = 10;
+    standIn().forceOutcome("cascade");
+    start(OMBRESK);
+    press("ButtonStart");
+    send(Mode::PAUSE);
+    waitFor(SlotStatsMessages::SHOW_WININGS);
+    waitFor(SlotStatsMessages::SHOW_WININGS);
+    EXPECT_EQ(fieldAmount("FreeRotationTable", "TxtWin"), 0);
+    waitFor(MessagesVO::END_SLOTS);
+    runFor(2s);
+    EXPECT_EQ(fieldAmount("FreeRotationTable", "SpinWin"), Mode::state().TotalWin);
+    EXPECT_EQ(fieldAmount("FreeRotationTable", "TxtWin"), Mode::state().TotalWin);
 }
 
 TEST_F(FreeSpinsTest, ARespinInsideTheRunIsOneOfItsSteps) {
