@@ -3,7 +3,7 @@ local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
 
-slot.game + slot.freeSpins.won + slot.freeSpins.extra + {
+slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + {
   local game = self,
   rules: import 'rules.libsonnet',
   mascot: '🦁',

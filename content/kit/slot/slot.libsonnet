@@ -36,6 +36,9 @@ local base = {
 
   // The configuration. `folder` is where the game's files lie in the content folder.
   folder: rules.folder,
+  // Where one of `files` lies: a test's game borrows those of its original.
+  folderOf(file):: game.folder,
+  isDesktop: false,
   mover: 'base',
   casino: {},
   params: {
@@ -113,6 +116,7 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
   game: base + freeSpins.gift,
   freeSpins: freeSpins,
   respins: import 'respins.libsonnet',
+  bonus: import 'bonus.libsonnet',
   metrics: m,
   symbol: import 'symbols.libsonnet',
   scenery: import 'scenery.libsonnet',
@@ -137,10 +141,11 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
     local hasSounds = std.length(changed.sounds) > 0;
     local game = original {
       folder: 'test/' + name + '/',
+      folderOf(file):: if file in changed.files then self.folder else original.folder,
       params+: { src: original.params.src, [if !hasSounds then 'sounds']: original.params.sounds },
     } + changes;
     local folderOf(asset) = if asset in changed.assets then game.folder else original.folder;
-    inFolder(game, game.files + (if hasSounds then soundFiles(game) else {}) + {
+    inFolder(game, { [file]: game.files[file] for file in std.objectFields(changed.files) } + (if hasSounds then soundFiles(game) else {}) + {
       ['main/' + asset + '.movie']: movie(game.assets[asset])
       for asset in std.objectFields(changed.assets)
     } + {
@@ -151,6 +156,7 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
   desktop(original, name)::
     local game = original {
       folder: 'test/' + name + '/',
+      isDesktop: true,
       casino+: { base_path: game.folder },
       params+: { src: 'game', sounds: 'sounds' },
       assets+: { [bar]+: { scale: m.width / m.hud.width } for bar in ['Hud', 'FreeRotationTable'] },
@@ -158,7 +164,7 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
     };
     inFolder(game, game.files {
       'config.xml': config(game, []),
-      'skin.movie': { exports: { MessageBoxWin: game.assets.MessageBoxWin } },
+      'skin.movie': { exports: { [name]: game.assets[name] for name in ['MessageBoxWin', 'Preloader'] if name in game.assets } },
       'game.movie': { exports: game.assets + game.pages },
       'sounds.movie': { sounds: game.sounds },
     }),

@@ -70,6 +70,10 @@ void SlotTest::addFile(const std::string& path, std::string bytes) {
     files_[path] = std::move(bytes);
 }
 
+std::optional<std::string> SlotTest::fileContent(const std::string& path) {
+    return files_.contains(path) ? files_[path] : (sim().files().application() / path).tryRead();
+}
+
 SimulatedReply SlotTest::serve(const HttpRequest& request) {
     if (request.url.starts_with(CONTENT_ORIGIN))
         return serveFile(Url::parse(request.url).path.substr(1));
@@ -80,9 +84,7 @@ SimulatedReply SlotTest::serve(const HttpRequest& request) {
 
 SimulatedReply SlotTest::serveFile(const std::string& path) {
     constexpr int NOT_FOUND = 404;
-    if (files_.contains(path))
-        return SimulatedReply::ok(files_[path]);
-    const std::optional<Bytes> bytes = (sim().files().application() / path).tryRead();
+    const std::optional<Bytes> bytes = fileContent(path);
     if (!bytes)
         return SimulatedReply::withStatus(NOT_FOUND);
     if (path != startup.gameconfig + ".xml")

@@ -52,6 +52,8 @@ protected:
     void addAsset(const std::string& name, std::string_view rootJson = "{}", int count = 1);
     /// Serves these bytes for a path of the content folder.
     void addFile(const std::string& path, std::string bytes);
+    /// What is served for that path: an added file, else a built one.
+    std::optional<std::string> fileContent(const std::string& path);
 
     // The game's life
 

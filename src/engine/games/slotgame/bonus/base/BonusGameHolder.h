@@ -37,6 +37,8 @@ public:
 
     /// Null until the movie is at hand, and after the removal.
     BonusGame* game() const { return game_.get(); }
+    /// It is fading out behind the host of a further bonus.
+    bool hasSuccessor() const { return successor_ && successor_->IsLive(); }
 
 private:
     static constexpr Seconds DEFAULT_FADE_TIME = 0.5s;
@@ -71,7 +73,6 @@ private:
     void payOut();
     void addFreeSpinMode();
     void fadeAway(Seconds time);
-    bool hasSuccessor() const { return successor_ && successor_->IsLive(); }
     void giveSlotBack();
     void releaseMovie();
 
