@@ -4,6 +4,7 @@
 #include "engine/games/slotgame/bonus/drossel/DrosselBonus.h"
 #include "engine/games/slotgame/bonus/femberlo/FemberloBonus.h"
 #include "engine/games/slotgame/bonus/traskell/TraskellBonus.h"
+#include "engine/games/slotgame/bonus/gamble/GambleOn2Cards.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::engine {
@@ -23,6 +24,7 @@ BonusClasses::BonusClasses() {
     add<DrosselBonus>("DrosselBonus");
     add<FemberloBonus>("FemberloBonus");
     add<TraskellBonus>("TraskellBonus");
+    add<GambleOn2Cards>("GambleOn2Cards");
 }
 
 } // namespace solvenna::engine
