@@ -282,7 +282,7 @@ TEST_F(Games, FixedRespinsKeepEveryWildReel) {
 TEST_F(Games, TheGambleDoublesOrLosesTheWinOfItsSpin) {
     server->setFeatureEnabled(151, "gamble", true);
     for (const bool lastCardWins : {true, false}) {
-        Json trigger = spin(151, "bonus");
+        Json trigger = spin(151, "gamble");
         const std::string key = trigger["bonus"]["guid"];
         const double stake = trigger["win"];
         const double rest = server->balance() - stake;

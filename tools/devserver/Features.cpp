@@ -243,9 +243,15 @@ private:
 };
 
 /// The win of the spin is staked on red or black until the player collects or loses it.
-class Gamble : public ScatterBonus {
+class Gamble : public Feature {
 public:
-    using ScatterBonus::ScatterBonus;
+    explicit Gamble(const Json& settings) : symbol_(settings.at("symbol")), count_(settings.at("count")) {}
+
+    bool isWonBy(const Machine&, const Spin& spin) const override {
+        const auto& wins = spin.boards.front().wins;
+        return std::any_of(wins.begin(), wins.end(),
+                           [this](const Win& win) { return win.symbol == symbol_ && win.count >= count_; });
+    }
 
     Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
         if (!isOpen(bonus))
@@ -314,6 +320,9 @@ private:
             list[std::to_string(age)] = cards[cards.size() - 1 - age];
         return list;
     }
+
+    int symbol_;
+    int count_;
 };
 
 /// Lines with a wild pay `factors` times as much, by the board of the cascade.
@@ -403,7 +412,7 @@ std::unique_ptr<Feature> make(const Json& settings) {
 
 constexpr std::array KINDS{
     Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"respin", "respin", make<Respin>},
-    Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"gamble", "bonus", make<Gamble>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"gamble", "gamble", make<Gamble>},
     Kind{"wildMultiplier", "", make<WildMultiplier>},   Kind{"jackpot", "jackpot", make<Jackpot>},
 };
 

@@ -87,9 +87,9 @@ local table(game) = slot.bonus.centered(
 
 // `game` is the game that it is added to.
 function(game)
-  local root = game.music.root;
+  local root = game.music.root, rule = game.rules.featureRules.gamble;
   slot.bonus.game(
-    game.rules.featureRules.gamble.id,
+    rule.id,
     'GambleOn2Cards',
     'gamble',
     table(game),
@@ -100,4 +100,4 @@ function(game)
       card_turn: sound.whoosh(),
       collect: sound.coins(),
     } + { ['gamble_win_' + round]: sound.win(root + 10 + 2 * round, 3 + round, sound.instruments.bell) for round in std.range(1, 5) },
-  )
+  ) { ruleNotes+: [rule.count + ' zebras in a line let you gamble the win on red or black.'] }

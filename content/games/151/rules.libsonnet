@@ -1,4 +1,4 @@
-// Ostrival: twenty lines, free spins that can grow, and a bonus prize that may be gambled.
+// Ostrival: twenty lines, free spins that can grow, and a win that may be gambled.
 local slot = import '../slotrules.libsonnet';
 
 slot.game {
@@ -42,6 +42,6 @@ slot.game {
   featureRules:: {
     // `spins` and `extraSpins` are for 3, 4 and 5 scatters, in a paid spin and in a free one.
     freeSpins: { kind: 'freeSpins', id: 2, symbol: slot.scatter, spins: [8, 12, 20], extraSpins: [3, 5, 8], multiplier: 2 },
-    gamble: { kind: 'gamble', id: 1, symbol: slot.bonus },
+    gamble: { kind: 'gamble', id: 1, symbol: 7, count: 4 },
   },
 }
