@@ -1,9 +1,10 @@
 // Ostrival: the animals of the savanna at sunset.
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
+local gamble = import 'gamble.libsonnet';
 local scenery = slot.scenery;
 
-slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + {
+local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + gamble(ostrival) + {
   local game = self,
   rules: import 'rules.libsonnet',
   mascot: '🦁',
@@ -38,4 +39,6 @@ slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + {
   assets+: { ScatterLanding: game.wins.landing('1'), BonusLanding: game.wins.landing('3') },
   counts+: { ScatterLanding: 8, BonusLanding: 8 },
   elements+: [['slots_stop', ['stop', { symbol: 1, ani: 'ScatterLanding' }], ['stop', { symbol: 3, ani: 'BonusLanding' }]]],
-}
+};
+
+ostrival

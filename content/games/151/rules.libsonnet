@@ -38,7 +38,7 @@ slot.game {
   wilds:: if game.has('freeSpins') then [0, 2, 2, 3, 2] else [0, 4, 4, 3, 2],
   strips: [reel(index, game.wilds[index], if index % 2 == 0 then 4 else 0) for index in std.range(0, 4)],
 
-  enabled:: ['freeSpins'],
+  enabled:: ['freeSpins', 'gamble'],
   featureRules:: {
     // `spins` and `extraSpins` are for 3, 4 and 5 scatters, in a paid spin and in a free one.
     freeSpins: { kind: 'freeSpins', id: 2, symbol: slot.scatter, spins: [8, 12, 20], extraSpins: [3, 5, 8], multiplier: 2 },

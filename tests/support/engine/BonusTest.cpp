@@ -45,7 +45,8 @@ void BonusTest::answer(const Value& members, double paid, Seconds latency) {
     for (const auto& [name, value] : members.members())
         json.set(name, value);
     SimulatedReply delayed = SimulatedReply::json(json);
-    delayed.latency += latency;
+    if (latency > 0s)
+        delayed.latency = latency;
     reply("bonus", delayed);
 }
 

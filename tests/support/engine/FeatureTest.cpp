@@ -98,6 +98,11 @@ void FeatureTest::scriptRestore(int bonusId, int step, const Value& restore) {
     patchReply("bets", Value::object({{"bonus", bonus}}));
 }
 
+void FeatureTest::forgetScript() {
+    script().clear();
+    scriptedBalance_.reset();
+}
+
 std::vector<int> FeatureTest::stepsSent() {
     std::vector<int> steps;
     for (const UrlVariables& request : requests("bonus"))

@@ -57,6 +57,10 @@ protected:
     void scriptRestore(int bonusId, int step, const Value& restore);
     /// The "version" of each step request so far.
     std::vector<int> stepsSent();
+    /// The balance that the script has arrived at.
+    double& balance();
+    /// Drops the replies that are still queued, and goes back to the stand-in's balance.
+    void forgetScript();
 
     // Playing
 
@@ -81,7 +85,6 @@ protected:
 
 private:
     Value describe(const ScriptedSpin& spin);
-    double& balance();
     /// Its payload, if the running game has sent one since it was ready.
     std::optional<std::string> lastEventOf(std::string_view type) const;
 
