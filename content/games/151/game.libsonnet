@@ -1,7 +1,7 @@
 // Ostrival: the animals of the savanna at sunset.
+local gamble = import 'gamble.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
-local gamble = import 'gamble.libsonnet';
 local scenery = slot.scenery;
 
 local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + gamble(ostrival) + {
