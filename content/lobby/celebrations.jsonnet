@@ -43,7 +43,7 @@ local offer(emblem, action, tone, ribbonTone) = celebration([light(), picture(em
 ], tone, ribbonTone);
 
 local medal = [
-  { draw: [{ polygon: [-8, 0, 44, 0, 44, 96, 18, 80, -8, 96], rotation: -16, scaleX: side, fill: [kit.red.light, kit.red.dark], stroke: [kit.trim, 3] } for side in [-1, 1]] },
+  { draw: [{ polygon: [-22, 0, 22, 0, 22, 98, 0, 84, -22, 98], rotation: 24 * side, fill: [kit.red.light, kit.red.dark], stroke: [kit.trim, 3] } for side in [-1, 1]] },
   { star: [16, 74, 62], fill: kit.gold, stroke: ['#7a4a00', 2] },
   kit.disc(54, kit.blue),
   kit.at(kit.title('5', 78, 100), 0, 8),

@@ -1,0 +1,263 @@
+#include "devserver/Server.h"
+#include "lobby/ScreenTest.h"
+#include "lobby/sharedinfo/GamesInfo.h"
+#include "lobby/sharedinfo/UserInfo.h"
+#include "lobby/windows/progress/WindowNewLevel.h"
+#include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
+#include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
+
+namespace solvenna::lobby {
+
+namespace {
+
+using Windows = WindowsClientManager;
+
+class WindowsTest : public ScreenTest {
+protected:
+    WindowsTest() {
+        enterLobby();
+        root().signals.add(listening_, [this](const Envelope& msg) { heard_.emplace_back(msg.name()); });
+    }
+    ~WindowsTest() override { listening_.close(); }
+
+    static Windows& windows() { return get<Windows>(); }
+    template <class... Args>
+    static void send(const Args&... args) {
+        windows().dispatch(args...);
+    }
+    long timesHeard(const MessageId& message) const { return std::count(heard_.begin(), heard_.end(), message.name()); }
+    static bool isShaded(std::string_view layer) { return onScreen<Container>(layer).numChildren() > 0; }
+
+    /// Makes these the friends who can be invited; their ids count from 1.
+    void inviteAmong(const Texts& names) {
+        Value friends = Value::array();
+        for (const std::string& name : names)
+            friends.push(Value::object({{"id", concat(friends.size() + 1)}, {"first_name", name}}));
+        steps(concat("reply me/invitable_friends ", Value::object({{"data", friends}}).toJson(),
+                     "\n open window InviteMoreFriends\n expect left.ListItem"));
+    }
+    static Texts namesIn(std::string_view list) {
+        Texts names;
+        for (const ListItem* row : root().findDescendant<Container>(list)->descendants<ListItem>())
+            names.push_back(row->itemName);
+        return names;
+    }
+
+private:
+    Texts heard_;
+    Scope listening_;
+};
+
+TEST_F(WindowsTest, AWindowReplacesOrQueuesAndOnlyTheLastCloseIsAnnounced) {
+    steps(R"(queue window chooseGifts
+             queue window winNewLevel
+             open window WinRemoveInfo
+             wait 2
+             expect absent WindowChooseGifts
+             expect no sound soundWin)");
+    EXPECT_TRUE(windows().haveWindows<SharingWindow>());
+
+    steps("tap btnClose\n expect WindowNewLevel\n expect sound soundWin");
+    EXPECT_FALSE(windows().haveWindows<WindowNewLevel>());
+    EXPECT_EQ(timesHeard(SignalsDef::POPUP_HIDED), 0);
+    // It has not spent its opening in the queue.
+    steps("patience 0\n expect absent btnShare\n patience 5\n tap btnShare when ready\n wait 1");
+    EXPECT_EQ(timesHeard(SignalsDef::POPUP_HIDED), 1);
+    EXPECT_FALSE(isShaded("windowsShade"));
+
+    windows().showWindow(Windows::WIN_MYACCOUNT);
+    windows().showAlert(Windows::ALERT_REPORT_ERROR);
+    EXPECT_EQ(timesHeard(SignalsDef::POPUP_SHOWED), 3);
+}
+
+TEST_F(WindowsTest, AWindowThatOpensDuringAnothersFadeKeepsTheQueueWaiting) {
+    steps(R"(open window freeSpinsBrag
+             queue window WinRemoveInfo
+             tap btnSendSpins when ready
+             wait 2
+             expect WindowSelectFriendsForGifts
+             expect absent WindowRemoveGame)");
+    EXPECT_EQ(timesHeard(SignalsDef::POPUP_HIDED), 0);
+    EXPECT_TRUE(isShaded("windowsShade"));
+    steps("tap btnClose\n expect WindowRemoveGame");
+}
+
+TEST_F(WindowsTest, TheLoadingPopupCountsHoldsWindowsBackAndLeavesNoShadeBehind) {
+    send(SignalsDef::SHOW_ANIMATED_PRELOADER);
+    steps(R"(queue window chooseGifts
+             open alert alertcasualAlert Hello
+             tap AlertCommon.btnOk when ready
+             wait 4
+             patience 0
+             expect tfPercent 99%
+             expect absent WindowChooseGifts)");
+    EXPECT_TRUE(isShaded("windowsShade"));
+    EXPECT_FALSE(isShaded("alertsShade"));
+
+    send(SignalsDef::RESOURCES_PERCENT, ResourcesPercent{.value = 120, .type = 7});
+    send(SignalsDef::RESOURCES_PERCENT, ResourcesPercent{.value = 20, .type = 8});
+    steps("expect tfPercent 100%");
+    send(SignalsDef::HIDE_WINDOWS_PRELOADER);
+    steps("wait 1\n expect tappable btnSendSpins");
+    EXPECT_TRUE(isShaded("windowsShade"));
+}
+
+TEST_F(WindowsTest, AlertsReplaceOrQueueAndTakeOneAnswer) {
+    Texts answers;
+    Scope asker;
+    windows().showAlert(Windows::ALERT_CASUAL, "first");
+    windows().showAlert(Windows::ALERT_UPDATE_APP, {}, Windows::QUEUED);
+    windows().showAlert(Windows::ALERT_PROMPT, PromptData{.text = "Really?",
+                                                          .yesCallback = {asker, [&] { answers.emplace_back("yes"); }},
+                                                          .noCallback = {asker, [&] { answers.emplace_back("no"); }},
+                                                          .yesLabel = "Sure"});
+    steps("expect AlertPrompt\n expect absent AlertCommon\n wait 1");
+    auto& prompt = onScreen<Container>("alertsContainer");
+    EXPECT_EQ(prompt.findDescendant<Container>("btnOk")->child<TextField>("text").text(), "Sure");
+    for (const char* button : {"btnOk", "btnOk", "btnNo"})
+        prompt.findDescendant(button)->dispatch(EventKind::Click);
+    EXPECT_THAT(answers, ElementsAre("yes"));
+
+    steps(R"(tap AlertUpdateApp.btnOk when ready
+             wait 1
+             tap AlertUpdateApp.btnOk
+             expect 2 logs "device: open"
+             tap AlertUpdateApp.btnClose
+             expect tappable game151)");
+}
+
+TEST_F(WindowsTest, AlertsShowTheirData) {
+    windows().showAlert(Windows::ALERT_CREDITS_PURCHASE_SUCCESS, CoinsPriceVO{.price = 4.99, .mcoins = 120000});
+    steps(R"(expect tfCoins 120,000
+             expect tfCredits "*$4.99*"
+             open alert alertgiftWasSent {"name": "Ann", "time": "1:02:03"}
+             expect message "* to Ann. * in 1:02:03.")");
+}
+
+TEST_F(WindowsTest, ADialogIsCentredOnATallScreenAndItsCrossStillCloses) {
+    steps("size 1024x768\n restart\n expect iconsContainer\n open window chooseGifts\n wait 1");
+    const Rect panel = onScreen<Container>("windowsContainer").findDescendant("bg")->stageBounds();
+    EXPECT_NEAR(panel.y + panel.height / 2, 384, 1);
+    steps(concat("tap at ", panel.x + panel.width - 14, " ", panel.y + 38, "\n expect absent WindowChooseGifts"));
+}
+
+TEST_F(WindowsTest, ABragPostsItsCouponWhateverTheDialogSaysUnlessSharingIsOff) {
+    steps(R"(open window BragBonusRound ["c1", "CREDITS", "5", "100", "42.50"]
+             tap shareOn when ready
+             tap btnShare
+             expect absent WindowBonusRoundOver
+             expect no log "feed post"
+
+             service dialog cancel
+             open window BragBonusRound ["c1", "CREDITS", "5", "100", "42.50"]
+             tap btnShare when ready
+             expect log "?aff=1&coupon_id=c1&coupon_type=CREDITS&source=1004&uid=1000: I won 42.50 in"
+             expect absent WindowBonusRoundOver
+             expect 1 requests lobby/couponpublic hash=c1
+
+             service delay 2
+             open window FreeSpinsCoupon ["c2", "SPINS", "5", "3", "9.00"]
+             tap btnShare when ready
+             expect log "Free spins for the first 5 friends!"
+             open window WinRemoveInfo
+             expect request lobby/couponpublic hash=c2
+             wait 1
+             expect WindowRemoveGame)");
+}
+
+TEST_F(WindowsTest, ALevelWithoutACouponSharesNothingAndBringsItsNewGames) {
+    simulator.server().setGameLevel(152, 3);
+    steps("restart\n expect iconsContainer");
+    get<UserInfo>().setLevel(3);
+    windows().freeSpinsOrBonusIsRuning = true;
+    steps(R"(account level 3
+             open window winNewLevel
+             expect WindowNewLevel.tfLevel 3
+             expect absent shareOn
+             tap btnShare
+             expect WindowNewGameUnlocked.icon Kastiloo
+             expect absent WindowNewGameUnlocked.wait
+             expect absent WindowNewGameUnlocked.btnBackToLobby
+             expect no log "feed post")");
+}
+
+TEST_F(WindowsTest, SavingTheSameLanguageOrOptionsWithoutAGameOnlyCloses) {
+    steps(R"(open window WinChangeLanguage
+             expect selectLangPanel.item3 ENGLISH
+             tap saveBtn
+             expect absent WindowChangeLanguage
+             open window WinGameOptions
+             tap saveBtn
+             expect absent WindowGameOptions)");
+    EXPECT_EQ(timesHeard(MsgDef::LOBBY_RESTART), 0);
+    EXPECT_FALSE(GamesInfo::gameParams().has("currentTotalBet"));
+
+    GamesInfo::gameParams() = R"({"totalBets": [20, 40], "currentTotalBet": -1, "autoSpins": [5], "currentAutoSpins": 3})"_value;
+    steps("open window WinGameOptions\n tap saveBtn");
+    EXPECT_EQ(GamesInfo::gameParams()["currentTotalBet"], 0);
+    EXPECT_EQ(GamesInfo::gameParams()["currentAutoSpins"], 0);
+}
+
+TEST_F(WindowsTest, ThePickerSortsSearchesAndTakesRowsBack) {
+    inviteAmong({"adam", "Zoe", "Joanne", "Dan", "Bob", "Anna"});
+    EXPECT_THAT(namesIn("left"), ElementsAre("Anna", "Bob", "Dan", "Joanne", "Zoe", "adam"));
+    steps("tap friend2\n tap inputTxt\n type an");
+    EXPECT_THAT(namesIn("left"), ElementsAre("Anna", "Dan", "Joanne"));
+    steps("tap btnSelect\n tap right.friend2\n tap right.friend4");
+    EXPECT_THAT(namesIn("left"), ElementsAre("Dan"));
+    EXPECT_THAT(namesIn("right"), ElementsAre("Anna", "Joanne"));
+}
+
+TEST_F(WindowsTest, ThePickerStopsAtFiftyAndDrawsOnlyTheRowsNearItsWindows) {
+    inviteAmong(Texts(300, "Twin"));
+    steps("tap btnSelect\n expect tip2.sent \"8 of 308 *\"\n expect btnUnselect\n tap left.friend51\n wait 1\n shot friend-limit.png");
+    EXPECT_EQ(namesIn("right").size(), 50U);
+    const auto rows = root().descendants<ListItem>();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const ListItem* row) { return row->visible(); }), 16);
+
+    steps("tap btnUnselect\n expect absent tip2");
+    EXPECT_EQ(namesIn("left").size(), 300U);
+}
+
+TEST_F(WindowsTest, HavingGiftedEverybodyIsRememberedAcrossALobbyRestart) {
+    steps("open window SelectFriendsForGifts CREDITS\n expect left.ListItem\n tap btnSelect\n tap btnSend");
+    EXPECT_FALSE(WindowSelectFriendsForGifts::allSent());
+    steps("expect absent WindowSelectFriendsForGifts\n open window BigWin\n open alert alertcasualAlert\n wait 1");
+    send(MsgDef::LOBBY_RESTART);
+    steps("wait 1\n expect iconsContainer");
+    EXPECT_TRUE(WindowSelectFriendsForGifts::allSent());
+}
+
+TEST_F(WindowsTest, AGameWhosePathLeavesTheContentFolderIsNotRun) {
+    for (const char* path : {"/etc/config", "games/../../config", "..\\config", "http://elsewhere/config"}) {
+        for (GameVO& game : GamesInfo::games())
+            game.config = path;
+        windows().runGame(151);
+        steps("tap AlertCommon.btnOk when ready\n expect absent AlertCommon");
+        EXPECT_EQ(windows().getCurrentGameConfig(), "") << path;
+    }
+}
+
+TEST_F(WindowsTest, ARunThatIsClosedWhileTheLobbySlidesAwayNeverStarts) {
+    steps("tap game151\n expect game151.download\n expect absent game151.download");
+    windows().runGame(151);
+    windows().runGame(151);
+    EXPECT_EQ(timesHeard(MsgDef::GAME_RUN), 1);
+    steps("wait 0.2");
+    windows().closeGame();
+    steps("wait 3\n patience 0\n expect absent gameWindow\n expect tappable btnFriends\n expect tappable game151");
+    EXPECT_FALSE(windows().gameRunning());
+}
+
+TEST_F(WindowsTest, TheMoneyErrorClosesTheGameAndEndsItsFreeSpins) {
+    steps("tap game151\n expect game151.download\n expect absent game151.download\n tap game151\n expect engine");
+    windows().bonusOrFreeSpinsControlsLock();
+    steps("open alert alertMoneyError\n tap AlertMoneyError.btnOk when ready");
+    EXPECT_FALSE(windows().gameRunning());
+    EXPECT_FALSE(windows().freeSpinsOrBonusIsRuning);
+}
+
+} // namespace
+
+} // namespace solvenna::lobby
