@@ -2,7 +2,6 @@
 #include "lobby/components/Scroll.h"
 #include "lobby/components/slider/SliderPanel.h"
 #include "lobby/components/slider/TouchSlider.h"
-#include "lobby/screen/ScreenTest.h"
 #include "lobby/ui/AnimatedButton.h"
 #include "lobby/ui/ButtonWithTf.h"
 #include "lobby/ui/CustomInputTextField.h"
@@ -11,6 +10,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "support/RuntimeTest.h"
+#include "support/lobby/ScreenTest.h"
 
 namespace solvenna::lobby {
 namespace {

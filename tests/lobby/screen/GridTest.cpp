@@ -1,7 +1,7 @@
 #include "lobby/components_main/GamesCategories.h"
-#include "lobby/screen/ScreenTest.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
+#include "support/lobby/ScreenTest.h"
 
 namespace solvenna::lobby {
 namespace {

@@ -4,11 +4,11 @@
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "lobby/iocomm/FromEngineMessagesHandler.h"
 #include "lobby/iocomm/ToEngineMessagesSender.h"
-#include "lobby/screen/ScreenTest.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/sounds/SoundsManager.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Strings.h"
+#include "support/lobby/ScreenTest.h"
 
 namespace solvenna::lobby {
 namespace {

@@ -1,9 +1,9 @@
 #include "lobby/components_main/bonus/DailyGame.h"
 #include "lobby/components_main/friends/FriendTiles.h"
-#include "lobby/screen/ScreenTest.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
+#include "support/lobby/ScreenTest.h"
 
 namespace solvenna::lobby {
 namespace {

@@ -1,11 +1,11 @@
 #include "devserver/Server.h"
-#include "lobby/ScreenTest.h"
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/windows/progress/WindowNewLevel.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
+#include "support/lobby/ScreenTest.h"
 
 namespace solvenna::lobby {
 
@@ -136,7 +136,7 @@ TEST_F(WindowsTest, AlertsShowTheirData) {
 }
 
 TEST_F(WindowsTest, ADialogIsCentredOnATallScreenAndItsCrossStillCloses) {
-    steps("size 1024x768\n restart\n expect iconsContainer\n open window chooseGifts\n wait 1");
+    steps("size 1024x768\n restart\n expect game152\n open window chooseGifts\n wait 1");
     const Rect panel = onScreen<Container>("windowsContainer").findDescendant("bg")->stageBounds();
     EXPECT_NEAR(panel.y + panel.height / 2, 384, 1);
     steps(concat("tap at ", panel.x + panel.width - 14, " ", panel.y + 38, "\n expect absent WindowChooseGifts"));
@@ -168,7 +168,7 @@ TEST_F(WindowsTest, ABragPostsItsCouponWhateverTheDialogSaysUnlessSharingIsOff) 
 
 TEST_F(WindowsTest, ALevelWithoutACouponSharesNothingAndBringsItsNewGames) {
     simulator.server().setGameLevel(152, 3);
-    steps("restart\n expect iconsContainer");
+    steps("restart\n expect game152\n wait 1");
     get<UserInfo>().setLevel(3);
     windows().freeSpinsOrBonusIsRuning = true;
     steps(R"(account level 3
@@ -193,7 +193,8 @@ TEST_F(WindowsTest, SavingTheSameLanguageOrOptionsWithoutAGameOnlyCloses) {
     EXPECT_EQ(timesHeard(MsgDef::LOBBY_RESTART), 0);
     EXPECT_FALSE(GamesInfo::gameParams().has("currentTotalBet"));
 
-    GamesInfo::gameParams() = R"({"totalBets": [20, 40], "currentTotalBet": -1, "autoSpins": [5], "currentAutoSpins": 3})"_value;
+    GamesInfo::gameParams() =
+        R"({"totalBets": [20, 40], "currentTotalBet": -1, "autoSpins": [5], "currentAutoSpins": 3})"_value;
     steps("open window WinGameOptions\n tap saveBtn");
     EXPECT_EQ(GamesInfo::gameParams()["currentTotalBet"], 0);
     EXPECT_EQ(GamesInfo::gameParams()["currentAutoSpins"], 0);
@@ -211,7 +212,8 @@ TEST_F(WindowsTest, ThePickerSortsSearchesAndTakesRowsBack) {
 
 TEST_F(WindowsTest, ThePickerStopsAtFiftyAndDrawsOnlyTheRowsNearItsWindows) {
     inviteAmong(Texts(300, "Twin"));
-    steps("tap btnSelect\n expect tip2.sent \"8 of 308 *\"\n expect btnUnselect\n tap left.friend51\n wait 1\n shot friend-limit.png");
+    steps("tap btnSelect\n expect tip2.sent \"8 of 308 *\"\n expect btnUnselect\n tap left.friend51\n wait 1\n shot "
+          "friend-limit.png");
     EXPECT_EQ(namesIn("right").size(), 50U);
     const auto rows = root().descendants<ListItem>();
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const ListItem* row) { return row->visible(); }), 16);

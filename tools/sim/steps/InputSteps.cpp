@@ -43,6 +43,17 @@ void tap(Simulator& sim, Point at, Seconds held = 0s) {
     release(sim);
 }
 
+/// The finger follows a button that moves from under it, as that of an alert does while the alert grows.
+void tapNamed(Simulator& sim, const std::string& name, std::optional<Seconds> limit) {
+    const Point at = aim(sim, name, limit);
+    const Weak<DisplayObject> pressed = sim.stage().targetAt(at);
+    press(sim, at);
+    if (pressed && pressed != &sim.stage().targetAt(at))
+        if (const auto moved = sim.stage().reachablePoint(*pressed))
+            sim.act([&] { sim.stage().movePointer(*moved); });
+    release(sim);
+}
+
 void drag(Simulator& sim, const Arguments& args) {
     const Point distance{args.number(1), args.number(2)};
     const Point from = aim(sim, args.text(0));
@@ -88,8 +99,8 @@ void type(Simulator& sim, const Arguments& args) {
 
 void addInputSteps(StepTable& table) {
     using Args = const Arguments&;
-    table.add("tap NAME", [](Simulator& sim, Args args) { tap(sim, aim(sim, args.text(0))); });
-    table.add("tap NAME when ready", [](Simulator& sim, Args args) { tap(sim, aim(sim, args.text(0), {})); });
+    table.add("tap NAME", [](Simulator& sim, Args args) { tapNamed(sim, args.text(0), REACTION_TIME); });
+    table.add("tap NAME when ready", [](Simulator& sim, Args args) { tapNamed(sim, args.text(0), {}); });
     table.add("tap at X Y", [](Simulator& sim, Args args) { tap(sim, {args.number(0), args.number(1)}); });
     table.add("hold NAME SECONDS",
               [](Simulator& sim, Args args) { tap(sim, aim(sim, args.text(0)), args.seconds(1)); });

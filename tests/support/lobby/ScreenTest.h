@@ -1,4 +1,5 @@
-// The real lobby on the simulator, driven by scenario steps and by code. Windows and alerts are recorded, not shown.
+// The real lobby on the simulator, driven by scenario steps and by code. Its windows and alerts can be recorded
+// instead.
 #pragma once
 
 #include "lobby/Slots.h"

@@ -1,4 +1,4 @@
-#include "lobby/screen/ScreenTest.h"
+#include "support/lobby/ScreenTest.h"
 
 #include "platform/core/Strings.h"
 #include "platform/movie/Movie.h"
