@@ -83,9 +83,12 @@ void Simulator::boot() {
 }
 
 void Simulator::connectToStandIn() {
-    runtime_->network().setHandler([this](const HttpRequest& request) {
-        note(requests, describe(request));
+    const auto answer = [this](const HttpRequest& request) {
         return script_.answer(request, [this](const HttpRequest& passed) { return ask(*server_, passed); });
+    };
+    runtime_->network().setHandler([this, answer](const HttpRequest& request) {
+        note(requests, describe(request));
+        return options_.intercept ? options_.intercept(request, answer) : answer(request);
     });
 }
 
@@ -139,7 +142,9 @@ void Simulator::finish() {
 
 void Simulator::runFrame() {
     start();
-    clock_ += Seconds{1 / runtime_->loop().frameRate()};
+    const Seconds frame{1 / runtime_->loop().frameRate()};
+    clock_ += frame;
+    elapsed_ += frame;
     if (!hasExited())
         runtime_->runFrames();
     throwTrappedError();

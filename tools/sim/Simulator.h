@@ -32,6 +32,8 @@ struct SimulatorOptions {
     /// Empty means the standard output.
     std::function<void(const std::string& text)> print{};
     Launcher launch = launchSolvenna;
+    /// Stands in front of the scripted replies and the stand-in, which `ask` reaches.
+    std::function<SimulatedReply(const HttpRequest& request, const SimulatedNetwork::Handler& ask)> intercept{};
 };
 
 class Simulator {
@@ -62,6 +64,8 @@ public:
     /// The same check, and that every scripted reply was asked for and every expected error came.
     void finish();
 
+    /// The time for which the application has run, over all its starts.
+    Seconds elapsed() const { return elapsed_; }
     void runFrame();
     void runFor(Seconds duration);
     /// Runs until the condition holds; false if `limit`, or else the patience, ran out first.
@@ -103,6 +107,7 @@ private:
     SimulatedOptions machine_;
     /// The calendar time, which goes on between runs.
     Seconds clock_;
+    Seconds elapsed_{};
     Seconds patience_ = DEFAULT_PATIENCE;
     std::optional<std::string> configuration_;
     std::map<std::string, bool> expectedErrors_;

@@ -2,6 +2,7 @@
 
 #include "platform/net/Url.h"
 #include "sim/Player.h"
+#include "sim/monkey/Monkey.h"
 
 #include <CLI/CLI.hpp>
 
@@ -25,6 +26,15 @@ bool playFile(const std::string& path, const sim::SimulatorOptions& options) {
     return !failure;
 }
 
+bool playAtRandom(const sim::SimulatorOptions& options, const sim::MonkeyOptions& monkey) {
+    // First, so that the seed is known even if a sanitizer ends the process.
+    std::printf("seed %ju%s\n", static_cast<std::uintmax_t>(options.seed), monkey.faults ? " with faults" : "");
+    std::fflush(stdout);
+    const sim::MonkeyReport report = sim::runMonkey(options, monkey);
+    std::printf("%s%s: %s\n", report.failure.value_or("").c_str(), report.failure ? "FAILED" : "passed", report.summary.c_str());
+    return !report.failure;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -41,9 +51,20 @@ int main(int argc, char** argv) {
         ->type_name("URL")
         ->check([](const std::string& url) { return isHttpAddress(url) ? "" : "not an http or https address"; });
     play.add_option("--storage", options.storageFolder, "Keep the application's files here")->type_name("DIR");
-    play.add_option("--seed", options.seed, "Seed of the application and of the stand-in server")->type_name("N");
-    play.add_flag("-v,--verbose", options.verbose, "Print steps, requests and the log as they come");
+
+    double minutes = 5;
+    bool faults = false;
+    CLI::App& monkey = *program.add_subcommand("monkey", "Play at random");
+    monkey.add_option("--minutes", minutes, "How long, on the virtual clock")->type_name("M")->check(CLI::PositiveNumber);
+    monkey.add_flag("--faults", faults, "Spoil requests and replies, fill the disk, kill the application");
+
+    for (CLI::App* command : {&play, &monkey}) {
+        command->add_option("--seed", options.seed, "Seed of the application and of the stand-in server")->type_name("N");
+        command->add_flag("-v,--verbose", options.verbose, "Print steps, requests and the log as they come");
+    }
     CLI11_PARSE(program, argc, argv);
+    if (monkey)
+        return playAtRandom(options, {minutes * 1min, faults}) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     bool passed = true;
     for (const std::string& file : files)

@@ -21,7 +21,8 @@ Point aim(Simulator& sim, const std::string& name, std::optional<Seconds> limit 
 }
 
 void move(Simulator& sim, Point to) {
-    sim.act([&] { sim.stage().movePointer(to); });
+    if (!sim.hasExited())
+        sim.act([&] { sim.stage().movePointer(to); });
     sim.runFrame();
 }
 
@@ -54,9 +55,7 @@ void tapNamed(Simulator& sim, const std::string& name, std::optional<Seconds> li
     release(sim);
 }
 
-void drag(Simulator& sim, const Arguments& args) {
-    const Point distance{args.number(1), args.number(2)};
-    const Point from = aim(sim, args.text(0));
+void drag(Simulator& sim, Point from, Point distance) {
     press(sim, from);
     for (int frame = 1; frame <= DRAG_FRAMES; ++frame)
         move(sim, from + distance * (static_cast<double>(frame) / DRAG_FRAMES));
@@ -102,13 +101,18 @@ void addInputSteps(StepTable& table) {
     table.add("tap NAME", [](Simulator& sim, Args args) { tapNamed(sim, args.text(0), REACTION_TIME); });
     table.add("tap NAME when ready", [](Simulator& sim, Args args) { tapNamed(sim, args.text(0), {}); });
     table.add("tap at X Y", [](Simulator& sim, Args args) { tap(sim, {args.number(0), args.number(1)}); });
+    table.add("tap at X Y for SECONDS", [](Simulator& sim, Args args) { tap(sim, {args.number(0), args.number(1)}, args.seconds(2)); });
     table.add("hold NAME SECONDS",
               [](Simulator& sim, Args args) { tap(sim, aim(sim, args.text(0)), args.seconds(1)); });
     table.add("hover NAME", [](Simulator& sim, Args args) { move(sim, aim(sim, args.text(0))); });
     table.add("press NAME", [](Simulator& sim, Args args) { press(sim, aim(sim, args.text(0))); });
     table.add("move to X Y", [](Simulator& sim, Args args) { move(sim, {args.number(0), args.number(1)}); });
     table.add("release", [](Simulator& sim, Args) { release(sim); });
-    table.add("drag NAME DX DY", drag);
+    table.add("drag NAME DX DY", [](Simulator& sim, Args args) { drag(sim, aim(sim, args.text(0)), {args.number(1), args.number(2)}); });
+    table.add("swipe X Y TO_X TO_Y", [](Simulator& sim, Args args) {
+        const Point from{args.number(0), args.number(1)};
+        drag(sim, from, Point{args.number(2), args.number(3)} - from);
+    });
     table.add("key KEY", strikeKey);
     table.add("key KEY for SECONDS", strikeKey);
     table.add("type TEXT...", type);

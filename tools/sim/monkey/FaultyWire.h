@@ -1,0 +1,54 @@
+// Lies between the application and the stand-in server. It counts what passes, notices what the server books twice,
+// and spoils some exchanges when asked to.
+#pragma once
+
+#include "platform/core/Random.h"
+#include "platform/simulated/SimulatedNetwork.h"
+
+#include <set>
+
+namespace solvenna::devserver {
+class Server;
+}
+
+namespace solvenna::sim {
+
+class FaultyWire {
+public:
+    struct Counts {
+        int spins = 0;
+        int freeSpins = 0;
+        int bonuses = 0;
+        int bonusSteps = 0;
+        int purchases = 0;
+        int faults = 0;
+    };
+
+    explicit FaultyWire(std::uint64_t seed) : random_(seed) {}
+
+    SimulatedReply carry(const HttpRequest& request, const SimulatedNetwork::Handler& ask, devserver::Server& server);
+
+    /// Whether the last exchange that could move the balance told it to the application, and it has not moved since.
+    bool hasToldBalance(double balance) const;
+
+    bool spoils = false;
+    Counts counts;
+    /// What was booked twice, if anything.
+    std::optional<std::string> doubleBooking;
+
+private:
+    enum class Fault { None, Delay, Drop, Unreachable, Lose, Cut, Status, Refusal, Junk, HalfBody };
+
+    Fault drawFault();
+    SimulatedReply spoil(SimulatedReply reply, Fault fault);
+    SimulatedReply askAndCount(const HttpRequest& request, const SimulatedNetwork::Handler& ask,
+                               devserver::Server& server);
+    void book(const std::string& what);
+
+    Random random_;
+    std::set<std::string> booked_;
+    std::set<std::string> bonusesMet_;
+    std::optional<double> toldBalance_;
+};
+
+} // namespace solvenna::sim

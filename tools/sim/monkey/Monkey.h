@@ -1,0 +1,24 @@
+// Plays the whole application at random, and fails when it breaks one of the promises that hold whatever the player
+// and the network do. Every move is a scenario step, and the same seed makes the same moves.
+#pragma once
+
+#include "sim/Simulator.h"
+
+namespace solvenna::sim {
+
+struct MonkeyOptions {
+    Seconds duration = 5min;
+    /// Also spoils requests and replies, fills the disk and kills the application.
+    bool faults = false;
+};
+
+struct MonkeyReport {
+    /// The reason, the last steps and the state of the application; nothing if all went well.
+    std::optional<std::string> failure;
+    /// One line on what it met.
+    std::string summary;
+};
+
+MonkeyReport runMonkey(SimulatorOptions simulator, const MonkeyOptions& options);
+
+} // namespace solvenna::sim
