@@ -31,7 +31,8 @@ bool playAtRandom(const sim::SimulatorOptions& options, const sim::MonkeyOptions
     std::printf("seed %ju%s\n", static_cast<std::uintmax_t>(options.seed), monkey.faults ? " with faults" : "");
     std::fflush(stdout);
     const sim::MonkeyReport report = sim::runMonkey(options, monkey);
-    std::printf("%s%s: %s\n", report.failure.value_or("").c_str(), report.failure ? "FAILED" : "passed", report.summary.c_str());
+    std::printf("%s%s: %s\n", report.failure.value_or("").c_str(), report.failure ? "FAILED" : "passed",
+                report.summary.c_str());
     return !report.failure;
 }
 
@@ -55,11 +56,14 @@ int main(int argc, char** argv) {
     double minutes = 5;
     bool faults = false;
     CLI::App& monkey = *program.add_subcommand("monkey", "Play at random");
-    monkey.add_option("--minutes", minutes, "How long, on the virtual clock")->type_name("M")->check(CLI::PositiveNumber);
+    monkey.add_option("--minutes", minutes, "How long, on the virtual clock")
+        ->type_name("M")
+        ->check(CLI::PositiveNumber);
     monkey.add_flag("--faults", faults, "Spoil requests and replies, fill the disk, kill the application");
 
     for (CLI::App* command : {&play, &monkey}) {
-        command->add_option("--seed", options.seed, "Seed of the application and of the stand-in server")->type_name("N");
+        command->add_option("--seed", options.seed, "Seed of the application and of the stand-in server")
+            ->type_name("N");
         command->add_flag("-v,--verbose", options.verbose, "Print steps, requests and the log as they come");
     }
     CLI11_PARSE(program, argc, argv);

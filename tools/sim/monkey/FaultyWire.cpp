@@ -13,7 +13,8 @@ constexpr double FAULT_CHANCE = 0.04;
 constexpr int LONGEST_DELAY_SECONDS = 12;
 constexpr double HALF_A_CENT = 0.005;
 
-constexpr std::array JUNK{"", "null", "[]", "{}", "0", "\"text\"", "<html><body>Bad gateway</body></html>", "\xff\xfe\x01"};
+constexpr std::array JUNK{
+    "", "null", "[]", "{}", "0", "\"text\"", "<html><body>Bad gateway</body></html>", "\xff\xfe\x01"};
 constexpr std::array REFUSALS{R"({"cmd": "error", "code": 500})", R"({"cmd": "error", "code": 1003})",
                               R"({"result": {}, "error_description": "SESSION_ERROR"})",
                               R"({"result": {}, "error_description": "UNHEARD_OF_ERROR"})"};

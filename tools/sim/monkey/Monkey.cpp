@@ -42,7 +42,9 @@ public:
         sim_.finish();
     }
 
-    std::string describeState() { return concat("The last steps:\n", steps_.tail(STEPS_IN_REPORT), sim_.describeState()); }
+    std::string describeState() {
+        return concat("The last steps:\n", steps_.tail(STEPS_IN_REPORT), sim_.describeState());
+    }
 
     std::string summary() const {
         const FaultyWire::Counts& met = wire_.counts;
@@ -198,9 +200,10 @@ private:
         sim_.runFor(TIME_TO_CLOSE_A_GAME);
         if (isInGame() || !findVisible(sim_.stage(), "gameWindow").empty())
             return;
-        // The lobby's paytable window keeps its pages in the engine's asset registry.
+        // The lobby has labels of the engine's kind, and keeps its paytable pages in the asset registry.
         for (const std::string& line : split(Object::describeLive(), "\n"))
-            if (contains(line, "solvenna::engine::") && !contains(line, "AssetLoader"))
+            if (contains(line, "solvenna::engine::") && !contains(line, "AssetLoader") &&
+                !contains(line, "BitmapTextField"))
                 throw Error("objects of a closed game are still alive: " + trim(line));
     }
 

@@ -101,14 +101,18 @@ void addInputSteps(StepTable& table) {
     table.add("tap NAME", [](Simulator& sim, Args args) { tapNamed(sim, args.text(0), REACTION_TIME); });
     table.add("tap NAME when ready", [](Simulator& sim, Args args) { tapNamed(sim, args.text(0), {}); });
     table.add("tap at X Y", [](Simulator& sim, Args args) { tap(sim, {args.number(0), args.number(1)}); });
-    table.add("tap at X Y for SECONDS", [](Simulator& sim, Args args) { tap(sim, {args.number(0), args.number(1)}, args.seconds(2)); });
+    table.add("tap at X Y for SECONDS", [](Simulator& sim, Args args) {
+        tap(sim, {args.number(0), args.number(1)}, args.seconds(2));
+    });
     table.add("hold NAME SECONDS",
               [](Simulator& sim, Args args) { tap(sim, aim(sim, args.text(0)), args.seconds(1)); });
     table.add("hover NAME", [](Simulator& sim, Args args) { move(sim, aim(sim, args.text(0))); });
     table.add("press NAME", [](Simulator& sim, Args args) { press(sim, aim(sim, args.text(0))); });
     table.add("move to X Y", [](Simulator& sim, Args args) { move(sim, {args.number(0), args.number(1)}); });
     table.add("release", [](Simulator& sim, Args) { release(sim); });
-    table.add("drag NAME DX DY", [](Simulator& sim, Args args) { drag(sim, aim(sim, args.text(0)), {args.number(1), args.number(2)}); });
+    table.add("drag NAME DX DY", [](Simulator& sim, Args args) {
+        drag(sim, aim(sim, args.text(0)), {args.number(1), args.number(2)});
+    });
     table.add("swipe X Y TO_X TO_Y", [](Simulator& sim, Args args) {
         const Point from{args.number(0), args.number(1)};
         drag(sim, from, Point{args.number(2), args.number(3)} - from);
