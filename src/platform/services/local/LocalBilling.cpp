@@ -103,7 +103,7 @@ void LocalBilling::keep(const std::vector<Purchase>& purchases) {
     Value list = Value::array();
     for (const Purchase& purchase : purchases)
         list.push(Value::object({{"itemId", purchase.itemId}, {"data", purchase.data}}));
-    context_.memory().set(PURCHASES_KEY, list).save();
+    context_.remember(PURCHASES_KEY, list);
 }
 
 } // namespace solvenna

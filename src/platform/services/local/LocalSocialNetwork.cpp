@@ -27,7 +27,7 @@ std::string LocalSocialNetwork::accessToken() const {
 }
 
 void LocalSocialNetwork::setSession(bool open) {
-    context_.memory().set(SESSION_KEY, open ? uniqueId() : "").save();
+    context_.remember(SESSION_KEY, open ? uniqueId() : "");
 }
 
 void LocalSocialNetwork::authenticate(const std::string& permissions) {

@@ -1,5 +1,7 @@
 #include "platform/services/local/StandIn.h"
 
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/crypto/Crypto.h"
 
 namespace solvenna {
@@ -10,9 +12,17 @@ Store& StandInContext::memory() {
     return *memory_;
 }
 
+void StandInContext::remember(std::string_view key, const Value& value) {
+    try {
+        memory().set(key, value).save();
+    } catch (const Error& error) {
+        logLine(error.what());
+    }
+}
+
 std::string StandInContext::lastingId(std::string_view key) {
     if (!memory().has(key))
-        memory().set(key, uniqueId()).save();
+        remember(key, uniqueId());
     return memory().get(key).text();
 }
 

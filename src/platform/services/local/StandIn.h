@@ -49,6 +49,8 @@ public:
 
     /// What a phone would keep outside the application: its id, the social session, paid purchases. Encrypted.
     Store& memory();
+    /// The services would not fail because the application's disk is full, so a failure to save is only logged.
+    void remember(std::string_view key, const Value& value);
 
     /// A random hexadecimal text that is made once and then stays the same under that key.
     std::string lastingId(std::string_view key);
