@@ -73,12 +73,14 @@ local PAGE = { width: 800, height: 476 };
           196,
         ),
       ]),
-      'windows.WindowGameOptionsGraphic': ui.page([title, tab('appSettingsOn', 0), tab('paytableOn', 1)] + openTab('gameOptionsText', 2) + [
-        kit.at(kit.panel(700, 440), 0, 318),
-        kit.named('totalBetPanel', drum(280), -160, 304),
-        kit.named('autoSpinPanel', drum(280), 160, 304),
-        ui.button('saveBtn', 0, 480, width=220),
-      ]),
+      'windows.WindowGameOptionsGraphic': ui.dialog(680, 506, [
+        kit.at(part, -tabX(1), -212)
+        for part in [tab('appSettingsOn', 0), tab('paytableOn', 1)] + openTab('gameOptionsText', 2)
+      ] + [
+        kit.named('totalBetPanel', drum(270), -146, 30),
+        kit.named('autoSpinPanel', drum(270), 146, 30),
+        ui.button('saveBtn', 0, 200, width=220),
+      ], ribbonTone=kit.blue),
       'windows.WindowPaytableGraphic': ui.page([title, tab('appSettingsOn', 0)] + openTab('paytableBtnText', 1) + [
         kit.named('paytable_mc', [
           kit.named('paytableContainer', [{ rect: [0, 0, PAGE.width, PAGE.height], fill: '#0000' }], -PAGE.width / 2, 0),
