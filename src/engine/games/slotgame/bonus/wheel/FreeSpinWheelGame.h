@@ -1,0 +1,64 @@
+// A bonus game that awards free spins by a wheel: an intro, one press, one request, the turn, and the hand-over.
+//
+// The scene's label "init" is where its wheel exists, and "stop" is where the intro ends. A game makes its part in
+// `makePart`, and leads from `proceed`, when the wheel has stopped, to `handOver`.
+#pragma once
+
+#include "engine/games/slotgame/bonus/base/BonusGame.h"
+#include "engine/games/slotgame/bonus/container/BaseContainer.h"
+#include "engine/games/slotgame/bonus/wheel/WheelSoundsVO.h"
+
+namespace solvenna::engine {
+
+struct WheelGameStyle {
+    /// The version of a fresh start's request.
+    int firstStep = 0;
+    Frame introStart = 1;
+    /// Children that play along with the intro, where the scene has them.
+    std::vector<std::string> introClips{"mcIntro"};
+    bool hasIntroSoundOnPhones = true;
+    std::string ambientSound = WheelSoundsVO::SOUND_AMBIENT;
+    bool hidesHudOnPhones = true;
+    /// A resumed game stands on the scene's last frame, and not on "stop".
+    bool resumesAtEnd = false;
+};
+
+class FreeSpinWheelGame : public BonusGame {
+public:
+    void dispose() override;
+
+protected:
+    /// Whether the first free spin follows at once, or the free spins open with their own pop-up.
+    enum class FirstSpin : std::uint8_t { AtOnce, AfterPopup };
+
+    explicit FreeSpinWheelGame(Clip& scene, WheelGameStyle style = {});
+
+    std::vector<std::string> bonusSounds() const override { return WheelSoundsVO::SOUNDS(); }
+    void onInit() override;
+    void Restore(const Value& document) override;
+
+    virtual Ref<BaseContainer> makePart() = 0;
+    virtual void proceed() = 0;
+
+    /// What the reply awards.
+    int spinsWon() const;
+    std::string bonusIdWon() const;
+    /// Starts the free spins of that variant and ends the game.
+    void handOver(const std::string& bonusId, FirstSpin firstSpin);
+
+private:
+    void show();
+    void playIntroSound();
+    void playAmbient();
+    void onIntroEnd();
+    void setUpPart();
+    void sendRequest(int choice);
+    void playEffect(std::string_view name, bool looped);
+    bool hidesHud() const;
+
+    WheelGameStyle style_;
+    Ref<BaseContainer> part_;
+    Value lastReply_;
+};
+
+} // namespace solvenna::engine
