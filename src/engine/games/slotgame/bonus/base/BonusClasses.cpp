@@ -1,10 +1,14 @@
 #include "engine/games/slotgame/bonus/base/BonusClasses.h"
 
 #include "engine/games/slotgame/bonus/crandolph/CrandolphBonus.h"
+#include "engine/games/slotgame/bonus/dasterfolk/bonus4/DasterfolkBonus4.h"
 #include "engine/games/slotgame/bonus/drossel/DrosselBonus.h"
+#include "engine/games/slotgame/bonus/dundelark/DundelarkBonus.h"
 #include "engine/games/slotgame/bonus/femberlo/FemberloBonus.h"
-#include "engine/games/slotgame/bonus/traskell/TraskellBonus.h"
 #include "engine/games/slotgame/bonus/gamble/GambleOn2Cards.h"
+#include "engine/games/slotgame/bonus/mirrowell/MirrowellBonus.h"
+#include "engine/games/slotgame/bonus/oblunde/OblundeBonus.h"
+#include "engine/games/slotgame/bonus/traskell/TraskellBonus.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::engine {
@@ -21,7 +25,12 @@ Ref<BonusGame> BonusClasses::create(std::string_view className, Clip& scene) con
 BonusClasses::BonusClasses() {
     // One line for each game, in any order.
     add<CrandolphBonus>("CrandolphBonus");
+    add<DasterfolkBonus4>("DasterfolkBonus4");
     add<DrosselBonus>("DrosselBonus");
+    add<DundelarkBonus>("DundelarkBonus");
+    add<DundelarkBonus2>("DundelarkBonus2");
+    add<MirrowellBonus>("MirrowellBonus");
+    add<OblundeBonus>("OblundeBonus");
     add<FemberloBonus>("FemberloBonus");
     add<TraskellBonus>("TraskellBonus");
     add<GambleOn2Cards>("GambleOn2Cards");

@@ -31,7 +31,8 @@ void BonusContainer::init() {
 
     part_->setClickable();
     click_ = part_->onClick(this, [this] { onPress(); });
-    startSignal_ = part_->on(SectorWheel::EVENT_START_ROTATION, this, [this] { onFirstTurn(); }, EventPhase::Capture);
+    startSignal_ = part_->on(
+        SectorWheel::EVENT_START_ROTATION, this, [this] { onFirstTurn(); }, EventPhase::Capture);
 }
 
 void BonusContainer::onPress() {
