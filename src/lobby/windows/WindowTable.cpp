@@ -3,6 +3,9 @@
 #include "lobby/sounds/SoundList.h"
 #include "lobby/windows/WindowNames.h"
 #include "lobby/windows/alerts/Alerts.h"
+#include "lobby/windows/buy_coins/ShopWindows.h"
+#include "lobby/windows/run_out_coins/OutOfCoinsWindows.h"
+#include "lobby/windows/simple_loadable/WindowPromoLoadable.h"
 #include "lobby/windows/badges/WindowBadgeFiveInARow.h"
 #include "lobby/windows/brag/BragWindows.h"
 #include "lobby/windows/collect_gifts/GamePickers.h"
@@ -60,6 +63,12 @@ Ref<BaseAlert> alert([[maybe_unused]] const WindowData& data) {
 }
 
 constexpr WindowKind WINDOWS[] = {
+    {Name::WIN_BUY_COINS, window<WindowBuyCoins>},
+    {Name::WIN_BUY_ROTATIONS, window<WindowBuyRotations>},
+    {Name::WIN_PROMO_LOADABLE, window<WindowPromoLoadable, PromoVO>},
+    {Name::WIN_RUN_OUT_COINS, window<WindowRunOutCoins>, SoundList::SND_ALERT_SHOW},
+    {Name::WIN_ZERO_COINS, window<WindowZeroCoins>},
+    {Name::WIN_SELECT_PAYMENT_METHOD, window<WindowSelectPaymentMethod, Value>},
     {Name::WIN_CHOOSE_GIFTS, window<WindowChooseGifts, Text>},
     {Name::WIN_COLLECT_GIFTS, window<WindowCollectGifts>},
     {.name = Name::WIN_SELECT_GAME_TO_COLLECT_GIFT,

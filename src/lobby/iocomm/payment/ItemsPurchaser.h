@@ -1,16 +1,23 @@
-// Turns the player's choice of a pack into a purchase.
+// The shop's front: it turns the player's choice of a pack into a purchase.
 #pragma once
 
-#include "entityengine/EntityEngine.h"
-#include "entityengine/GlobalVars.h"
+#include "lobby/Framework.h"
 
 namespace solvenna::lobby {
 
-class ItemsPurchaser {
-public:
-    static ItemsPurchaser& getInstance() { return entityengine::GlobalVars::get().engine->state<ItemsPurchaser>(); }
+struct PurchaseRecord;
 
-    void buyPromoCoins(double /*price*/, int /*coins*/) {}
+class ItemsPurchaser final : public BaseObject {
+public:
+    static ItemsPurchaser& getInstance();
+
+    ItemsPurchaser();
+
+    void buyCoins(double price, int coins) const;
+    void buyPromoCoins(double price, int coins) const;
+    void buyWheelRotations(int count) const;
+    /// Lets the player choose between the store and the web payment page.
+    void showSelectPayment(const PurchaseRecord& record) const;
 };
 
 } // namespace solvenna::lobby

@@ -1,0 +1,17 @@
+// The wheel's money texts.
+#pragma once
+
+#include "lobby/utils/FormatString.h"
+#include "platform/core/NumberText.h"
+
+namespace solvenna::lobby::wheel {
+
+struct Utils {
+    static std::string toPositionalNotation(std::string_view digits) {
+        return FormatString::toPositionalNotation(digits);
+    }
+    /// 1234.5 gives "1,235".
+    static std::string wholeMoney(double amount) { return toPositionalNotation(toFixed(amount, 0)); }
+};
+
+} // namespace solvenna::lobby::wheel
