@@ -30,7 +30,7 @@ local buyCaption(x, y, width) = kit.named('buyBtnText', kit.caption('', 24, widt
     ],
     [
       kit.at(picture, -282, 0),
-      kit.named('tfFacebookMoney', kit.title('', 38, 200) { align: 'left' }, -130, 4),
+      kit.named('tfFacebookMoney', kit.title('', 34, 176) { align: 'left', shrink: true }, -142, 3),
       kit.named('tfRealMoney', kit.number('', 24, 116), 128, -1),
       buyCaption(268, -1, 110),
       if tag != null then kit.at(tag, 2, 0),

@@ -63,10 +63,6 @@ local scenery = [
     kit.at(kit.script('of', 34, 80, kit.silver), 0, -4),
     kit.at(kit.script('Fortune', 62, 250), 0, 44),
   ], 132, 196) { rotation: -7 },
-  kit.at(kit.coinPile(5, 23), 118, 440),
-  kit.at(kit.coinPile(5, 23), W - 118, 440),
-  kit.at(kit.gem(26, kit.blue), 196, 458),
-  kit.at(kit.gem(26), W - 196, 458),
   kit.at([kit.panel(232, 112, kit.red, 20, 5), kit.at(kit.well(206, 52, kit.red), 0, 14), kit.at(kit.emoji('👑', 78), 0, -56)], W - 130, 196),
 ];
 
@@ -86,7 +82,13 @@ local meter(label, value, x) = [
   ui.line(label, x, -59, 140, 16),
   kit.named(value, kit.number('$0', 22, 132, '#ffd94a'), x, -28),
 ];
-local hud = { children: [{ draw: [
+local treasure = [
+  kit.at(kit.coinPile(5, 23), 118, -BAR - 44),
+  kit.at(kit.coinPile(5, 23), W - 118, -BAR - 44),
+  kit.at(kit.gem(26, kit.blue), 196, -BAR - 24),
+  kit.at(kit.gem(26), W - 196, -BAR - 24),
+];
+local hud = { children: treasure + [{ draw: [
   { rect: [0, -BAR - 16, W, 16], fill: ['#00000000', '#000000a0'] },
   { rect: [0, -BAR, W, BAR], fill: [kit.night.mid, kit.night.dark, kit.night.edge] },
   { rect: [0, -BAR - 3, W, 5], fill: kit.trim },
@@ -102,7 +104,7 @@ local hud = { children: [{ draw: [
 
 local growing(art) = kit.node(art) { scale: 0.1, alpha: 0, keys: [{ frame: 4 }, { frame: 22, scale: 1, alpha: 1, ease: 'backOut' }] };
 local winDisplay = { frames: 30, stop: 1, children: [
-  growing([kit.glow(230), kit.burst(230, 14, 30, kit.coin(16)), kit.panel(340, 150, kit.purple, 26), kit.at(kit.script('You win', 40, 260), 0, -38)]),
+  growing([kit.glow(230, '#1a053d'), kit.burst(200, 14, 30, kit.coin(16)), kit.panel(340, 150, kit.purple, 26), kit.at(kit.script('You win', 40, 260), 0, -38)]),
   growing([kit.named('caption', kit.title('', 64, 310), 0, 30) { shrink: true }]) { name: 'tfContainer' },
 ] };
 
@@ -113,7 +115,7 @@ local popup(tone, parts, buttons) = { children: [kit.named('window', [
   kit.panel(580, 320, tone, 28, 8),
   kit.at(kit.ribbon(420, 66), 0, -154),
   kit.named('message1', kit.title('', 36, 396), 0, -150),
-] + parts + buttons, MIDDLE, 304)] };
+] + parts + buttons, MIDDLE, 316) { scale: 0.86 }] };
 local ending(tone, parts) = popup(tone, parts, [ui.button('btnToLobby', -128, 104, kit.blue, 230), ui.button('btnPlayAgain', 128, 104, kit.green, 230)]);
 local prize(picture, lines) = [
   kit.at(kit.twinkles(500, 170), 0, -30),

@@ -2,6 +2,7 @@
 
 #include "lobby/Slots.h"
 #include "lobby/def/MsgDef.h"
+#include "lobby/games/wheelFortune/WheelOfFortuneMain.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/display/Stage.h"
 #include "sim/Simulator.h"
@@ -48,6 +49,11 @@ void closeWindows(Simulator& sim, const Arguments&) {
     sim.runFor(0.5s);
 }
 
+void openWheel(Simulator& sim, const Arguments&) {
+    Manager& windows = manager(sim);
+    sim.act([&] { windows.runMovieClip(lobby::clipGameClass<lobby::WheelOfFortuneMain>); });
+}
+
 } // namespace
 
 void addLobbySteps(StepTable& table) {
@@ -58,6 +64,7 @@ void addLobbySteps(StepTable& table) {
         table.add("queue alert NAME" + data, showing(showAlert, Manager::QUEUED));
     }
     table.add("close windows", closeWindows);
+    table.add("open wheel", openWheel);
 }
 
 } // namespace solvenna::sim

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lobby/windows/buy_coins/WindowBuyRotationsLogic.h"
+#include "platform/display/Container.h"
 
 namespace solvenna::lobby {
 
