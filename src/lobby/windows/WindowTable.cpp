@@ -3,11 +3,9 @@
 #include "lobby/sounds/SoundList.h"
 #include "lobby/windows/WindowNames.h"
 #include "lobby/windows/alerts/Alerts.h"
-#include "lobby/windows/buy_coins/ShopWindows.h"
-#include "lobby/windows/run_out_coins/OutOfCoinsWindows.h"
-#include "lobby/windows/simple_loadable/WindowPromoLoadable.h"
 #include "lobby/windows/badges/WindowBadgeFiveInARow.h"
 #include "lobby/windows/brag/BragWindows.h"
+#include "lobby/windows/buy_coins/ShopWindows.h"
 #include "lobby/windows/collect_gifts/GamePickers.h"
 #include "lobby/windows/collect_gifts/WindowCollectGifts.h"
 #include "lobby/windows/collect_gifts/WindowCouponActivate.h"
@@ -23,7 +21,9 @@
 #include "lobby/windows/progress/GreetingWindows.h"
 #include "lobby/windows/progress/WindowNewGameUnlocked.h"
 #include "lobby/windows/progress/WindowNewLevel.h"
+#include "lobby/windows/run_out_coins/OutOfCoinsWindows.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
+#include "lobby/windows/simple_loadable/WindowPromoLoadable.h"
 #include "lobby/windows/special_win/WindowSpecialWinBase.h"
 
 namespace solvenna::lobby {

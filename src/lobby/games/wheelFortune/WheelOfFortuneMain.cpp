@@ -57,8 +57,9 @@ void WheelOfFortuneMain::start() {
     });
     startSounds();
     send({SignalsDef::FORTUNE_WHEEL_INIT, ReplyCallback{this, [this](const Value& result) {
-              setState(make<StateGame>(wheel::WheelReply::from(result), jackpot_));
-          }}});
+                                                            setState(make<StateGame>(wheel::WheelReply::from(result),
+                                                                                     jackpot_));
+                                                        }}});
 }
 
 void WheelOfFortuneMain::followDisplayState() {

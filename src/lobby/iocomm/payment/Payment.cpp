@@ -134,9 +134,9 @@ void Payment::checkReceipt(const Receipt& receipt) {
     sent_.insert(receipt.purchaseToken);
     const auto check = product.kind == PackKind::Rotations ? &ServerConnManager::checkWheelTransactionAndroid
                                                            : &ServerConnManager::checkTransactionAndroid;
-    (getModule<ServerConnManager>().*check)(
-        receipt.purchaseToken, receipt.productId, receipt.packageName, receipt.orderId,
-        {this, [this, receipt, product](const Value& result) { onCheckReply(receipt, product, result); }});
+    (getModule<ServerConnManager>().*
+     check)(receipt.purchaseToken, receipt.productId, receipt.packageName, receipt.orderId,
+            {this, [this, receipt, product](const Value& result) { onCheckReply(receipt, product, result); }});
 }
 
 void Payment::onCheckReply(const Receipt& receipt, const Product& product, const Value& result) {

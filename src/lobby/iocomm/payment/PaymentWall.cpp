@@ -21,8 +21,11 @@ PaymentWall::PaymentWall() {
 
 void PaymentWall::buy(const PurchaseRecord& record) {
     payments_.emplace_back(make<WindowPaymentWall>())->buy(record, {this, [this](WindowPaymentWall& ended) {
-        std::erase_if(payments_, [&](const auto& payment) { return payment.get() == &ended; });
-    }});
+                                                                        std::erase_if(
+                                                                            payments_, [&](const auto& payment) {
+                                                                                return payment.get() == &ended;
+                                                                            });
+                                                                    }});
 }
 
 bool PaymentWall::close() {

@@ -192,7 +192,8 @@ void WheelMachine::setJackpot(double value, bool now) {
 }
 
 void WheelMachine::showJackpot() {
-    LocaleManager::changeText(jackpot_, LocaleManager::getString(LocalDef::WHEEL_JACKPOT) + " " + moneyText(shownJackpot_));
+    LocaleManager::changeText(jackpot_,
+                              LocaleManager::getString(LocalDef::WHEEL_JACKPOT) + " " + moneyText(shownJackpot_));
 }
 
 void WheelMachine::showWin(double value) {

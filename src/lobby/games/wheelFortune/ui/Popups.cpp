@@ -47,10 +47,10 @@ PopupWin::PopupWin(double total)
 }
 
 PopupWinX5::PopupWinX5(double total)
-    : EndPopup("wheel_fortune.PopupWinX5Graphic",
-               {LocalDef::WHEEL_POPUP_WIN_X5TEXT_1, LocalDef::WHEEL_POPUP_WIN_X5TEXT_2,
-                LocalDef::WHEEL_POPUP_WIN_X5TEXT_3},
-               Sounds::INTRO_END) {
+    : EndPopup(
+          "wheel_fortune.PopupWinX5Graphic",
+          {LocalDef::WHEEL_POPUP_WIN_X5TEXT_1, LocalDef::WHEEL_POPUP_WIN_X5TEXT_2, LocalDef::WHEEL_POPUP_WIN_X5TEXT_3},
+          Sounds::INTRO_END) {
     showCoins(total);
 }
 
