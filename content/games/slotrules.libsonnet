@@ -50,6 +50,17 @@
     ];
     std.flattenArrays([run.symbols for run in std.sort(placed, function(run) run.at)]),
 
+  // The `featureRules` of a wheel that three of `symbol` start. Each prize is a variant of free spins: its bonus `id`,
+  // its `spins`, and a `multiplier` or `wildReels`. `order` lists the prizes' ids as they lie on the wheel.
+  freeSpinWheel(id, symbol, prizes, order)::
+    local variants = { ['spins' + prize.id]: prize { kind: 'awardedSpins', wild: $.wild } for prize in prizes };
+    variants { wheel: {
+      kind: 'freeSpinWheel',
+      id: id,
+      symbol: symbol,
+      sectors: [{ awards: 'spins' + prize, spins: variants['spins' + prize].spins } for prize in order],
+    } },
+
   // The fields of every game. A game adds id, name, folder, symbols, lines, strips and featureRules.
   game:: {
     local game = self,

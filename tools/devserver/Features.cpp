@@ -164,6 +164,70 @@ private:
     int expandingShownAs_ = 0;
 };
 
+/// Free spins that no spin wins: a bonus game hands over to them. Settings, all optional: `multiplier`, and
+/// `wildReels` (from 0), which show nothing but the symbol `wild`.
+class AwardedSpins : public Feature {
+public:
+    explicit AwardedSpins(const Json& settings)
+        : multiplier_(settings.value("multiplier", 1)),
+          wildReels_(settings.value("wildReels", std::vector<std::size_t>())),
+          wild_(wildReels_.empty() ? 0 : settings.at("wild").get<int>()) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        SpinRules rules;
+        rules.multiplier = multiplier_;
+        rules.cover = [this, rows = static_cast<std::size_t>(play.machine().rows)](Window& window) {
+            for (const std::size_t reel : wildReels_)
+                for (std::size_t row = 0; row < rows; ++row)
+                    window.at(reel * rows + row) = wild_;
+        };
+        return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+private:
+    int multiplier_;
+    std::vector<std::size_t> wildReels_;
+    int wild_;
+};
+
+/// A wheel that is turned once. Each of its `sectors`, all equally likely, awards `spins` of the feature `awards`.
+/// Forced luck gives the first sector for a win and the last for a loss.
+class FreeSpinWheel : public ScatterBonus {
+public:
+    explicit FreeSpinWheel(const Json& settings) : ScatterBonus(settings) {
+        for (const Json& sector : settings.at("sectors"))
+            sectors_.push_back({sector.at("awards"), sector.at("spins")});
+        if (sectors_.empty())
+            throw std::runtime_error("a wheel needs sectors");
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const std::size_t index = turn(play.world);
+        const Sector& sector = sectors_[index];
+        play.continueAs(bonus, sector.awards, sector.spins);
+        const int variant = play.game.findFeature(sector.awards)->bonusId;
+        return {{"data", {{"spinsPosition", index + 1}, {"spins", sector.spins}, {"bonus", std::to_string(variant)}}}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }
+
+private:
+    struct Sector {
+        std::string awards;
+        int spins;
+    };
+
+    std::size_t turn(World& world) const {
+        if (const auto isLucky = world.takeForcedLuck())
+            return *isLucky ? 0 : sectors_.size() - 1;
+        return static_cast<std::size_t>(world.luck.below(sectors_.size()));
+    }
+
+    std::vector<Sector> sectors_;
+};
+
 /// The reels that show the symbol stay and the others spin again. One more of it wins its higher prize and, while a
 /// reel is left to spin, another respin.
 class Respin : public ScatterBonus {
@@ -411,6 +475,7 @@ std::unique_ptr<Feature> make(const Json& settings) {
 }
 
 constexpr std::array KINDS{
+    Kind{"awardedSpins", "", make<AwardedSpins>},       Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
     Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"respin", "respin", make<Respin>},
     Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"gamble", "gamble", make<Gamble>},
     Kind{"wildMultiplier", "", make<WildMultiplier>},   Kind{"jackpot", "jackpot", make<Jackpot>},

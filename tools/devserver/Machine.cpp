@@ -115,11 +115,13 @@ const Symbol& Machine::symbol(int id) const {
     return symbols.at(at(id));
 }
 
-Spin Machine::spin(const Stops& stops, const Stake& stake, const Multipliers& multipliers) const {
+Spin Machine::spin(const Stops& stops, const Stake& stake, const Multipliers& multipliers, const Cover& cover) const {
     const Stake raised{stake.lineBet * multipliers.everyWin, stake.lines};
     Spin spin{stops, {}};
     Stops tops = stops;
     Window window = windowAt(*this, stops);
+    if (cover)
+        cover(window);
     while (spin.boards.size() < MOST_BOARDS) {
         const auto& wilds = multipliers.wilds;
         const int wildFactor = wilds.empty() ? 1 : wilds[std::min(spin.boards.size(), wilds.size() - 1)];

@@ -3,12 +3,16 @@
 
 #include "devserver/Money.h"
 
+#include <functional>
 #include <vector>
 
 namespace solvenna::devserver {
 
 /// The visible symbols, reel after reel, each from the top down.
 using Window = std::vector<int>;
+
+/// Lays symbols over those at which the reels have stopped, before anything is paid.
+using Cover = std::function<void(Window&)>;
 
 /// For each reel, the index on its strip of the symbol in the top row.
 using Stops = std::vector<int>;
@@ -77,7 +81,8 @@ struct Machine {
     int reels() const { return static_cast<int>(strips.size()); }
     const Symbol& symbol(int id) const;
 
-    Spin spin(const Stops& stops, const Stake& stake, const Multipliers& multipliers = {}) const;
+    Spin spin(const Stops& stops, const Stake& stake, const Multipliers& multipliers = {},
+              const Cover& cover = {}) const;
 
     /// The topmost cell of each reel that shows the symbol.
     Cells find(const Window& window, int symbol) const;

@@ -136,7 +136,7 @@ Spin Play::spinTo(Stops stops, const SpinRules& rules) const {
             stops.at(reel) = rules.heldStops.at(reel);
     Multipliers multipliers = multipliers_;
     multipliers.everyWin *= rules.multiplier;
-    Spin spin = machine().spin(stops, stake, multipliers);
+    Spin spin = machine().spin(stops, stake, multipliers, rules.cover);
     if (rules.adjust)
         rules.adjust(spin);
     return spin;
@@ -182,6 +182,15 @@ void Play::announce(const Bonus& bonus, Json& node) const {
     node["bonus"] = {{"guid", bonus.key}, {"hash", std::to_string(id)}, {"options", std::to_string(bonus.granted)}};
     if (!bonus.cells.empty())
         node["bonuspos"].push_back(describeWin({0, 0, 0, 0, bonus.cells}));
+}
+
+void Play::continueAs(Bonus& bonus, const std::string& featureName, int steps) const {
+    if (!game.findFeature(featureName))
+        throw std::runtime_error(game.name + " has no feature " + featureName);
+    bonus.feature = featureName;
+    bonus.granted = steps;
+    // The step that is being played is still to be counted.
+    bonus.step = 0;
 }
 
 Json Play::describeTrigger(const Bonus& bonus) const {

@@ -14,6 +14,7 @@ struct SpinRules {
     Cells held;
     Stops heldStops;
     int multiplier = 1;
+    Cover cover;
     /// Changes a spin's wins before they count.
     std::function<void(Spin&)> adjust;
     /// The feature that a spin wins, if any. A forced outcome is searched by it.
@@ -41,6 +42,9 @@ public:
 
     /// The node of the spin that won a bonus whose first step is still to come.
     Json describeTrigger(const Bonus& bonus) const;
+
+    /// Turns the bonus whose step is being played into that many steps of another feature, under the same key.
+    void continueAs(Bonus& bonus, const std::string& featureName, int steps) const;
 
     /// Ends the bonus whose step is being played.
     void finish() { finished_ = true; }
