@@ -65,8 +65,8 @@ local amount(heading, name, x, color) = [
 
 local table(game) = slot.bonus.centered(
   [
-    kit.shade(1800, 1100, '#05010f70'),
-    kit.at(kit.panel(824, 452, FELT, 30, 8), 0, -4),
+    kit.group(kit.shade(1800, 1100, '#05010f70')) { actions: [{ frame: 1, input: false }] },
+    kit.at(kit.panel(812, 452, FELT, 30, 8), 0, -4),
     kit.at(kit.glow(190, FELT.light) { alpha: 0.6 }, 0, -56),
     kit.at(kit.ribbon(500, 58, game.accent), 0, -230),
     kit.at(kit.title('DOUBLE OR NOTHING', 38, 480), 0, -227),
