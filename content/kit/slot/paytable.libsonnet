@@ -46,7 +46,7 @@ function(game)
     { draw: kit.times(rules.reels, function(reel) { rect: [reel * 20 - 34, rules.lines[i][reel] * 18 - 26, 18, 16, 3], fill: m.lineColor(i) }) },
     kit.at(kit.label(i + 1, 16, 30), -52, 0),
   ];
-  local linesPage = { title: 'PAY LINES', footer: 'Lines pay from the leftmost reel, on neighbouring reels.', body: [
+  local linesPage = { title: 'PAY LINES', footer: game.linesFooter, body: [
     kit.at(kit.grid(std.length(rules.lines), 5, 148, 325 / std.ceil(std.length(rules.lines) / 5), diagram), m.centerX, BODY_Y),
   ] };
 

@@ -33,6 +33,7 @@ local base = {
   music: { root: 60, tempo: 104, minor: false, lead: kit.sound.instruments.marimba },
   paytablePages: 3,
   ruleNotes: [],
+  linesFooter: 'Lines pay from the leftmost reel, on neighbouring reels.',
 
   // The configuration. `folder` is where the game's files lie in the content folder.
   folder: rules.folder,
