@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: run release test fuzz format tidy clean
+.PHONY: run release test bench fuzz format tidy clean
 
 run: release
 	scripts/run $(ARGS)
@@ -21,6 +21,9 @@ test:
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+bench: release
+	build/release/bin/solvenna-bench
 
 fuzz:
 	scripts/install-packages clang

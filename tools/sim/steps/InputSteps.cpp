@@ -106,6 +106,10 @@ void addInputSteps(StepTable& table) {
     });
     table.add("hold NAME SECONDS",
               [](Simulator& sim, Args args) { tap(sim, aim(sim, args.text(0)), args.seconds(1)); });
+    table.add("where NAME", [](Simulator& sim, Args args) {
+        const Point point = aim(sim, args.text(0), {});
+        sim.print(concat(args.text(0), " ", toInt(point.x), " ", toInt(point.y), "\n"));
+    });
     table.add("hover NAME", [](Simulator& sim, Args args) { move(sim, aim(sim, args.text(0))); });
     table.add("press NAME", [](Simulator& sim, Args args) { press(sim, aim(sim, args.text(0))); });
     table.add("move to X Y", [](Simulator& sim, Args args) { move(sim, {args.number(0), args.number(1)}); });

@@ -3,6 +3,8 @@
 #include "lobby/Slots.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/games/wheelFortune/WheelOfFortuneMain.h"
+#include "lobby/modules/ResourcesLoader.h"
+#include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/display/Stage.h"
 #include "sim/Simulator.h"
@@ -54,6 +56,21 @@ void openWheel(Simulator& sim, const Arguments&) {
     sim.act([&] { windows.runMovieClip(lobby::clipGameClass<lobby::WheelOfFortuneMain>); });
 }
 
+/// Without its tile, which may lie on any page of the grid.
+void runGame(Simulator& sim, const Arguments& args) {
+    const int id = args.count(0);
+    const auto isPresent = [&] {
+        return lobby::Slots::getInstance().getModule<lobby::ResourcesLoader>().haveGame(lobby::GamesInfo::getConfigById(id));
+    };
+    if (!sim.waitFor([&] { return lobby::GamesInfo::findGame(id) != nullptr; }))
+        throw Error("the lobby does not list that game");
+    if (!isPresent())
+        sim.act([&] { lobby::Slots::getInstance().getModule<lobby::ResourcesLoader>().addGameToQueue(id); });
+    if (!sim.waitFor(isPresent))
+        throw Error("the game was not downloaded");
+    sim.act([&] { lobby::Slots::getInstance().getModule<Manager>().runGame(id); });
+}
+
 } // namespace
 
 void addLobbySteps(StepTable& table) {
@@ -63,6 +80,7 @@ void addLobbySteps(StepTable& table) {
         table.add("open alert NAME" + data, showing(showAlert, Manager::AT_ONCE));
         table.add("queue alert NAME" + data, showing(showAlert, Manager::QUEUED));
     }
+    table.add("run game ID", runGame);
     table.add("close windows", closeWindows);
     table.add("open wheel", openWheel);
 }

@@ -1,0 +1,13 @@
+// Times and weighs the whole application at 1280x720, played by the simulator and drawn as the window draws it.
+#pragma once
+
+#include "bench/Timing.h"
+
+#include <string>
+
+namespace solvenna::bench {
+
+/// It must be the first thing that the process does, since it measures the start and the peak of memory.
+void benchApplication(Report& report, const std::string& contentFolder, bool perGame);
+
+} // namespace solvenna::bench
