@@ -60,7 +60,8 @@ void openWheel(Simulator& sim, const Arguments&) {
 void runGame(Simulator& sim, const Arguments& args) {
     const int id = args.count(0);
     const auto isPresent = [&] {
-        return lobby::Slots::getInstance().getModule<lobby::ResourcesLoader>().haveGame(lobby::GamesInfo::getConfigById(id));
+        return lobby::Slots::getInstance().getModule<lobby::ResourcesLoader>().haveGame(
+            lobby::GamesInfo::getConfigById(id));
     };
     if (!sim.waitFor([&] { return lobby::GamesInfo::findGame(id) != nullptr; }))
         throw Error("the lobby does not list that game");
