@@ -303,6 +303,28 @@ TEST_F(Games, TheGambleDoublesOrLosesTheWinOfItsSpin) {
     }
 }
 
+TEST_F(Games, APickBoardCountsEachItemOnceAndPaysAtTheEnd) {
+    server->setFeatureEnabled(151, "dig", true);
+    const std::string key = spin(151, "bonus")["bonus"]["guid"];
+    const double before = server->balance();
+    for (const bool wins : {true, false, false})
+        server->forceLuck(wins);
+
+    const Json first = step(151, key, 0, 4)["data"]["level"];
+    for (const int choice : {4, 0, 11})
+        EXPECT_EQ(step(151, key, 1, choice)["data"]["level"], first) << choice;
+    EXPECT_EQ(game(151, "bets")["bonus"]["restore"]["data"]["level"], first);
+    EXPECT_EQ(step(151, key, 1, 10)["balance"], before);
+
+    const Json last = step(151, key, 2, 1)["data"]["level"]["result"];
+    double onBoard = 0;
+    for (int number = 1; number <= 10; ++number)
+        onBoard += last.at("id" + std::to_string(number))["value"].get<double>();
+    EXPECT_EQ(onBoard, 10 * TOTAL_BET - 3) << "every prize and every snake, once";
+    EXPECT_EQ(server->balance(), before + first["result"]["id4"]["value"].get<double>());
+    EXPECT_EQ(step(151, key, 3, 2)["cmd"], "error");
+}
+
 TEST_F(Games, WildsMultiplyMoreWithEveryFall) {
     server->setFeatureEnabled(161, "multiplier", true);
     const Referee referee(161);

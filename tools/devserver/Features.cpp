@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <stdexcept>
 
 namespace solvenna::devserver {
@@ -389,6 +390,102 @@ private:
     int count_;
 };
 
+/// A board of `prizes`, in total bets, that is picked from until `fails` of those below 0 have been found.
+/// The win is paid at the end.
+class PickUntilFinish : public ScatterBonus {
+public:
+    explicit PickUntilFinish(const Json& settings)
+        : ScatterBonus(settings), prizes_(settings.at("prizes").get<std::vector<double>>()), fails_(settings.at("fails")) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        // What is no closed item changes nothing, and is answered with the board as it stands.
+        Picks board = boardOf(bonus);
+        if (isItem(request.options) && !board.contains(request.options))
+            board.emplace(request.options, draw(play, board, play.world.takeForcedLuck()));
+        bonus.state["picked"] = board;
+
+        Json level = describeLevel(bonus, board);
+        if (isOver(board)) {
+            addUnpicked(play, bonus, board, level["result"]);
+            play.account.balance += winOf(bonus, board);
+            play.finish();
+        }
+        return {{"win", coins(winOf(bonus, board))}, {"data", {{"level", std::move(level)}}}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        const Picks board = boardOf(bonus);
+        if (board.empty())
+            return play.describeTrigger(bonus);
+        return {{"data", {{"level", describeLevel(bonus, board)}, {"win", {{"money", coins(winOf(bonus, board))}}}}}};
+    }
+
+    std::string sampleChoice(const Bonus& bonus) const override { return std::to_string(bonus.step); }
+
+private:
+    /// The prizes found so far, by the number of their item.
+    using Picks = std::map<std::string, double>;
+
+    static Picks boardOf(const Bonus& bonus) { return bonus.state.value("picked", Picks()); }
+
+    bool isItem(const std::string& option) const {
+        for (int number = 1; number <= std::ssize(prizes_); ++number)
+            if (option == std::to_string(number))
+                return true;
+        return false;
+    }
+
+    /// One of the prizes that are still hidden: of the kind that a scenario asks for, while there is one.
+    double draw(Play& play, const Picks& board, std::optional<bool> wins) const {
+        std::vector<double> hidden = prizes_;
+        for (const auto& [item, prize] : board)
+            if (const auto found = std::find(hidden.begin(), hidden.end(), prize); found != hidden.end())
+                hidden.erase(found);
+        const auto isUnwanted = [&](double prize) { return wins && *wins != (prize >= 0); };
+        if (!std::all_of(hidden.begin(), hidden.end(), isUnwanted))
+            std::erase_if(hidden, isUnwanted);
+        return play.world.luck.pick(hidden);
+    }
+
+    bool isOver(const Picks& board) const {
+        const auto fails = std::count_if(board.begin(), board.end(), [](const auto& pick) { return pick.second < 0; });
+        return fails >= fails_ || board.size() >= prizes_.size();
+    }
+
+    static Cents amountOf(const Bonus& bonus, double prize) { return toCents(toCoins(bonus.stake.total()) * prize); }
+
+    static Cents winOf(const Bonus& bonus, const Picks& board) {
+        Cents win = 0;
+        for (const auto& [item, prize] : board)
+            win += std::max<Cents>(amountOf(bonus, prize), 0);
+        return win;
+    }
+
+    static Json describeItem(const Bonus& bonus, double prize, bool selected) {
+        return {{"value", prize < 0 ? Json(-1) : Json(coins(amountOf(bonus, prize)))}, {"selected", selected ? 1 : 0}};
+    }
+
+    Json describeLevel(const Bonus& bonus, const Picks& board) const {
+        Json result{{"sum", coins(winOf(bonus, board))}, {"finish", isOver(board) ? 1 : 0}, {"number", prizes_.size()}};
+        for (const auto& [item, prize] : board)
+            result["id" + item] = describeItem(bonus, prize, true);
+        return {{"next", board.size()}, {"result", std::move(result)}};
+    }
+
+    void addUnpicked(Play& play, const Bonus& bonus, Picks board, Json& result) const {
+        for (int number = 1; number <= std::ssize(prizes_); ++number) {
+            const std::string item = std::to_string(number);
+            if (board.contains(item))
+                continue;
+            board.emplace(item, draw(play, board, std::nullopt));
+            result["id" + item] = describeItem(bonus, board[item], false);
+        }
+    }
+
+    std::vector<double> prizes_;
+    int fails_;
+};
+
 /// Lines with a wild pay `factors` times as much, by the board of the cascade.
 class WildMultiplier : public Feature {
 public:
@@ -476,6 +573,7 @@ std::unique_ptr<Feature> make(const Json& settings) {
 
 constexpr std::array KINDS{
     Kind{"awardedSpins", "", make<AwardedSpins>},       Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
+    Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
     Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"respin", "respin", make<Respin>},
     Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"gamble", "gamble", make<Gamble>},
     Kind{"wildMultiplier", "", make<WildMultiplier>},   Kind{"jackpot", "jackpot", make<Jackpot>},

@@ -1,10 +1,11 @@
 // Ostrival: the animals of the savanna at sunset.
+local dig = import 'dig.libsonnet';
 local gamble = import 'gamble.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
 
-local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + gamble(ostrival) + {
+local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + dig(ostrival) + gamble(ostrival) + {
   local game = self,
   rules: import 'rules.libsonnet',
   mascot: '🦁',
@@ -21,7 +22,7 @@ local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bo
   symbols: {
     '1': slot.symbol.scatter('🌞', kit.orange),
     '2': slot.symbol.wild('👑', kit.purple),
-    '3': slot.symbol.bonus('💎', kit.blue),
+    '3': slot.symbol.bonus('💎', kit.blue, 'Three anywhere on the reels start the Diamond Dig.'),
     '4': slot.symbol.picture('🦁', kit.red),
     '5': slot.symbol.picture('🐘', kit.teal),
     '6': slot.symbol.picture('🦒', kit.blue),

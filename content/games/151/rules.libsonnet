@@ -1,4 +1,4 @@
-// Ostrival: twenty lines, free spins that can grow, and a win that may be gambled.
+// Ostrival: twenty lines, free spins that can grow, a pick bonus, and a win that may be gambled.
 local slot = import '../slotrules.libsonnet';
 
 slot.game {
@@ -11,7 +11,7 @@ slot.game {
   symbols: [
     slot.symbol(slot.scatter, 'scatter', 2, 10, 50),
     slot.symbol(slot.wild, 'wild'),
-    slot.symbol(slot.bonus, 'bonus', 5),
+    slot.symbol(slot.bonus, 'bonus', 1),
     slot.symbol(4, 'high', 50, 200, 1000),
     slot.symbol(5, 'high', 30, 125, 500),
     slot.symbol(6, 'high', 25, 100, 300),
@@ -38,10 +38,12 @@ slot.game {
   wilds:: if game.has('freeSpins') then [0, 2, 2, 3, 2] else [0, 4, 4, 3, 2],
   strips: [reel(index, game.wilds[index], if index % 2 == 0 then 4 else 0) for index in std.range(0, 4)],
 
-  enabled:: ['freeSpins', 'gamble'],
+  enabled:: ['dig', 'freeSpins', 'gamble'],
   featureRules:: {
     // `spins` and `extraSpins` are for 3, 4 and 5 scatters, in a paid spin and in a free one.
     freeSpins: { kind: 'freeSpins', id: 2, symbol: slot.scatter, spins: [8, 12, 20], extraSpins: [3, 5, 8], multiplier: 2 },
+    // `prizes` are total bets, and -1 is a snake.
+    dig: { kind: 'pickUntilFinish', id: 5, symbol: slot.bonus, prizes: [0.5, 0.5, 1, 1, 1, 2, 4, -1, -1, -1], fails: 2 },
     gamble: { kind: 'gamble', id: 1, symbol: 7, count: 4 },
   },
 }
