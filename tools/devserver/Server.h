@@ -88,7 +88,7 @@ public:
     /// Queues the next spin's stops: for each reel, the index on its strip of the symbol in the top row.
     void forceStops(std::vector<int> stops);
 
-    /// Queues the result of the next gamble card or turn of the lobby's wheel.
+    /// Queues the result of the next gamble card, pick or turn of the lobby's wheel.
     void forceLuck(bool wins);
 
     /// Switches a feature of a game's rules file on or off, whatever the file says.

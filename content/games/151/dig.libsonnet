@@ -51,7 +51,7 @@ local fails(count) = kit.timeline(
 local outro(game) = [
   kit.at(kit.glow(150) { scaleX: 3 }, 0, BAR_Y),
   kit.at(kit.panel(780, 104, game.accent, 24, 6), 0, BAR_Y),
-  kit.at(kit.script('You won', 52, 220), -266, BAR_Y),
+  kit.at(kit.script('Your win', 52, 220), -266, BAR_Y),
   kit.at(kit.well(270, 66, game.tone), -10, BAR_Y),
   kit.named('TxtWinBonusGame', kit.number('', 42, 260, kit.gold), -10, BAR_Y),
   kit.named('btnCollect', kit.button('COLLECT', 210, 68), 258, BAR_Y),
@@ -74,7 +74,7 @@ local scene(game, rule) = slot.bonus.centered(
   + [kit.at(target, 0, -40) for target in kit.pickBoard(rock, std.length(rule.prizes), 5, 150, 148, 'mcTarget', 0)]
   + [kit.named('mcOutro', outro(game))]
 ) + [
-  kit.named('mcIntro', game.popups.prompt('DIAMOND DIG', 'Turn the rocks over to find gems. ' + rule.fails + ' snakes end the dig.', 'btnStart', 'START')),
+  kit.named('mcIntro', game.popups.prompt('HOW TO PLAY', 'Turn the rocks over to find gems. ' + rule.fails + ' snakes end the dig.', 'btnStart', 'START')),
 ];
 
 // `game` is the game that it is added to.

@@ -26,7 +26,7 @@ struct PickGame {
     std::string currency;
 };
 
-const PickGame DROSSEL{"Drossel", 5, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", "$"};
+const PickGame DROSSEL{"Drossel", 51, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", "$"};
 const PickGame FEMBERLO{"Femberlo", 21, "", "mcChest", 1, 25, "mcWinTxt.txtWin", "txtTotalWin", "popupOutro.txtTotalWin", ""};
 const PickGame TRASKELL{"Traskell", 22, "mcContainer.", "mcEffect", 1, 6, "mcText.txtCaption", "txtTotalWin", "popupOutro.txtTotalWin", ""};
 const PickGame CRANDOLPH{"Crandolph", 23, "mcIntro.mcContainer.", "mcPlate", 0, 6, "mcText.txtWin", "txtWin", "mcOutro.txtWin", "$"};
