@@ -395,7 +395,9 @@ private:
 class PickUntilFinish : public ScatterBonus {
 public:
     explicit PickUntilFinish(const Json& settings)
-        : ScatterBonus(settings), prizes_(settings.at("prizes").get<std::vector<double>>()), fails_(settings.at("fails")) {}
+        : ScatterBonus(settings),
+          prizes_(settings.at("prizes").get<std::vector<double>>()),
+          fails_(settings.at("fails")) {}
 
     Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
         // What is no closed item changes nothing, and is answered with the board as it stands.
@@ -574,9 +576,12 @@ std::unique_ptr<Feature> make(const Json& settings) {
 constexpr std::array KINDS{
     Kind{"awardedSpins", "", make<AwardedSpins>},       Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
     Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
-    Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"respin", "respin", make<Respin>},
-    Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"gamble", "gamble", make<Gamble>},
-    Kind{"wildMultiplier", "", make<WildMultiplier>},   Kind{"jackpot", "jackpot", make<Jackpot>},
+    Kind{"freeSpins", "freespins", make<FreeSpins>},
+    Kind{"respin", "respin", make<Respin>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>},
+    Kind{"gamble", "gamble", make<Gamble>},
+    Kind{"wildMultiplier", "", make<WildMultiplier>},
+    Kind{"jackpot", "jackpot", make<Jackpot>},
 };
 
 } // namespace

@@ -20,7 +20,7 @@ local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bo
     scenery.hills(180, ['#3d1018', '#12040c'], 30, 1),
   ] + scenery.props([['🌴', -505, 35, 160], ['🦒', -480, 140, 130], ['🐘', 490, 135, 125], ['🌾', -555, 200, 64], ['🌾', 550, 200, 64], ['🦅', -490, -190, 60]]),
   symbols: {
-    '1': slot.symbol.scatter('🌞', kit.orange),
+    '1': slot.symbol.scatter('🌞', kit.orange, 'Three or more anywhere win free spins that pay double.'),
     '2': slot.symbol.wild('👑', kit.purple),
     '3': slot.symbol.bonus('💎', kit.blue, 'Three anywhere on the reels start the Diamond Dig.'),
     '4': slot.symbol.picture('🦁', kit.red),

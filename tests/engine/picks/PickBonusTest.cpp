@@ -26,10 +26,14 @@ struct PickGame {
     std::string currency;
 };
 
-const PickGame DROSSEL{"Drossel", 51, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", "$"};
-const PickGame FEMBERLO{"Femberlo", 21, "", "mcChest", 1, 25, "mcWinTxt.txtWin", "txtTotalWin", "popupOutro.txtTotalWin", ""};
-const PickGame TRASKELL{"Traskell", 22, "mcContainer.", "mcEffect", 1, 6, "mcText.txtCaption", "txtTotalWin", "popupOutro.txtTotalWin", ""};
-const PickGame CRANDOLPH{"Crandolph", 23, "mcIntro.mcContainer.", "mcPlate", 0, 6, "mcText.txtWin", "txtWin", "mcOutro.txtWin", "$"};
+const PickGame DROSSEL{
+    "Drossel", 51, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", "$"};
+const PickGame FEMBERLO{
+    "Femberlo", 21, "", "mcChest", 1, 25, "mcWinTxt.txtWin", "txtTotalWin", "popupOutro.txtTotalWin", ""};
+const PickGame TRASKELL{
+    "Traskell", 22, "mcContainer.", "mcEffect", 1, 6, "mcText.txtCaption", "txtTotalWin", "popupOutro.txtTotalWin", ""};
+const PickGame CRANDOLPH{"Crandolph",     23,       "mcIntro.mcContainer.", "mcPlate", 0, 6,
+                         "mcText.txtWin", "txtWin", "mcOutro.txtWin",       "$"};
 
 void PrintTo(const PickGame& game, std::ostream* stream) {
     *stream << game.name;
@@ -263,7 +267,8 @@ TEST_F(PickTest, FemberloKeepsItsLastGemAndItsSoundForTwiceTheBet) {
 }
 
 TEST_F(PickTest, TheFeatureDataSetsThePicksOfTraskellAndTheVariantOfCrandolph) {
-    for (const auto& [feature, picks] : {std::pair("0;0;7;7;9;9;9;9", "5"), {"0;0;1;7;10;9;9;9", "4"}, {"0;0;1;7;1;9;9;9", "3"}}) {
+    for (const auto& [feature, picks] :
+         {std::pair("0;0;7;7;9;9;9;9", "5"), {"0;0;1;7;10;9;9;9", "4"}, {"0;0;1;7;1;9;9;9", "3"}}) {
         begin(TRASKELL, feature);
         EXPECT_EQ(boardText("txtPicks"), picks) << feature;
         unload();
