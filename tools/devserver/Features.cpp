@@ -574,7 +574,8 @@ std::unique_ptr<Feature> make(const Json& settings) {
 }
 
 constexpr std::array KINDS{
-    Kind{"awardedSpins", "", make<AwardedSpins>},       Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
+    Kind{"awardedSpins", "", make<AwardedSpins>},
+    Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
     Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
     Kind{"freeSpins", "freespins", make<FreeSpins>},
     Kind{"respin", "respin", make<Respin>},
