@@ -1,0 +1,63 @@
+#include "engine/games/slotgame/features/ChangeSymbolsFeature.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/controller/CSlotController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/ExtendedSymbol.h"
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/utils/Generator.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/shared/StartupParams.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+constexpr std::string_view CHEST_METER = "CollectEbbenhallFeature";
+
+} // namespace
+
+void ChangeSymbolsFeature::init() {
+    SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+    const Clip& chooser = addChild(asset(FEATURE_CLASS_NAME));
+    // The first child is the backdrop.
+    for (int index = 1; index < chooser.numChildren(); ++index) {
+        DisplayObject& child = chooser.childAt(index);
+        if (child.name().find(TYPE_BTN) != std::string::npos)
+            child.onClick(this, [this, postfix = child.name().substr(TYPE_BTN.size())] { pick(postfix); });
+    }
+}
+
+int ChangeSymbolsFeature::ProcessMessage(const Envelope& msg) {
+    return msg.is(CSlotController::PAUSE_BONUS) && !picked_;
+}
+
+void ChangeSymbolsFeature::pick(const std::string& postfix) {
+    picked_ = true;
+    shared().symbolPostfix = postfix;
+    context_.reelsView.initData();
+    addSetFeatures();
+    resumeGame();
+    RemoveSelf();
+}
+
+void ChangeSymbolsFeature::addSetFeatures() {
+    Add<ExtendedSymbol>(context_.reelsView, context_.layer->add<Container>());
+    if (hasAsset(concat(CHEST_METER, shared().symbolPostfix)))
+        Add(FeatureClasses::instance().create(CHEST_METER, context_));
+}
+
+/// What was held back is not asked for again by anybody else.
+void ChangeSymbolsFeature::resumeGame() {
+    const StartupParams& startup = startupParams();
+    if (startup.gift_token || (startup.free_spins_id && startup.free_spins_num))
+        SendMessageExclude(CSlotController::START_FREE_SPINS_FROM_LOBBY);
+    else if (Generator::generateBonusGame())
+        SendMessageExclude(CSlotController::START_BONUS);
+    else
+        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
+}
+
+} // namespace solvenna::engine

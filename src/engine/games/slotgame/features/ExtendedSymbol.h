@@ -1,0 +1,38 @@
+// Plays one animation over the leading reels when they are all full of one symbol, and one of its own for a scatter
+// win. The symbol-set chooser makes it, together with the chest meter that its full-reel animations feed.
+#pragma once
+
+#include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "platform/movie/Clip.h"
+
+namespace solvenna::engine {
+
+class AutoCodedClassLoader;
+class CSlots;
+
+class ExtendedSymbol final : public CSlotBaseController, public ExtendedSymbolMessages {
+public:
+    ExtendedSymbol(CSlots& reelsView, Container& layer);
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+private:
+    void scanReels();
+    bool showScatter();
+    Ref<Clip> findClip(std::string_view name) const;
+    void play(Clip& clip, Callback onEnd);
+    void clear();
+
+    Weak<CSlots> reelsView_;
+    Ref<Container> layer_;
+    /// The game's extra movie, from which the desktop takes the clips.
+    Ref<AutoCodedClassLoader> classes_;
+    /// A clip that is cleared away still plays to its end, for somebody is waiting for that.
+    std::vector<Ref<Clip>> followed_;
+    bool running_ = false;
+};
+
+} // namespace solvenna::engine

@@ -1,0 +1,11 @@
+#include "engine/games/slotgame/features/base/BaseSymbolHandler.h"
+
+#include "engine/games/slotgame/view/CSlots.h"
+
+namespace solvenna::engine {
+
+BaseSymbolHandler::BaseSymbolHandler(const FeatureContext& context)
+    : _reelsView(context.reelsView), _symbolPositions(context.reelsView.symbolsPositions()),
+      _symbolHandlerVO(context.handledSymbol ? *context.handledSymbol : HandleSymbolVO{}) {}
+
+} // namespace solvenna::engine

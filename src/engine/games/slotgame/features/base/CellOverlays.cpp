@@ -1,0 +1,34 @@
+#include "engine/games/slotgame/features/base/CellOverlays.h"
+
+#include "engine/games/slotgame/view/CSlots.h"
+
+namespace solvenna::engine {
+
+CellOverlays::CellOverlays(CSlots& reelsView) : reelsView_(reelsView) {}
+
+void CellOverlays::add(Clip& clip, int index, Align align) {
+    const int reel = index / CSlots::Height();
+    const Point cell = reelsView_->getSymbol(reel, index % CSlots::Height()).position();
+    clip.setPosition(align == Align::Cell ? cell.x : clip.x(), cell.y);
+    clip.setVisible(true);
+    clips_.emplace_back(reelsView_->reelClip(reel).addChild(clip));
+}
+
+void CellOverlays::remove(Clip& clip) {
+    clip.cancelRun();
+    clip.stop();
+    clip.removeFromParent();
+    std::erase_if(clips_, [&](const Ref<Clip>& each) { return each.get() == &clip; });
+}
+
+void CellOverlays::clear() {
+    while (!clips_.empty())
+        remove(*clips_.back());
+}
+
+void CellOverlays::setVisible(bool visible) {
+    for (const Ref<Clip>& clip : clips_)
+        clip->setVisible(visible);
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,22 @@
+#include "engine/games/slotgame/features/base/PanelFeature.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/components/LobbyDataSender.h"
+#include "engine/shared/MessagesVO.h"
+
+namespace solvenna::engine {
+
+void PanelFeature::init() {
+    if (shared().isMobile())
+        LobbyDataSender::sendShowFeatureBtn(true);
+}
+
+int PanelFeature::ProcessMessage(const Envelope& msg) {
+    if (!msg.isAnyOf(MessagesVO::START_BONUS, MessagesVO::END_BONUS))
+        return 0;
+    if (!shared().isMobile())
+        setVisible(msg.is(MessagesVO::END_BONUS));
+    return 1;
+}
+
+} // namespace solvenna::engine

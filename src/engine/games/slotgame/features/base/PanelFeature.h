@@ -1,0 +1,15 @@
+// The base of displays that stand beside the reels, or on a phone in the feature panel. They make way for a bonus game,
+// except on a phone, where they have the lobby show the panel's button instead.
+#pragma once
+
+#include "engine/games/slotgame/controller/CSlotBaseController.h"
+
+namespace solvenna::engine {
+
+class PanelFeature : public CSlotBaseController {
+public:
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+};
+
+} // namespace solvenna::engine
