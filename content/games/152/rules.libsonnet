@@ -36,7 +36,7 @@ slot.game {
   wilds:: if game.enabled != [] then [0, 3, 2, 3, 2] else [0, 4, 3, 3, 2],
   strips: std.mapWithIndex(reel, game.wilds),
 
-  enabled:: ['respin'],
+  enabled:: ['respin', 'jackpot'],
   featureRules:: {
     respin: { kind: 'respin', id: 3, symbol: slot.scatter, count: 3 },
     // Five of a level's symbol on a line win it. It restarts at `seed` coins and grows by `share` of every bet.

@@ -5,7 +5,7 @@ local scenery = slot.scenery;
 
 local wild(word) = slot.symbol.wild('🔱', kit.purple, word);
 
-slot.game {
+slot.game + slot.panels.multiplier + {
   rules: import 'rules.libsonnet',
   mascot: '🐙',
   tone: kit.tone('#7fe9f5', '#0c7396', '#073a5e', '#02162b'),

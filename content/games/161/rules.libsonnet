@@ -37,7 +37,7 @@ slot.game {
   wilds:: if game.has('multiplier') then [0, 1, 1, 1, 3] else [0, 2, 3, 2, 2],
   strips: std.mapWithIndex(reel, game.wilds),
 
-  enabled:: [],
+  enabled:: ['multiplier'],
   featureRules:: {
     // What a line with a wild is multiplied by on the first, second, third and every later board of a spin. The client
     // draws the wild as symbol 14, 15 and 16 for the factors 3, 4 and 5.

@@ -117,6 +117,7 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
   game: base + freeSpins.gift,
   freeSpins: freeSpins,
   respins: import 'respins.libsonnet',
+  panels: import 'panels.libsonnet',
   bonus: import 'bonus.libsonnet',
   metrics: m,
   symbol: import 'symbols.libsonnet',

@@ -244,6 +244,9 @@ void SlotHudController::restoreState() {
     buttons().switchOff({TOGGLE_AUTOSPINS});
     if (bonus->Type == Type::FREESPIN) {
         changeTo(STATE_POPUP_PRESPIN);
+    } else if (bonus->isAnyOf({Type::RESPIN, Type::RESPIN_FIXED}) && !shared().IsFreeRotating) {
+        // A respin has no scene for the bonus host: the regular state plays it.
+        changeTo(STATE_REGULAR_SPIN);
     } else {
         SendMessageExclude(CSlotController::START_BONUS);
         changeTo(STATE_DISABLED);

@@ -8,7 +8,6 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/utils/Generator.h"
 #include "engine/games/slotgame/view/CSlots.h"
-#include "engine/shared/StartupParams.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {
@@ -51,8 +50,7 @@ void ChangeSymbolsFeature::addSetFeatures() {
 
 /// What was held back is not asked for again by anybody else.
 void ChangeSymbolsFeature::resumeGame() {
-    const StartupParams& startup = startupParams();
-    if (startup.gift_token || (startup.free_spins_id && startup.free_spins_num))
+    if (shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby)
         SendMessageExclude(CSlotController::START_FREE_SPINS_FROM_LOBBY);
     else if (Generator::generateBonusGame())
         SendMessageExclude(CSlotController::START_BONUS);

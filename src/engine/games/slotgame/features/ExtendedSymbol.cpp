@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/features/ExtendedSymbol.h"
 
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 #include "engine/basecore/loader/CLoadManager.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"

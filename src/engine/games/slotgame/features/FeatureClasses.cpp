@@ -2,6 +2,16 @@
 
 #include "engine/games/slotgame/bonus/base/BonusGameHolder.h"
 #include "engine/games/slotgame/features/FreezingWildFeature.h"
+#include "engine/games/slotgame/features/ChangeBetPopups.h"
+#include "engine/games/slotgame/features/ChangeSymbolsFeature.h"
+#include "engine/games/slotgame/features/JackpotFeature.h"
+#include "engine/games/slotgame/features/MultiplyFeature.h"
+#include "engine/games/slotgame/features/SelectSymbolsFeature.h"
+#include "engine/games/slotgame/features/SplitFeature.h"
+#include "engine/games/slotgame/features/TransformSymbolsFeature.h"
+#include "engine/games/slotgame/features/clock/ClockFeature.h"
+#include "engine/games/slotgame/features/nudge/BonusNudgeFeature.h"
+#include "engine/games/slotgame/features/nudge/NudgeFeature.h"
 #include "engine/games/slotgame/features/WildFreespinsFeature.h"
 #include "engine/games/slotgame/features/respins/ExtraFixedRespinFeature.h"
 #include "engine/games/slotgame/features/respins/RespinVariants.h"
@@ -63,6 +73,17 @@ FeatureClasses::FeatureClasses() {
     add<CExtraFreeRotation>("CExtraFreeRotation");
     add<WildFreespinsFeature>("WildFreespinsFeature");
     add<FreezingWildFeature>("FreezingWildFeature");
+    add<ClockFeature>("ClockFeature");
+    add<SelectSymbolsFeature>("SelectSymbolsFeature");
+    add<ChangeSymbolsFeature>("ChangeSymbolsFeature");
+    add<TransformSymbolsFeature>("TransformSymbolsFeature");
+    add<SplitFeature>("SplitFeature");
+    add<NudgeFeature>("NudgeFeature");
+    add<BonusNudgeFeature>("BonusNudgeFeature");
+    add<JackpotFeature>("JackpotFeature");
+    add<MultiplyFeature>("MultiplyFeature");
+    add<ChangeBetPopup>("ChangeBetPopup");
+    add<ChangeBetPopupYesNo>("ChangeBetPopupYesNo");
     add<RespinFeature>("RespinFeature");
     add<FixedRespinFeature>("FixedRespinFeature");
     add<ExtraFixedRespinFeature>("ExtraFixedRespinFeature");

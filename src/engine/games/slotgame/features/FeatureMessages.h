@@ -69,6 +69,11 @@ struct ExtendedSymbolMessages {
     static constexpr Message<> ADD_SCATTER{"ADD_SCATTER"};
 };
 
+struct CollectEbbenhallFeatureMessages {
+    /// A full-reel animation has ended: with its symbol, "_" and its number of reels. The meter restores the HUD.
+    static constexpr Message<std::string> HIGHLIGHT{"HIGHLIGHT"};
+};
+
 struct CCollectFeaturePopupHandlerMessages {
     /// The player must confirm something. The HUD is disabled until the feature restores or switches it.
     static constexpr int HOLD_FOR_PLAYER = 1;

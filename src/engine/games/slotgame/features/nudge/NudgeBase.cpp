@@ -48,7 +48,7 @@ void NudgeBase::startEffect(int reel, bool upward) {
 
 void NudgeBase::endEffect() {
     if (ambient_)
-        ambient_->Stop();
+        ambient_->Stop(false);
     ambient_ = nullptr;
     if (effect_)
         effect_->stop();

@@ -1,0 +1,39 @@
+// What the tests of the shared features add to FeatureTest.
+#pragma once
+
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/SlotHudController.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "support/engine/FeatureTest.h"
+
+#include <algorithm>
+
+namespace solvenna::test {
+
+class SharedFeatureTest : public FeatureTest {
+protected:
+    engine::CSlots& reels() { return findModule<engine::CSlotReelsController>()->GetView(); }
+    std::vector<int> shownOn(int reel) { return engine::CSlots::windowOf(shownSymbols(), reel); }
+    std::string_view hudState() { return findModule<engine::SlotHudController>()->stateName(); }
+    int timesPlayed(std::string_view sound) { return static_cast<int>(std::ranges::count(playedSounds, sound)); }
+
+    void waitUntilVisible(std::string_view name) {
+        waitFor([&] { return isVisible(name); }, name);
+    }
+    /// Leaves the game as it stands. Whatever of it calls back afterwards, or is never freed, fails the test.
+    void leave() {
+        unload();
+        runFor(10s);
+    }
+
+    /// Whole reels from the first, as the cells of a ScriptedSpin.
+    static std::map<int, int> columns(const std::vector<std::vector<int>>& reels) {
+        std::map<int, int> cells;
+        for (const std::vector<int>& column : reels)
+            for (const int symbol : column)
+                cells.emplace(static_cast<int>(cells.size()), symbol);
+        return cells;
+    }
+};
+
+} // namespace solvenna::test
