@@ -11,7 +11,7 @@ local sound = kit.sound;
     local tones = [kit.blue, kit.red],
     local nameOf(i) = std.asciiUpper(levels[i].name),
 
-    local plaque(i) = [kit.at(child, m.centerX + (2 * i - 1) * 282, 21) for child in [
+    local plaque(i) = [kit.at(child, m.centerX + (2 * i - 1) * 296, 21) for child in [
       kit.slab(220, 40, tones[i], 14),
       kit.at(kit.caption(nameOf(i), 18, 76, tones[i].edge), -67, 2),
       kit.at(kit.well(128, 26, game.tone, 9), 38, 0),
@@ -55,7 +55,7 @@ local sound = kit.sound;
     local rungY(i) = 118 - 62 * i,
     local frameOf(i) = 1 + i * FRAMES_A_RUNG,
     local rungs = std.range(0, std.length(factors) - 1),
-    local board = game.popups.sign(320, [kit.at(kit.caption('WILD', 26, 112), 0, -124)]
+    local board = game.popups.sign(320, [kit.at(kit.caption('NEXT WILD', 19, 116), 0, -124)]
                                         + [kit.at(kit.well(100, 52, game.tone), 0, rungY(i)) for i in rungs]
                                         + [kit.at(kit.group([kit.glow(70), kit.slab(104, 56, kit.purple, 14)]), 0, rungY(0))]
                                         + [kit.at(kit.group(kit.at(kit.title('×' + factors[i], 38, 96), 0, 4)), 0, rungY(i)) for i in rungs], m.centerY),

@@ -146,10 +146,12 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
       folderOf(file):: if file in changed.files then self.folder else original.folder,
       params+: { src: original.params.src, [if !hasSounds then 'sounds']: original.params.sounds },
     } + changes;
-    local folderOf(asset) = if asset in changed.assets then game.folder else original.folder;
+    // New symbols bring their animations, and need reels that can show them.
+    local isOwn(asset) = asset in changed.assets || !(asset in original.assets) || (asset == 'Slots' && 'symbols' in changes);
+    local folderOf(asset) = if isOwn(asset) then game.folder else original.folder;
     inFolder(game, { [file]: game.files[file] for file in std.objectFields(changed.files) } + (if hasSounds then soundFiles(game) else {}) + {
       ['main/' + asset + '.movie']: movie(game.assets[asset])
-      for asset in std.objectFields(changed.assets)
+      for asset in std.filter(isOwn, std.objectFields(game.assets))
     } + {
       'config.xml': config(game, mapKeys(game.assets, function(asset) assetEntry(game, folderOf(asset), asset))),
     }),

@@ -73,7 +73,7 @@ TEST_F(Clock, PlaysTwelveFreeSpinsWhenFull) {
     EXPECT_EQ(hudState(), SlotHudMessages::STATE_DISABLED);
 
     startItsSpins();
-    waitFor(MessagesVO::END_SLOTS);
+    runFor(0.5s);
     EXPECT_EQ(counter(), "11");
     EXPECT_FALSE(isVisible("ClockFeaturePopup") || isVisible("SlotItemAniSpecial13"));
     finishFreeSpins();
@@ -91,7 +91,7 @@ TEST_F(Clock, ResumesItsFreeSpins) {
     runFor(2s);
     EXPECT_EQ(counter(), "2");
     EXPECT_EQ(fieldAmount("ClockFeature", "mcSpinsWin.TxtWin"), 70);
-    tapReels();
+    press("btnContinue");
     finishFreeSpins();
     EXPECT_EQ(stepsSent(), (std::vector{11, 12}));
     expectSettled();

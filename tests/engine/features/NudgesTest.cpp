@@ -118,7 +118,7 @@ TEST_F(BonusNudge, ShiftsAfterTheLineWinsAndThenShowsTheBonus) {
     EXPECT_FALSE(featureSoundPlays());
 
     scriptStep({.cells = columns({{6, 7, 13}, {8, 9, 10}, {6, 7, 13}, {8, 9, 10}, {6, 7, 13}})});
-    press("btnStart");
+    press("ButtonStart");
     finishFreeSpins();
     expectSettled();
 }
@@ -133,7 +133,7 @@ TEST_F(BonusNudge, StartsAtOnceWithoutAWinAndCanBeLeft) {
 TEST_F(BonusNudge, LeavesASpinAloneWhenABonusReelHasNoGroup) {
     land({3, 0, 1, 0, 2});
     EXPECT_EQ(slotServer().GetBonusPosition().at(0).Positions, (std::vector{3, 0, 1, 0, 2}));
-    waitUntilVisible("btnStart");
+    waitFor(MessagesVO::START_FREE_ROTAION);
     EXPECT_EQ(timesPlayed("reelNudge"), 0);
 }
 

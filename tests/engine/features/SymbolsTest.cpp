@@ -133,7 +133,7 @@ TEST_F(SymbolSets, AGiftWaitsForThePickAndLeavingFirstStartsNothing) {
     start(GAME);
     tap("typeBtn");
     EXPECT_EQ(spy().count(MessagesVO::START_FREE_ROTAION), 1);
-    press("btnStart");
+    press("ButtonStart");
     waitFor([this] { return !stepsSent().empty(); }, "the first free spin");
 }
 
@@ -193,7 +193,7 @@ TEST_F(Split, GivesEachLineOneSplitSymbolOnItsLastCell) {
     for (const auto& [line, lastReel, expected] : cases) {
         scriptSpin({.cells = {{1, line[0]}, {4, line[1]}, {7, line[2]}, {14, lastReel}}, .win = 50});
         spin();
-        waitFor(BonusGameHolderMessages::START);
+        waitFor(CWinAnimationMessages::SHOW_LINE_FROM_CONTAINER);
         const std::vector<int> shown = shownSymbols();
         EXPECT_EQ((std::vector{shown[1], shown[4], shown[7]}), expected);
         EXPECT_EQ(isVisible("SlotItemAni27"), lastReel == 27);

@@ -4,10 +4,7 @@ local slot = import 'kit/slot/slot.libsonnet';
 local m = slot.metrics;
 
 // Reel symbols that show their own ids.
-local numbered(ids) = {
-  symbols+: { ['' + id]: slot.symbol.letter('' + id, kit.purple) for id in ids },
-  assets+: { Slots: super.Slots },
-};
+local numbered(ids) = { symbols+: { ['' + id]: slot.symbol.letter('' + id, kit.purple) for id in ids } };
 local flash(game, id, frames=20) = game.inCell({ frames: frames, children: [kit.glow(80), { use: 'Symbol' + id, alpha: 0, keys: [{ frame: frames, alpha: 1 }] }] });
 
 local clock = numbered([15, 16]) + {
@@ -17,7 +14,7 @@ local clock = numbered([15, 16]) + {
   assets+: {
     ClockFeature: game.popups.sign(260, [
       kit.named('clockFacePlus', {
-        labels: [[(if i < 0 then 'minutes_minus_' else 'minutes_plus_') + std.abs(i) * 5, i + 13] for i in minutes],
+        labels: [[if i < 0 then 'minutes_minus_' + -i * 5 else 'minutes_plus_' + i * 5, i + 13] for i in minutes],
         frames: 28,
         children: [kit.disc(50), { rect: [-2, -44, 4, 44], fill: '#fff', rotation: -360, keys: [{ frame: 25, rotation: 360 }] }],
       }, 0, -65),
@@ -63,8 +60,7 @@ local symbolSets = {
 
 local changing = numbered([15, 17, 18, 19, 27]) + {
   local game = self,
-  assets+: { Transform17: flash(game, 2), Transform18: flash(game, 3, 30) }
-           + { ['SlotItemAni' + id]: game.wins.winAnimation('' + id) for id in [18, 27] },
+  assets+: { Transform17: flash(game, 2), Transform18: flash(game, 3, 30) },
 };
 
 local betPopups = {

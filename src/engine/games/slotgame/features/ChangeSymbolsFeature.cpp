@@ -6,6 +6,7 @@
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/ExtendedSymbol.h"
 #include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/utils/Checker.h"
 #include "engine/games/slotgame/utils/Generator.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "platform/core/Strings.h"
@@ -50,8 +51,12 @@ void ChangeSymbolsFeature::addSetFeatures() {
 
 /// What was held back is not asked for again by anybody else.
 void ChangeSymbolsFeature::resumeGame() {
-    if (shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby)
+    const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
+    if (fromLobby)
         SendMessageExclude(CSlotController::START_FREE_SPINS_FROM_LOBBY);
+    // This state starts pending free spins by itself, and has the button for their first spin.
+    if (fromLobby || Checker::isFreespinsBonus())
+        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
     else if (Generator::generateBonusGame())
         SendMessageExclude(CSlotController::START_BONUS);
     else
