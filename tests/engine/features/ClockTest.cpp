@@ -103,7 +103,7 @@ TEST_F(Clock, ResumesAFillThatWasLeftAtItsPopup) {
     runFor(1s);
     leave();
 
-    scriptRestore(CLOCK_BONUS, 1, Value::object({{"wheels", windowOf({.cells = {{3, 4}}})}}));
+    scriptRestoredTrigger({.cells = {{3, 4}}, .bonusId = CLOCK_BONUS});
     start(GAME);
     waitUntilVisible("ClockFeaturePopup");
     EXPECT_EQ(counter(), "12");

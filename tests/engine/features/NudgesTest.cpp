@@ -23,7 +23,8 @@ protected:
         const Clip& strip = asset("AnimationNudge");
         const int first = 1 - static_cast<int>(std::lround(strip.y() / 136));
         const std::vector<Clip*> slots = strip.numbered<Clip>("mcSymbol", 0);
-        return {slots.at(first)->currentFrame(), slots.at(first + 1)->currentFrame(), slots.at(first + 2)->currentFrame()};
+        return {slots.at(first)->currentFrame(), slots.at(first + 1)->currentFrame(),
+                slots.at(first + 2)->currentFrame()};
     }
 };
 
@@ -55,7 +56,8 @@ TEST_F(Nudge, SlidesEachGroupIntoViewBeforeTheRespin) {
 TEST_F(Nudge, ForgetsTheReelsOfASkippedStop) {
     start(GAME);
     spy().onMessage = [](const Envelope& msg) { return msg.is(NudgeFeature::SKIP_NUDGE); };
-    scriptSpin({.cells = columns({FIGURE, {7, 13, 12}}), .extra = R"({"bonuspos": [{"Position": [1, 2, 0, 0, 0]}]})"_value});
+    scriptSpin(
+        {.cells = columns({FIGURE, {7, 13, 12}}), .extra = R"({"bonuspos": [{"Position": [1, 2, 0, 0, 0]}]})"_value});
     spin();
     EXPECT_EQ(shownOn(1), (std::vector{7, 13, 12}));
 
@@ -79,9 +81,7 @@ TEST_F(Nudge, CanBeLeftAndIsThenAppliedAtOnce) {
     runFor(0.5s);
     leave();
 
-    Value restore = R"({"bonuspos": [{"Position": [1, 2, 0, 1, 0]}]})"_value;
-    restore.set("wheels", windowOf(trigger));
-    scriptRestore(RESPIN, 1, restore);
+    scriptRestoredTrigger(trigger);
     start(GAME);
     EXPECT_EQ(shownOn(1), FIGURE);
     EXPECT_EQ(shownOn(3), (std::vector{12, 11, 8}));
@@ -119,7 +119,8 @@ TEST_F(BonusNudge, ShiftsAfterTheLineWinsAndThenShowsTheBonus) {
 
     scriptStep({.cells = columns({{6, 7, 13}, {8, 9, 10}, {6, 7, 13}, {8, 9, 10}, {6, 7, 13}})});
     press("ButtonStart");
-    finishFreeSpins();
+    waitFor(MessagesVO::END_FREE_ROTATION);
+    EXPECT_EQ(stepsSent().size(), 1U);
     expectSettled();
 }
 

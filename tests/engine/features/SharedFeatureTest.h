@@ -26,6 +26,14 @@ protected:
         runFor(10s);
     }
 
+    /// Before a start: the game opens on that spin, whose bonus has not begun.
+    void scriptRestoredTrigger(const ScriptedSpin& spin) {
+        Value bonus = Value::object({{"hash", spin.bonusId}, {"guid", "restored"}, {"version", 1}, {"lines", 20}});
+        bonus.set("restore",
+                  Value::object({{"bonuspos", Value::array({Value::object({{"Position", spin.bonusRows}})})}}));
+        patchReply("bets", Value::object({{"bonus", bonus}, {"wheels", windowOf(spin)}}));
+    }
+
     /// Whole reels from the first, as the cells of a ScriptedSpin.
     static std::map<int, int> columns(const std::vector<std::vector<int>>& reels) {
         std::map<int, int> cells;

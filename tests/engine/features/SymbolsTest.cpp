@@ -94,7 +94,8 @@ TEST_F(SymbolSets, ThePickedSetExpandsOverItsFullReels) {
 
 TEST_F(SymbolSets, ABigWinExpandsWhenItsWindowHasClosed) {
     pick();
-    scriptSpin({.cells = columns({SEVENS, SEVENS, SEVENS, SEVENS, SEVENS}), .win = 5000, .extra = R"({"wt": "big"})"_value});
+    scriptSpin(
+        {.cells = columns({SEVENS, SEVENS, SEVENS, SEVENS, SEVENS}), .win = 5000, .extra = R"({"wt": "big"})"_value});
     spin();
     EXPECT_FALSE(isVisible("ExtAni_7_5"));
     send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE, ConstantsVO::SPECIAL_WIN);

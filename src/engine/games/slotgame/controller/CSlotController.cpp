@@ -44,7 +44,8 @@ void CSlotController::onLogged() {
     try {
         // A cascading game restores the HUD by itself, once its first symbols have fallen.
         const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
-        if (!params().isCascading() && (fromLobby || Checker::isFreespinsBonus()) && SendMessageExclude(PAUSE_BONUS) == 0)
+        if (!params().isCascading() && (fromLobby || Checker::isFreespinsBonus()) &&
+            SendMessageExclude(PAUSE_BONUS) == 0)
             SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
     } catch (const std::exception& error) {
         LobbyDataSender::sendUpError(concat("Slot controller logged: ", error.what()));

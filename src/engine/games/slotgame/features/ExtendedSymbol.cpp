@@ -55,7 +55,8 @@ void ExtendedSymbol::init() {
     const auto report = [](const std::string& file) { Engine::debugOut("file " + file + " unable to load"); };
     const CCasinoConfig& config = *shared().CasinoConfig;
     if (const std::optional<std::string> url = config.tryContentUrl(toLower(params().ExtraSrc)))
-        classes_ = make<AutoCodedClassLoader>(this, *make<CLoadManager>(this, config.MaxLoad, Callback{}), *url, report);
+        classes_ =
+            make<AutoCodedClassLoader>(this, *make<CLoadManager>(this, config.MaxLoad, Callback{}), *url, report);
     else
         report(params().ExtraSrc);
 }
@@ -93,7 +94,8 @@ void ExtendedSymbol::scanReels() {
         return;
     const int symbol = wheel.front();
     const int reels = runLength(wheel, symbol);
-    const Ref<Clip> clip = reels > 0 ? findClip(concat(CLIP_PREFIX, symbol, shared().symbolPostfix, "_", reels)) : nullptr;
+    const Ref<Clip> clip =
+        reels > 0 ? findClip(concat(CLIP_PREFIX, symbol, shared().symbolPostfix, "_", reels)) : nullptr;
     if (!clip)
         return;
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);

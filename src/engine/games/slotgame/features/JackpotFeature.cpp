@@ -112,7 +112,8 @@ void JackpotFeature::showJackpot() {
         return;
     }
     ModuleManager()->addChild(_popUp).gotoAndPlay(1);
-    MovieClipPlayer::onFrameLabel(this, _popUp, POP_UP_SHOW_WIN_LABEL, [this, won] { onShowWin(*won); }, {.stop = false});
+    MovieClipPlayer::onFrameLabel(this, _popUp, POP_UP_SHOW_WIN_LABEL, [this, won] { onShowWin(*won); },
+                                  {.stop = false});
     MovieClipPlayer::onFrameLabel(this, _popUp, POP_UP_OPENED_LABEL, [this] { onOpenedPopUp(); });
 }
 

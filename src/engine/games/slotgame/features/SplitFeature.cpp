@@ -52,7 +52,8 @@ std::vector<CWinAniItemAni*> splittableCells(const CWinLine& line) {
     std::ranges::stable_sort(anis, std::greater(), [](const Ref<CWinAniGroupItem>& ani) { return ani->slotId(); });
     std::vector<CWinAniItemAni*> cells;
     for (const Ref<CWinAniGroupItem>& ani : anis)
-        if (CWinAniItemAni* cell = ani->getFirstWinAniItem(); cell && (isPlain(symbolOf(cell)) || isSplit(symbolOf(cell))))
+        if (CWinAniItemAni* cell = ani->getFirstWinAniItem();
+            cell && (isPlain(symbolOf(cell)) || isSplit(symbolOf(cell))))
             cells.push_back(cell);
     return cells;
 }

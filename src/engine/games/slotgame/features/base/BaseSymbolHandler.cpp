@@ -5,7 +5,8 @@
 namespace solvenna::engine {
 
 BaseSymbolHandler::BaseSymbolHandler(const FeatureContext& context)
-    : _reelsView(context.reelsView), _symbolPositions(context.reelsView.symbolsPositions()),
+    : _reelsView(context.reelsView),
+      _symbolPositions(context.reelsView.symbolsPositions()),
       _symbolHandlerVO(context.handledSymbol ? *context.handledSymbol : HandleSymbolVO{}) {}
 
 } // namespace solvenna::engine

@@ -16,7 +16,9 @@ Ref<ClockFeatureBar> ClockFeatureBar::find(const Container& clock) {
 }
 
 ClockFeatureBar::ClockFeatureBar(const Container& clock)
-    : arrow_(clock.child("arrow")), plus_(clock.child("plus")), minus_(clock.child("minus")),
+    : arrow_(clock.child("arrow")),
+      plus_(clock.child("plus")),
+      minus_(clock.child("minus")),
       arrowStartPos(arrow_->x()) {}
 
 void ClockFeatureBar::setPercent(int percent) {
