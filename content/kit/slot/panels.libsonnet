@@ -26,8 +26,8 @@ local sound = kit.sound;
     ]],
 
     local fading(art) = art { alpha: 0, keys: [{ frame: 10, alpha: 1 }, { frame: 'close+22' }, { frame: -1, alpha: 0 }] },
-    local springing(art, from=1) = art { from: from, scale: 0.2, alpha: 0, keys: [
-      { frame: from + 11, scale: 1, alpha: 1, ease: 'backOut' },
+    local springing(art) = art { scale: 0.2, alpha: 0, keys: [
+      { frame: 12, scale: 1, alpha: 1, ease: 'backOut' },
       { frame: 'close+22' },
       { frame: -1, scale: 0.2, alpha: 0, ease: 'backIn' },
     ] },
@@ -39,7 +39,8 @@ local sound = kit.sound;
         kit.at(kit.well(360, 76, game.tone), 0, 30),
       ] + [kit.at(kit.coinPile(3, 15), side * 225, 34) for side in [-1, 1]])),
       springing(kit.named('jackpotTextAnim', [kit.named('jackpotText', kit.number('', 48, 350, kit.gold), 0, 30)])),
-      springing(kit.named('collect', [kit.at(kit.button('COLLECT', 240, 64), 0, 116)]), 39),
+      // It takes clicks from "opened" on, so that is when it comes.
+      kit.named('collect', [kit.at(kit.popup(kit.button('COLLECT', 240, 64)), 0, 116)]) { from: 'opened', to: 'close+8' },
     ]]),
 
     assets+: { JackpotFeature: plaque(0) + plaque(1), JackpotPopUp1: popUp(0), JackpotPopUp2: popUp(1) },

@@ -20,6 +20,7 @@ TEST_F(Jackpot, HoldsTheWinUntilItIsCollectedAndOpensOnce) {
     runFor(5s);
     EXPECT_EQ(shownValue("valueTf0"), 1000);
     EXPECT_EQ(shownValue("valueTf1"), 5000);
+    EXPECT_TRUE(eventsOf("SHOW_FEATURE_BTN").empty());
     screenshot("jackpot-panel");
 
     scriptJackpots(R"({"jvalue": [1001, 5002], "jwin": [0, 1]})"_value, 5002);
@@ -79,6 +80,13 @@ TEST_F(Jackpot, IsPaidWithoutArtAndCanBeLeft) {
 }
 
 using Multiplier = SharedFeatureTest;
+
+TEST_F(Multiplier, InAPanelAsksTheLobbyForItsButton) {
+    addAsset("FeaturePanel");
+    start(OMBRESK);
+    EXPECT_TRUE(asset("multipleFeature").isWithin(asset("FeaturePanel")));
+    EXPECT_EQ(eventsOf("SHOW_FEATURE_BTN").size(), 1U);
+}
 
 TEST_F(Multiplier, ClimbsWithTheCascadeAndReturnsAtTheNextSpin) {
     start(OMBRESK);

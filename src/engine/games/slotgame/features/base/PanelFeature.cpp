@@ -2,12 +2,15 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/view_controller/FeaturePanel.h"
 #include "engine/shared/MessagesVO.h"
 
 namespace solvenna::engine {
 
 void PanelFeature::init() {
-    if (shared().isMobile())
+    // Without a panel the button would do nothing.
+    if (shared().isMobile() && hasAsset(FeaturePanel::CLASS_NAME))
         LobbyDataSender::sendShowFeatureBtn(true);
 }
 
