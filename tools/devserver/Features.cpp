@@ -488,6 +488,115 @@ private:
     int fails_;
 };
 
+/// A board of shuffled `prizes`, of which the player opens `picks`. Coins and the jackpot are in total bets; the others
+/// add picks or raise the multiplier, which applies to all the coins at the end.
+class PrizeBoard : public ScatterBonus {
+public:
+    explicit PrizeBoard(const Json& settings) : ScatterBonus(settings), picks_(settings.at("picks")) {
+        for (const auto& [kind, type] : TYPES)
+            for (const int amount : settings.at("prizes").value(kind, std::vector<int>()))
+                prizes_.push_back({{"type", type}, {"amount", amount}, {"picked", false}});
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        if (!bonus.state.contains("board"))
+            bonus.state["board"] = shuffled(play.world.luck);
+        if (request.options == OPENING)
+            --bonus.step; // it is no step, however often it comes
+        else
+            pick(bonus.state["board"], request.options, play.world.takeForcedLuck());
+
+        const Tally tally = tallyOf(bonus);
+        const Cents win = tally.picksLeft > 0 ? 0 : tally.bets * tally.multiplier * bonus.stake.total();
+        play.account.balance += win;
+        if (tally.picksLeft == 0)
+            play.finish();
+        return {{"win", coins(win)}, {"data", describeBoard(bonus)}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        return bonus.state.contains("board") ? Json{{"data", describeBoard(bonus)}} : play.describeTrigger(bonus);
+    }
+
+    std::string sampleChoice(const Bonus& bonus) const override { return std::to_string(bonus.step); }
+
+private:
+    enum Type { Coins = 1, Picks = 3, Multiplier = 5, TopPrize = 6 };
+    static constexpr std::array<std::pair<const char*, Type>, 4> TYPES{
+        {{"coins", Coins}, {"picks", Picks}, {"multiplier", Multiplier}, {"jackpot", TopPrize}}};
+    static constexpr std::string_view OPENING = "0";
+
+    struct Tally {
+        int picksLeft;
+        int multiplier = 1;
+        int bets = 0;
+    };
+
+    Json shuffled(Dice& dice) const {
+        std::vector<Json> board = prizes_;
+        for (std::size_t left = board.size(); left > 1; --left)
+            std::swap(board[left - 1], board[static_cast<std::size_t>(dice.below(left))]);
+        return board;
+    }
+
+    /// Forced luck moves the jackpot under the pick, and forced bad luck plain coins, as long as there are any.
+    static void pick(Json& board, const std::string& number, std::optional<bool> luck) {
+        for (std::size_t index = 0; index < board.size(); ++index) {
+            if (number != std::to_string(index + 1) || board[index]["picked"] == true)
+                continue;
+            const auto wanted = std::find_if(board.begin(), board.end(), [luck](const Json& prize) {
+                return luck && prize.at("picked") == false && prize.at("type") == (*luck ? TopPrize : Coins);
+            });
+            if (wanted != board.end())
+                wanted->swap(board[index]);
+            board[index]["picked"] = true;
+            return;
+        }
+        throw std::runtime_error("the board has no closed target " + number);
+    }
+
+    Tally tallyOf(const Bonus& bonus) const {
+        Tally tally{picks_};
+        int closed = 0;
+        for (const Json& prize : bonus.state.at("board")) {
+            if (prize.at("picked") == false) {
+                ++closed;
+                continue;
+            }
+            const Type type = prize.at("type");
+            int& figure = type == Picks ? tally.picksLeft : type == Multiplier ? tally.multiplier : tally.bets;
+            figure += prize.at("amount").get<int>();
+            --tally.picksLeft;
+        }
+        tally.picksLeft = std::min(tally.picksLeft, closed);
+        return tally;
+    }
+
+    /// What has not been picked stays a secret until the end.
+    Json describeBoard(const Bonus& bonus) const {
+        const Tally tally = tallyOf(bonus);
+        Json items = Json::object();
+        int number = 0;
+        for (const Json& prize : bonus.state.at("board")) {
+            ++number;
+            const bool picked = prize.at("picked");
+            const Type type = prize.at("type");
+            const int amount = prize.at("amount");
+            const Json value = type == Coins || type == TopPrize ? Json(coins(amount * bonus.stake.total())) : Json(amount);
+            if (picked || tally.picksLeft == 0)
+                items["id" + std::to_string(number)] = {{"type", type}, {"value", value}, {"selected", picked ? 1 : 0}};
+        }
+        return {{"items", items},
+                {"countStep", tally.picksLeft},
+                {"coinsMultiplier", tally.multiplier},
+                {"coins", tally.bets * bonus.stake.lines},
+                {"finished", tally.picksLeft == 0 ? 1 : 0}};
+    }
+
+    int picks_;
+    std::vector<Json> prizes_;
+};
+
 /// Lines with a wild pay `factors` times as much, by the board of the cascade.
 class WildMultiplier : public Feature {
 public:
@@ -574,6 +683,7 @@ std::unique_ptr<Feature> make(const Json& settings) {
 }
 
 constexpr std::array KINDS{
+    Kind{"prizeBoard", "bonus", make<PrizeBoard>},
     Kind{"awardedSpins", "", make<AwardedSpins>},
     Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
     Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},

@@ -51,6 +51,11 @@ struct HavelundFreespinFeatureMessages {
     static constexpr Message<> IS_LIVE{"IS_LIVE"};
 };
 
+struct OrvendelSymbolsFeatureMessages {
+    /// The multiplier for the pop-up of the free spins that are about to start.
+    static constexpr Message<int> SET_FREESPINS_MULTIPLIER{"SET_FREESPINS_MULTIPLIER"};
+};
+
 struct ClockFeatureMessages {
     /// Are the clock's own spins running?
     static constexpr Message<> IS_BONUS_SPINS{"IS_BONUS_SPINS"};

@@ -9,6 +9,11 @@
 #include "engine/games/slotgame/bonus/mirrowell/MirrowellBonus.h"
 #include "engine/games/slotgame/bonus/oblunde/OblundeBonus.h"
 #include "engine/games/slotgame/bonus/traskell/TraskellBonus.h"
+#include "engine/games/slotgame/bonus/morvique/MorviqueBonus.h"
+#include "engine/games/slotgame/bonus/orvendel/OrvendelBonus.h"
+#include "engine/games/slotgame/bonus/pennivale2/Pennivale2Bonus.h"
+#include "engine/games/slotgame/bonus/renquish/bonus3/RenquishBonus.h"
+#include "engine/games/slotgame/bonus/skedwyn/bonus4/SkedwynBonus4.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::engine {
@@ -26,6 +31,11 @@ BonusClasses::BonusClasses() {
     // One line for each game, in any order.
     add<CrandolphBonus>("CrandolphBonus");
     add<DasterfolkBonus4>("DasterfolkBonus4");
+    add<MorviqueBonus>("MorviqueBonus");
+    add<OrvendelBonus>("OrvendelBonus");
+    add<Pennivale2Bonus>("Pennivale2Bonus");
+    add<RenquishBonus>("RenquishBonus");
+    add<SkedwynBonus4>("SkedwynBonus4");
     add<DrosselBonus>("DrosselBonus");
     add<DundelarkBonus>("DundelarkBonus");
     add<DundelarkBonus2>("DundelarkBonus2");

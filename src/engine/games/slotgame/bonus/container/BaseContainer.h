@@ -34,6 +34,7 @@ public:
 protected:
     Clip& scene() const { return *scene_; }
     const Value& lastReply() const { return lastReply_; }
+    void setLastReply(const Value& reply) { lastReply_ = reply; }
     int selectedId() const { return selectedId_; }
 
     void clickHandler(int id);

@@ -42,7 +42,8 @@ std::vector<LevelItem> LevelReply::itemsOf(const Value& result) {
         if (key.starts_with(ITEM_PREFIX))
             items.push_back({.number = Value(key.substr(ITEM_PREFIX.size())).integer(),
                              .value = entry["value"].numberOr(0),
-                             .selected = entry["selected"].number() != 0});
+                             .selected = entry["selected"].number() != 0,
+.type = entry["type"].integer()});
     return items;
 }
 

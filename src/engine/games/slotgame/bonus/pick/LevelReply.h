@@ -12,6 +12,8 @@ struct LevelItem {
     /// Most games take an amount below 0 for a losing pick.
     double value = 0;
     bool selected = false;
+    /// The kind of prize, in the games that have several.
+    int type = 0;
 };
 
 struct LevelReply {

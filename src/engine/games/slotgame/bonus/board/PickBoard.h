@@ -1,0 +1,48 @@
+// A board of targets that the player opens one at a time. It shows each reply on the picked target, turns over the
+// rest when the server ends the board, and reopens the picks of a resumed bonus. `proceed` follows every reply exactly
+// once, whatever the reply lists or fails to list.
+#pragma once
+
+#include "engine/games/slotgame/bonus/board/BoardTarget.h"
+#include "engine/games/slotgame/bonus/container/BaseContainer.h"
+#include "engine/games/slotgame/bonus/pick/LevelReply.h"
+
+namespace solvenna::engine {
+
+class PickBoard : public BaseContainer {
+public:
+    using TargetMaker = std::function<Ref<BoardTarget>(Clip& clip, int index)>;
+
+    /// The targets are the children "mcTarget0", "mcTarget1" and so on of the scene's child of that name.
+    PickBoard(Clip& scene, TargetMaker makeTarget, std::string_view boardName = "mcContainer");
+
+    void init() override;
+    void restore(const Value& record) override;
+    void gotResponse(const Value& reply) override;
+    void showOther() override;
+    void dispose() override;
+
+    /// Whether that reply, or restore record, ends the board.
+    virtual bool isFinal(const Value& reply) const { return reply["data"]["finished"].number() == 1; }
+
+    /// A pick has been answered, and its target begins to open. There is no kind if the reply does not list it.
+    std::function<void(std::optional<int> winType)> winTypeReaction;
+
+protected:
+    Clip& clip() const { return *clip_; }
+
+    virtual std::vector<LevelItem> itemsOf(const Value& reply) const;
+    /// The number that the target shows.
+    virtual double shownValue(const LevelItem& item) const { return item.value; }
+
+private:
+    /// False, with a log line, for an item that is not on the board.
+    bool show(const LevelItem& item, Callback onShown, bool isOther);
+    void onPickShown();
+
+    Ref<Clip> clip_;
+    TargetMaker makeTarget_;
+    std::vector<Ref<BoardTarget>> targets_;
+};
+
+} // namespace solvenna::engine

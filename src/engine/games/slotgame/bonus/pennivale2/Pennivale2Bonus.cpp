@@ -1,0 +1,18 @@
+#include "engine/games/slotgame/bonus/pennivale2/Pennivale2Bonus.h"
+
+#include "engine/basecore/utils/MoneyFormatter.h"
+#include "engine/games/slotgame/bonus/prizeboard/Target.h"
+#include "platform/core/Runtime.h"
+
+namespace solvenna::engine {
+
+Ref<BoardTarget> Pennivale2Bonus::makeTarget(Clip& clip, int index) {
+    constexpr int APPLE_SORTS = 2;
+    return make<prizeboard::Target>(clip, index, "mcAppleType", runtime().random().between(1, APPLE_SORTS));
+}
+
+std::string Pennivale2Bonus::betText(double bet) const {
+    return MoneyFormatter::getShort(bet);
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,21 @@
+// The board of a prize game. The server states coins and jackpots as money, and the board shows them in line bets.
+#pragma once
+
+#include "engine/games/slotgame/bonus/board/PickBoard.h"
+#include "engine/games/slotgame/bonus/prizeboard/Target.h"
+
+namespace solvenna::engine::prizeboard {
+
+class BonusContainer final : public PickBoard {
+public:
+    BonusContainer(Clip& scene, TargetMaker makeTarget, double bet) : PickBoard(scene, std::move(makeTarget)), bet_(bet) {}
+
+private:
+    double shownValue(const LevelItem& item) const override {
+        return item.type == WIN_TYPE_COINS || item.type == WIN_TYPE_JACKPOT ? item.value / bet_ : item.value;
+    }
+
+    double bet_;
+};
+
+} // namespace solvenna::engine::prizeboard

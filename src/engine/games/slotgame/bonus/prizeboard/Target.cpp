@@ -1,0 +1,47 @@
+#include "engine/games/slotgame/bonus/prizeboard/Target.h"
+
+#include "engine/basecore/utils/MoneyFormatter.h"
+
+namespace solvenna::engine::prizeboard {
+
+std::string suffixOf(int winType) {
+    switch (winType) {
+    case WIN_TYPE_PICKS: return "_picks";
+    case WIN_TYPE_MULTIPLIER: return "_multiplier";
+    case WIN_TYPE_JACKPOT: return "_jackpot";
+    default: return "_coins";
+    }
+}
+
+std::string captionOf(double value, int winType) {
+    const bool adds = winType == WIN_TYPE_PICKS || winType == WIN_TYPE_MULTIPLIER;
+    return (adds ? "+" : "") + MoneyFormatter::trimZeros(MoneyFormatter::getFull(value));
+}
+
+Target::Target(Clip& clip, int index, std::string decoration, int decorationFrame)
+    : BoardTarget(clip, index, {"_coins", "_picks", "_multiplier", "_jackpot"}, HIT_AREA),
+      decoration_(std::move(decoration)), decorationFrame_(decorationFrame) {
+    decorate();
+}
+
+void Target::showResult(double value, int winType, Callback callback, bool isOther) {
+    BoardTarget::showResult(value, winType, std::move(callback), isOther);
+    decorate();
+    atMidPoint(valueLabel(), [this, caption = captionOf(value, winType)] { showText("mcText.txtValue", caption); });
+}
+
+void Target::decorate() {
+    if (Clip* art = clip().find<Clip>(decoration_))
+        art->gotoAndStop(decorationFrame_);
+}
+
+std::string Target::valueLabel() const {
+    for (const FrameLabel& label : clip().labels()) {
+        const auto mentions = [&label](const char* word) { return label.name.find(word) != std::string::npos; };
+        if (label.frame >= clip().currentFrame() && (mentions("value") || mentions("lose")))
+            return label.name;
+    }
+    return {};
+}
+
+} // namespace solvenna::engine::prizeboard

@@ -1,0 +1,22 @@
+#include "engine/games/slotgame/bonus/renquish/bonus3/RenquishBonus.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/bonus/renquish/bonus3/Target.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+
+namespace solvenna::engine {
+
+Ref<BoardTarget> RenquishBonus::makeTarget(Clip& clip, int index) {
+    return make<renquish::Target>(clip, index);
+}
+
+std::string RenquishBonus::introSound() const {
+    return casinoShared().isWeb() ? SOUND_INTRO : SOUND_INTRO_MOBILE;
+}
+
+void RenquishBonus::dispose() {
+    host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
+    PrizeBoardGame::dispose();
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,55 @@
+#include "engine/games/slotgame/bonus/spinboard/FreeSpinBoardGame.h"
+
+#include "engine/games/slotgame/bonus/spinboard/Target.h"
+
+namespace solvenna::engine {
+
+using namespace spinboard;
+
+void BonusParams::parseParams(const Value& data) {
+    spins = data["spins"].integerOr(spins);
+    spinsMultiplier = data["spinsMultiplier"].integerOr(spinsMultiplier);
+}
+
+FreeSpinBoardGame::FreeSpinBoardGame(Clip& scene, std::string multiplierSound, std::string freespinsSound)
+    : PickBoardGame(scene, DELAY_START_FREESPINS), multiplierSound_(std::move(multiplierSound)),
+      freespinsSound_(std::move(freespinsSound)) {}
+
+void FreeSpinBoardGame::onInit() {
+    initBase();
+    scene().gotoAndStop(1);
+    scene().setVisible(false);
+    requestOpening();
+}
+
+void FreeSpinBoardGame::Restore(const Value& document) {
+    resume(document, scene().hasLabel(LABEL_STOP) ? scene().frameOf(LABEL_STOP) : scene().totalFrames());
+    // Left between the last pick and the first spin: there is nothing more to pick.
+    if (board().isFinal(lastReply()))
+        board().showOther();
+}
+
+void FreeSpinBoardGame::setStatusBar(Container& bar, std::string_view freespinsPath, std::string_view multiplierPath) {
+    statusBar_ = make<StatusBar>(bar, freespinsPath, multiplierPath);
+    statusBar_->setValues(params_.spins, params_.spinsMultiplier);
+}
+
+void FreeSpinBoardGame::winTypeReaction(std::optional<int> winType) {
+    if (winType == Target::WIN_TYPE_MULTIPLIER)
+        playSound(multiplierSound_);
+    else if (winType == Target::WIN_TYPE_FREESPINS)
+        playSound(freespinsSound_);
+    else if (winType == Target::WIN_TYPE_COLLECT)
+        playSound(SOUND_WIN_COLLECT);
+    statusBar_->setValues(params_.spins, params_.spinsMultiplier);
+}
+
+void FreeSpinBoardGame::onFinished() {
+    host().SoundStopGroup(CSoundsList::GROUP_BG);
+    scene().setInputEnabled(false);
+    scene().setVisible(false);
+    showHud();
+    startFreeSpins();
+}
+
+} // namespace solvenna::engine
