@@ -582,7 +582,8 @@ private:
             const bool picked = prize.at("picked");
             const Type type = prize.at("type");
             const int amount = prize.at("amount");
-            const Json value = type == Coins || type == TopPrize ? Json(coins(amount * bonus.stake.total())) : Json(amount);
+            const Json value =
+                type == Coins || type == TopPrize ? Json(coins(amount * bonus.stake.total())) : Json(amount);
             if (picked || tally.picksLeft == 0)
                 items["id" + std::to_string(number)] = {{"type", type}, {"value", value}, {"selected", picked ? 1 : 0}};
         }
@@ -683,16 +684,11 @@ std::unique_ptr<Feature> make(const Json& settings) {
 }
 
 constexpr std::array KINDS{
-    Kind{"prizeBoard", "bonus", make<PrizeBoard>},
-    Kind{"awardedSpins", "", make<AwardedSpins>},
-    Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
-    Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
-    Kind{"freeSpins", "freespins", make<FreeSpins>},
-    Kind{"respin", "respin", make<Respin>},
-    Kind{"fixedRespins", "respin", make<FixedRespins>},
-    Kind{"gamble", "gamble", make<Gamble>},
-    Kind{"wildMultiplier", "", make<WildMultiplier>},
-    Kind{"jackpot", "jackpot", make<Jackpot>},
+    Kind{"prizeBoard", "bonus", make<PrizeBoard>},       Kind{"awardedSpins", "", make<AwardedSpins>},
+    Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>}, Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
+    Kind{"freeSpins", "freespins", make<FreeSpins>},     Kind{"respin", "respin", make<Respin>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>},  Kind{"gamble", "gamble", make<Gamble>},
+    Kind{"wildMultiplier", "", make<WildMultiplier>},    Kind{"jackpot", "jackpot", make<Jackpot>},
 };
 
 } // namespace

@@ -41,9 +41,7 @@ constexpr int ORVENDEL_WITHOUT_POPUP = 11;
 
 class BoardTest : public BonusTest {
 protected:
-    BoardTest() {
-        addSounds({"bonus_win", "bonus_preintro", "bonus_popup", "bonus_win_fs", "bonus_win_collect"});
-    }
+    BoardTest() { addSounds({"bonus_win", "bonus_preintro", "bonus_popup", "bonus_win_fs", "bonus_win_collect"}); }
 
     void answerData(std::string_view data, double win = 0) {
         answer(Value::object({{"win", win}, {"data", Value::parse(data)}}), win);
@@ -117,7 +115,8 @@ TEST_P(EveryBoardTest, ResumesWithItsPicksOpen) {
     if (GetParam().paysCoins)
         EXPECT_EQ(sceneText("mcContainer.mcStatusBar.txtWin"), "12.4");
     else
-        EXPECT_EQ(fieldText(GetParam().bonusId == SKEDWYN.bonusId ? "mcFreespins" : "mcStatusBar", "txtFreespins"), "7");
+        EXPECT_EQ(fieldText(GetParam().bonusId == SKEDWYN.bonusId ? "mcFreespins" : "mcStatusBar", "txtFreespins"),
+                  "7");
 
     pick(0, R"({"finished": 1, "spins": 7, "items": {"id1": {"type": 1, "value": 5}}})");
     waitForEnd();
@@ -144,7 +143,9 @@ TEST_P(PrizeBoardTest, PlaysFromItsTriggerToTheServersBalance) {
     const bool isRenquish = GetParam().bonusId == RENQUISH.bonusId;
     const auto prize = [&](int index) {
         Clip& art = isRenquish ? target(index).child<Clip>("mcWinType") : target(index);
-        return concat(art.currentLabel(), " ", fieldText(concat("mcTarget", index), isRenquish ? "mcWinType.mcText.txtValue" : "mcText.txtValue"));
+        return concat(
+            art.currentLabel(), " ",
+            fieldText(concat("mcTarget", index), isRenquish ? "mcWinType.mcText.txtValue" : "mcText.txtValue"));
     };
     const auto status = [this] {
         const auto figure = [this](const char* name) { return fieldText("mcStatusBar", name); };
@@ -161,8 +162,11 @@ TEST_P(PrizeBoardTest, PlaysFromItsTriggerToTheServersBalance) {
     EXPECT_THAT(playedSounds, Contains(GetParam().pickSound));
     EXPECT_EQ(status(), "0 3 x1");
 
-    pick(0, R"({"finished": 1, "countStep": 0, "coins": 12.4, "coinsMultiplier": 1, "items": {"id1": {"type": 1, "value": "62"},
-        "id2": {"type": 6, "value": 10000, "selected": 0}, "id4": {"type": 5, "value": 1, "selected": 0}}})", 62);
+    pick(
+        0,
+        R"({"finished": 1, "countStep": 0, "coins": 12.4, "coinsMultiplier": 1, "items": {"id1": {"type": 1, "value": "62"},
+        "id2": {"type": 6, "value": 10000, "selected": 0}, "id4": {"type": 5, "value": 1, "selected": 0}}})",
+        62);
     runFor(2s);
     EXPECT_EQ(prize(0), "win_coins_end 12.4");
     EXPECT_EQ(prize(1), "lose_jackpot_end 2,000");
@@ -172,7 +176,7 @@ TEST_P(PrizeBoardTest, PlaysFromItsTriggerToTheServersBalance) {
     EXPECT_FALSE(isVisible("mcPopupOutro"));
     if (GetParam().bonusId == MORVIQUE.bonusId) {
         EXPECT_EQ(target(3).child<Clip>("mcMask").currentFrame(), 4);
-}
+    }
 
     waitForEnd();
     runFor(1.5s);
@@ -233,13 +237,16 @@ TEST_P(FreeSpinBoardTest, HandsItsSpinsAndMultiplierToTheFreeSpins) {
 }
 
 TEST_P(FreeSpinBoardTest, ResumedAfterItsLastPickGoesOnToTheFreeSpins) {
-    resumeBonus(PHONE, GetParam().bonusId, 2, R"({"data": {"finished": 1, "spins": 6, "items": {"id1": {"type": 8}}}})"_value);
+    resumeBonus(PHONE, GetParam().bonusId, 2,
+                R"({"data": {"finished": 1, "spins": 6, "items": {"id1": {"type": 8}}}})"_value);
     waitForEnd();
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBoardTest, testing::Values(RENQUISH, PENNIVALE, MORVIQUE, SKEDWYN, ORVENDEL), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, PrizeBoardTest, testing::Values(RENQUISH, PENNIVALE, MORVIQUE), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryBoardTest, testing::Values(RENQUISH, PENNIVALE, MORVIQUE, SKEDWYN, ORVENDEL),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, PrizeBoardTest, testing::Values(RENQUISH, PENNIVALE, MORVIQUE),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, FreeSpinBoardTest, testing::Values(SKEDWYN, ORVENDEL), testing::PrintToStringParamName());
 
 TEST_F(BoardTest, SkedwynStartsFromTheUpperBonusSymbolAndTakesNoPickDuringItsEntrance) {
@@ -261,6 +268,7 @@ TEST_F(BoardTest, OrvendelWithoutItsPopupBeginsByItself) {
 }
 
 TEST_F(BoardTest, TargetsAnswerThePointerOnTheDesktop) {
+    startup.deviceType = DeviceType::WEB;
     trigger(SKEDWYN.bonusId, ON_DESKTOP);
     runFor(2s);
     sim().stage().movePointer(target(0).localToGlobal({}));

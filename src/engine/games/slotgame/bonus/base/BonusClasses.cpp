@@ -7,13 +7,13 @@
 #include "engine/games/slotgame/bonus/femberlo/FemberloBonus.h"
 #include "engine/games/slotgame/bonus/gamble/GambleOn2Cards.h"
 #include "engine/games/slotgame/bonus/mirrowell/MirrowellBonus.h"
-#include "engine/games/slotgame/bonus/oblunde/OblundeBonus.h"
-#include "engine/games/slotgame/bonus/traskell/TraskellBonus.h"
 #include "engine/games/slotgame/bonus/morvique/MorviqueBonus.h"
+#include "engine/games/slotgame/bonus/oblunde/OblundeBonus.h"
 #include "engine/games/slotgame/bonus/orvendel/OrvendelBonus.h"
 #include "engine/games/slotgame/bonus/pennivale2/Pennivale2Bonus.h"
 #include "engine/games/slotgame/bonus/renquish/bonus3/RenquishBonus.h"
 #include "engine/games/slotgame/bonus/skedwyn/bonus4/SkedwynBonus4.h"
+#include "engine/games/slotgame/bonus/traskell/TraskellBonus.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::engine {

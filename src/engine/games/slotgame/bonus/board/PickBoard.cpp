@@ -33,7 +33,8 @@ void PickBoard::gotResponse(const Value& reply) {
     const int number = selectedId() + 1;
     const auto picked =
         std::find_if(items.begin(), items.end(), [number](const LevelItem& item) { return item.number == number; });
-    const bool isShown = picked != items.end() && show(*picked, [this] { onPickShown(); }, false);
+    const bool isShown = picked != items.end() && show(
+                                                      *picked, [this] { onPickShown(); }, false);
 
     if (winTypeReaction)
         winTypeReaction(isShown ? std::optional(picked->type) : std::nullopt);

@@ -44,7 +44,6 @@ protected:
     /// Or the restore record.
     const Value& lastReply() const { return lastReply_; }
 
-
     /// All in the background group.
     void playSound(std::string_view name);
     void playAmbient();

@@ -11,7 +11,9 @@ public:
     explicit MorviqueBonus(Clip& scene) : PrizeBoardGame(scene, "MorviqueBonus") {}
 
 private:
-    std::vector<std::string> bonusSounds() const override { return {SOUND_BACKGROUND, SOUND_INTRO, SOUND_OUTRO, SOUND_WIN}; }
+    std::vector<std::string> bonusSounds() const override {
+        return {SOUND_BACKGROUND, SOUND_INTRO, SOUND_OUTRO, SOUND_WIN};
+    }
 
     Ref<BoardTarget> makeTarget(Clip& clip, int index) override {
         return make<prizeboard::Target>(clip, index, "mcMask", index + 1);

@@ -43,7 +43,7 @@ std::vector<LevelItem> LevelReply::itemsOf(const Value& result) {
             items.push_back({.number = Value(key.substr(ITEM_PREFIX.size())).integer(),
                              .value = entry["value"].numberOr(0),
                              .selected = entry["selected"].number() != 0,
-.type = entry["type"].integer()});
+                             .type = entry["type"].integer()});
     return items;
 }
 

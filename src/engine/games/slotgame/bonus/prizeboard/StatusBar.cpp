@@ -7,7 +7,8 @@
 namespace solvenna::engine::prizeboard {
 
 StatusBar::StatusBar(Container& bar)
-    : win_(bar, "txtWin", "mcBoomWin"), picks_(bar, "txtPicks", "mcBoomPicks"),
+    : win_(bar, "txtWin", "mcBoomWin"),
+      picks_(bar, "txtPicks", "mcBoomPicks"),
       multiplier_(bar, "txtMultiplier", "mcBoomMultiplier") {
     bar.setInputEnabled(false);
     initValues();

@@ -20,7 +20,8 @@ std::string captionOf(double value, int winType) {
 
 Target::Target(Clip& clip, int index, std::string decoration, int decorationFrame)
     : BoardTarget(clip, index, {"_coins", "_picks", "_multiplier", "_jackpot"}, HIT_AREA),
-      decoration_(std::move(decoration)), decorationFrame_(decorationFrame) {
+      decoration_(std::move(decoration)),
+      decorationFrame_(decorationFrame) {
     decorate();
 }
 

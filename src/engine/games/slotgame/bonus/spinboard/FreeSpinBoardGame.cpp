@@ -12,7 +12,8 @@ void BonusParams::parseParams(const Value& data) {
 }
 
 FreeSpinBoardGame::FreeSpinBoardGame(Clip& scene, std::string multiplierSound, std::string freespinsSound)
-    : PickBoardGame(scene, DELAY_START_FREESPINS), multiplierSound_(std::move(multiplierSound)),
+    : PickBoardGame(scene, DELAY_START_FREESPINS),
+      multiplierSound_(std::move(multiplierSound)),
       freespinsSound_(std::move(freespinsSound)) {}
 
 void FreeSpinBoardGame::onInit() {

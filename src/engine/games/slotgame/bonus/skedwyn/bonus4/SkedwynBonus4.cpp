@@ -64,8 +64,8 @@ std::optional<int> findBonusSymbolRow() {
 SkedwynBonus4::SkedwynBonus4(Clip& scene) : FreeSpinBoardGame(scene, SOUND_WIN_MULTIPLIER, SOUND_WIN_FREESPINS) {}
 
 std::vector<std::string> SkedwynBonus4::bonusSounds() const {
-    return {SOUND_BACKGROUND, SOUND_INTRO, SOUND_BUTTON_CLICK, SOUND_WIN_COLLECT, SOUND_WIN_MULTIPLIER,
-            SOUND_WIN_FREESPINS, SOUND_OVER, SOUND_PREINTRO};
+    return {SOUND_BACKGROUND,     SOUND_INTRO,         SOUND_BUTTON_CLICK, SOUND_WIN_COLLECT,
+            SOUND_WIN_MULTIPLIER, SOUND_WIN_FREESPINS, SOUND_OVER,         SOUND_PREINTRO};
 }
 
 void SkedwynBonus4::onOpened() {
