@@ -26,7 +26,7 @@ local renquish = slot.game + slot.bonus.host + chests(renquish) + {
     kit.at(ship, 495, 72),
     scenery.hills(120, ['#136a92', '#030d24'], 14, 1),
     scenery.hills(190, ['#d8b273', '#2a1c22'], 20),
-  ] + scenery.props([['🌴', -505, 95, 200], ['🛢️', -455, 185, 60], ['🦀', 470, 195, 50], ['💰', 535, 185, 64]]),
+  ] + scenery.props([['🌴', -505, 95, 200], ['⚓', -455, 185, 60], ['🦀', 470, 195, 50], ['💰', 535, 185, 64]]),
   symbols: {
     '1': slot.symbol.scatter('🧭', kit.blue),
     '2': slot.symbol.wild('☠️', kit.red),

@@ -5,6 +5,7 @@ slot.game {
   id: 171,
   name: 'Renquish',
   folder: 'games/renquish/',
+  level: 2,
   badge: '',
   lines: slot.payLines(20),
   symbols: [
