@@ -325,6 +325,36 @@ TEST_F(Games, APickBoardCountsEachItemOnceAndPaysAtTheEnd) {
     EXPECT_EQ(step(151, key, 3, 2)["cmd"], "error");
 }
 
+TEST_F(Games, APrizeBoardKeepsItsSecretsAndPaysWhatWasPicked) {
+    for (int round = 0; round < 10; ++round) {
+        const std::string key = spin(171, "bonus")["bonus"]["guid"];
+        const double before = server->balance();
+        EXPECT_FALSE(game(171, "bets")["bonus"]["restore"].contains("data"));
+        Json reply = step(171, key, 0, 0);
+        int picks = reply["data"]["countStep"];
+        int multiplier = 1;
+        double money = 0;
+        for (int number = 1; picks > 0; ++number, --picks) {
+            EXPECT_EQ(reply["data"]["items"].size(), number - 1);
+            EXPECT_EQ(game(171, "bets")["bonus"]["restore"]["data"], reply["data"]);
+            EXPECT_EQ(step(171, key, number, number > 1 ? 1 : 16)["cmd"], "error") << "open already, or off the board";
+            reply = step(171, key, number, number);
+            const Json item = reply.at("data").at("items").at("id" + std::to_string(number));
+            if (item["type"] == 3)
+                picks += item["value"].get<int>();
+            else if (item["type"] == 5)
+                multiplier += item["value"].get<int>();
+            else
+                money += item["value"].get<double>();
+        }
+        EXPECT_EQ(reply["data"]["finished"], 1);
+        EXPECT_EQ(reply["data"]["items"].size(), 15);
+        EXPECT_EQ(reply["data"]["coins"], money);
+        EXPECT_EQ(reply["win"], money * multiplier);
+        EXPECT_EQ(server->balance(), before + money * multiplier);
+    }
+}
+
 TEST_F(Games, WildsMultiplyMoreWithEveryFall) {
     server->setFeatureEnabled(161, "multiplier", true);
     const Referee referee(161);

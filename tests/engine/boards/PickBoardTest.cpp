@@ -2,6 +2,7 @@
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/shared/ClientReceiveMsgVO.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "support/engine/BonusTest.h"
@@ -38,6 +39,7 @@ constexpr Board MORVIQUE{"Morvique", 7, true, "bonus_intro", "bonus_win", "5"};
 constexpr Board SKEDWYN{"Skedwyn", 8, false, "bonus_preintro", "bonus_win_multiplier"};
 constexpr Board ORVENDEL{"Orvendel", 9, false, "bonus_popup", "bonus_intro"};
 constexpr int ORVENDEL_WITHOUT_POPUP = 11;
+constexpr int SKEDWYN_WITHOUT_BOARD = 12;
 
 class BoardTest : public BonusTest {
 protected:
@@ -265,6 +267,13 @@ TEST_F(BoardTest, OrvendelWithoutItsPopupBeginsByItself) {
     trigger(ORVENDEL_WITHOUT_POPUP);
     pick(0, R"({"finished": 1, "items": {"id1": {"type": 8}}})");
     waitForFreeSpins();
+}
+
+TEST_F(BoardTest, ArtWithoutABoardIsReportedToTheLobby) {
+    trigger(SKEDWYN_WITHOUT_BOARD);
+    runFor(2s);
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("mcContainer")));
+    EXPECT_THAT(eventsOf(ClientReceiveMsgVO::ERROR), ElementsAre(testing::HasSubstr("could not show its board")));
 }
 
 TEST_F(BoardTest, TargetsAnswerThePointerOnTheDesktop) {

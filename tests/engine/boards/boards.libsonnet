@@ -43,3 +43,4 @@ slot.freeSpins.won {
 + slot.bonus.game(8, 'SkedwynBonus4', 'skedwyn', skedwyn, sounds={ bonus_over: kit.sound.click() })
 + slot.bonus.game(9, 'OrvendelBonus', 'orvendel', scene(orvendel + [kit.named('mcPopup', [kit.named('btnBegin', kit.button('BEGIN'))])]))
 + slot.bonus.game(11, 'OrvendelBonus', 'bare', scene(orvendel))
++ slot.bonus.game(12, 'SkedwynBonus4', 'empty', scene([]))

@@ -4,6 +4,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "platform/core/Runtime.h"
 
 namespace solvenna::engine {
 
@@ -20,10 +21,20 @@ void PickBoardGame::showHud() {
 
 void PickBoardGame::playIntro(const Frame& start) {
     scene().playFromTo(start, LABEL_STOP, this, [this] {
-        setUp();
-        onContainerShow();
+        reportIfFailing([this] {
+            setUp();
+            onContainerShow();
+        });
     });
-    scene().onFrame(LABEL_INIT, this, [this] { setUp(); });
+    scene().onFrame(LABEL_INIT, this, [this] { reportIfFailing([this] { setUp(); }); });
+}
+
+void PickBoardGame::reportIfFailing(const Callback& work) {
+    if (runtime().loop().trap(work))
+        return;
+    // Without its board the game has no way out, so the lobby must close it.
+    scene().cancelCallbacks(this);
+    host().ReportError("The bonus game could not show its board");
 }
 
 void PickBoardGame::setUp() {

@@ -56,6 +56,7 @@ private:
     void responseRecieved(const Value& reply);
     void proceedNextStep();
     void setUp();
+    void reportIfFailing(const Callback& work);
 
     Seconds finishDelay_;
     Ref<PickBoard> board_;
