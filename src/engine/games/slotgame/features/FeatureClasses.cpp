@@ -1,5 +1,14 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 
+#include "engine/games/slotgame/features/GruntavelStikyWildsFeature.h"
+#include "engine/games/slotgame/features/RuskabelStickyWildsFeature.h"
+#include "engine/games/slotgame/features/skedwyn/SkedwynPopups.h"
+#include "engine/games/slotgame/features/wezzlin/WezzlinStickyWildsFeature.h"
+#include "engine/games/slotgame/features/skedwyn/SkedwynStickyWildsFeature.h"
+#include "engine/games/slotgame/features/sprocklin/SprocklinStickyWildsFeature.h"
+#include "engine/games/slotgame/features/wendrophe/WendropheStickyWildsFeature.h"
+#include "engine/games/slotgame/features/brimvoltgrand/BrimvoltGrandStickyWildsFeature.h"
+#include "engine/games/slotgame/features/yembrook/YembrookStickyWildsFeature.h"
 #include "engine/games/slotgame/bonus/base/BonusGameHolder.h"
 #include "engine/games/slotgame/features/ChangeBetPopups.h"
 #include "engine/games/slotgame/features/ChangeSymbolsFeature.h"
@@ -69,6 +78,15 @@ Ref<CModule> FeatureClasses::create(std::string_view className, const FeatureCon
 
 FeatureClasses::FeatureClasses() {
     // One line for each class, in any order: add<ClockFeature>("ClockFeature");
+    add<GruntavelStikyWildsFeature>("GruntavelStikyWildsFeature");
+    add<RuskabelStickyWildsFeature>("RuskabelStickyWildsFeature");
+    add<SkedwynPopups>("SkedwynPopups");
+    add<WezzlinStickyWildsFeature>("WezzlinStickyWildsFeature");
+    add<SkedwynStickyWildsFeature>("SkedwynStickyWildsFeature");
+    add<SprocklinStickyWildsFeature>("SprocklinStickyWildsFeature");
+    add<WendropheStickyWildsFeature>("WendropheStickyWildsFeature");
+    add<BrimvoltGrandStickyWildsFeature>("BrimvoltGrandStickyWildsFeature");
+    add<YembrookStickyWildsFeature>("YembrookStickyWildsFeature");
     add<BonusGameHolder>("BonusGameHolder");
     add<CExtraFreeRotation>("CExtraFreeRotation");
     add<WildFreespinsFeature>("WildFreespinsFeature");

@@ -1,5 +1,14 @@
 #include "engine/games/slotgame/bonus/base/BonusClasses.h"
 
+#include "engine/games/slotgame/bonus/quillander/QuillanderBonus.h"
+#include "engine/games/slotgame/bonus/pobstrake/PobstrakeBonus.h"
+#include "engine/games/slotgame/bonus/kevanthe/KevantheBonus.h"
+#include "engine/games/slotgame/bonus/wendrophe/WendropheBonus.h"
+#include "engine/games/slotgame/bonus/ruskabel/RuskabelBonus.h"
+#include "engine/games/slotgame/bonus/gruntavel/GruntavelBonus.h"
+#include "engine/games/slotgame/bonus/yembrook/YembrookBonus.h"
+#include "engine/games/slotgame/bonus/brimvoltgrand/BrimvoltGrandBonus.h"
+#include "engine/games/slotgame/bonus/skedwyn/bonus3/SkedwynBonus3.h"
 #include "engine/games/slotgame/bonus/crandolph/CrandolphBonus.h"
 #include "engine/games/slotgame/bonus/dasterfolk/bonus4/DasterfolkBonus4.h"
 #include "engine/games/slotgame/bonus/drossel/DrosselBonus.h"
@@ -29,6 +38,15 @@ Ref<BonusGame> BonusClasses::create(std::string_view className, Clip& scene) con
 
 BonusClasses::BonusClasses() {
     // One line for each game, in any order.
+    add<QuillanderBonus>("QuillanderBonus");
+    add<PobstrakeBonus>("PobstrakeBonus");
+    add<KevantheBonus>("KevantheBonus");
+    add<WendropheBonus>("WendropheBonus");
+    add<RuskabelBonus>("RuskabelBonus");
+    add<GruntavelBonus>("GruntavelBonus");
+    add<YembrookBonus>("YembrookBonus");
+    add<BrimvoltGrandBonus>("BrimvoltGrandBonus");
+    add<SkedwynBonus3>("SkedwynBonus3");
     add<CrandolphBonus>("CrandolphBonus");
     add<DasterfolkBonus4>("DasterfolkBonus4");
     add<MorviqueBonus>("MorviqueBonus");

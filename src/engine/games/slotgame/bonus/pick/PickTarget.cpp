@@ -67,6 +67,7 @@ void PickTarget::enter(std::string_view state) {
         rest(run.rest);
         onRunEnded();
     });
+    onRunStarted();
 }
 
 void PickTarget::jumpTo(std::string_view state) {

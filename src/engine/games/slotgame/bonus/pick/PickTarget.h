@@ -79,7 +79,8 @@ public:
     void showText(std::string_view path, std::string text);
 
 protected:
-    /// At the end of every run, the hover runs included.
+    /// At the start and at the end of every run, the hover runs included.
+    virtual void onRunStarted() {}
     virtual void onRunEnded() {}
 
     DisplayObject* findHitArea() const;

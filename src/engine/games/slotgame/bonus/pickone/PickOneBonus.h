@@ -1,0 +1,84 @@
+// A bonus game of one pick that leads into free spins: an intro, the pick screen, one request, the reveal and the
+// hand-over. A game gives its `PickOneRules`, says what the reply awards, and overrides the steps that it does otherwise.
+#pragma once
+
+#include "engine/games/slotgame/bonus/base/BonusGame.h"
+#include "engine/games/slotgame/bonus/pickone/ChoiceTarget.h"
+
+#include <limits>
+
+namespace solvenna::engine {
+
+struct PickOneRules {
+    /// The scene's child that holds "mcTarget0", "mcTarget1" and so on.
+    std::string_view container = "mcContainer";
+    ChoiceTarget::Labels labels = ChoiceTarget::Labels::WinLose;
+    std::string_view hitArea = "mcHitArea";
+    /// Targets beyond so many are not offered.
+    int mostTargets = std::numeric_limits<int>::max();
+
+    /// The scene's labels: where the intro begins (else on frame 1), where the targets have entered, and where it
+    /// rests for the pick (else on its last frame).
+    std::string_view introAt = {};
+    std::string_view targetsAt = "init";
+    std::string_view pickAt = {};
+    /// A resumed game opens on the pick screen and sends version 0. Otherwise it starts afresh.
+    bool resumesAtPick = false;
+
+    std::string_view introSound = "bonus_intro";
+    /// The music starts when that sound is over, not with the pick screen.
+    bool musicFollowsIntroSound = false;
+
+    /// Of the request.
+    int version = 1;
+    /// The targets that were passed over are dimmed, having no animation for that.
+    bool dimsOthers = false;
+};
+
+class PickOneBonus : public BonusGame {
+protected:
+    struct Award {
+        int bonusId = 0;
+        int spins = 0;
+    };
+
+    PickOneBonus(Clip& scene, const PickOneRules& rules) : BonusGame(scene), rules_(rules) {}
+
+    void onInit() override;
+    void Restore(const Value& document) override;
+
+    /// From the reply's "data".
+    virtual Award readAward(const Value& data) const = 0;
+    /// The picked target's reveal is over. This must lead to a hand-over.
+    virtual void onRevealed() = 0;
+
+    virtual ChoiceTarget& makeTarget(Clip& clip, int index);
+    virtual std::string_view clickSound() const { return "bonus_click"; }
+    virtual void revealPicked(ChoiceTarget& target);
+    virtual void revealOther(ChoiceTarget& target);
+
+    /// The usual hand-over: the spins start by themselves while the scene fades.
+    void runFreeRotation();
+    void playSound(std::string_view name, bool looped = false) const;
+    void stopSounds() const;
+
+    /// The index of the target, from 0.
+    int picked() const { return picked_; }
+    const Award& award() const { return award_; }
+    const PickOneRules& rules() const { return rules_; }
+
+private:
+    int pickFrame() const;
+    void addTargets();
+    void offerPick();
+    void playAmbient() const { playSound("bonus_select", true); }
+    void sendRequest(int index);
+    void responseRecieved(const Value& reply);
+
+    PickOneRules rules_;
+    std::vector<Ref<ChoiceTarget>> targets_;
+    int picked_ = 0;
+    Award award_;
+};
+
+} // namespace solvenna::engine

@@ -1,0 +1,13 @@
+#include "engine/games/slotgame/bonus/pickone/SpinTableBonus.h"
+
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+void SpinTableBonus::playOutro(std::string_view variant) {
+    stopSounds();
+    playSound(concat("bonus_outro", variant));
+    scene().playTo(concat("outro", variant, "_end"), this, [this] { runFreeRotation(); });
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,41 @@
+#include "engine/games/slotgame/bonus/wendrophe/WendropheBonus.h"
+
+#include "engine/Tweens.h"
+#include "engine/core/components/BitmapTextField.h"
+#include "engine/games/slotgame/utils/MovieClipUtils.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+constexpr Seconds DELAY_RUN_FS = 3s;
+constexpr int BONUS_ID_TO_FRAME[] = {3, 4};
+
+} // namespace
+
+void WendropheBonus::revealPicked(ChoiceTarget& target) {
+    MysteryPickBonus::revealPicked(target);
+    target.toFront();
+    if (picked() == MYSTERY_ID)
+        target.atMidPoint("set_win", [this, &target] { showMystery(target.clip()); });
+}
+
+void WendropheBonus::revealOther(ChoiceTarget& target) {
+    if (picked() == MYSTERY_ID)
+        MysteryPickBonus::revealOther(target);
+    else
+        target.dim();
+}
+
+void WendropheBonus::showMystery(Clip& target) {
+    const Clip* mystery = showFrameOf(target, "mcMystery", BONUS_ID_TO_FRAME, award().bonusId);
+    if (TextField* count = MovieClipUtils::getTextfieldByNameRecursively(mystery, "txtCount"))
+        addPart<BitmapTextField>(*count).setText(concat(award().spins));
+}
+
+void WendropheBonus::onRevealed() {
+    delayedCall(this, DELAY_RUN_FS, [this] { runFreeRotation(); });
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,64 @@
+#include "engine/games/slotgame/features/RuskabelStickyWildsFeature.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/vo/BonusGameVO.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+int RuskabelStickyWildsFeature::ProcessMessage(const Envelope& msg) {
+    if (!msg.is(MessagesVO::CREATING_ANIMATION) || !shared().IsFreeRotating || !(slotServer().GetWin() > 0))
+        return ChosenSpinsFeature::ProcessMessage(msg);
+    for (const int cell : held_.cells())
+        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, RULES.sticky});
+    return 1;
+}
+
+void RuskabelStickyWildsFeature::startRun(const std::string& bonusId) {
+    if (bonusId == RULES.bonusId)
+        held_.maskWith(MC_ANIM_MASK);
+    // Gift spins are none of the pop-up's kinds, and their record has no count to show.
+    if (bonusId != GIFT_BONUS_ID)
+        ChosenSpinsFeature::startRun(bonusId);
+}
+
+void RuskabelStickyWildsFeature::showFreeRotationPopup(int bonusId) {
+    const Value data = restoreRecord()["data"];
+    if (!data.exists())
+        logLine("The restored free spins have no data");
+    Clip& popup = openPopup();
+    showVariant(popup, MC_FREESPINS_POPUP_CONTENT, bonusId - BONUS_ID_FRAME_OFFSET);
+    showText(&popup, TXT_FREESPINS_COUNT, concat(data.exists() ? data["spins"].integer() : FALLBACK_SPINS));
+    awaitStart(BTN_START_FREESPINS);
+}
+
+Clip* RuskabelStickyWildsFeature::coverNewCell(int cell) {
+    Clip* turning = shared().isWeb() ? held_.cover(cell, MC_TO_STICKY_WILD) : nullptr;
+    if (turning == nullptr)
+        held_.cover(cell, MC_STICKY_WILD);
+    return turning;
+}
+
+void RuskabelStickyWildsFeature::onCellsFound() {
+    if (!hasNewCells())
+        fillIgnoreSymbolsArrays();
+}
+
+void RuskabelStickyWildsFeature::resumePlay() {
+    fillIgnoreSymbolsArrays();
+    ChosenSpinsFeature::resumePlay();
+    SendMessageExclude(BonusGameHolderMessages::START);
+}
+
+void RuskabelStickyWildsFeature::fillIgnoreSymbolsArrays() {
+    for (const int cell : held_.cells())
+        writeSymbol(cell, RULES.sticky);
+    held_.tellMovers({}, HeldCells::Reels::WithHeldCells);
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,69 @@
+#include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
+
+#include "engine/core/components/BitmapTextField.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+FreeSpinStartPopup::FreeSpinStartPopup() = default;
+FreeSpinStartPopup::~FreeSpinStartPopup() = default;
+
+int FreeSpinStartPopup::ProcessMessage(const Envelope& msg) {
+    if (msg.is(MessagesVO::START_SLOTS))
+        remove();
+    return msg.is(MessagesVO::START_SLOTS);
+}
+
+void FreeSpinStartPopup::remove() {
+    for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
+        text->dispose();
+    CCollectFeaturePopupHandler::remove();
+}
+
+bool FreeSpinStartPopup::isBeforeFirstSpin() {
+    return slotServer().lastStep < 2;
+}
+
+Value FreeSpinStartPopup::restoreRecord() {
+    return slotServer().LastSpin["bonus"]["restore"];
+}
+
+int FreeSpinStartPopup::grantSpins(int spins) {
+    FreeSpinState& run = CExtraFreeRotationMessages::state();
+    run.FreeSpinsFromBonus = true;
+    run.FreeSpinNumber = spins > 0 ? spins : FALLBACK_SPINS;
+    return run.FreeSpinNumber;
+}
+
+Clip& FreeSpinStartPopup::openPopup(bool useAlternative) {
+    showPopup(useAlternative);
+    enableMouse(true);
+    return _popup->GetPopupSprite();
+}
+
+Clip* FreeSpinStartPopup::showVariant(Clip& popup, std::string_view name, int frame) {
+    Clip* content = popup.find<Clip>(name);
+    if (content != nullptr)
+        content->gotoAndStop(frame);
+    return content;
+}
+
+void FreeSpinStartPopup::showText(Container* holder, std::string_view name, std::string text) {
+    if (const Ref<BitmapTextField> shown = holder ? BitmapTextField::initBitmapText(*holder, name) : nullptr)
+        texts_.emplace_back(shown)->setText(std::move(text));
+}
+
+void FreeSpinStartPopup::awaitStart(std::string_view buttonName) {
+    const auto start = [this] { SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_FREESPIN); };
+    if (DisplayObject* button = _popup->GetPopupSprite().find(buttonName))
+        button->onClick(*_popup, start);
+    else
+        skipWait(concat("button ", buttonName), *_popup, start);
+    SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+}
+
+} // namespace solvenna::engine

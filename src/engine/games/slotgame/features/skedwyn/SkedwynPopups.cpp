@@ -1,0 +1,39 @@
+#include "engine/games/slotgame/features/skedwyn/SkedwynPopups.h"
+
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+int SkedwynPopups::ProcessMessage(const Envelope& msg) {
+    const std::string* started = msg.as(MessagesVO::START_FREE_ROTAION);
+    if (started == nullptr)
+        return FreeSpinStartPopup::ProcessMessage(msg);
+    const int bonusId = toInt(toNumber(*started));
+    if (bonusId >= FIRST_BONUS_ID && bonusId <= LAST_BONUS_ID && isBeforeFirstSpin())
+        showFreeRotationPopup(bonusId);
+    return 1;
+}
+
+void SkedwynPopups::showFreeRotationPopup(int bonusId) {
+    const FreeSpinState& run = CExtraFreeRotationMessages::state();
+    if (restoreRecord().exists() && !run.FreeSpinsFromBonus)
+        takeRestoredCounts();
+    Clip* content = showVariant(openPopup(), "mcPopupContent", bonusId - FIRST_BONUS_ID + 1);
+    showText(content, "txtFreespinsCount", concat(grantSpins(run.FreeSpinNumber)));
+    showText(content, "txtMultiplier", concat("X", run.FreeSpinMultiplier));
+    awaitStart("btnStart");
+}
+
+void SkedwynPopups::takeRestoredCounts() {
+    const Value data = restoreRecord()["data"];
+    if (!data.exists())
+        logLine("The restored free spins have no data");
+    FreeSpinState& run = CExtraFreeRotationMessages::state();
+    run.FreeSpinNumber = data["spins"].integer();
+    run.FreeSpinMultiplier = data.exists() ? data["spinsMultiplier"].integer() : 1;
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,246 @@
+#include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/games/slotgame/FeatureSoundsLoader.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/shared/MessagesVO.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+using Rules = StickyWildsRules;
+
+void playTransformSound() {
+    sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, Rules::SOUND_FEATURE_TO_WILD);
+}
+
+} // namespace
+
+StickyWildsFeature::StickyWildsFeature(const Rules& rules, CSlots& reelsView, Container& extraAniLayer)
+    : held_(*this, reelsView, rules.layer == Rules::Layer::ReelView ? reelsView : extraAniLayer), rules_(rules) {}
+
+void StickyWildsFeature::init() {
+    if (!shared().isWeb())
+        loadSounds();
+    if (rules_.hidesFeaturePanel && shared().isMobile())
+        SendMessageExclude(FeaturePanelMessages::VISIBLE, false);
+}
+
+void StickyWildsFeature::loadSounds() {
+    std::vector<std::string> names{std::string(Rules::SOUND_FEATURE_TO_WILD)};
+    if (!rules_.stopSound.empty() && rules_.stopSound != names.front())
+        names.emplace_back(rules_.stopSound);
+    FeatureSoundsLoader::load(this, names);
+}
+
+int StickyWildsFeature::ProcessMessage(const Envelope& msg) {
+    if (msg.is(UPDATE_AND_CHECK_PAUSE))
+        return pending_ ? HOLD_FOR_ANIMATION : 0;
+    if (msg.is(CFreeSpinsInFreeSpinsFeatureMessages::START_SPIN_IF_READY))
+        return pending_;
+
+    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+        loadSounds();
+    } else if (const std::string* bonusId = msg.as(MessagesVO::START_FREE_ROTAION)) {
+        startRun(*bonusId);
+    } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
+        endRun();
+    } else if (msg.is(MessagesVO::START_SLOTS)) {
+        remove();
+        forgetNewCells();
+    } else {
+        return active_ && handleSpin(msg);
+    }
+    return 1;
+}
+
+bool StickyWildsFeature::handleSpin(const Envelope& msg) {
+    if (msg.is(MessagesVO::GOT_SPIN) && shared().IsFreeRotating) {
+        checkFeatureSymbols();
+    } else if (const int* reel = msg.as(MessagesVO::REEL_STOPPED); reel && !rules_.stopSound.empty()) {
+        reelStop(*reel);
+    } else if (msg.is(MessagesVO::CREATING_ANIMATION) && rules_.inWins != Rules::InWins::AsReported) {
+        setFeaturedSymbols();
+    } else if (msg.is(MessagesVO::LAST_REEL_STOPED) && isTransformationDue() && slotServer().GetWin() == 0) {
+        transformateSymbols();
+    } else if (msg.is(BonusGameHolderMessages::START) && isTransformationDue()) {
+        clearWins();
+        transformateSymbols();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void StickyWildsFeature::dispose() {
+    held_.dispose(endSymbol());
+    FreeSpinStartPopup::dispose();
+}
+
+// The start and the end of a run
+
+void StickyWildsFeature::startRun(const std::string& bonusId) {
+    if (!rules_.mask.empty())
+        held_.maskWith(rules_.mask);
+    if (bonusId != rules_.bonusId)
+        return;
+    active_ = true;
+    if (!isBeforeFirstSpin() || restoreRecord().exists())
+        restoreFreezedSymbols();
+}
+
+void StickyWildsFeature::restoreFreezedSymbols() {
+    const bool withWilds = !isBeforeFirstSpin() || rules_.restoresWildsBeforeFirstSpin;
+    const std::vector<int>& wheel = slotServer().GetWheel();
+    for (int cell = 0; cell < countOf(wheel); ++cell) {
+        const int symbol = wheel[cell];
+        const bool isSticky = rules_.higherIdsAreSticky ? symbol >= rules_.sticky : symbol == rules_.sticky;
+        if (isSticky || (withWilds && symbol == rules_.wild))
+            restoreCell(cell);
+    }
+    newCells_.clear();
+    onCellsFound();
+}
+
+void StickyWildsFeature::restoreCell(int cell) {
+    if (Clip* cover = held_.cover(cell, MC_STICKY_WILD))
+        cover->gotoAndStop(cover->totalFrames());
+}
+
+void StickyWildsFeature::endRun() {
+    held_.release(endSymbol());
+    forgetNewCells();
+    held_.resetMovers();
+    active_ = false;
+}
+
+void StickyWildsFeature::forgetNewCells() {
+    newCells_.clear();
+    pending_ = false;
+}
+
+// One spin
+
+void StickyWildsFeature::checkFeatureSymbols() {
+    newCells_ = held_.findLoose(rules_.wild);
+    pending_ = !newCells_.empty();
+    if (!pending_)
+        return;
+    SendMessageExclude(CExtraFreeRotationMessages::PAUSE);
+    onCellsFound();
+}
+
+void StickyWildsFeature::reelStop(int reel) const {
+    if (ArrayUtils::contains(CSlots::windowOf(slotServer().GetWheel(), reel), rules_.wild))
+        sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, rules_.stopSound);
+}
+
+void StickyWildsFeature::setFeaturedSymbols() {
+    switch (rules_.inWins) {
+    case Rules::InWins::WildWithNewCells:
+        showInWins(held_.cells(), rules_.wild);
+        showInWins(newCells_, rules_.wild);
+        break;
+    case Rules::InWins::Sticky:
+        showInWins(held_.cells(), rules_.sticky);
+        break;
+    case Rules::InWins::LeftOut:
+        leaveOutOfWins();
+        break;
+    case Rules::InWins::AsReported:
+        break;
+    }
+}
+
+void StickyWildsFeature::writeSymbol(int cell, int symbol) {
+    if (std::vector<int>& wheel = slotServer().GetWheel(); cell < countOf(wheel))
+        wheel[cell] = symbol;
+}
+
+void StickyWildsFeature::showInWins(const std::vector<int>& cells, int symbol) {
+    for (const int cell : cells) {
+        writeSymbol(cell, symbol);
+        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, symbol});
+    }
+}
+
+void StickyWildsFeature::leaveOutOfWins() const {
+    if (!shared().IsFreeRotating || !(slotServer().GetWin() > 0))
+        return;
+    for (WinEntry& win : slotServer().GetWinPosition())
+        for (int reel = 0; reel < countOf(win.Positions); ++reel)
+            if (int& row = win.Positions[reel]; row > 0 && held_.holds(reel * CSlots::Height() + row - 1))
+                row = 0;
+}
+
+bool StickyWildsFeature::isTransformationDue() const {
+    return hasNewCells() && (shared().IsFreeRotating || !rules_.needsFreeSpinsRunning);
+}
+
+void StickyWildsFeature::clearWins() {
+    SendMessageExclude(CWinAnimationMessages::DESTROY);
+    SendMessageExclude(CLinesMessages::HIDE_LINES);
+    SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
+}
+
+/// The first new cell sets the pace. Play resumes only after all are covered, since that may start the next spin.
+void StickyWildsFeature::transformateSymbols() {
+    const std::vector<int> cells = std::exchange(newCells_, {});
+    bool waits = false;
+    for (const int cell : cells) {
+        Clip* cover = coverNewCell(cell);
+        if (cover == nullptr)
+            continue;
+        const bool isFirst = cell == cells.front();
+        playCover(*cover, [this, isFirst] {
+            if (isFirst)
+                onTransformEnd();
+        });
+        waits |= isFirst;
+    }
+    if (rules_.soundsOnce)
+        playTransformSound();
+    if (!waits)
+        onTransformEnd();
+}
+
+Clip* StickyWildsFeature::coverNewCell(int cell) {
+    Clip* cover = held_.cover(cell, MC_STICKY_WILD);
+    if (cover == nullptr || !rules_.isCoverStill)
+        return cover;
+    cover->gotoAndStop(1);
+    return nullptr;
+}
+
+void StickyWildsFeature::playCover(Clip& cover, Callback onEnd) {
+    cover.playOnce(this, std::move(onEnd));
+    if (rules_.soundsAtLabel && cover.hasLabel(LABEL_SOUND))
+        cover.onFrame(LABEL_SOUND, this, playTransformSound);
+}
+
+void StickyWildsFeature::onTransformEnd() {
+    pending_ = false;
+    resumePlay();
+}
+
+void StickyWildsFeature::resumePlay() {
+    if (rules_.needsFreeSpinsRunning && !shared().IsFreeRotating) {
+        SendMessageExclude(BonusGameHolderMessages::START);
+        return;
+    }
+    SendMessageExclude(CExtraFreeRotationMessages::UNPAUSE);
+    SendMessageExclude(CExtraFreeRotationMessages::READY_TO_SPIN);
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,104 @@
+// Free spins in which every wild that lands stays until the run ends. The feature covers new wilds once a spin's wins
+// have been seen, and holds the next spin back meanwhile. A game's own class is its row of `StickyWildsRules`.
+#pragma once
+
+#include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
+#include "engine/games/slotgame/features/base/HeldCells.h"
+
+namespace solvenna::engine {
+
+struct StickyWildsRules {
+    static constexpr std::string_view SOUND_FEATURE_TO_WILD = "featureToWild";
+    static constexpr std::string_view SOUND_SYMBOL_STOP = "featureSymbolStop";
+
+    enum class Layer { ReelView, ExtraAniLayer };
+    /// What the simple win display gets to see of the held cells.
+    enum class InWins { AsReported, WildWithNewCells, Sticky, LeftOut };
+
+    /// Of the free spins in which wilds stick.
+    std::string_view bonusId;
+    int wild = 1;
+    /// What the server reports for a held cell.
+    int sticky = 14;
+    bool higherIdsAreSticky = false;
+    /// A run that is resumed before its first spin holds the plain wilds on the reels too.
+    bool restoresWildsBeforeFirstSpin = false;
+    /// The held cells show `wild` after the run, not `sticky`.
+    bool endsAsWild = false;
+
+    Layer layer = Layer::ReelView;
+    /// Optional art outside of which no cover shows.
+    std::string_view mask = {};
+    InWins inWins = InWins::AsReported;
+    /// The cover is a still picture, for which nothing waits.
+    bool isCoverStill = false;
+
+    /// For a reel that stops with a wild.
+    std::string_view stopSound = {};
+    /// When "featureToWild" plays: once for a spin's new wilds, and as each cover passes its label "sound".
+    bool soundsOnce = false;
+    bool soundsAtLabel = false;
+
+    /// Off, new wilds are covered and the next spin is asked for even when the free spins have stopped running.
+    bool needsFreeSpinsRunning = true;
+    bool hidesFeaturePanel = false;
+};
+
+class StickyWildsFeature : public FreeSpinStartPopup {
+public:
+    static constexpr std::string_view MC_STICKY_WILD = "StickyWild";
+    static constexpr std::string_view LABEL_SOUND = "sound";
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+    const HeldCells& heldCells() const { return held_; }
+
+protected:
+    StickyWildsFeature(const StickyWildsRules& rules, CSlots& reelsView, Container& extraAniLayer);
+
+    virtual void startRun(const std::string& bonusId);
+    /// Holds a cell of a resumed run.
+    virtual void restoreCell(int cell);
+    /// Gives a new wild its cover. The result is the clip to play and wait for, if any.
+    virtual Clip* coverNewCell(int cell);
+    /// A reply has brought new wilds, or a run has been restored.
+    virtual void onCellsFound() { held_.tellMovers(newCells_); }
+    /// The new covers are in place.
+    virtual void resumePlay();
+
+    bool isActive() const { return active_; }
+    bool hasNewCells() const { return !newCells_.empty(); }
+    /// In the list of symbols that the win display reads.
+    static void writeSymbol(int cell, int symbol);
+
+    HeldCells held_;
+
+private:
+    bool handleSpin(const Envelope& msg);
+    void loadSounds();
+    void restoreFreezedSymbols();
+    void checkFeatureSymbols();
+    void reelStop(int reel) const;
+    void setFeaturedSymbols();
+    void showInWins(const std::vector<int>& cells, int symbol);
+    void leaveOutOfWins() const;
+    bool isTransformationDue() const;
+    void clearWins();
+    void transformateSymbols();
+    void playCover(Clip& cover, Callback onEnd);
+    void onTransformEnd();
+    void forgetNewCells();
+    void endRun();
+    int endSymbol() const { return rules_.endsAsWild ? rules_.wild : rules_.sticky; }
+
+    StickyWildsRules rules_;
+    /// The wilds of this spin that have no cover yet.
+    std::vector<int> newCells_;
+    /// From the reply that brought new wilds until their covers have played.
+    bool pending_ = false;
+    bool active_ = false;
+};
+
+} // namespace solvenna::engine
