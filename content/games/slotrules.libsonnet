@@ -8,6 +8,7 @@
 
   // `pays` holds the prizes for 1 to 5 of a kind: times the line bet from the leftmost reel, or, for the roles
   // "scatter" and "bonus", times the total bet anywhere. The wild stands in for "high" and "low" symbols.
+  // A symbol marked `isVariant::` is another look of a listed one, and stays out of the paytable.
   symbol(id, role, three=0, four=0, five=0):: { id: id, role: role, pays: [0, 0, three, four, five] },
 
   // The row (0 is the top) on each reel. A game takes as many from the front as it has lines.

@@ -2,6 +2,7 @@
 #include "devserver/Feature.h"
 
 #include "devserver/Play.h"
+#include "devserver/Routes.h"
 
 #include <algorithm>
 #include <array>
@@ -191,6 +192,72 @@ private:
     int multiplier_;
     std::vector<std::size_t> wildReels_;
     int wild_;
+};
+
+/// Awarded free spins in which every `wild` stays, shown as `heldAs` from the next spin on. The symbols of `alsoWild`
+/// land as wilds too.
+class StickySpins : public Feature {
+public:
+    explicit StickySpins(const Json& settings)
+        : wild_(settings.at("wild")),
+          heldAs_(settings.at("heldAs")),
+          alsoWild_(settings.value("alsoWild", std::vector<int>())) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        SpinRules rules;
+        rules.cover = [this, last = bonus.step > 1 ? bonus.window : Window()](Window& window) {
+            for (const int symbol : alsoWild_)
+                std::replace(window.begin(), window.end(), symbol, wild_);
+            for (std::size_t cell = 0; cell < last.size(); ++cell)
+                if (last[cell] == wild_ || last[cell] == heldAs_)
+                    window.at(cell) = heldAs_;
+        };
+        return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+private:
+    int wild_;
+    int heldAs_;
+    std::vector<int> alsoWild_;
+};
+
+/// The player picks one of `choices`, each of which awards `spins` of the feature `awards`. A reopened game takes any
+/// wild on the reels for a sticky one, so it is shown the symbol `filler` where the winning spin had a `wild`.
+class FreeSpinChoice : public ScatterBonus {
+public:
+    explicit FreeSpinChoice(const Json& settings)
+        : ScatterBonus(settings),
+          choices_(settings.at("choices")),
+          wild_(settings.at("wild")),
+          filler_(settings.at("filler")) {}
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        ScatterBonus::begin(machine, bonus);
+        std::replace(bonus.window.begin(), bonus.window.end(), wild_, filler_);
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        for (std::size_t index = 0; index < choices_.size(); ++index) {
+            if (request.options != std::to_string(index + 1))
+                continue;
+            play.continueAs(bonus, choices_[index].at("awards"), choices_[index].at("spins"));
+            return {{"data", {{"selected", index + 1}, {"freespin", bonus.granted}}}};
+        }
+        throw GameError::Parameters;
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }
+
+    std::string sampleChoice(const Bonus& bonus) const override {
+        return std::to_string(std::hash<std::string>()(bonus.key) % choices_.size() + 1);
+    }
+
+private:
+    Json choices_;
+    int wild_;
+    int filler_;
 };
 
 /// A wheel that is turned once. Each of its `sectors`, all equally likely, awards `spins` of the feature `awards`.
@@ -689,6 +756,8 @@ constexpr std::array KINDS{
     Kind{"freeSpins", "freespins", make<FreeSpins>},     Kind{"respin", "respin", make<Respin>},
     Kind{"fixedRespins", "respin", make<FixedRespins>},  Kind{"gamble", "gamble", make<Gamble>},
     Kind{"wildMultiplier", "", make<WildMultiplier>},    Kind{"jackpot", "jackpot", make<Jackpot>},
+    Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
+    Kind{"stickySpins", "", make<StickySpins>},
 };
 
 } // namespace

@@ -8,6 +8,7 @@ local settle(spring) = { a: 0, b: 0, c: spring, d: -2 * spring - 1, e: spring + 
 // `assets` lists the { url, count } of every movie that a phone loads with the game.
 function(game, assets)
   local rules = game.rules, reels = std.range(0, rules.reels - 1);
+  local scatter = game.params.scatter[0];
   local movers = {
     base: [['reels_motion'] + [
       [kind, { a1: 6000, a2: 40000, a3: 4000, v: 2100, fa1: 9000, fa2: 60000, fa3: 4000, fv: 2800 }]
@@ -39,8 +40,8 @@ function(game, assets)
       { id: rules.id },
       ['game_params', game.params],
       ['reel_symbols'] + [['reel', { symbols: strip }] for strip in rules.strips],
-      ['reel_sounds'] + [['reel', ['sound', { src: 'ScatterStop' + reel, symbol: 1 }], ['sound', { src: 'ReelStop' }]] for reel in reels],
-      ['scatter_stop', ['fire', { symbol: 1, count: 1, reels: reels }]],
+      ['reel_sounds'] + [['reel', ['sound', { src: 'ScatterStop' + reel, symbol: scatter }], ['sound', { src: 'ReelStop' }]] for reel in reels],
+      ['scatter_stop', ['fire', { symbol: scatter, count: 1, reels: reels }]],
       ['bonus_games'] + [['game', bonus] for bonus in game.bonuses],
     ] + movers[game.mover] + game.elements + [['res_mobile'] + [['res', asset] for asset in assets]]],
     ['texts'] + [[group, game.texts[group]] for group in std.objectFields(game.texts)],

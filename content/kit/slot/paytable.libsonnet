@@ -6,7 +6,7 @@ local BODY_Y = 242;
 
 function(game)
   local rules = game.rules, tone = game.tone;
-  local withRole(roles) = [symbol for symbol in rules.symbols if std.member(roles, symbol.role)];
+  local withRole(roles) = [symbol for symbol in rules.symbols if std.member(roles, symbol.role) && !std.objectHasAll(symbol, 'isVariant')];
   local picture(id, scale, x, y) = { use: 'Symbol' + id, scale: scale, x: x, y: y };
   local card(width, height, x, y) = kit.at(kit.well(width, height, tone), x, y);
 

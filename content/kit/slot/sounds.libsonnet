@@ -26,7 +26,7 @@ function(game)
     BigWin: sound.fanfare(root),
     ScatterWin: sound.fanfare(root + 5),
     BonusWin: sound.fanfare(root + 5),
-    Symbol2: sound.sparkle(root + 24),
+    ['Symbol' + game.params.wild[0]]: sound.sparkle(root + 24),
     feature: sound.ding(root + 24),
     collect_game: sound.coins(),
   } + {
