@@ -3,11 +3,12 @@ local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
 
-local honey = slot.symbol.wild('🍯', kit.orange);
+local honey = slot.symbol.wild('🍯', kit.purple);
 local multiplied(picture, tone) = {
   local factor = 'x' + self.multiplier,
   picture: picture,
   tone: tone,
+  mood: tone,
   perk: 'ALL WINS ' + factor,
   words: 'Every win pays ' + factor + '.',
   sign: [kit.at(kit.caption('ALL WINS', 19, 112), 0, -34), kit.at(kit.title(factor, 62, 112), 0, 18)],
@@ -16,6 +17,8 @@ local LOOKS = [
   {
     picture: '🍯',
     tone: kit.orange,
+    // Honey would not show on its own colour.
+    mood: kit.teal,
     perk: 'STICKY WILDS',
     words: 'Bees turn wild, and every wild stays.',
     sign: [kit.at(kit.caption('STICKY', 22, 112), 0, -36), kit.at(kit.emoji(self.picture, 64), 0, 16)],
@@ -39,7 +42,7 @@ local farm = slot.game + (import 'runs.libsonnet') + {
   ] + scenery.props([['☁️', -500, -165, 110], ['🐝', -460, -70, 44], ['🏡', -490, 40, 130], ['🌳', 500, 20, 140], ['🚜', -490, 165, 110], ['🌻', 465, 160, 90], ['🌻', 535, 180, 70]]),
   symbols: {
     '1': honey,
-    '2': slot.symbol.bonus('🧺', kit.purple, 'Three or more anywhere let you choose your free spins.'),
+    '2': slot.symbol.bonus('🧺', kit.blue, 'Three or more anywhere let you choose your free spins.'),
     '3': slot.symbol.picture(game.mascot, kit.blue),
     '4': slot.symbol.picture('🐮', kit.red),
     '5': slot.symbol.picture('🐑', kit.teal),

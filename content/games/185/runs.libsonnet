@@ -49,7 +49,7 @@ local stickyWild(game) = game.inCell({ frames: 26, children: [
     FreeRotationBG:: null,
     featureBackground10: background(kit.pink),
   } + {
-    ['featureBackground' + run.id]: background(run.tone, popups.sign(124, run.sign))
+    ['featureBackground' + run.id]: background(run.mood, popups.sign(124, run.sign))
     for run in game.runs
   },
   counts+: { StickyWild: game.rules.reels * game.rules.rows },

@@ -36,6 +36,7 @@ local results(game, title, rows) =
   ] + game.popups.amount('TxtWin', 320, 44, 0, top + 44 * count + 36, kit.gold) + [
     kit.named('BtnNext', kit.button('COLLECT', 240, 68), 0, top + 44 * count + 124),
   ], 300 + 50 * count);
+local wonResults(game) = results(game, 'WELL PLAYED', [['Opening spin', 'TxtWinBaseGame'], ['Free spins', 'TxtWinBonusGame']]);
 
 {
   // The spins that the lobby gives, and all that any run of free spins shows.
@@ -59,6 +60,9 @@ local results(game, title, rows) =
     },
   },
 
+  // The results of a run that a spin has won, for a game that brings the rest itself.
+  results:: wonResults,
+
   // Spins that scatters win.
   won: {
     local game = self,
@@ -81,7 +85,7 @@ local results(game, title, rows) =
         kit.at(kit.label(if multiplier > 1 then 'Every win pays x' + multiplier else 'Good luck!', 20, 400), 0, 74),
         kit.named('btnStart', kit.button('START', 240, 68), 0, 134),
       ], 390),
-      FreeRotationResults: results(game, 'WELL PLAYED', [['Opening spin', 'TxtWinBaseGame'], ['Free spins', 'TxtWinBonusGame']]),
+      FreeRotationResults: wonResults(game),
       // The server does not send the multiplier with a new run, so the art states it.
       [if multiplier > 1 then 'FreeRotationMultiplier']:
         popups.sign(124, [kit.at(kit.caption('ALL WINS', 19, 112), 0, -34), kit.at(kit.title('x' + multiplier, 62, 112), 0, 18)]),

@@ -52,6 +52,8 @@ struct Member {
     Seconds takes;
     /// What starts the spins, if they do not start by themselves.
     std::string button = {};
+
+    friend void PrintTo(const Member& member, std::ostream* out) { *out << member.name; }
 };
 
 const Member MEMBERS[] = {
@@ -101,7 +103,7 @@ protected:
     std::string runId;
 };
 
-INSTANTIATE_TEST_SUITE_P(, PickOne, testing::ValuesIn(MEMBERS), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, PickOne, testing::ValuesIn(MEMBERS), testing::PrintToStringParamName());
 
 TEST_P(PickOne, LeadsFromOnePickIntoItsFreeSpins) {
     enter(game.bonusId, award);
@@ -162,9 +164,8 @@ TEST_F(PickOneTest, RuskabelsMysteryShowsWhatItHeldAndLeavesOnlyTheButton) {
     EXPECT_EQ(target(5).child<Clip>("mcFeature").currentFrame(), 4);
     EXPECT_EQ(target(5).child<Clip>("mcFeatureDescription").currentFrame(), 4);
     EXPECT_EQ(scene().child("mcContainer.mcBgShadow").alpha(), 0.5);
-    tap("mcTarget0");
-    runFor(1s);
-    EXPECT_THAT(choicesSent(), ElementsAre("6@1"));
+    EXPECT_FALSE(canTap("mcTarget0"));
+    EXPECT_TRUE(canTap("btnStart"));
 }
 
 TEST_F(PickOneTest, SkedwynsSceneGrowsFromTheBonusSymbolOfTheLastReel) {
@@ -187,6 +188,7 @@ TEST_F(PickOneTest, ABuiltInTableOffersThreeTargetsAndTheMaskKeepsInStep) {
 }
 
 TEST_F(PickOneTest, OnTheDesktopATargetAnswersThePointer) {
+    startup.deviceType = DeviceType::WEB;
     start("test/choices-desktop/config");
     scriptSpin({.bonusId = GRUNTAVEL});
     enterBonus();

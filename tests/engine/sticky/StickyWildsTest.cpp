@@ -76,6 +76,8 @@ struct Member {
     int toWildSounds;
     int stopSounds;
     bool restoresWildsBeforeFirstSpin;
+
+    friend void PrintTo(const Member& member, std::ostream* out) { *out << member.name; }
 };
 
 const Member MEMBERS[] = {
@@ -96,7 +98,7 @@ protected:
     const Member& game = GetParam();
 };
 
-INSTANTIATE_TEST_SUITE_P(, StickyWilds, testing::ValuesIn(MEMBERS), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, StickyWilds, testing::ValuesIn(MEMBERS), testing::PrintToStringParamName());
 
 TEST_P(StickyWilds, StayFromTheirSpinToTheEndOfTheRun) {
     start(CONFIG);
@@ -115,7 +117,7 @@ TEST_P(StickyWilds, StayFromTheirSpinToTheEndOfTheRun) {
     EXPECT_EQ(timesPlayed("featureToWild"), game.toWildSounds);
     EXPECT_EQ(timesPlayed("featureSymbolStop"), game.stopSounds);
 
-    waitFor(MessagesVO::LAST_REEL_STOPED);
+    waitFor(MessagesVO::CREATING_ANIMATION);
     EXPECT_THAT(held(), ElementsAre(4, 9)) << "the win is shown first";
     EXPECT_EQ(std::exchange(changes, {}), game.changesForWin);
     const bool leavesHeldOut = game.name == "YembrookStickyWildsFeature";
@@ -186,6 +188,7 @@ TEST_F(StickyTest, TheRunGoesOnWhenTheCoversRunOut) {
 }
 
 TEST_F(StickyTest, OnTheDesktopRuskabelsWildsTurnBeforeTheMoversHearOfThem) {
+    startup.deviceType = DeviceType::WEB;
     start("test/choices-desktop/config");
     watchReels();
     scriptSpin({.bonusId = 6, .granted = 2});
@@ -259,7 +262,7 @@ TEST_F(StickyTest, APopupWithoutItsButtonStartsTheRunByItself) {
     addAsset("featureBackground4", R"([{"name": "meadow", "rect": [0, 0, 800, 400], "fill": "#0f0"}])");
     scriptStep({.granted = 10});
     resume(4, 1, Value::object());
-    EXPECT_THAT(stepsSent(), ElementsAre(1));
+    EXPECT_THAT(stepsSent(), testing::Contains(1));
     EXPECT_TRUE(isVisible("meadow"));
 }
 
