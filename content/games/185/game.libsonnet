@@ -55,7 +55,7 @@ local farm = slot.game + (import 'runs.libsonnet') + {
     '14': honey,
   },
   music+: { root: 62, tempo: 116 },
-  paytablePages: 6,
+  paytablePages: 5,
 
   // How the runs of the rules' choices are shown, in their order.
   runs:: [

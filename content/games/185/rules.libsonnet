@@ -6,6 +6,7 @@ slot.game {
   id: 185,
   name: 'Gruntavel',
   folder: 'games/gruntavel/',
+  level: 2,
   lines: slot.payLines(20),
   // The client's sticky wilds know the wild as 1, and as 14 once it is held.
   wild:: 1,
@@ -14,7 +15,7 @@ slot.game {
   bee:: 11,
   symbols: [
     slot.symbol(game.wild, 'wild'),
-    slot.symbol(game.scatter, 'scatter', 2, 10, 50),
+    slot.symbol(game.scatter, 'scatter', 1, 10, 50),
     slot.symbol(3, 'high', 50, 150, 600),
     slot.symbol(4, 'high', 40, 100, 300),
     slot.symbol(5, 'high', 30, 80, 200),
