@@ -4,7 +4,8 @@
 
 namespace solvenna::engine {
 
-Clip* MysteryPickBonus::showFrameOf(Clip& holder, std::string_view name, std::span<const int> valuesByFrame, int value) {
+Clip* MysteryPickBonus::showFrameOf(Clip& holder, std::string_view name, std::span<const int> valuesByFrame,
+                                    int value) {
     Clip* child = holder.find<Clip>(name);
     const auto found = std::ranges::find(valuesByFrame, value);
     if (child == nullptr || found == valuesByFrame.end())

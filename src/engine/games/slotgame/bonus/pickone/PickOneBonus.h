@@ -1,5 +1,6 @@
 // A bonus game of one pick that leads into free spins: an intro, the pick screen, one request, the reveal and the
-// hand-over. A game gives its `PickOneRules`, says what the reply awards, and overrides the steps that it does otherwise.
+// hand-over. A game gives its `PickOneRules`, says what the reply awards, and overrides the steps that it does
+// otherwise.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/BonusGame.h"

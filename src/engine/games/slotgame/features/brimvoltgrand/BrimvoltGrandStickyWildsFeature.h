@@ -16,7 +16,8 @@ public:
         .hidesFeaturePanel = true,
     };
 
-    BrimvoltGrandStickyWildsFeature(CSlots& reelsView, Container& layer) : ChosenSpinsFeature(RULES, reelsView, layer) {}
+    BrimvoltGrandStickyWildsFeature(CSlots& reelsView, Container& layer)
+        : ChosenSpinsFeature(RULES, reelsView, layer) {}
 };
 
 } // namespace solvenna::engine

@@ -152,14 +152,9 @@ void StickyWildsFeature::setFeaturedSymbols() {
         showInWins(held_.cells(), rules_.wild);
         showInWins(newCells_, rules_.wild);
         break;
-    case Rules::InWins::Sticky:
-        showInWins(held_.cells(), rules_.sticky);
-        break;
-    case Rules::InWins::LeftOut:
-        leaveOutOfWins();
-        break;
-    case Rules::InWins::AsReported:
-        break;
+    case Rules::InWins::Sticky: showInWins(held_.cells(), rules_.sticky); break;
+    case Rules::InWins::LeftOut: leaveOutOfWins(); break;
+    case Rules::InWins::AsReported: break;
     }
 }
 
