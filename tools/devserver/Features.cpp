@@ -751,13 +751,12 @@ std::unique_ptr<Feature> make(const Json& settings) {
 }
 
 constexpr std::array KINDS{
-    Kind{"prizeBoard", "bonus", make<PrizeBoard>},       Kind{"awardedSpins", "", make<AwardedSpins>},
-    Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>}, Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
-    Kind{"freeSpins", "freespins", make<FreeSpins>},     Kind{"respin", "respin", make<Respin>},
-    Kind{"fixedRespins", "respin", make<FixedRespins>},  Kind{"gamble", "gamble", make<Gamble>},
-    Kind{"wildMultiplier", "", make<WildMultiplier>},    Kind{"jackpot", "jackpot", make<Jackpot>},
-    Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
-    Kind{"stickySpins", "", make<StickySpins>},
+    Kind{"prizeBoard", "bonus", make<PrizeBoard>},         Kind{"awardedSpins", "", make<AwardedSpins>},
+    Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},   Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
+    Kind{"freeSpins", "freespins", make<FreeSpins>},       Kind{"respin", "respin", make<Respin>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>},    Kind{"gamble", "gamble", make<Gamble>},
+    Kind{"wildMultiplier", "", make<WildMultiplier>},      Kind{"jackpot", "jackpot", make<Jackpot>},
+    Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>}, Kind{"stickySpins", "", make<StickySpins>},
 };
 
 } // namespace
