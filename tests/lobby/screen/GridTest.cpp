@@ -10,6 +10,9 @@ constexpr double PITCH = 224;
 
 class GridTest : public ScreenTest {
 protected:
+    /// For a patch of the account's games: the places of the first four then do not depend on the others.
+    static constexpr const char* WITHOUT_LATER_GAMES = R"("171": null, "185": null, "193": null, "197": null)";
+
     static Container& strip() { return onScreen<Container>("gamesCategories.iconsContainer"); }
 
     /// Each tile's column and row, as "column/row".
@@ -22,7 +25,8 @@ protected:
 
     /// Five two-row tiles and four one-row tiles.
     void enterWithTwoPages() {
-        steps(R"(reply mobile/accept common=0 always merge {"result": {"opengame": "151.152.161"}})");
+        steps(concat(R"(reply mobile/accept common=0 always merge {"result": {"opengame": "151.152.161", )",
+                     R"("lobby": {"games": {)", WITHOUT_LATER_GAMES, "}}}}"));
         enterLobby();
     }
 };
@@ -61,7 +65,8 @@ TEST_F(GridTest, ASwipeTurnsThePageAndSelectsNothingButAWobblingTapStillSelects)
 }
 
 TEST_F(GridTest, ALockedTileSelectsNothingUntilItsLevelIsReached) {
-    steps(R"(reply mobile/accept common=0 merge {"result": {"lobby": {"games": {"152": {"level": 5}}}}})");
+    steps(concat(R"(reply mobile/accept common=0 merge {"result": {"lobby": {"games": {"152": {"level": 5}, )",
+                 WITHOUT_LATER_GAMES, "}}}}"));
     enterLobby();
     steps("expect game152.lockIcon.level 5\n tap game152\n wait 1\n expect no request en_152.zip");
     get<UserInfo>().setLevel(5);
@@ -81,6 +86,7 @@ TEST_F(GridTest, ALongPressOffersToRemoveAGameFromBothItsTiles) {
              release
              hold game186 2.5
              expect AlertPrompt "Remove Tobbrick*"
+             wait 0.5
              tap AlertPrompt.btnOk
              expect game186.cloud
              expect bigGame186.cloud
