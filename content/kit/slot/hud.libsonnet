@@ -64,11 +64,11 @@ function(game)
     button('ButtonNextBet', round('plus'), 655, MIDDLE),
     button('ButtonMaxLines', small('MAX LINES', 14), 944, UPPER),
     button('ButtonAutoStart', small('AUTO', 17), 1046, UPPER),
-    button('ButtonAutoStop', [kit.slab(96, 41, kit.red, 12), kit.at(kit.caption('STOP', 13, 80), 0, -7)], 1046, UPPER, false),
+    button('ButtonAutoStop', [kit.slab(96, 41, kit.red, 12), kit.at(kit.caption('STOP', 12, 80), 0, -9)], 1046, UPPER, false),
     button('ButtonStart', big('SPIN', kit.green), 1187, MIDDLE),
     button('ButtonStop', big('STOP', kit.red), 1187, MIDDLE, false),
   ]) + [
-    kit.named(name, kit.number('', 13, 92), 1046, UPPER + 7)
+    kit.named(name, kit.number('', 19, 92), 1046, UPPER + 6)
     for name in ['TxtAutoStop', 'TxtAutoStopDis']
   ];
 

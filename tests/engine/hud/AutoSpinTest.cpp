@@ -81,6 +81,18 @@ TEST_F(AutoSpin, ButtonsFreedInMidSpinNeitherSpinNorChangeTheStake) {
     EXPECT_EQ(slotServer().GetFullBet(), 95);
 }
 
+TEST_F(AutoSpin, ButtonsFreedInMidSpinCloseAgainWhenItLandsOnABonus) {
+    play();
+    expectSpins("freespins");
+    tap("ToggleAutospins");
+    tapReels();
+    ASSERT_EQ(state(), Hud::STATE_REGULAR_SPIN);
+    waitFor(MessagesVO::END_SLOTS);
+    for (const char* button : {"ButtonStart", "BtnLinesDec", "ToggleAutospins"})
+        EXPECT_FALSE(canTap(button)) << button;
+    waitFor([] { return shared().IsFreeRotationActive; }, "the free spins");
+}
+
 TEST_F(AutoSpin, WaitsWhenTheCoinsRunOutUntilMoreComeOrThePlayerStops) {
     standIn().setAccountField("balance", 150);
     play();
@@ -127,6 +139,7 @@ TEST_F(AutoSpin, HoldingTheReelsAndSlidingStartsAnEndlessRunEvenAfterACountedOne
     slide(0.6);
     EXPECT_EQ(state(), Hud::STATE_AUTOSPIN);
     EXPECT_EQ(slotServer().GetAutoStart(), ENDLESS_AUTO_SPINS - 1);
+    EXPECT_EQ(text("colorContainer.TxtAutoStop"), "∞");
     runFor(1s);
     EXPECT_FALSE(isVisible("switcher"));
     screenshot("auto-endless");

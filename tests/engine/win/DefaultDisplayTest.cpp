@@ -205,6 +205,21 @@ TEST_F(DefaultDisplay, AStackUnfoldsBeforeItsLineShowsAndMayRideOutOnItsReel) {
     waitFor([&] { return !stack->stage(); }, "the stack to leave", 2s);
 }
 
+TEST_F(DefaultDisplay, EachKindOfConfiguredPieceHasItsLayer) {
+    for (const char* name : {"Glow", "Halo"})
+        addAsset(name, R"({"frames": 20, "children": [{"rect": [-50, -50, 250, 250], "fill": "#fff"}]})");
+    start(OSTRIVAL);
+    shared().Game->Anis = {{"SlotItemAni9", false, {{-1, {{"hilight", "Glow"}, {"ext", "Halo"}}}}}};
+    play(THREE_LINES);
+    EXPECT_EQ(asset("Glow").stage(), nullptr);
+    EXPECT_NE(asset("Halo").mask(), nullptr);
+    waitFor([&] { return linesShown.back() == 3; }, "the kings");
+    EXPECT_TRUE(asset("Glow").isShown());
+    EXPECT_TRUE(asset("Halo").isShown());
+    waitForGoSignal();
+    EXPECT_EQ(asset("Glow").stage(), nullptr);
+}
+
 TEST_F(DefaultDisplay, EachFallOfACascadeWaitsForItsWins) {
     start(OMBRESK);
     standIn().forceOutcome("win");

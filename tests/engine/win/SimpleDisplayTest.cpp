@@ -89,6 +89,43 @@ TEST_F(SimpleDisplay, EndsAfterOnePassWhenSomethingWaits) {
     }
 }
 
+TEST_F(SimpleDisplay, ABonusIsAnnouncedBeforeItsSymbolsMove) {
+    landQuietly();
+    shared().Game->BonusGames.push_back({.Id = "77", .Type = std::string(BonusGameTypes::CLICK_ME)});
+    slotServer().SetBonusId("77");
+    release();
+    EXPECT_EQ(timesPlayed("ScatterWin"), 1);
+    EXPECT_THAT(coveredCells(), IsEmpty());
+    waitFor([&] { return coveredCells().size() == 11; }, "the wins", 5s);
+    EXPECT_EQ(timesPlayed("ScatterWin"), 1);
+}
+
+TEST_F(SimpleDisplay, ABigWinHoldsTheGoSignalUntilItsWindowCloses) {
+    start(KASTILOO);
+    standIn().forceOutcome("bigwin");
+    spin();
+    shared().isFeatureActive = true;
+    waitFor(SlotHudMessages::TRANSIT_TO, 20s);
+    EXPECT_EQ(goSignals(), 0);
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE, "special");
+    EXPECT_EQ(goSignals(), 1);
+}
+
+TEST_F(SimpleDisplay, ShadesTheReelsAndStandsAStillOnTheHighlightOfASymbolWithoutAClip) {
+    addAsset("Highlight_mc0", R"({"frames": 10, "children": [{"name": "numbered", "rect": [0, 0, 9, 9], "fill": "#fff"}]})");
+    landQuietly();
+    const int children = slot().reelsView().numChildren();
+    shared().Game->animationBackground.emplace();
+    shared().Game->Params.symbolIdFromWheels = true;
+    slotServer().SetWheel({8, 4, 99, 8, 4, 99, 8, 4, 99, 10, 4, 11, 11, 4, 10});
+    release();
+    EXPECT_EQ(slot().reelsView().numChildren(), children + 1);
+    EXPECT_TRUE(isVisible("numbered"));
+    EXPECT_THAT(coveredCells(), SizeIs(11));
+    send(CWinAnimationMessages::DESTROY);
+    EXPECT_EQ(slot().reelsView().numChildren(), children);
+}
+
 TEST_F(SimpleDisplay, ResumesTheFreeSpinsItselfWhenMoreWereCollectedMeanwhile) {
     landQuietly();
     shared().isFeatureActive = true;

@@ -142,7 +142,7 @@ void CSlotWinController::CreatePseudoLines() {
     SendMessageExclude(CLinesMessages::HIDE_LINES);
     isAnimRemove() = true;
     serverInterface().SwitchWinPosition();
-    if (hasAsset("CHaskivoLines")) {
+    if (hasAsset(CHaskivoLines::FEATURE_CLASS_NAME)) {
         Add<CHaskivoLines>(*reelsView_, *extraAniLayer_);
         return;
     }

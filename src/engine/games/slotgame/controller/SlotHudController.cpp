@@ -171,8 +171,7 @@ bool SlotHudController::takePlayMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS)) {
         state_->startSpin();
     } else if (msg.is(MessagesVO::END_SLOTS)) {
-        if (spinEndsWithReels(params()))
-            state_->onSpinEnd();
+        spinEndsWithReels(params()) ? state_->onSpinEnd() : state_->onBonusLanded();
     } else if (msg.is(BonusGameHolderMessages::START)) {
         Checker::isBonusGame() && !Checker::hasRespin() ? state_->onSpinEnd() : state_->startSpin();
     } else if (msg.is(CSlotReelsController::REELS_CLICKED)) {

@@ -8,6 +8,7 @@
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/games/slotgame/controller/CSlotController.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/hud/Stake.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/Checker.h"
@@ -46,6 +47,11 @@ void countTo(UpdatableWinText& text, double value, Seconds time) {
     text.setShowTime(time);
     text.update(value);
     text.setShowTime();
+}
+
+/// An endless run counts down like any other, from a number that would mean nothing to the player.
+std::string autoSpinsText(int left) {
+    return left > ENDLESS_AUTO_SPINS / 2 ? "∞" : concat(left);
 }
 
 } // namespace
@@ -126,7 +132,7 @@ void SlotStatsController::updateTxt() {
     for (const auto name : {TXT_BET, TXT_LINE_BET})
         write(name, currency + MoneyFormatter::getShort(server.GetCurrentBet()));
     write(TXT_FULL_BET, currency + MoneyFormatter::getFull(server.GetFullBet(), true));
-    write(TXT_AUTO_STOP, concat(server.GetAutoStart()));
+    write(TXT_AUTO_STOP, autoSpinsText(server.GetAutoStart()));
     write(TXT_LINES, concat(params().IsWays ? params().waysCount : server.GetLinesCount()));
     write(TXT_LINES_LABEL, params().IsWays ? "WAYS" : "LINES");
     for (const auto name : {TXT_LINES_6, TXT_LINES_7})
@@ -142,7 +148,7 @@ void SlotStatsController::setAutoSpinCounterState(bool enabled) {
         return;
     setLabelVisible(TXT_AUTO_STOP, enabled);
     setLabelVisible(TXT_AUTO_STOP_DIS, !enabled);
-    write(TXT_AUTO_STOP_DIS, concat(serverInterface().GetAutoStart()));
+    write(TXT_AUTO_STOP_DIS, autoSpinsText(serverInterface().GetAutoStart()));
 }
 
 void SlotStatsController::hideAutoSpinCounter() {
@@ -160,6 +166,9 @@ int SlotStatsController::ProcessMessage(const Envelope& msg) {
         setWinTxtsVisible(*visible);
     } else if (msg.is(MessagesVO::END_FREE_ROTATION) && win_) {
         win_->set(0);
+    } else if (msg.is(MessagesVO::SHOW_LINES) && isWinUnpaid()) {
+        // A change of stake removes the win display, which may not have come to counting the win yet.
+        showWinnings();
     } else {
         return takeWinMessage(msg) || takeAccountMessage(msg);
     }
@@ -168,9 +177,7 @@ int SlotStatsController::ProcessMessage(const Envelope& msg) {
 
 bool SlotStatsController::takeWinMessage(const Envelope& msg) {
     if (msg.is(SHOW_WININGS)) {
-        payWin(COUNT_TIME);
-        showWinTxts();
-        setWinTxts();
+        showWinnings();
     } else if (const auto* time = msg.as(SHOW_WIN_IN_TIME)) {
         payWin(*time);
         showWinInTime(*time);
@@ -255,6 +262,12 @@ void SlotStatsController::showCascadeStep() {
         countBalance(server.GetBalance() - cascade_->totalWin + cascade_->shownWin);
 }
 
+void SlotStatsController::showWinnings() {
+    payWin(COUNT_TIME);
+    showWinTxts();
+    setWinTxts();
+}
+
 void SlotStatsController::showWinInTime(Seconds time) {
     showWinTxts();
     if (win_)
@@ -290,6 +303,11 @@ void SlotStatsController::lendWinText(std::optional<double> returnedAmount) {
         win_->set(*returnedAmount);
 }
 
+bool SlotStatsController::isWinUnpaid() const {
+    return collected_ && !shared().IsRotating && !Checker::isBonusGame() && serverInterface().GetWin() > 0 &&
+           lobbyBalance_ != serverInterface().GetBalance();
+}
+
 /// Moves the spin's win into the shown balance, unless something else is going to.
 void SlotStatsController::payWin(Seconds time) {
     if (SendMessageExclude(CCollectFeaturePopupHandlerMessages::IS_COLLECTED) != 0 || shared().IsFreeRotating ||
@@ -297,7 +315,7 @@ void SlotStatsController::payWin(Seconds time) {
         return;
     if (!params().isCascading())
         countBalance(serverInterface().GetBalance(), time);
-    LobbyDataSender::sendUpBalanceInfo(serverInterface().GetBalance());
+    tellLobby(serverInterface().GetBalance());
 }
 
 void SlotStatsController::countBalance(double balance, Seconds time) {
@@ -307,6 +325,11 @@ void SlotStatsController::countBalance(double balance, Seconds time) {
 
 void SlotStatsController::announceBalance(double balance) {
     countBalance(balance);
+    tellLobby(balance);
+}
+
+void SlotStatsController::tellLobby(double balance) {
+    lobbyBalance_ = balance;
     LobbyDataSender::sendUpBalanceInfo(balance);
 }
 

@@ -48,13 +48,16 @@ private:
     bool takeAccountMessage(const Envelope& msg);
     std::vector<IWinText*> winTexts() const;
     void setWinTxtsVisible(bool visible);
+    void showWinnings();
     void showWinInTime(Seconds time);
     void showCascadeStep();
     void lendWinText(std::optional<double> returnedAmount);
 
+    bool isWinUnpaid() const;
     void payWin(Seconds time);
     void countBalance(double balance, Seconds time = COUNT_TIME);
     void announceBalance(double balance);
+    void tellLobby(double balance);
     void countJackpot(double jackpot);
     void showJackpot(double jackpot);
 
@@ -66,6 +69,8 @@ private:
     Ref<IWinText> animatedWin_;
     Ref<UpdatableWinText> balance_;
     Connection jackpotCount_;
+    /// What the lobby was told last.
+    std::optional<double> lobbyBalance_;
     bool collected_ = false;
     bool doNotCollect_ = false;
 

@@ -202,7 +202,7 @@ void AnimationController::showAllLines() {
     else
         SendMessageExclude(SlotStatsMessages::SHOW_WININGS);
 
-    if (shared().Game->Params.ShowLinesWhenAllWinAniIsShowing || scene_->lines.lines.size() == 1)
+    if (gameParams().ShowLinesWhenAllWinAniIsShowing || scene_->lines.lines.size() == 1)
         SendMessageExclude(MessagesVO::SHOW_WIN_LINES);
     else
         SendMessageExclude(CLinesMessages::VISIBLE, true);

@@ -16,7 +16,7 @@ constexpr int MUSIC_GROUPS[] = {CSoundsList::GROUP_AUTOSPIN_BG, CSoundsList::GRO
 constexpr int SPIN_MUSIC_GROUPS[] = {CSoundsList::GROUP_AUTOSPIN_BG, CSoundsList::GROUP_FREE_SPIN_AMBIENT};
 
 double dimmedVolume(int group) {
-    const GameParams& params = shared().Game->Params;
+    const GameParams& params = gameParams();
     double configured = 0;
     if (group == CSoundsList::GROUP_AUTOSPIN_BG && shared().IsAutoStart)
         configured = params.mutedBackgroundSoundValueOnAutospins;

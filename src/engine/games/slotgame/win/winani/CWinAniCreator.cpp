@@ -54,7 +54,7 @@ void writeWin(Container& winText, double win) {
     if (!field)
         return;
     field->setBold(true);
-    if (!game().Params.Is3DSlot && game().Params.WinTextAlignLeft)
+    if (!gameParams().Is3DSlot && gameParams().WinTextAlignLeft)
         field->setAutoSize(AutoSize::Left);
     field->setText(lineWinText(win));
     if (auto* border = winText.find("border"); border && field->width() != 0)
@@ -140,7 +140,7 @@ Ref<Clip> CWinAniCreatorBase::CreateHilight(int line, const IWinAni& ani, bool i
         return nullptr;
     layout_->GetHilightLayer().addChild(CreateDisplayObject(*frame, ani.slotId(), hilightRow(line, ani)));
     frame->gotoAndStop(line > 0 ? (line - 1) % frame->totalFrames() + 1 : 1);
-    showWinText(*frame, line, game().Params.Is3DSlot ? isLast : isFirst);
+    showWinText(*frame, line, gameParams().Is3DSlot ? isLast : isFirst);
     return frame;
 }
 
@@ -167,7 +167,7 @@ CWinAni::Traits CWinAniCreator::traitsOf(const CWinAniDef& def) const {
     traits.wait = config && config->Wait;
     traits.stack = CMisc::FindObjectInArray(game().StackSymbols, &ExtSymbolVO::Ani, def.Id);
     traits.extended = traits.stack || CMisc::FindObjectInArray(game().ExtSymbols, &ExtSymbolVO::Ani, def.Id);
-    traits.wildSound = ArrayUtils::contains(game().Params.Wild, wheels_->GetItem(def.Slot, def.Pos).currentFrame());
+    traits.wildSound = ArrayUtils::contains(gameParams().Wild, wheels_->GetItem(def.Slot, def.Pos).currentFrame());
 
     if (traits.extended || def.Id == EMPTY_REEL_ID) {
         traits.rect = GetRect(def.Slot, 0);
@@ -201,7 +201,7 @@ void CWinAniCreator::buildFromClip(CWinAni& ani, const CWinAniDef& def) {
         return;
 
     CWinAniItemAni::Layers layers{layout_->GetBaseTopLayer(), layout_->GetBaseBottomLayer()};
-    if (game().Params.ISAddWinAnimationToDefaultSymbolsLayer)
+    if (gameParams().ISAddWinAnimationToDefaultSymbolsLayer)
         layers.top = layers.bottom;
     CreateDisplayObject(*clip, def.Slot, def.Pos);
     ani.Push({make<CWinAniItemAni>(wheels_->GetItem(def.Slot, def.Pos), layers, *clip, def.Id,

@@ -32,7 +32,7 @@ const GameVO& game() {
 
 /// A game with several wilds has no such symbol.
 bool isTheWild(int symbol) {
-    return game().Params.Wild == std::vector{symbol};
+    return gameParams().Wild == std::vector{symbol};
 }
 
 /// The window's height when the symbol is not in it.
@@ -83,7 +83,7 @@ CWinAniDef CWinAniDefiner::define(CWinAniDef def, const CWinLineStat* line, bool
     def.Id = groupId(def, symbol);
     if (def.Id.empty() && line)
         def.Id = meterId(def, *line, symbol);
-    if (def.Id.empty() && line && game().Params.HasWildsOnlyAni && isTheWild(line->Symbol))
+    if (def.Id.empty() && line && gameParams().HasWildsOnlyAni && isTheWild(line->Symbol))
         def.Id = concat(SYMBOL_ANI_PREFIX, symbol, "_extra");
     if (def.Id.empty())
         def.Id = defaultId(symbol);
@@ -159,7 +159,7 @@ bool CWinAniDefiner::isLastNonWildCell(const CWinLineStat& line, int reel) const
 }
 
 std::string CWinAniDefiner::defaultId(int symbol) const {
-    const GameParams& params = game().Params;
+    const GameParams& params = gameParams();
     if (const auto mapped = game().AnisMapping.find(concat(symbol)); mapped != game().AnisMapping.end())
         symbol = toInt(mapped->second);
     if (symbol == extraScatter_ && !params.Scatter.empty())

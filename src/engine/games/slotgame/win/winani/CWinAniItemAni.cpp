@@ -42,7 +42,7 @@ CWinAniItemAni::CWinAniItemAni(Clip& cell, Layers layers, Clip& clip, std::strin
     layers_.bottom->addChild(clip);
     clip.setVisible(false);
     clip.setInputEnabled(false);
-    if (extended && shared().Game->Params.isMoveExtSymbol && cell.parent())
+    if (extended && gameParams().isMoveExtSymbol && cell.parent())
         followedReel_ = reelOf(cell);
 }
 

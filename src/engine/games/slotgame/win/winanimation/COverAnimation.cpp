@@ -27,7 +27,7 @@ constexpr int LAST_REEL = 4;
 constexpr std::string_view BACKGROUND = "BigAnimBG";
 
 const std::vector<int>& bigSymbols() {
-    return shared().Game->Params.BigSymbol;
+    return gameParams().BigSymbol;
 }
 
 /// The point of the cell that stays in place, so that the close-up grows away from the edges of the reels.

@@ -33,10 +33,6 @@ namespace {
 /// Anything less is rounding.
 constexpr double SMALLEST_WIN = 0.001;
 
-const GameParams& params() {
-    return shared().Game->Params;
-}
-
 bool isJackpotWon() {
     return ArrayUtils::contains(slotServer().isWinJackpots(), 1);
 }
@@ -55,10 +51,10 @@ CWinLineStats readWins(const IWheelsAccessor& wheels) {
     CSlotGameServerInterface& server = slotServer();
     CWinLineStats stats;
     stats.PushLines(server.GetWinPosition(), server.FeatureWinPosition);
-    if (!shared().IsFreeRotating || params().IsShowBonusWinInFreeSpins)
+    if (!shared().IsFreeRotating || gameParams().IsShowBonusWinInFreeSpins)
         stats.PushLines(server.GetBonusPosition());
 
-    std::vector<int> wilds = params().Wild;
+    std::vector<int> wilds = gameParams().Wild;
     if (server.GetExtraWild() != 0)
         wilds.push_back(server.GetExtraWild());
     stats.Complete(wheels, wilds);
@@ -78,8 +74,8 @@ void countClips(const CWinLines& lines, ClipCounts& counts) {
 CWinAnimation::CWinAnimation(ReelCells items, bool winShowFirstAll)
     : items_(std::move(items)),
       sounds_(make<WinDisplaySounds>()),
-      showFirstAll_(winShowFirstAll || params().WinShowFirstAll),
-      firstPassOver_(params().SkipMainAnimation) {
+      showFirstAll_(winShowFirstAll || gameParams().WinShowFirstAll),
+      firstPassOver_(gameParams().SkipMainAnimation) {
     CSlotWinController::isAnimRemove() = false;
     setInputEnabled(false);
 }
@@ -162,7 +158,7 @@ void CWinAnimation::onAnimationsReady() {
         return;
     }
 
-    if (params().ShowLinesWhenAllWinAniIsShowing)
+    if (gameParams().ShowLinesWhenAllWinAniIsShowing)
         SendMessageExclude(MessagesVO::SHOW_WIN_LINES);
     isExpanding = updater().SendUpdaterMessage(CWinAni::IS_EXT) > 0;
     if (isExpanding)
@@ -181,7 +177,7 @@ void CWinAnimation::playExpandingAnimations() {
 
 void CWinAnimation::onExpansionEnd() {
     if (!nextSpinStarted_ && !std::exchange(expansionEnded_, true))
-        startShowing(params().WinShowFirstAll);
+        startShowing(gameParams().WinShowFirstAll);
 }
 
 void CWinAnimation::startShowing(bool hilightsFirst) {
@@ -205,10 +201,10 @@ void CWinAnimation::showWinnings() {
 }
 
 void CWinAnimation::presentWins() {
-    const bool together = isHurried() || params().WinShowOneTimeInSpin;
+    const bool together = isHurried() || gameParams().WinShowOneTimeInSpin;
     if (together && hasSecondWinSet()) {
         SendMessageExclude(CSlotWinController::CREATE_NEW_WIN_LINES);
-    } else if (together || params().hasInroWinAnis) {
+    } else if (together || gameParams().hasInroWinAnis) {
         showAllAtOnce(!together);
         sounds_->playWinSound();
     } else {
@@ -231,7 +227,7 @@ void CWinAnimation::markAllLines() {
     maskLines_->ShowAllLines({&winLines_->GetScatter(), &winLines_->GetLines()});
     winLines_->GetLines().ShowAllHilights();
     winLines_->GetScatter().ShowAllHilights();
-    if (params().ShowLinesWhenAllWinAniIsShowing)
+    if (gameParams().ShowLinesWhenAllWinAniIsShowing)
         SendMessageExclude(MessagesVO::SHOW_WIN_LINES);
 }
 
@@ -245,12 +241,12 @@ void CWinAnimation::paceWithoutClips() {
 void CWinAnimation::NextLine() {
     if (!IsLive() || nextSpinStarted_)
         return;
-    if (params().WinShowOneTimeInSpin && !params().isCascading())
+    if (gameParams().WinShowOneTimeInSpin && !gameParams().isCascading())
         SendMessageExclude(END_ANIMATION);
-    if (params().hasInroWinAnis)
+    if (gameParams().hasInroWinAnis)
         winLines_->GetLines().setIntroShow(false);
 
-    if (isHurried() || params().isCascading())
+    if (isHurried() || gameParams().isCascading())
         endOwnPart();
     else if (!startPendingBonus())
         stepLine();
@@ -308,7 +304,7 @@ void CWinAnimation::showLine(CWinLinesContainer& container, int index) {
         playLineSound(line);
 
     winLines_->HideAll();
-    if (params().HideAnim)
+    if (gameParams().HideAnim)
         winLines_->ResetAll();
     if (!firstPassOver_ && !shared().IsRotating)
         setStateAnimations(CParamsAniContainer::WIN_POS_ENUM);
@@ -318,7 +314,7 @@ void CWinAnimation::showLine(CWinLinesContainer& container, int index) {
     maskLines_->ShowLine(container, index);
 
     const bool zoomed =
-        params().Is3DSlot && !firstPassOver_ && SendMessageExclude(COverAnimation::SHOW_ANIMATION, &line) != 0;
+        gameParams().Is3DSlot && !firstPassOver_ && SendMessageExclude(COverAnimation::SHOW_ANIMATION, &line) != 0;
     if (zoomed && &container != &winLines_->GetScatter()) {
         line.ShowHilights();
         stillTimer_.cancel();
@@ -326,13 +322,13 @@ void CWinAnimation::showLine(CWinLinesContainer& container, int index) {
     }
     container.ShowLine(index);
     paceWithoutClips();
-    if (!params().Is3DSlot)
+    if (!gameParams().Is3DSlot)
         SendMessageExclude(LINE_START_SHOW, &line);
 }
 
 void CWinAnimation::playLineSound(const CWinLine& line) {
     // A big symbol sounds only with its close-up.
-    const bool muted = params().Is3DSlot && wasZoomed(line);
+    const bool muted = gameParams().Is3DSlot && wasZoomed(line);
     const bool sounding = sounds_->playLineSound(muted ? std::vector<std::string>{} : line.GetSoundsNames());
     if (!sounding && muted && lineChanged_)
         WinDisplaySounds::playLineTick();
@@ -357,7 +353,7 @@ bool CWinAnimation::startPendingBonus() {
 }
 
 void CWinAnimation::endOwnPart() {
-    if (!params().isCascading())
+    if (!gameParams().isCascading())
         sendGoSignalOnce();
     else if (shared().IsRotating)
         SendMessageExclude(END_ANIMATION);
@@ -374,7 +370,7 @@ void CWinAnimation::onVisibility(bool visible) {
     setVisible(visible);
     if (!visible)
         return;
-    if (params().WinShowOneTimeInSpin || isJackpotWon())
+    if (gameParams().WinShowOneTimeInSpin || isJackpotWon())
         showAllAtOnce(false);
     else
         stepLine();
@@ -384,7 +380,7 @@ void CWinAnimation::onSpinStart() {
     nextSpinStarted_ = true;
     stillTimer_.cancel();
     sounds_->scope().close();
-    if (!isExpanding || !params().isMoveExtSymbol) {
+    if (!isExpanding || !gameParams().isMoveExtSymbol) {
         RemoveSelf();
         return;
     }

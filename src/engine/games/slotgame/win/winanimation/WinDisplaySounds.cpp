@@ -19,10 +19,6 @@ constexpr double QUIET_VOLUME = 0.125;
 /// In these games the win sounds stay loud throughout.
 constexpr std::string_view LOUD_GAMES[] = {"ruskabel", "blenhook", "dravoline", "thornquay"};
 
-const GameParams& params() {
-    return shared().Game->Params;
-}
-
 std::string firstPresent(std::initializer_list<std::string> names) {
     for (const std::string& name : names)
         if (sounds().HasSound(name))
@@ -35,16 +31,16 @@ std::string specialWinSound(bool hasScatterWin) {
         return firstPresent({CSoundsList::FREESPIN_WIN_SOUND, CSoundsList::AUTOSPIN_WIN_SOUND});
     if (const BonusGameVO* bonus = Generator::generateBonusGame(); bonus && hasScatterWin)
         return bonusWinSound(*bonus);
-    if (shared().IsAutoStart || params().hasInroWinAnis)
+    if (shared().IsAutoStart || gameParams().hasInroWinAnis)
         return firstPresent({CSoundsList::AUTOSPIN_WIN_SOUND});
     return {};
 }
 
 /// `symbol` is what follows "Symbol" in the sound's name.
 double priorityOf(std::string_view symbol) {
-    if (ArrayUtils::contains(params().Wild, toInt(symbol)))
+    if (ArrayUtils::contains(gameParams().Wild, toInt(symbol)))
         return CSlotSoundsController::WILD_SYMBOL_PRIORITY;
-    if (ArrayUtils::contains(params().Scatter, toInt(symbol)))
+    if (ArrayUtils::contains(gameParams().Scatter, toInt(symbol)))
         return CSlotSoundsController::SCATTER_SYMBOL_PRIORITY;
     if (!symbol.empty() && symbol.substr(1) == "_time")
         return CSlotSoundsController::FEATURE_SYMBOL_PRIORITY;
@@ -66,14 +62,14 @@ std::string bonusWinSound(const BonusGameVO& bonus) {
 
 void WinDisplaySounds::chooseWinSound(bool hasScatterWin) {
     winSound_ = CSoundsList::SMALL_WIN;
-    if (params().hasSmallWinSoundsPool)
+    if (gameParams().hasSmallWinSoundsPool)
         appendText(winSound_, CSoundsList::getSmallWinId());
     if (std::string special = specialWinSound(hasScatterWin); !special.empty())
         winSound_ = std::move(special);
 }
 
 void WinDisplaySounds::playWinSound() const {
-    if (params().playSmallWinInFreeSpins || !shared().IsFreeRotating)
+    if (gameParams().playSmallWinInFreeSpins || !shared().IsFreeRotating)
         sounds().PlayInGroup(CSoundsList::GROUP_WIN, winSound_);
 }
 
@@ -87,18 +83,18 @@ bool WinDisplaySounds::playSymbolSound(const std::string& name) {
     // Any other name only releases what the queue holds.
     ISoundChannel* channel = name.starts_with(PREFIX) ? playThroughQueue(priorityOf(name.substr(PREFIX.size())), name)
                                                       : CSlotSoundsController::playWinSoundWithCallBack();
-    if (channel && params().isPlyingSmallWinOnce && !ArrayUtils::contains(LOUD_GAMES, shared().Game->game_id))
+    if (channel && gameParams().isPlyingSmallWinOnce && !ArrayUtils::contains(LOUD_GAMES, shared().Game->game_id))
         channel->AddOnEndFunc(this, [] { sounds().SetGroupVolume(CSoundsList::GROUP_WIN, QUIET_VOLUME); });
     return channel != nullptr;
 }
 
 bool WinDisplaySounds::playPlainLineSound() {
     sounds().StopGroup(CSoundsList::GROUP_HUD);
-    if (toInt(slotServer().GetBonusId()) > 1 || params().isCascading())
+    if (toInt(slotServer().GetBonusId()) > 1 || gameParams().isCascading())
         return false;
-    if (!params().isPlyingSmallWinOnce)
+    if (!gameParams().isPlyingSmallWinOnce)
         return playThroughQueue(CSlotSoundsController::SMALL_WIN_PRIORITY, CSoundsList::SMALL_WIN);
-    return !params().WinShowOneTimeInSpin &&
+    return !gameParams().WinShowOneTimeInSpin &&
            playThroughQueue(CSlotSoundsController::LOWEST_PRIORITY, CSoundsList::LINE_WIN_ENUM);
 }
 

@@ -68,7 +68,7 @@ void CWinLine::CreateHilights(IWinAniCreator& creator) {
 
 void CWinLine::ShowAnis() {
     Anis backToFront = winAnis_;
-    if (shared().Game->Params.Is3DSlot)
+    if (gameParams().Is3DSlot)
         std::ranges::reverse(backToFront);
     for (const auto& ani : backToFront) {
         ani->Play(firstTime_);
@@ -120,7 +120,7 @@ std::vector<std::string> CWinLine::GetSoundsNames() const {
         return {CSoundsList::AUTOSPIN_WIN_SOUND};
     if (shared().IsFreeRotating)
         return {CSoundsList::FREESPIN_WIN_SOUND};
-    if (shared().Game->Params.UseWildSound)
+    if (gameParams().UseWildSound)
         for (const auto& ani : baseSymbols_)
             if (ani->IsWildSound())
                 return ani->GetSoundsNames();

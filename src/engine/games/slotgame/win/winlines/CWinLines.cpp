@@ -12,7 +12,7 @@ namespace solvenna::engine {
 namespace {
 
 bool paysLine(int symbol, const CWinLineStat& stat) {
-    const GameParams& params = shared().Game->Params;
+    const GameParams& params = gameParams();
     return symbol == stat.Symbol || (params.UseWildSound && !params.Wild.empty() && symbol == params.Wild.front());
 }
 

@@ -30,7 +30,7 @@ void CWinMaskLines::ShowLine(const CWinLinesContainer& container, int line) {
 }
 
 void CWinMaskLines::sendMask(std::vector<Rect> holes) {
-    if (!shared().Game->Params.MaskLines)
+    if (!gameParams().MaskLines)
         holes.clear();
     if (module_)
         module_->SendMessageExclude(MessagesVO::SET_LINES_MASK,

@@ -31,6 +31,8 @@ public:
     virtual void unlock() {}
     /// The bet or the lines were changed, but not by this state's buttons.
     virtual void onStakeChanged() {}
+    /// The reels have stopped on a bonus, whose symbols are shown before the spin ends.
+    virtual void onBonusLanded() {}
 
     void onSpinEnd() override {}
     void startSpin() override {}

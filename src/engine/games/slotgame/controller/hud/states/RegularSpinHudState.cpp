@@ -29,7 +29,7 @@ constexpr double ANIMATIONS_VOLUME = 0.75;
 constexpr Frames FADE_TIME{60};
 
 bool hasDefaultWinDisplay() {
-    return shared().Game->Params.animationType == AnimationTypes::DEFAULT;
+    return gameParams().animationType == AnimationTypes::DEFAULT;
 }
 
 void fadeLinearly(int group, double volume) {
@@ -217,7 +217,7 @@ void RegularSpinHudState::spin() {
 }
 
 void RegularSpinHudState::onSpinReply() {
-    if (!shared().Game->Params.EnableStop)
+    if (!gameParams().EnableStop)
         return;
     hotkey_ = BUTTON_STOP;
     buttons().hide({BUTTON_SPIN});
@@ -230,6 +230,17 @@ void RegularSpinHudState::stopReels() {
     buttons().hide({BUTTON_STOP});
     buttons().show({BUTTON_SPIN});
     send(CSlotReelsController::STOP);
+}
+
+/// A tap on the reels that ended auto spin before the reply was in has readied the buttons. They could now send a spin
+/// past the bonus, or remove the win display that is to start it.
+void RegularSpinHudState::onBonusLanded() {
+    if (!buttons().isUsable(BUTTON_SPIN) && !stakeIsOpen_)
+        return;
+    stakeIsOpen_ = false;
+    buttons().disableAll();
+    send(CLineButtonsMessages::DISABLE_BUTTONS);
+    send(AutoSpinsTableController::HIDE);
 }
 
 void RegularSpinHudState::onSpinEnd() {

@@ -16,6 +16,7 @@ public:
     void onClickHandler(int id, bool on) override;
     std::string_view toString() const override { return SlotHudMessages::STATE_REGULAR_SPIN; }
     void onStakeChanged() override;
+    void onBonusLanded() override;
     void onSpinEnd() override;
     void reelClick() override;
     void startBonus() override;

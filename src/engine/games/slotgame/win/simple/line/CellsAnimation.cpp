@@ -45,7 +45,7 @@ AnimationVO CellsAnimation::describe(WinCell cell) const {
 
     const std::vector<int>& wheel = slotServer().GetWheel();
     const int index = cell.reel * CSlots::Height() + cell.row;
-    const bool fromWheel = shared().Game->Params.symbolIdFromWheels && hasIndex(wheel, index);
+    const bool fromWheel = gameParams().symbolIdFromWheels && hasIndex(wheel, index);
     const std::string own =
         concat(style_.symbolPrefix, fromWheel ? at(wheel, index, "the wheel") : clip.currentFrame());
     if (hasAsset(own))
