@@ -202,7 +202,8 @@ bool SlotStatsController::takeWinMessage(const Envelope& msg) {
 bool SlotStatsController::takeAccountMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::FROM_CLIENT_BALANCE_UPDATE)) {
         // The HUD has put it into the session, and may have paid for the next auto spin out of it already.
-        countBalance(serverInterface().GetBalance());
+        lobbyBalance_ = serverInterface().GetBalance();
+        countBalance(*lobbyBalance_);
     } else if (msg.isAnyOf(MessagesVO::UPDATE_MAIN_BALANCE, MessagesVO::UPDATE_HUD_BALANCE)) {
         announceBalance(serverInterface().GetBalance());
     } else if (const double* shown = msg.as(MessagesVO::SET_HUD_BALANCE)) {

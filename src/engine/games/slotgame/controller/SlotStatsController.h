@@ -69,7 +69,7 @@ private:
     Ref<IWinText> animatedWin_;
     Ref<UpdatableWinText> balance_;
     Connection jackpotCount_;
-    /// What the lobby was told last.
+    /// The balance as the lobby last knew it.
     std::optional<double> lobbyBalance_;
     bool collected_ = false;
     bool doNotCollect_ = false;
