@@ -112,7 +112,8 @@ TEST_F(SimpleDisplay, ABigWinHoldsTheGoSignalUntilItsWindowCloses) {
 }
 
 TEST_F(SimpleDisplay, ShadesTheReelsAndStandsAStillOnTheHighlightOfASymbolWithoutAClip) {
-    addAsset("Highlight_mc0", R"({"frames": 10, "children": [{"name": "numbered", "rect": [0, 0, 9, 9], "fill": "#fff"}]})");
+    addAsset("Highlight_mc0",
+             R"({"frames": 10, "children": [{"name": "numbered", "rect": [0, 0, 9, 9], "fill": "#fff"}]})");
     landQuietly();
     const int children = slot().reelsView().numChildren();
     shared().Game->animationBackground.emplace();
