@@ -4,6 +4,12 @@
 #include <map>
 #include <vector>
 
+/// Read by the address sanitizer, in builds that have it. Freed memory is held back for some hundred frames, which is
+/// ample to catch a stale reference; the default of 256 MB makes scenarios spend most of their time on page faults.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "quarantine_size_mb=32:malloc_context_size=10";
+}
+
 namespace solvenna {
 
 /// What weak handles point at. It outlives the object for as long as one of them does.
