@@ -1,4 +1,4 @@
-// Free spins, as things to add to a game. Every game has `gift`; the other two need a "freeSpins" rule.
+// Free spins, as things to add to a game. Every game has `gift`; `won` and `extra` need a "freeSpins" rule.
 local kit = import '../kit.libsonnet';
 local m = import 'metrics.libsonnet';
 local sound = kit.sound;
@@ -89,6 +89,41 @@ local wonResults(game) = results(game, 'WELL PLAYED', [['Opening spin', 'TxtWinB
       // The server does not send the multiplier with a new run, so the art states it.
       [if multiplier > 1 then 'FreeRotationMultiplier']:
         popups.sign(124, [kit.at(kit.caption('ALL WINS', 19, 112), 0, -34), kit.at(kit.title('x' + multiplier, 62, 112), 0, 18)]),
+    },
+  },
+
+  // What a variant of `awarded` spins brings: its multiplier, or its wild reels on a grid of `cell` pixels.
+  badge(game, prize, cell)::
+    local reels = game.rules.reels, rows = game.rules.rows;
+    if 'multiplier' in prize then kit.title('x' + prize.multiplier, cell * 3.4, cell * 7, '#fff')
+    else { draw: [{ rect: kit.box(cell * reels + 4, cell * rows + 4, 4), fill: '#05010fc0', stroke: ['#ffe9a0', 1.5] }] + kit.row(reels, cell, function(reel) {
+      rect: kit.box(cell * 0.8, cell * rows - 2, 2),
+      fill: if std.member(prize.wildReels, reel) then kit.gold else '#ffffff30',
+    }) },
+
+  // Spins that a bonus game awards: one variant for each "awardedSpins" rule.
+  awarded: {
+    local game = self,
+    local popups = game.popups,
+    local variants = [rule for rule in std.objectValues(game.rules.featureRules) if rule.kind == 'awardedSpins'],
+    local heading(rule) = if 'multiplier' in rule then 'ALL WINS' else if std.length(rule.wildReels) > 1 then 'WILD REELS' else 'WILD REEL',
+    // Whether they open with a pop-up that waits for the player.
+    announcesAwardedSpins: true,
+    bonuses+: [{ id: rule.id, type: 'freeSpin' } for rule in variants],
+    assets+: { FreeRotationResults: wonResults(game) } + {
+      ['FreeRotationMultiplier' + rule.id]:
+        popups.sign(124, [kit.at(kit.caption(heading(rule), 17, 112), 0, -34), kit.at($.badge(game, rule, 18), 0, 16)])
+      for rule in variants
+    } + {
+      ['FreeRotationStart' + rule.id]: popups.dialog('YOU HAVE WON', [
+        kit.named('txtFreespinsCount', kit.title('', 112, 200), -115, -52),
+        kit.at(kit.caption(if rule.spins > 1 then 'FREE SPINS' else 'FREE SPIN', 30, 220), -115, 26),
+        kit.at($.badge(game, rule, 28), 115, -58),
+        kit.at(kit.caption(heading(rule), 30, 220), 115, 26),
+        kit.named('btnStart', kit.button('START', 240, 68), 0, 112),
+      ], 350)
+      for rule in variants
+      if game.announcesAwardedSpins
     },
   },
 

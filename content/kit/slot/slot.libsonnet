@@ -119,6 +119,7 @@ local inFolder(game, files) = renamed(files, '/' + game.folder, '') { library: g
   respins: import 'respins.libsonnet',
   panels: import 'panels.libsonnet',
   bonus: import 'bonus.libsonnet',
+  wheels: import 'wheels.libsonnet',
   metrics: m,
   symbol: import 'symbols.libsonnet',
   scenery: import 'scenery.libsonnet',
