@@ -279,6 +279,25 @@ TEST_F(Games, FixedRespinsKeepEveryWildReel) {
     EXPECT_EQ(server->balance(), 20000 - TOTAL_BET + total);
 }
 
+TEST_F(Games, AWheelHandsItsKeyToFreeSpinsWithWildReels) {
+    Json trigger = spin(193, "bonus");
+    const std::string key = trigger["bonus"]["guid"];
+    server->forceLuck(true);
+    EXPECT_EQ(step(193, key, 0)["data"], Json({{"spinsPosition", 1}, {"spins", 3}, {"bonus", "5"}}));
+    EXPECT_EQ(game(193, "bets")["bonus"]["hash"], "5");
+
+    double total = trigger["win"];
+    for (int version = 1; version <= 3; ++version) {
+        Json reply = step(193, key, version);
+        for (const std::size_t reel : {1U, 3U})
+            EXPECT_EQ(column(reply["data"], reel), std::vector(3, WILD));
+        EXPECT_EQ(reply["counter"], 3 - version);
+        EXPECT_EQ(reply["summ"], total += reply["data"]["win"].get<double>());
+    }
+    EXPECT_EQ(server->balance(), 20000 - TOTAL_BET + total);
+    EXPECT_FALSE(game(193, "bets").contains("bonus"));
+}
+
 TEST_F(Games, TheGambleDoublesOrLosesTheWinOfItsSpin) {
     server->setFeatureEnabled(151, "gamble", true);
     for (const bool lastCardWins : {true, false}) {

@@ -141,6 +141,10 @@ void Server::setGameLevel(int gameId, int level) {
     gameWithId(*state_, gameId).level = level;
 }
 
+void Server::dropLockedGames() {
+    std::erase_if(state_->games, [](const auto& entry) { return entry.second.level > 1; });
+}
+
 void Server::confirmPayments() {
     Account account = state_->player();
     for (auto& [id, payment] : account.webPayments)

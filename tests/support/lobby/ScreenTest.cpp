@@ -17,6 +17,7 @@ void WindowRecorder::showAlert(std::string_view name, const WindowData& data, bo
 }
 
 ScreenTest::ScreenTest() : simulator({.contentFolder = test::contentPath()}) {
+    simulator.server().dropLockedGames();
     steps("account bonusfirst 0\n service session open");
 }
 
