@@ -97,7 +97,8 @@ public:
     /// Sets the player level that unlocks a game.
     void setGameLevel(int gameId, int level);
 
-    /// Drops every game that a new player would find locked, so that the lobby's pages stay the same as games are added.
+    /// Drops every game that a new player would find locked, so that the lobby's pages stay the same as games are
+    /// added.
     void dropLockedGames();
 
     /// Pays every open web payment, as the button on its page does.

@@ -79,48 +79,50 @@ local wheelGame(game, className, scene) =
 
 {
   // A button starts it, and the winning sector lights up.
-  lit(game, className, title):: wheelGame(game, className,
-    local wheel = layout(game, 1 / 6);
-    {
-      frames: STOP,
-      labels: { init: INIT, stop: STOP },
-      children: stage(game) + [
-        intro(game),
-        sideTexts(game, title, 'The fewer the spins, the more they bring: multiplied wins, or whole reels of wilds.'),
-        kit.named('mcWheelContainer', [
-          kit.named('mcWheel', [disc(game, wheel)] + sectors(game, wheel, 'mcSector', function(prize)
-            spinsFace(prize, -168) + [kit.at(freeSpins.badge(game, prize, 10), 0, -106)])),
-          kit.named('mcWinSectors', kit.frames([null, kit.named(
-            'mcWinSectorsInner',
-            kit.frames(kit.times(wheel.count, function(k) kit.shared(spotlight(wheel)) { rotation: wheel.angle(k) }))
-          )])),
-          kit.wheelRim(RADIUS),
-        ], HUB.x, HUB.y) + entrance,
-        kit.named('mcPressToSpin', kit.blink(kit.caption('PRESS TO TURN THE WHEEL', 20, 300), 40, 0.4), HUB.x + SIDE, HUB.y + 160) + fadeIn(INIT),
-        kit.named('btnStart', kit.button('SPIN', 240, 92), HUB.x + SIDE, HUB.y + 84) + fadeIn(INIT),
-      ],
-    }),
+  lit(game, className, title):: wheelGame(game,
+                                          className,
+                                          local wheel = layout(game, 1 / 6);
+                                          {
+                                            frames: STOP,
+                                            labels: { init: INIT, stop: STOP },
+                                            children: stage(game) + [
+                                              intro(game),
+                                              sideTexts(game, title, 'The fewer the spins, the more they bring: multiplied wins, or whole reels of wilds.'),
+                                              kit.named('mcWheelContainer', [
+                                                kit.named('mcWheel', [disc(game, wheel)] + sectors(game, wheel, 'mcSector', function(prize)
+                                                  spinsFace(prize, -168) + [kit.at(freeSpins.badge(game, prize, 10), 0, -106)])),
+                                                kit.named('mcWinSectors', kit.frames([null, kit.named(
+                                                  'mcWinSectorsInner',
+                                                  kit.frames(kit.times(wheel.count, function(k) kit.shared(spotlight(wheel)) { rotation: wheel.angle(k) }))
+                                                )])),
+                                                kit.wheelRim(RADIUS),
+                                              ], HUB.x, HUB.y) + entrance,
+                                              kit.named('mcPressToSpin', kit.blink(kit.caption('PRESS TO TURN THE WHEEL', 20, 300), 40, 0.4), HUB.x + SIDE, HUB.y + 160) + fadeIn(INIT),
+                                              kit.named('btnStart', kit.button('SPIN', 240, 92), HUB.x + SIDE, HUB.y + 84) + fadeIn(INIT),
+                                            ],
+                                          }),
 
   // A tap on the wheel starts it. Each sector pairs a number of spins with wild reels, and an outro uncovers the game.
-  paired(game, className, title):: wheelGame(game, className,
-    local wheel = layout(game, 1), last = STOP + 20;
-    local leaving(node) = node { keys+: [{ frame: STOP + 1 }, { frame: last, alpha: 0 }] };
-    {
-      frames: last,
-      labels: { init: INIT, stop: STOP, outro: STOP + 1 },
-      children: std.map(leaving, stage(game)) + [
-        intro(game),
-        leaving(sideTexts(game, title, 'Each sector shows how many spins you win, and which reels stay wild in them.')),
-        leaving(kit.named('mcContainer', [
-          kit.named('mcWheel', { stop: true, children: [
-            kit.named('mcSectors', [disc(game, wheel)]
-                                   + sectors(game, wheel, 'mcSpins', function(prize) spinsFace(prize, -166))
-                                   + sectors(game, wheel, 'mcReels', function(prize) kit.at(freeSpins.badge(game, prize, 16), 0, -98))),
-            kit.node(spotlight(wheel)) { during: 2 },
-          ] }),
-          kit.wheelRim(RADIUS),
-          kit.named('mcPressToSpin', kit.pulse(kit.buttonFace('TAP TO SPIN', 250, 76), 1.06), SIDE, 100),
-        ], HUB.x, HUB.y) + entrance),
-      ],
-    }),
+  paired(game, className, title):: wheelGame(game,
+                                             className,
+                                             local wheel = layout(game, 1), last = STOP + 20;
+                                             local leaving(node) = node { keys+: [{ frame: STOP + 1 }, { frame: last, alpha: 0 }] };
+                                             {
+                                               frames: last,
+                                               labels: { init: INIT, stop: STOP, outro: STOP + 1 },
+                                               children: std.map(leaving, stage(game)) + [
+                                                 intro(game),
+                                                 leaving(sideTexts(game, title, 'Each sector shows how many spins you win, and which reels stay wild in them.')),
+                                                 leaving(kit.named('mcContainer', [
+                                                   kit.named('mcWheel', { stop: true, children: [
+                                                     kit.named('mcSectors', [disc(game, wheel)]
+                                                                            + sectors(game, wheel, 'mcSpins', function(prize) spinsFace(prize, -166))
+                                                                            + sectors(game, wheel, 'mcReels', function(prize) kit.at(freeSpins.badge(game, prize, 16), 0, -98))),
+                                                     kit.node(spotlight(wheel)) { during: 2 },
+                                                   ] }),
+                                                   kit.wheelRim(RADIUS),
+                                                   kit.named('mcPressToSpin', kit.pulse(kit.buttonFace('TAP TO SPIN', 250, 76), 1.06), SIDE, 100),
+                                                 ], HUB.x, HUB.y) + entrance),
+                                               ],
+                                             }),
 }

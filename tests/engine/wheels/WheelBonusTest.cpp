@@ -35,8 +35,8 @@ struct Member {
 
 const Member OBLUNDE_WHEEL{"OblundeBonus", OBLUNDE, 2, "btnStart", 1, 0, 11s, 4.5s, "5"};
 const Member MIRROWELL_WHEEL{"MirrowellBonus", MIRROWELL, 2, "mcContainer", 2, 1, 8s, 2.6s, "6"};
-const Member DASTERFOLK_WHEELS{
-    "DasterfolkBonus4", DOUBLE_WHEEL, 9, "mcContainer", 1, 1, 11.5s, 3s, "6", "bonus_wheel_bg", "bonus_bg"};
+const Member DASTERFOLK_WHEELS{"DasterfolkBonus4", DOUBLE_WHEEL, 9, "mcContainer", 1, 1, 11.5s, 3s, "6",
+                               "bonus_wheel_bg",   "bonus_bg"};
 
 class WheelBonusTest : public BonusTest {
 protected:

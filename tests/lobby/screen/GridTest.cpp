@@ -10,9 +10,6 @@ constexpr double PITCH = 224;
 
 class GridTest : public ScreenTest {
 protected:
-    /// For a patch of the account's games: the places of the first four then do not depend on the others.
-    static constexpr const char* WITHOUT_LATER_GAMES = R"("171": null, "185": null, "193": null, "197": null)";
-
     static Container& strip() { return onScreen<Container>("gamesCategories.iconsContainer"); }
 
     /// Each tile's column and row, as "column/row".
@@ -25,8 +22,7 @@ protected:
 
     /// Five two-row tiles and four one-row tiles.
     void enterWithTwoPages() {
-        steps(concat(R"(reply mobile/accept common=0 always merge {"result": {"opengame": "151.152.161", )",
-                     R"("lobby": {"games": {)", WITHOUT_LATER_GAMES, "}}}}"));
+        steps(R"(reply mobile/accept common=0 always merge {"result": {"opengame": "151.152.161"}})");
         enterLobby();
     }
 };
@@ -65,8 +61,7 @@ TEST_F(GridTest, ASwipeTurnsThePageAndSelectsNothingButAWobblingTapStillSelects)
 }
 
 TEST_F(GridTest, ALockedTileSelectsNothingUntilItsLevelIsReached) {
-    steps(concat(R"(reply mobile/accept common=0 merge {"result": {"lobby": {"games": {"152": {"level": 5}, )",
-                 WITHOUT_LATER_GAMES, "}}}}"));
+    steps(R"(reply mobile/accept common=0 merge {"result": {"lobby": {"games": {"152": {"level": 5}}}}})");
     enterLobby();
     steps("expect game152.lockIcon.level 5\n tap game152\n wait 1\n expect no request en_152.zip");
     get<UserInfo>().setLevel(5);

@@ -1,5 +1,6 @@
 #include "support/lobby/ScreenTest.h"
 
+#include "devserver/Server.h"
 #include "platform/core/Strings.h"
 #include "platform/movie/Movie.h"
 #include "sim/Player.h"
