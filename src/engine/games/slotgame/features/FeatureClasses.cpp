@@ -12,6 +12,9 @@
 #include "engine/games/slotgame/features/SplitFeature.h"
 #include "engine/games/slotgame/features/TransformSymbolsFeature.h"
 #include "engine/games/slotgame/features/WildFreespinsFeature.h"
+#include "engine/games/slotgame/features/bramquist/BramquistFreespinsIntroOutro.h"
+#include "engine/games/slotgame/features/bramquist/BramquistRespinFeature.h"
+#include "engine/games/slotgame/features/bramquist/BramquistRevealFeature.h"
 #include "engine/games/slotgame/features/brimvoltgrand/BrimvoltGrandStickyWildsFeature.h"
 #include "engine/games/slotgame/features/clock/ClockFeature.h"
 #include "engine/games/slotgame/features/nudge/BonusNudgeFeature.h"
@@ -96,6 +99,9 @@ FeatureClasses::FeatureClasses() {
     add<ChangeSymbolsFeature>("ChangeSymbolsFeature");
     add<TransformSymbolsFeature>("TransformSymbolsFeature");
     add<SplitFeature>("SplitFeature");
+    add<BramquistFreespinsIntroOutro>("BramquistFreespinsIntroOutro");
+    add<BramquistRespinFeature>("BramquistRespinFeature");
+    add<BramquistRevealFeature>("BramquistRevealFeature");
     add<NudgeFeature>("NudgeFeature");
     add<BonusNudgeFeature>("BonusNudgeFeature");
     add<JackpotFeature>("JackpotFeature");

@@ -105,16 +105,20 @@ int CFreeRotationResults::ProcessMessage(const Envelope& msg) {
 void CFreeRotationResults::onContinue() {
     sounds().StopGroup(CSoundsList::GROUP_FREE_SPIN_AMBIENT);
     takeDown(popup_);
-    SendMessageExclude(MessagesVO::UPDATE_HUD_BALANCE);
-    SendMessageExclude(CExtraFreeRotationMessages::DESTROY);
-    SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
+    payOut(*this);
+    if (!sounds().PlayInGroup(CSoundsList::GROUP_HUD, CSoundsList::BUTTON_COLLECT_CLICK))
+        sounds().PlayInGroup(CSoundsList::GROUP_HUD, CSoundsList::BUTTON_CLICK);
+    RemoveSelf();
+}
+
+void CFreeRotationResults::payOut(CModule& sender) {
+    sender.SendMessageExclude(MessagesVO::UPDATE_HUD_BALANCE);
+    sender.SendMessageExclude(CExtraFreeRotationMessages::DESTROY);
+    sender.SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
     if (const Coupon& coupon = slotServer().coupon; coupon.IsCoupon() && !shared().isMobile())
         LobbyDataSender::sendUpFreeSpinsCoupon(slotServer().GetFreeSpinsTotalWin(), coupon);
     LobbyDataSender::sendUpFreeSpinsFinished();
     LobbyDataSender::sendUpBonusOrFreeSpinsEnd();
-    if (!sounds().PlayInGroup(CSoundsList::GROUP_HUD, CSoundsList::BUTTON_COLLECT_CLICK))
-        sounds().PlayInGroup(CSoundsList::GROUP_HUD, CSoundsList::BUTTON_CLICK);
-    RemoveSelf();
 }
 
 void CFreeRotationResults::StartDestroy() {

@@ -18,6 +18,9 @@ public:
     /// Of `doc` it reads "gamewin", the win that started the run, and "summ", the total with that win.
     explicit CFreeRotationResults(const Value& doc, bool isGiftRotations = false, int bonusId = 0);
 
+    /// Ends the mode, shows the balance and tells the lobby. Also for a feature with a results pop-up of its own.
+    static void payOut(CModule& sender);
+
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;

@@ -1,0 +1,40 @@
+#include "engine/games/slotgame/features/base/SpinEndHold.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/shared/MessagesVO.h"
+
+namespace solvenna::engine {
+
+void SpinEndHold::set(bool held) {
+    shared().isCantStartBigWin = held_ = held;
+}
+
+std::optional<int> SpinEndHold::answer(const Envelope& msg) const {
+    if (msg.is(MessagesVO::IS_WIN_PAUSED))
+        return held_ ? 1 : 0;
+    if (msg.is(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE))
+        return held_ ? CCollectFeaturePopupHandlerMessages::HOLD_FOR_ANIMATION : 0;
+    return std::nullopt;
+}
+
+void SpinEndHold::release() {
+    held_ = false;
+    if (std::exchange(shared().isCantStartBigWin, false) &&
+        CSlotSoundsController::processBigWins(slotServer().GetJackpotWin() > 0))
+        feature_.SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+    resumeSpinEnd(feature_);
+}
+
+void SpinEndHold::resumeSpinEnd(CModule& feature) {
+    const bool hasWinDisplay = feature.SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
+    // In auto spin it is the win display that gives the go signal.
+    if (feature.IsLive() && (!hasWinDisplay || !shared().IsAutoStart))
+        feature.SendMessageExclude(MessagesVO::END_SLOTS);
+}
+
+} // namespace solvenna::engine

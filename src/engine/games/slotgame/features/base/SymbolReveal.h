@@ -1,0 +1,50 @@
+// The base of features that turn mystery symbols into ordinary ones when the reels have stopped. The cells change at
+// once, each under a clip, and the spin's end waits for the clips. A game's class gives only its table.
+#pragma once
+
+#include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/features/base/SpinEndHold.h"
+#include "platform/movie/Clip.h"
+
+namespace solvenna::engine {
+
+class CSlots;
+
+class SymbolReveal : public CSlotBaseController {
+public:
+    /// Is a reveal due or playing?
+    static constexpr Message<> IS_ACTIVE{"IS_ACTIVE"};
+    /// It is over, and those who waited for it have been told.
+    static constexpr Message<> ENDED{"ENDED"};
+
+    struct Table {
+        std::string_view clipName;
+        /// Every id above this one is a mystery symbol.
+        int lastPlainId;
+        /// By the remainder of the mystery id over `lastPlainId`. With 0, or no entry, the cell stays as it is.
+        std::vector<int> symbols;
+    };
+
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+protected:
+    SymbolReveal(CSlots& reelsView, Table table);
+
+private:
+    void collectCells();
+    void playClips();
+    void changeSymbols();
+    void finish();
+    void clear();
+
+    Table table_;
+    std::vector<Point> positions_;
+    Ref<Container> layer_;
+    std::vector<int> cells_;
+    std::vector<Ref<Clip>> clips_;
+    Connection end_;
+    SpinEndHold hold_{*this};
+};
+
+} // namespace solvenna::engine

@@ -1,0 +1,58 @@
+#include "engine/games/slotgame/features/bramquist/FeatureBackground.h"
+
+#include "engine/Tweens.h"
+#include "engine/core/loader/ResourcesManager.h"
+
+namespace solvenna::engine {
+
+FeatureBackground::FeatureBackground(Container& reelsView) {
+    layer_->setInputEnabled(false);
+    if (Container* parent = reelsView.parent())
+        parent->addChildAt(layer_, parent->indexOf(reelsView));
+}
+
+bool FeatureBackground::isShown() const {
+    return layer_->numChildren() > 0;
+}
+
+void FeatureBackground::show() {
+    if (!clip_)
+        clip_ = findAsset("mcFeatureBackground");
+    if (!clip_)
+        return;
+    leaving_ = false;
+    killTweensOf(*clip_);
+    layer_->addChild(clip_).setAlpha(1);
+}
+
+void FeatureBackground::remove() {
+    if (!isShown())
+        return;
+    killTweensOf(*clip_);
+    clip_->removeFromParent();
+}
+
+void FeatureBackground::fadeIn(Seconds time) {
+    if (isShown() && !leaving_)
+        return;
+    const double from = isShown() ? clip_->alpha() : 0;
+    show();
+    if (!isShown())
+        return;
+    clip_->setAlpha(from);
+    tween(*layer_, *clip_, time).alpha(1);
+}
+
+void FeatureBackground::fadeOut(Seconds time) {
+    if (!isShown())
+        return;
+    leaving_ = true;
+    tween(*layer_, *clip_, time).alpha(0).then([layer = layer_.get()] { layer->removeAllChildren(); });
+}
+
+void FeatureBackground::dispose() {
+    remove();
+    layer_->removeFromParent();
+}
+
+} // namespace solvenna::engine
