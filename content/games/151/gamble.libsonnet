@@ -100,4 +100,4 @@ function(game)
       card_turn: sound.whoosh(),
       collect: sound.coins(),
     } + { ['gamble_win_' + round]: sound.win(root + 10 + 2 * round, 3 + round, sound.instruments.bell) for round in std.range(1, 5) },
-  ) { linesFooter: 'Lines pay from the left. With ' + rule.count + ' zebras in a line you may gamble the win.' }
+  ) { ruleNotes+: [rule.count + ' zebras in a line let you gamble the win on red or black.'] }

@@ -50,19 +50,31 @@ function(game)
     kit.at(kit.grid(std.length(rules.lines), 5, 148, 325 / std.ceil(std.length(rules.lines) / 5), diagram), m.centerX, BODY_Y),
   ] };
 
-  local listPage(title, items) = { title: title, footer: 'For entertainment only. Coins have no cash value.', body: [
-    card(752, 322, m.centerX, BODY_Y),
-    kit.at(kit.column(std.length(items), 300 / std.length(items), function(i) [
-      kit.at(kit.star(13), -340, 0),
-      kit.at(kit.paragraph(items[i], 19, 660, 56) { align: 'left' }, 20, 0),
-    ]), m.centerX, BODY_Y),
-  ] };
+  local list(items, size, height, y) =
+    local pitch = (height - 16) / std.length(items);
+    [
+      card(752, height, m.centerX, y),
+      kit.at(kit.column(std.length(items), pitch, function(i) [
+        kit.at(kit.star(size * 0.68), -348, 0),
+        kit.at(kit.paragraph(items[i], size, 684, pitch) { align: 'left', shrink: true }, 20, 0),
+      ]), m.centerX, y),
+    ];
+  local listPage(title, items) =
+    { title: title, footer: 'For entertainment only. Coins have no cash value.', body: list(items, 18, 322, BODY_Y) };
   local rulesPage = listPage('RULES', game.ruleNotes + [
-    'Only the highest win on each line is paid.',
-    'Wins on different lines are added together.',
-    'Scatter wins are added to line wins.',
+    'Only the highest win on each line is paid. Line and scatter wins add up.',
     'The total bet is the line bet times the number of lines played.',
   ]);
+  // A paytable that is too short for a rules page tells of the game's features below its special symbols.
+  local specialCard(i) =
+    local x = m.centerX + (i - (std.length(specials) - 1) / 2) * columnWidth, y = BODY_Y - 105;
+    local rows = prizes(specials[i], x + 56, y, 18);
+    [card(columnWidth - 8, 112, x, y), picture(specials[i].id, 0.74, if std.length(rows) == 0 then x else x - 54, y)] + rows;
+  local wildNotes = ['WILD: ' + game.symbols['' + symbol.id].note for symbol in withRole(['wild'])];
+  local featuresPage = specialPage {
+    title: 'FEATURES',
+    body: std.flattenArrays(kit.times(std.length(specials), specialCard)) + list(wildNotes + game.ruleNotes, 17, 202, BODY_Y + 60),
+  };
   local controlsPage = listPage('HOW TO PLAY', [
     'Press SPIN, or tap the reels, to play. Press again to stop them early.',
     'Use − and + to change your lines and your bet, or tap the total bet.',
@@ -73,7 +85,7 @@ function(game)
   local count = game.paytablePages;
   local contents =
     (if count < 5 then [pays('PAYTABLE', ['high', 'low'])] else [pays('TOP SYMBOLS', ['high']), pays('MORE SYMBOLS', ['low'])])
-    + [specialPage, linesPage, rulesPage, controlsPage];
+    + [if count < 4 then featuresPage else specialPage, linesPage, rulesPage, controlsPage];
 
   {
     library: {
