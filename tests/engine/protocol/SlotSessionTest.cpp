@@ -143,6 +143,8 @@ TEST_F(SlotSessionTest, AnErrorOrAnIncompleteWindowIsReportedAndNeverShown) {
           {R"({"cmd": "error", "code": 7})", "Server interface error 7 http://games.test/spin?bet=10&lines=20"},
           {R"({"cmd": "error"})", "Server interface error 0 "},
           {R"({"wheels": [1, 2], "win": 5})", "Slot parse spin error"},
+          {R"({"wheels": [1, "two", 3]})", "Slot parse spin error"},
+          {R"({"wheels": [1, 2, 3], "recursion": [{"wheels": [4]}]})", "Slot parse spin error"},
           {"[]", "Slot parse spin error"}}) {
         spin({reply});
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre(StartsWith(report))) << reply;

@@ -120,6 +120,16 @@ INSTANTIATE_TEST_SUITE_P(SlotReels, EveryGame,
                          Values(SlotTest::OSTRIVAL, SlotTest::KASTILOO, SlotTest::TOBBRICK, SlotTest::OMBRESK),
                          [](const auto& game) { return split(game.param, "/")[1]; });
 
+TEST_F(SlotReels, ARespinThatDoesNotFillTheReelsIsNeverShown) {
+    start(KASTILOO);
+    standIn().forceOutcome("respin");
+    patchReply("bonus", R"({"data": {"wheels": [5, 6]}})"_value);
+    startSpin();
+    waitFor([&] { return !eventsOf("ERROR").empty(); }, "the error");
+    runFor(5s);
+    EXPECT_EQ(spy().count(MessagesVO::LAST_REEL_STOPED), 1);
+}
+
 TEST_F(SlotReels, AFirePassesFromReelToReelAndSoundsItsOutcome) {
     start(KASTILOO);
     moveReels(TEASE);

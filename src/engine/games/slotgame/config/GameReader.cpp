@@ -168,20 +168,24 @@ std::vector<BonusGameVO> readBonusGames(const Xml& node) {
     return games;
 }
 
-/// The movers divide by these, so anything but a positive number leaves the default.
-CReelMotionParams readMotionParams(const Xml& node, std::string_view prefix) {
-    CReelMotionParams params;
+/// The movers divide by these, so anything but a positive number is passed over.
+void readMotionParams(const Xml& node, std::string_view prefix, CReelMotionParams& params) {
     for (const auto& [name, member] :
          {std::pair{"a1", &params.A1}, {"a2", &params.A2}, {"a3", &params.A3}, {"v", &params.V}}) {
         const double given = node.attribute(concat(prefix, name)).number();
         if (given > 0 && std::isfinite(given))
             *member = given;
     }
-    return params;
 }
 
-CReelMotion readMotion(const Xml& node) {
-    return {.Normal = readMotionParams(node, ""), .Fire = readMotionParams(node, "f")};
+/// Several children of one name add up.
+CReelMotion readMotion(const Xml& list, std::string_view name) {
+    CReelMotion motion;
+    for (const Xml& node : list.children(name)) {
+        readMotionParams(node, "", motion.Normal);
+        readMotionParams(node, "f", motion.Fire);
+    }
+    return motion;
 }
 
 std::vector<AniVO> readAnis(const Xml& node) {
@@ -270,7 +274,7 @@ private:
 void readReels(const GameElement& node, GameVO& game) {
     game.ReelSymbols = readStrips(node["reel_symbols"]);
     game.ReelSymbolsFeature = readStrips(node["reel_symbols_feature"]);
-    game.ReelsMotion = {readMotion(node["reels_motion"]["base"]), readMotion(node["reels_motion"]["freespin"])};
+    game.ReelsMotion = {readMotion(node["reels_motion"], "base"), readMotion(node["reels_motion"], "freespin")};
     game.WheelsDt = readItems(node["wheels_dt"], "wheel", WHEEL_DT);
     game.BezierSlotMoverCoeficients = readItems(node["bezier_slot_mover"], "state", BEZIER_STATE);
     for (const Xml& set : node["sequence_mover"].children())

@@ -189,10 +189,24 @@ bool CSlotGameServerInterface::sendSpinRequest(Owner owner, Callback onLoaded) {
     return true;
 }
 
+/// Reels that stopped on the previous window, or on part of one, would show a result that the server never sent.
+bool CSlotGameServerInterface::checkWindows(const Value& node) const {
+    const auto fillsReels = [this](const Value& board) {
+        const std::vector<double> symbols = board[WHEELS].numbers();
+        return countOf(symbols) >= std::max(windowSize_, 1) &&
+               std::ranges::all_of(symbols, [](double symbol) { return std::isfinite(symbol); });
+    };
+    bool isWhole = fillsReels(node);
+    for (const Value& step : node[RECURSION])
+        isWhole = isWhole && fillsReels(step);
+    if (!isWhole)
+        LobbyDataSender::sendUpError("Slot parse spin error: the reply does not fill the reels");
+    return isWhole;
+}
+
 void CSlotGameServerInterface::onSpinReply(const Value& reply) {
-    // Stopping on the previous window, or on part of one, would show a result that the server never sent.
-    if (reply[WHEELS].size() < std::max(windowSize_, 1))
-        return LobbyDataSender::sendUpError("Slot parse spin error: the reply does not fill the reels");
+    if (!checkWindows(reply))
+        return;
 
     ParseSpinNode(reply);
     if (GlobalLevelChanged)
@@ -349,7 +363,10 @@ void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int
                                                 ReplyHandler onLoaded) {
     const UrlVariables params = bonusParams(bonusKey, step, options);
     recordRequest(game().Params.BonusURL, params);
-    send(game().Params.BonusURL, params, ownedBy(owner, std::move(onLoaded)));
+    send(game().Params.BonusURL, params, [this, deliver = ownedBy(owner, std::move(onLoaded))](const Value& reply) {
+        if (!reply[DATA].has(WHEELS) || checkWindows(reply[DATA]))
+            deliver(reply);
+    });
 }
 
 void CSlotGameServerInterface::selectRow(int row) {

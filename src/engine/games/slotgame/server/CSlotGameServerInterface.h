@@ -20,7 +20,7 @@ public:
     /// Fetches the feature string again.
     void sendInitRequest(Owner owner, Callback onEnd);
     void sendClearFeatureRequest(Owner owner, Callback onEnd);
-    /// Hands the reply to the caller unread.
+    /// Hands the reply to the caller unread, unless the spin in it does not fill the reels.
     void sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner, ReplyHandler onLoaded);
     /// Goes over a connection of its own, so that it cannot displace a spin. The reply is only checked for errors.
     void selectRow(int row);
@@ -61,6 +61,8 @@ private:
     double startBet() const;
     void sendGameParams() const;
 
+    /// False, after telling the lobby, if the spin or a step of its cascade lacks symbols.
+    bool checkWindows(const Value& node) const;
     void onSpinReply(const Value& reply);
     void requestLevelBets();
     void onLevelBetsReply(const Value& reply);
