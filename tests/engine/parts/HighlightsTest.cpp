@@ -120,6 +120,13 @@ TEST_F(Highlights, SymbolsLightWhileTheirConditionsHold) {
     }
 }
 
+TEST_F(Highlights, TheReelsOfARespinLightBesideAHeldOne) {
+    highlight(twos());
+    deal("2.. .2. 2.. ... 2..");
+    stop({1, 2, 3, 4});
+    EXPECT_THAT(cellsWith("Glow"), ElementsAre(4, 6));
+}
+
 TEST_F(Highlights, FeaturesVetoReelsAndCellsAndGiftSpinsHaveNone) {
     highlight(twos());
     spy().onMessage = [](const Envelope& msg) {

@@ -42,7 +42,8 @@ TEST_F(GameReaderTest, ListsKeepTheOrderThatTheirUsersExpect) {
 }
 
 TEST_F(GameReaderTest, AMotionValueThatIsNotPositiveKeepsItsDefault) {
-    const auto game = read(R"(<reels_motion><base v="1200" a1="0" a2="fast" a3="-1"/><base fv="1500"/></reels_motion>)");
+    const auto game =
+        read(R"(<reels_motion><base v="1200" a1="0" a2="fast" a3="-1"/><base fv="1500"/></reels_motion>)");
     EXPECT_THAT(game->ReelsMotion.Base.Normal, FieldsAre(17000, 17000, 5000, 1200));
     EXPECT_EQ(game->ReelsMotion.Base.Fire.V, 1500);
     EXPECT_EQ(game->ReelsMotion.FreeSpin.Normal.V, 900);

@@ -63,7 +63,10 @@ TEST_F(SlotResult, ANewLevelsCouponTakesThePlaceOfBigWinAndBadges) {
     start(OSTRIVAL);
     standIn().forceOutcome("bigwin");
     patchReply("spin", R"({"badges": "FiveInARow"})"_value);
+    // A lobby that has no window to show lets go at once.
+    theEngine().on("COUPONS", this, [this] { slot().SendMessageToAll(MessagesVO::FROM_CLIENT_UNLOCK_SPACE); });
     spin();
+    EXPECT_EQ(send(MessagesVO::IS_WIN_PAUSED), 0);
     EXPECT_THAT(notices(), ElementsAre("COUPONS"));
     EXPECT_THAT(eventsOf("COUPONS"), ElementsAre(EndsWith(";new_level")));
     EXPECT_THAT(eventsOf("TOTAL_INFO"), Contains(HasSubstr(";2;")));

@@ -1,4 +1,6 @@
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/config/CCasinoConfig.h"
+#include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/games/slotgame/FeatureSoundsLoader.h"
 #include "engine/games/slotgame/config/MobileSlotConfig.h"
 #include "engine/games/slotgame/controller/CSlotController.h"
@@ -134,6 +136,8 @@ TEST_F(SlotStart, AFeatureGetsItsSoundsOrLearnsThatThereAreNone) {
 
 TEST_F(SlotStart, TheDesktopPlaysBeforeItsSoundsHaveCome) {
     patchReply("sounds.movie", {}, 2s);
+    // The desktop never scales a game: its host makes the stage as large as the art.
+    sim().stage().resize(800, 556);
     start(DESKTOP);
     EXPECT_EQ(theEngine().loadingProgressState(), 2);
     EXPECT_EQ(findModule<CSlotSoundsController>(), nullptr);
@@ -158,6 +162,28 @@ TEST_F(SlotStart, ALostConnectionEndsTheSession) {
     runFor(60s);
     EXPECT_THAT(eventsOf("ERROR"), ElementsAre("Slot Connection Error"));
     EXPECT_EQ(slotServer().GetKey(), "");
+}
+
+TEST_F(SlotStart, ARefusedLoginIsToldInABoxOrElseByTheLobby) {
+    const auto refuseLogin = [this] {
+        lobbyEvents.clear();
+        shared().CasinoConfig->GetAutorizationURL = "/login";
+        reply("login", R"({"error": 1001})"_value);
+        slotServer().InitByLogin("demo", "wrong", [] { FAIL(); });
+        runFor(1s);
+        EXPECT_EQ(slotServer().GetKey(), "");
+    };
+    start(OSTRIVAL);
+    AssetManager::removeAsset("MessageBoxWin");
+    refuseLogin();
+    EXPECT_THAT(eventsOf("ERROR"), ElementsAre(StartsWith("Your session has ended")));
+
+    start(DESKTOP);
+    refuseLogin();
+    EXPECT_THAT(eventsOf("ERROR"), IsEmpty());
+    EXPECT_THAT(textOf("Txt"), StartsWith("Your session has ended"));
+    tap("BtnCancel");
+    EXPECT_FALSE(isVisible("BtnOk"));
 }
 
 TEST_F(SlotStart, AGiftWinsOverACouponAndACouponNeedsItsNumber) {

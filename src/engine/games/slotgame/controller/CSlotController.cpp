@@ -60,12 +60,14 @@ void CSlotController::startLobbyFreeSpins() {
 void CSlotController::startPendingBonus() {
     if (SendMessageExclude(PAUSE_BONUS) != 0)
         return;
-    if (SendMessageExclude(BonusGameHolderMessages::IS_LIVE) != 0 ||
-        SendMessageExclude(CExtraFreeRotationMessages::IS_LIVE) != 0) {
-        logLine("[WARNING] A bonus was asked to start while another runs");
+    // The HUD asks whenever it prompts for free spins, also for those from the lobby, which have no pending bonus.
+    const BonusGameVO* bonus = Generator::generateBonusGame();
+    if (!bonus)
         return;
-    }
-    if (const BonusGameVO* bonus = Generator::generateBonusGame())
+    if (SendMessageExclude(BonusGameHolderMessages::IS_LIVE) != 0 ||
+        SendMessageExclude(CExtraFreeRotationMessages::IS_LIVE) != 0)
+        logLine("[WARNING] A bonus was asked to start while another runs");
+    else
         start(*bonus);
 }
 

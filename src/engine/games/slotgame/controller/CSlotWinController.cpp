@@ -159,31 +159,20 @@ void CSlotWinController::updateMultipleFuture() {
 
 void CSlotWinController::reportToLobby() {
     LobbyDataSender::sendUpCommonInfo();
-    const bool levelCouponSent = serverInterface().GlobalLevelChanged && sendCoupon("new_level");
-    if (!Engine::state().testLaunch)
-        reportBadges(levelCouponSent);
-}
 
-bool CSlotWinController::sendCoupon(std::string_view kind) {
-    Coupon& coupon = serverInterface().coupon;
-    if (!coupon.IsCoupon())
-        return false;
-    LobbyDataSender::sendUpCoupon(kind, std::exchange(coupon, {}));
-    return true;
-}
+    CSlotGameServerInterface& server = serverInterface();
+    const std::string badges = Engine::state().testLaunch ? "" : std::exchange(server.Badges, {});
+    // A new level's coupon takes the place of every badge.
+    const bool hasLevelCoupon = server.coupon.IsCoupon() && server.GlobalLevelChanged;
+    const bool sendsCoupon =
+        hasLevelCoupon || (server.coupon.IsCoupon() && ArrayUtils::contains(split(badges, ","), COUPON_BADGE));
+    const bool sendsBadges = !hasLevelCoupon && !badges.empty() && badges != COUPON_BADGE;
 
-void CSlotWinController::reportBadges(bool levelCouponSent) {
-    const std::string badges = std::exchange(serverInterface().Badges, {});
-    if (badges.empty())
-        return;
-    const bool sendsCoupon = !levelCouponSent && ArrayUtils::contains(split(badges, ","), COUPON_BADGE) &&
-                             serverInterface().coupon.IsCoupon();
-    const bool sendsBadges = !levelCouponSent && badges != COUPON_BADGE;
     // Only the lobby ends the hold, and it may do so from inside the event.
-    if (levelCouponSent || sendsCoupon || sendsBadges)
+    if (!badges.empty() && (sendsCoupon || sendsBadges))
         shared().isWinPaused = true;
     if (sendsCoupon)
-        sendCoupon("badge");
+        LobbyDataSender::sendUpCoupon(hasLevelCoupon ? "new_level" : "badge", std::exchange(server.coupon, {}));
     if (sendsBadges)
         LobbyDataSender::sendUpBadges(badges);
 }

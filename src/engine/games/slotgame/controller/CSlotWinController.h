@@ -31,8 +31,6 @@ private:
     void CreatePseudoLines();
     void updateMultipleFuture();
     void reportToLobby();
-    bool sendCoupon(std::string_view kind);
-    void reportBadges(bool levelCouponSent);
 
     Weak<CSlots> reelsView_;
     Weak<Container> extraAniLayer_;

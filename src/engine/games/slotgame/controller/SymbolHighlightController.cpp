@@ -84,9 +84,10 @@ void SymbolHighlightController::startOver() {
 void SymbolHighlightController::checkReel(int reel) {
     if (step_ == GAVE_UP || !ArrayUtils::contains(options_.reels, reel))
         return;
+    // Reels that a respin holds never report. That ends the search, unless this reel has a match to take it up again.
     if (hasIndex(options_.reels, step_) && reel > options_.reels[step_])
         step_ = GAVE_UP;
-    else if (playsInThisSpin())
+    if (playsInThisSpin())
         step_ = searchReel(reel) ? step_ + 1 : GAVE_UP;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/games/slotgame/slotmover/down_symbol/CSlotDownMover.h"
 
 #include "engine/Tweens.h"
+#include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/config/CCasinoConfig.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -97,7 +99,9 @@ void CSlotDownMover::drop() {
     state_ = State::STABLE_DOWN;
     recursionNumber_ = 0;
 
-    const auto frames = [](Seconds time) { return Frames{time.count() * params().AnimationFPS}; };
+    // A rate of -1 stands for the casino's.
+    const double rate = params().AnimationFPS > 0 ? params().AnimationFPS : shared().CasinoConfig->AnimationFPS;
+    const auto frames = [rate](Seconds time) { return Frames{time.count() * rate}; };
     const double haste = isTurbo_ ? TURBO_SPEED_UP : 1;
     const Seconds outTime = TIME_REMOVE_ONE_POSITION * rows_ / haste;
     const Seconds inTime = TIME_MOVE_ONE_POSITION * (rows_ + 1) / haste;
