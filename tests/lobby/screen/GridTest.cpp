@@ -81,7 +81,6 @@ TEST_F(GridTest, ALongPressOffersToRemoveAGameFromBothItsTiles) {
              release
              hold game186 2.5
              expect AlertPrompt "Remove Tobbrick*"
-             wait 0.5
              tap AlertPrompt.btnOk
              expect game186.cloud
              expect bigGame186.cloud
