@@ -1,0 +1,107 @@
+#include "engine/games/slotgame/features/collect/CollectMeter.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/shared/MessagesVO.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/core/components/LobbyDataSender.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+void MeterText::show(std::string text) const {
+    if (field_)
+        field_->setText(std::move(text));
+}
+
+void CollectMeter::init() {
+    art_ = addChild(asset(clipName_));
+    art_->gotoAndStop(1);
+    setUp();
+    if (button_ == LobbyButton::Wanted && shared().isMobile())
+        LobbyDataSender::sendShowFeatureBtn(true);
+}
+
+int CollectMeter::ProcessMessage(const Envelope& msg) {
+    if (!msg.is(MessagesVO::END_SLOTS))
+        return react(msg);
+    if (!shared().IsFreeRotating)
+        onSpinEnd();
+    return 1;
+}
+
+bool CollectMeter::react(const Envelope& msg) {
+    if (msg.isAnyOf(MessagesVO::START_FREE_ROTAION, MessagesVO::START_BONUS))
+        setVisible(false);
+    else if (msg.isAnyOf(MessagesVO::END_FREE_ROTATION, MessagesVO::END_BONUS))
+        setVisible(true);
+    else
+        return false;
+    return true;
+}
+
+void CollectMeter::dispose() {
+    for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
+        text->dispose();
+    CCollectFeaturePopupHandler::dispose();
+}
+
+void CollectMeter::setVisible(bool visible) {
+    if (!shared().isMobile())
+        CModule::setVisible(visible);
+}
+
+Ref<Clip> CollectMeter::part(std::string_view path) const {
+    Clip* clip = art_->find<Clip>(path);
+    if (!clip) {
+        logMissing(path);
+        return make<Clip>();
+    }
+    clip->gotoAndStop(1);
+    return clip;
+}
+
+MeterText CollectMeter::addText(std::string_view path) {
+    const Ref<BitmapTextField> field = BitmapTextField::initBitmapText(*art_, path);
+    if (field)
+        texts_.push_back(field);
+    else
+        logMissing(path);
+    return MeterText(field);
+}
+
+void CollectMeter::logMissing(std::string_view path) const {
+    logLine(concat("[WARNING] The meter ", clipName_, " has no ", path));
+}
+
+void CollectMeter::signalChange() {
+    if (shared().isMobile())
+        SendMessageExclude(FeaturePanelMessages::SHOW_ACTION);
+}
+
+void CollectMeter::playSound(std::string_view name) {
+    sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, name);
+}
+
+void CollectMeter::startBonusUnlessWon() {
+    // Bonus symbols that pay nothing have a win display too, which may have been quicker.
+    if (serverInterface().GetWin() == 0 && !shared().IsFreeRotating)
+        SendMessageExclude(BonusGameHolderMessages::START);
+}
+
+void CollectMeter::grantFreeSpins(int count) {
+    FreeSpinState& run = CExtraFreeRotationMessages::state();
+    run.FreeSpinNumber = count;
+    run.FreeSpinsFromBonus = true;
+}
+
+bool CollectMeter::isResumed() {
+    return serverInterface().lastStep > 1;
+}
+
+} // namespace solvenna::engine
