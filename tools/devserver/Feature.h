@@ -33,6 +33,11 @@ public:
     /// knows what follows.
     virtual bool isWonNarrowlyBy(const Machine&, const Spin&) const { return true; }
 
+    /// For a meter: how much a paid spin adds to it, and whether that fills it. A full meter wins its bonus unless the
+    /// spin wins another.
+    virtual int gainFrom(const Spin&) const { return 0; }
+    virtual bool isFilledBy(const Play&, const Spin&) const { return false; }
+
     /// Sees every paid spin before it is paid out, and may add to its wins and to the reply.
     virtual void onPaidSpin(Play&, Spin&, Json& /*reply*/) const {}
 

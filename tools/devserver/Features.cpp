@@ -665,6 +665,70 @@ private:
     std::vector<Json> prizes_;
 };
 
+/// Each `symbol` that a paid spin shows counts towards a meter of `stages`, each of which takes `perStage`. The full
+/// meter wins `spins` free spins and starts again.
+class StagedMeter : public Feature {
+public:
+    explicit StagedMeter(const Json& settings)
+        : symbol_(settings.at("symbol")), stages_(settings.at("stages")), perStage_(settings.at("perStage")), spins_(settings.at("spins")) {
+        if (stages_ < 1 || perStage_ < 1)
+            throw std::runtime_error("a meter needs stages to fill");
+    }
+
+    int gainFrom(const Spin& spin) const override {
+        return static_cast<int>(std::count(finalWindow(spin).begin(), finalWindow(spin).end(), symbol_));
+    }
+
+    bool isFilledBy(const Play& play, const Spin& spin) const override { return totalAfter(play, spin) == full(); }
+
+    void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
+        const bool wins = play.prize == this;
+        const int total = wins ? full() : std::min(totalAfter(play, spin), full() - 1);
+        reply["feature"] = featureString(total);
+        play.seat.progress[name] = wins ? 0 : total;
+    }
+
+    void describe(Play& play, Json& reply) const override { reply["feature"] = featureString(stored(play)); }
+
+    void clear(Play& play) const override { play.seat.progress.erase(name); }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        bonus.cells = machine.find(bonus.window, symbol_);
+        bonus.granted = spins_;
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        Json node = play.payOut(play.spin({}), bonus);
+        describe(play, node);
+        return countedStep(play, bonus, std::move(node));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+private:
+    int full() const { return stages_ * perStage_; }
+    int stored(const Play& play) const { return std::clamp(play.seat.progress.value(name, 0), 0, full() - 1); }
+
+    /// What a stage cannot take is lost, so that the player sees each one filled.
+    int totalAfter(const Play& play, const Spin& spin) const {
+        const int before = stored(play);
+        return std::min(before + gainFrom(spin), (before / perStage_ + 1) * perStage_);
+    }
+
+    /// "count;maximum;" for each stage, the last stage first.
+    std::string featureString(int total) const {
+        std::string text;
+        for (int stage = stages_ - 1; stage >= 0; --stage)
+            text += std::to_string(std::clamp(total - stage * perStage_, 0, perStage_)) + ";" + std::to_string(perStage_) + ";";
+        return text;
+    }
+
+    int symbol_;
+    int stages_;
+    int perStage_;
+    int spins_;
+};
+
 /// Lines with a wild pay `factors` times as much, by the board of the cascade.
 class WildMultiplier : public Feature {
 public:
@@ -757,6 +821,7 @@ constexpr std::array KINDS{
     Kind{"fixedRespins", "respin", make<FixedRespins>},    Kind{"gamble", "gamble", make<Gamble>},
     Kind{"wildMultiplier", "", make<WildMultiplier>},      Kind{"jackpot", "jackpot", make<Jackpot>},
     Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>}, Kind{"stickySpins", "", make<StickySpins>},
+    Kind{"stagedMeter", "freespins", make<StagedMeter>},
 };
 
 } // namespace

@@ -60,10 +60,13 @@ Stake readStake(const Play& play, const Query& query) {
 }
 
 /// A feature with a bonus to play goes before one that only pays.
-const Feature* featureWonBy(const std::vector<const Feature*>& features, const Machine& machine, const Spin& spin) {
+const Feature* featureWonBy(const std::vector<const Feature*>& features, const Play& play, const Spin& spin) {
     const Feature* won = nullptr;
     for (const Feature* feature : features)
-        if ((!won || (won->bonusId == 0 && feature->bonusId != 0)) && feature->isWonBy(machine, spin))
+        if ((!won || (won->bonusId == 0 && feature->bonusId != 0)) && feature->isWonBy(play.machine(), spin))
+            won = feature;
+    for (const Feature* feature : features)
+        if ((!won || won->bonusId == 0) && feature->isFilledBy(play, spin))
             won = feature;
     return won;
 }
@@ -103,16 +106,17 @@ Json spin(Play& play, const Query& query) {
 
     const auto features = play.game.enabledFeatures();
     SpinRules rules;
-    rules.prize = [&](const Spin& spin) { return featureWonBy(features, play.machine(), spin); };
+    rules.prize = [&](const Spin& spin) { return featureWonBy(features, play, spin); };
     Spin spin = play.spin(rules);
+    play.prize = rules.prize(spin);
 
     Json reply{
         {"cmd", "spin"}, {"jackpot", coins(play.world.jackpot())}, {"score_info", describeScore(play, levelRose)}};
     for (const Feature* feature : features)
         feature->onPaidSpin(play, spin, reply);
     reply.update(play.payOut(spin));
-    if (const Feature* won = rules.prize(spin); won && won->bonusId != 0)
-        play.award(*won, spin, reply);
+    if (play.prize && play.prize->bonusId != 0)
+        play.award(*play.prize, spin, reply);
 
     const auto bigWin = play.game.bigWinKind(spin.win(), play.stake);
     if (!bigWin.empty())

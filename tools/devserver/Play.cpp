@@ -19,6 +19,11 @@ struct Candidate {
     std::string bigWin() const { return play.game.bigWinKind(spin.win(), play.stake); }
     bool isSmallWin() const { return spin.win() > 0 && bigWin().empty(); }
 
+    bool collectsOne() const {
+        const auto features = play.game.enabledFeatures();
+        return std::any_of(features.begin(), features.end(), [&](const Feature* feature) { return feature->gainFrom(spin) == 1; });
+    }
+
     bool paysScatters() const {
         const auto& wins = spin.boards.front().wins;
         return std::any_of(wins.begin(), wins.end(), [](const Win& win) { return win.line == 0; });
@@ -52,7 +57,7 @@ struct PlainOutcome {
     bool (*matches)(const Candidate&);
 };
 
-constexpr std::array<PlainOutcome, 10> PLAIN_OUTCOMES{{
+constexpr std::array<PlainOutcome, 11> PLAIN_OUTCOMES{{
     {"plain", [](const Candidate&) { return true; }},
     {"loss", [](const Candidate& c) { return c.spin.win() == 0 && !c.teases(); }},
     {"win", [](const Candidate& c) { return c.isSmallWin() && !c.paysScatters() && !c.teases(); }},
@@ -62,6 +67,7 @@ constexpr std::array<PlainOutcome, 10> PLAIN_OUTCOMES{{
     {"badge", [](const Candidate& c) { return c.isSmallWin() && hasFullLine(c.play.machine(), c.spin); }},
     {"scatter", [](const Candidate& c) { return c.isSmallWin() && c.paysScatters(); }},
     {"fire", [](const Candidate& c) { return c.spin.win() == 0 && c.teasesWithFirstScatter(); }},
+    {"collect", [](const Candidate& c) { return c.spin.win() == 0 && !c.teases() && c.collectsOne(); }},
     {"cascade", [](const Candidate& c) { return c.isSmallWin() && c.spin.boards.size() > 2; }},
 }};
 

@@ -62,6 +62,8 @@ public:
     Stake stake;
     /// The outcome to which the last spin was forced; empty when it was left to chance or to given stops.
     std::string forcedOutcome;
+    /// The feature that the paid spin wins, if any; known before `Feature::onPaidSpin`.
+    const Feature* prize = nullptr;
 
 private:
     Spin spinTo(Stops stops, const SpinRules& rules) const;

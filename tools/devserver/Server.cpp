@@ -79,6 +79,14 @@ bool isOutcomeOfAFeature(const World& world, std::string_view outcome) {
     return false;
 }
 
+Feature& featureNamed(World& world, int gameId, std::string_view feature) {
+    Feature* found = gameWithId(world, gameId).findFeature(feature);
+    if (!found)
+        throw std::invalid_argument("game " + std::to_string(gameId) + " has no feature \"" + std::string(feature) +
+                                    "\"");
+    return *found;
+}
+
 } // namespace
 
 struct Server::State : World {
@@ -130,11 +138,13 @@ void Server::forceLuck(bool wins) {
 }
 
 void Server::setFeatureEnabled(int gameId, std::string_view feature, bool enabled) {
-    Feature* found = gameWithId(*state_, gameId).findFeature(feature);
-    if (!found)
-        throw std::invalid_argument("game " + std::to_string(gameId) + " has no feature \"" + std::string(feature) +
-                                    "\"");
-    found->enabled = enabled;
+    featureNamed(*state_, gameId, feature).enabled = enabled;
+}
+
+void Server::setMeter(int gameId, std::string_view feature, int count) {
+    Account account = state_->player();
+    account.seats[gameId].progress[featureNamed(*state_, gameId, feature).name] = count;
+    state_->save(account);
 }
 
 void Server::setGameLevel(int gameId, int level) {

@@ -80,7 +80,7 @@ public:
 
     /// Queues the outcome of the next spin, paid or free: "plain" (no feature), "loss", "win", "bigwin", "extrawin",
     /// "megawin", "badge" (five in a row), "scatter", "fire" (two scatters early enough to tease), "cascade" (at least
-    /// two winning boards), "freespins", "respin", "bonus", "jackpot", or the name of one of the game's features. The
+    /// two winning boards), "collect" (a loss that adds one to a meter), "freespins", "respin", "bonus", "jackpot", or the name of one of the game's features. The
     /// reels are searched for it, so the wins still match the symbols. A game that cannot produce it answers that spin
     /// with an error reply.
     void forceOutcome(std::string_view outcome);
@@ -93,6 +93,9 @@ public:
 
     /// Switches a feature of a game's rules file on or off, whatever the file says.
     void setFeatureEnabled(int gameId, std::string_view feature, bool enabled);
+
+    /// Sets how much the player has collected on a game's meter.
+    void setMeter(int gameId, std::string_view feature, int count);
 
     /// Sets the player level that unlocks a game.
     void setGameLevel(int gameId, int level);

@@ -1,4 +1,5 @@
-// Kastiloo: twenty-five lines, scatters that hold their reels for a respin, and two progressive jackpots.
+// Kastiloo: twenty-five lines, scatters that hold their reels for a respin, a dragon's egg that hatches into
+// free spins, and two progressive jackpots.
 local slot = import '../slotrules.libsonnet';
 
 slot.game {
@@ -32,13 +33,14 @@ slot.game {
     [9, 6],
     [10, 6],
   ]),
-  // Fewer wilds pay for the respins and jackpots.
-  wilds:: if game.enabled != [] then [0, 3, 2, 3, 2] else [0, 4, 3, 3, 2],
+  // Fewer wilds pay for the respins, jackpots and free spins.
+  wilds:: if game.enabled != [] then [0, 2, 2, 2, 2] else [0, 4, 3, 3, 2],
   strips: std.mapWithIndex(reel, game.wilds),
 
-  enabled:: ['respin', 'jackpot'],
+  enabled:: ['respin', 'jackpot', 'hatching'],
   featureRules:: {
     respin: { kind: 'respin', id: 3, symbol: slot.scatter, count: 3 },
+    hatching: { kind: 'stagedMeter', id: 4, symbol: slot.wild, stages: 4, perStage: 8, spins: 8 },
     // Five of a level's symbol on a line win it. It restarts at `seed` coins and grows by `share` of every bet.
     jackpot: {
       kind: 'jackpot',

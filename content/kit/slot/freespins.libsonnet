@@ -62,6 +62,13 @@ local wonResults(game) = results(game, 'WELL PLAYED', [['Opening spin', 'TxtWinB
 
   // The results of a run that a spin has won, for a game that brings the rest itself.
   results:: wonResults,
+  // The window before such a run.
+  startWindow(game, title, picture, words):: game.popups.dialog(title, [kit.at(kit.pulse(picture), side * 170, -46) for side in [-1, 1]] + [
+    kit.named('txtFreespinsCount', kit.title('', 112, 200), 0, -62),
+    kit.at(kit.title('FREE SPINS', 42, 400), 0, 36),
+    kit.at(kit.label(words, 20, 400), 0, 74),
+    kit.named('btnStart', kit.button('START', 240, 68), 0, 134),
+  ], 390),
 
   // Spins that scatters win.
   won: {
@@ -76,15 +83,7 @@ local wonResults(game) = results(game, 'WELL PLAYED', [['Opening spin', 'TxtWinB
       + if multiplier > 1 then ', with all wins x' + multiplier + '.' else '.',
     ],
     assets+: {
-      FreeRotationStart: popups.dialog('YOU HAVE WON', [
-        kit.at(kit.pulse('Symbol' + rule.symbol), side * 170, -46)
-        for side in [-1, 1]
-      ] + [
-        kit.named('txtFreespinsCount', kit.title('', 112, 200), 0, -62),
-        kit.at(kit.title('FREE SPINS', 42, 400), 0, 36),
-        kit.at(kit.label(if multiplier > 1 then 'Every win pays x' + multiplier else 'Good luck!', 20, 400), 0, 74),
-        kit.named('btnStart', kit.button('START', 240, 68), 0, 134),
-      ], 390),
+      FreeRotationStart: $.startWindow(game, 'YOU HAVE WON', 'Symbol' + rule.symbol, if multiplier > 1 then 'Every win pays x' + multiplier else 'Good luck!'),
       FreeRotationResults: wonResults(game),
       // The server does not send the multiplier with a new run, so the art states it.
       [if multiplier > 1 then 'FreeRotationMultiplier']:

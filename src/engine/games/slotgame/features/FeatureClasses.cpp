@@ -19,6 +19,12 @@
 #include "engine/games/slotgame/features/clock/ClockFeature.h"
 #include "engine/games/slotgame/features/nudge/BonusNudgeFeature.h"
 #include "engine/games/slotgame/features/nudge/NudgeFeature.h"
+#include "engine/games/slotgame/features/collect/CollectCrandolphsFeature.h"
+#include "engine/games/slotgame/features/collect/CollectFemberloFeature.h"
+#include "engine/games/slotgame/features/collect/CollectKlenmarFeature.h"
+#include "engine/games/slotgame/features/collect/CollectTraskellFSFeature.h"
+#include "engine/games/slotgame/features/collect/CollectTrevaldeFeature.h"
+#include "engine/games/slotgame/features/collect/SindraloFeature.h"
 #include "engine/games/slotgame/features/respins/ExtraFixedRespinFeature.h"
 #include "engine/games/slotgame/features/respins/RespinVariants.h"
 #include "engine/games/slotgame/features/skedwyn/SkedwynPopups.h"
@@ -108,6 +114,12 @@ FeatureClasses::FeatureClasses() {
     add<MultiplyFeature>("MultiplyFeature");
     add<ChangeBetPopup>("ChangeBetPopup");
     add<ChangeBetPopupYesNo>("ChangeBetPopupYesNo");
+    add<CollectCrandolphsFeature>("CollectCrandolphsFeature");
+    add<CollectFemberloFeature>("CollectFemberloFeature");
+    add<CollectKlenmarFeature>("CollectKlenmarFeature");
+    add<CollectTraskellFSFeature>("CollectTraskellFSFeature");
+    add<CollectTrevaldeFeature>("CollectTrevaldeFeature");
+    add<SindraloFeature>("SindraloFeature");
     add<RespinFeature>("RespinFeature");
     add<FixedRespinFeature>("FixedRespinFeature");
     add<ExtraFixedRespinFeature>("ExtraFixedRespinFeature");

@@ -32,12 +32,12 @@ void CollectCrandolphsFeature::onSpinEnd() {
         signalChange();
 }
 
-bool CollectCrandolphsFeature::react(const Envelope& msg) {
+bool CollectCrandolphsFeature::takeMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::END_BONUS))
         for (int index = 0; index < COUNTERS; ++index)
             if (const MeterCount value = counters_[index].value; value.isFull())
                 show(index, {0, value.maximum});
-    return CollectMeter::react(msg);
+    return CollectMeter::takeMessage(msg);
 }
 
 MeterCount CollectCrandolphsFeature::read(int index) {

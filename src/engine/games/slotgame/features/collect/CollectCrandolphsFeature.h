@@ -25,7 +25,7 @@ private:
 
     void setUp() override;
     void onSpinEnd() override;
-    bool react(const Envelope& msg) override;
+    bool takeMessage(const Envelope& msg) override;
 
     static MeterCount read(int index);
     void show(int index, MeterCount value);

@@ -45,7 +45,7 @@ void CollectKlenmarFeature::onSpinEnd() {
     signalChange();
 }
 
-bool CollectKlenmarFeature::react(const Envelope& msg) {
+bool CollectKlenmarFeature::takeMessage(const Envelope& msg) {
     if (msg.isAnyOf(MessagesVO::START_FREE_ROTAION, MessagesVO::START_BONUS)) {
         if (serverInterface().GetBonusId() != SCATTER_BONUS_ID)
             setVisible(false);

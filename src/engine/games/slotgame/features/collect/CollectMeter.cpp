@@ -29,13 +29,13 @@ void CollectMeter::init() {
 
 int CollectMeter::ProcessMessage(const Envelope& msg) {
     if (!msg.is(MessagesVO::END_SLOTS))
-        return react(msg);
+        return takeMessage(msg);
     if (!shared().IsFreeRotating)
         onSpinEnd();
     return 1;
 }
 
-bool CollectMeter::react(const Envelope& msg) {
+bool CollectMeter::takeMessage(const Envelope& msg) {
     if (msg.isAnyOf(MessagesVO::START_FREE_ROTAION, MessagesVO::START_BONUS))
         setVisible(false);
     else if (msg.isAnyOf(MessagesVO::END_FREE_ROTATION, MessagesVO::END_BONUS))

@@ -41,7 +41,7 @@ protected:
     /// After each spin outside free spins.
     virtual void onSpinEnd() {}
     /// Any other message; true if it is one of the meter's. By default the meter hides while a prize is played.
-    virtual bool react(const Envelope& msg);
+    virtual bool takeMessage(const Envelope& msg);
 
     Clip& art() const { return *art_; }
     /// A clip of the art, stopped on its first frame. A missing one is logged, and an empty clip stands in for it.

@@ -38,7 +38,7 @@ void CollectTraskellFSFeature::onSpinEnd() {
     }
 }
 
-bool CollectTraskellFSFeature::react(const Envelope& msg) {
+bool CollectTraskellFSFeature::takeMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS))
         shared().IsAutoStart ? closeAtOnce() : close();
     else if (msg.isAnyOf(SlotStatsMessages::SHOW_WININGS, CSlotReelsController::HIDE_SLOTS, AutoSpinsTableController::TOGGLE))

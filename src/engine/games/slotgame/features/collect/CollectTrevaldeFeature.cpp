@@ -32,7 +32,7 @@ void CollectTrevaldeFeature::onSpinEnd() {
     playRise();
 }
 
-bool CollectTrevaldeFeature::react(const Envelope& msg) {
+bool CollectTrevaldeFeature::takeMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS)) {
         if (removeRise()) {
             showCount(counter_.count);

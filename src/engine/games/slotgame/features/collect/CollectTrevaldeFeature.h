@@ -17,7 +17,7 @@ public:
 private:
     void setUp() override;
     void onSpinEnd() override;
-    bool react(const Envelope& msg) override;
+    bool takeMessage(const Envelope& msg) override;
 
     void playRise();
     void endRise();

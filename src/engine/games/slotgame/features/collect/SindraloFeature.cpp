@@ -19,10 +19,10 @@ void SindraloFeature::onSpinEnd() {
     show(counter);
 }
 
-bool SindraloFeature::react(const Envelope& msg) {
+bool SindraloFeature::takeMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_BONUS))
         show({0, FeatureFields::current().counter(0).maximum});
-    return CollectMeter::react(msg);
+    return CollectMeter::takeMessage(msg);
 }
 
 void SindraloFeature::show(MeterCount counter) {
