@@ -670,7 +670,10 @@ private:
 class StagedMeter : public Feature {
 public:
     explicit StagedMeter(const Json& settings)
-        : symbol_(settings.at("symbol")), stages_(settings.at("stages")), perStage_(settings.at("perStage")), spins_(settings.at("spins")) {
+        : symbol_(settings.at("symbol")),
+          stages_(settings.at("stages")),
+          perStage_(settings.at("perStage")),
+          spins_(settings.at("spins")) {
         if (stages_ < 1 || perStage_ < 1)
             throw std::runtime_error("a meter needs stages to fill");
     }
@@ -719,7 +722,8 @@ private:
     std::string featureString(int total) const {
         std::string text;
         for (int stage = stages_ - 1; stage >= 0; --stage)
-            text += std::to_string(std::clamp(total - stage * perStage_, 0, perStage_)) + ";" + std::to_string(perStage_) + ";";
+            text += std::to_string(std::clamp(total - stage * perStage_, 0, perStage_)) + ";" +
+                    std::to_string(perStage_) + ";";
         return text;
     }
 

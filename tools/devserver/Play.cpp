@@ -21,7 +21,8 @@ struct Candidate {
 
     bool collectsOne() const {
         const auto features = play.game.enabledFeatures();
-        return std::any_of(features.begin(), features.end(), [&](const Feature* feature) { return feature->gainFrom(spin) == 1; });
+        return std::any_of(features.begin(), features.end(),
+                           [&](const Feature* feature) { return feature->gainFrom(spin) == 1; });
     }
 
     bool paysScatters() const {

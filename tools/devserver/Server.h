@@ -80,9 +80,9 @@ public:
 
     /// Queues the outcome of the next spin, paid or free: "plain" (no feature), "loss", "win", "bigwin", "extrawin",
     /// "megawin", "badge" (five in a row), "scatter", "fire" (two scatters early enough to tease), "cascade" (at least
-    /// two winning boards), "collect" (a loss that adds one to a meter), "freespins", "respin", "bonus", "jackpot", or the name of one of the game's features. The
-    /// reels are searched for it, so the wins still match the symbols. A game that cannot produce it answers that spin
-    /// with an error reply.
+    /// two winning boards), "collect" (a loss that adds one to a meter), "freespins", "respin", "bonus", "jackpot", or
+    /// the name of one of the game's features. The reels are searched for it, so the wins still match the symbols. A
+    /// game that cannot produce it answers that spin with an error reply.
     void forceOutcome(std::string_view outcome);
 
     /// Queues the next spin's stops: for each reel, the index on its strip of the symbol in the top row.

@@ -1,1 +1,2 @@
-(import 'kit/slot/slot.libsonnet').files(import 'game.libsonnet')
+// The egg is added here, so that games derived from the theme can bring free spins of their own.
+(import 'kit/slot/slot.libsonnet').files((import 'game.libsonnet') + (import 'hatching.libsonnet'))

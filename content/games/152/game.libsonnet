@@ -3,7 +3,7 @@ local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
 
-slot.game + slot.respins.single + slot.panels.jackpot + (import 'hatching.libsonnet') + {
+slot.game + slot.respins.single + slot.panels.jackpot + {
   local game = self,
   rules: import 'rules.libsonnet',
   mascot: '🐲',

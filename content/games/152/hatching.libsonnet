@@ -1,11 +1,9 @@
 // Kastiloo's meter: the wizards on the reels hatch a dragon's egg in four stages, and the dragon brings free spins.
-// The egg hangs beside the machine, from a drawer that explains it. Both are drawn from the drawer's origin, which
-// lies above the middle of the screen.
+// The egg hangs on a banner beside the machine.
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
-local DRAWER = { width: 720, height: 190, y: -45, travel: 270 };
-local EGG = { x: -474, y: 290 };
+local EGG = { x: -78, y: 246 };
 local CHANGE_FRAMES = 20;
 
 local outline = 'M0 -50C24 -50 39 -14 39 12C39 36 22 50 0 50C-22 50 -39 36 -39 12C-39 -14 -24 -50 0 -50Z';
@@ -37,7 +35,6 @@ local STAGES = [
   },
 ];
 local count = std.length(STAGES);
-local stageX(i) = (i - count / 2) * 132;
 
 {
   local game = self,
@@ -48,7 +45,7 @@ local stageX(i) = (i - count / 2) * 132;
     { rect: [x - 2, -500, 4, 410], fill: kit.trim, stroke: [kit.ink, 1] }
     for x in [-44, 44]
   ] + [
-    { path: 'M-60 -96H60V128L0 156L-60 128Z', fill: [game.tone.mid, game.tone.dark, game.tone.edge], stroke: [kit.trim, 4] },
+    { path: 'M-60 -96H60V162L0 190L-60 162Z', fill: [game.tone.mid, game.tone.dark, game.tone.edge], stroke: [kit.trim, 4] },
     { rect: [-68, -103, 136, 11, 5], fill: kit.gold, stroke: [kit.ink, 1.5] },
   ] },
 
@@ -60,35 +57,19 @@ local stageX(i) = (i - count / 2) * 132;
       + if from == rest then {} else { scale: 0.4, brightness: 1, keys: [{ frame: to, scale: 1, brightness: 0, ease: 'backOut' }] },
       atEgg(kit.caption(STAGES[i].name, 18, 116), -72) { from: from, to: to },
       atEgg(kit.row(count, 20, function(pip) { circle: 6, fill: if pip <= i then kit.gold else game.tone.edge, stroke: [kit.trim, 1.5] }), 120) { from: from, to: to },
-      { rect: kit.box(120, 122, 12), stroke: ['#ffe27a', 3], x: stageX(i), y: DRAWER.y + 20, from: from, to: to },
     ],
   local change(i) = 2 + i * CHANGE_FRAMES,
 
   bonuses+: [{ id: rule.id, type: 'freeSpin' }],
-  params+: { feature_panel_height: DRAWER.travel, free_spin_count: [rule.spins] },
+  params+: { free_spin_count: [rule.spins] },
   ruleNotes+: [count * rule.perStage + ' wilds, ' + rule.perStage + " for each stage, hatch the dragon's egg and win " + rule.spins + ' free spins.'],
   sounds+: { featureCollected: kit.sound.fanfare(game.music.root + 7) },
   assets+: {
-    FeaturePanel: [
-      atEgg(banner),
-      kit.at([
-        kit.panel(DRAWER.width, DRAWER.height, game.tone, 20, 5),
-        kit.at(kit.caption('EVERY ' + rule.perStage + ' WILDS WAKE THE DRAGON A LITTLE MORE', 22, DRAWER.width - 40), 0, -64),
-        kit.at([
-          kit.glow(70),
-          kit.at(kit.title(rule.spins, 68, 120), 0, -12),
-          kit.at(kit.title('FREE SPINS', 20, 130), 0, 44),
-        ], stageX(count), 20),
-      ] + [
-        kit.at([kit.well(120, 122, game.tone), kit.at(kit.scaled(STAGES[i].art, 0.78), 0, -10), kit.at(kit.caption(STAGES[i].name, 17, 116), 0, 47)], stageX(i), 20)
-        for i in std.range(0, count - 1)
-      ], 0, DRAWER.y),
-    ],
     CollectFemberloFeature: {
       frames: count * CHANGE_FRAMES,
       labels: kit.times(count, function(i) ['stage' + i, 1 + i * CHANGE_FRAMES]),
       actions: [{ frame: 1, input: false }],
-      children: [atEgg(kit.glow(58, game.accent.light), -4)]
+      children: [atEgg(banner), atEgg(kit.title(rule.spins + ' FREE SPINS', 16, 116), 146), atEgg(kit.glow(58, game.accent.light), -4)]
                 + look(0, 1, 1)
                 + std.flattenArrays(kit.times(count - 1, function(i) look(i + 1, change(i), change(i + 1) - 1)))
                 + look(0, change(count - 1), count * CHANGE_FRAMES)

@@ -108,7 +108,8 @@ void addServerSteps(StepTable& table) {
     using Args = const Arguments&;
     table.add("reply PATH HOW...", [](Simulator& sim, Args args) { sim.script().add(ReplyReader(sim, args).read()); });
     table.add("clear replies", [](Simulator& sim, Args) { sim.script().clear(); });
-    table.add("meter GAME NAME COUNT", [](Simulator& sim, Args args) { sim.server().setMeter(args.count(0), args.text(1), args.count(2)); });
+    table.add("meter GAME NAME COUNT",
+              [](Simulator& sim, Args args) { sim.server().setMeter(args.count(0), args.text(1), args.count(2)); });
     table.add("account FIELD NUMBER",
               [](Simulator& sim, Args args) { sim.server().setAccountField(args.text(0), args.number(1)); });
     table.add("expect account FIELD NUMBER", expectAccount);

@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/features/collect/CoinMeter.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/shared/MessagesVO.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/shared/MessagesVO.h"
 
 namespace solvenna::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/games/slotgame/features/collect/CollectFemberloFeature.h"
 
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/core/CSoundsList.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {

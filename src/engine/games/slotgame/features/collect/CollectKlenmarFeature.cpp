@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/features/collect/CollectKlenmarFeature.h"
 
-#include "engine/core/CCasinoShared.h"
-#include "engine/shared/MessagesVO.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/basecore/CDelay.h"
+#include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {

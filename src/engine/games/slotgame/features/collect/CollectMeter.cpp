@@ -1,14 +1,14 @@
 #include "engine/games/slotgame/features/collect/CollectMeter.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/shared/MessagesVO.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/view_controller/FeaturePanel.h"
+#include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -23,14 +23,17 @@ void CollectMeter::init() {
     art_ = addChild(asset(clipName_));
     art_->gotoAndStop(1);
     setUp();
-    if (button_ == LobbyButton::Wanted && shared().isMobile())
+    // Without a panel the button would do nothing.
+    if (button_ == LobbyButton::Wanted && shared().isMobile() && hasAsset(FeaturePanel::CLASS_NAME))
         LobbyDataSender::sendShowFeatureBtn(true);
 }
 
 int CollectMeter::ProcessMessage(const Envelope& msg) {
+    if (msg.is(MessagesVO::START_SLOTS))
+        spinIsFree_ = shared().IsFreeRotating;
     if (!msg.is(MessagesVO::END_SLOTS))
         return takeMessage(msg);
-    if (!shared().IsFreeRotating)
+    if (!spinIsFree_ && !shared().IsFreeRotating)
         onSpinEnd();
     return 1;
 }

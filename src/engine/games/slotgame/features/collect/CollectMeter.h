@@ -66,6 +66,8 @@ private:
     LobbyButton button_;
     Ref<Clip> art_;
     std::vector<Ref<BitmapTextField>> texts_;
+    /// The HUD hears of a spin's end first, and after the last free spin it has ended the run by then.
+    bool spinIsFree_ = false;
 };
 
 } // namespace solvenna::engine

@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/features/collect/CollectTraskellFSFeature.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/shared/MessagesVO.h"
 #include "engine/games/slotgame/controller/AutoSpinsTableController.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/shared/MessagesVO.h"
 
 namespace solvenna::engine {
 
@@ -41,7 +41,8 @@ void CollectTraskellFSFeature::onSpinEnd() {
 bool CollectTraskellFSFeature::takeMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS))
         shared().IsAutoStart ? closeAtOnce() : close();
-    else if (msg.isAnyOf(SlotStatsMessages::SHOW_WININGS, CSlotReelsController::HIDE_SLOTS, AutoSpinsTableController::TOGGLE))
+    else if (msg.isAnyOf(SlotStatsMessages::SHOW_WININGS, CSlotReelsController::HIDE_SLOTS,
+                         AutoSpinsTableController::TOGGLE))
         closeAtOnce();
     else if (const std::string* bonusId = msg.as(MessagesVO::START_FREE_ROTAION))
         onFreeSpinsStart(*bonusId);

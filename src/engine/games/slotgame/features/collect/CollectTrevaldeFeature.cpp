@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/features/collect/CollectTrevaldeFeature.h"
 
-#include "engine/core/CCasinoShared.h"
-#include "engine/shared/MessagesVO.h"
 #include "engine/basecore/CModuleManager.h"
+#include "engine/core/CCasinoShared.h"
 #include "engine/core/CSoundsList.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {

@@ -1,0 +1,320 @@
+// The collect meters in the real slot, on a phone and on the desktop, with the least art that each needs.
+#include "engine/basecore/CModuleManager.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/collect/CoinMeter.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/shared/ClientReceiveMsgVO.h"
+#include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
+#include "support/engine/FeatureTest.h"
+
+namespace solvenna::test {
+namespace {
+
+using namespace engine;
+
+struct Meter {
+    const char* name;
+    const char* art;
+    /// The field with the count, if a phone has one.
+    const char* text;
+    /// The strings of a count of 2 and of 3, and how they read.
+    const char* two;
+    const char* three;
+    const char* twoShown;
+    const char* threeShown;
+    bool wantsButton = true;
+};
+
+const Meter KLENMAR{"CollectKlenmarFeature",
+                    R"({"frames": 12, "children": [{"name": "txtCount", "text": ""}]})",
+                    "txtCount",
+                    "2;5",
+                    "3;5",
+                    "2",
+                    "3"};
+const Meter TREVALDE{"CollectTrevaldeFeature", R"({"frames": 6})", nullptr, "2;5", "3;5", "", ""};
+const Meter SINDRALO{"SindraloFeature",
+                     R"([{"name": "winAni", "frames": 12}, {"name": "value", "text": ""}])",
+                     "value",
+                     "2;5",
+                     "3;5",
+                     "2/5",
+                     "3/5"};
+const Meter CRANDOLPHS{"CollectCrandolphsFeature", R"([
+    {"name": "mcCounter0", "frames": 12, "children": [{"name": "txtCount", "text": ""}]},
+    {"name": "mcCounter1", "frames": 12, "children": [{"name": "txtCount", "text": ""}]},
+    {"name": "barMc1", "rect": [0, 0, 100, 8], "fill": "#fff", "x": 10},
+    {"name": "barMc2", "rect": [0, 0, 100, 8], "fill": "#fff", "x": 10}])", "mcCounter1.txtCount", "1;2;5", "1;3;5", "2/5", "3/5"};
+const Meter FEMBERLO{"CollectFemberloFeature", R"({
+    "frames": 40, "labels": {"stage0": 1, "stage1": 11, "stage2": 21, "stage3": 31},
+    "children": [{"name": "mcIncrease", "frames": 12}, {"name": "txtCount", "text": ""}]})",  "txtCount", "9;0;5;0;5;2;5;5;5;",
+                     "9;0;5;0;5;3;5;5;5;",     "2/5", "3/5"};
+const Meter TRASKELL{"CollectTraskellFSFeature",
+                     R"({"frames": 20, "labels": {"pause": 10}, "children": [
+    {"name": "mcContainer", "frames": 79, "children": [{"name": "mcText", "children": [{"name": "txtCaption", "text": ""}]}]}]})",
+                     nullptr,
+                     "2;5",
+                     "3;5",
+                     "",
+                     "",
+                     false};
+
+constexpr const char* RISE = R"({"frames": 20, "children": [{"circle": 9, "fill": "#fff"}]})";
+
+Value feature(const char* text) {
+    return Value::object({{"feature", text}});
+}
+
+class MetersTest : public FeatureTest {
+protected:
+    enum Device { Phone, Desktop };
+
+    void addArt(Device device, const std::string& name, std::string_view art) {
+        if (device == Phone)
+            return addAsset(name, art);
+        const std::string path = "test/desktop/game.movie";
+        const std::string_view exports = R"("exports":{)";
+        std::string movie = fileContent(path).value();
+        addFile(path, movie.insert(movie.find(exports) + exports.size(), concat("\"", name, "\":", art, ",")));
+    }
+
+    /// Ostrival with that meter, whose free spins have the ids 3 and 4.
+    void open(const Meter& meter, Device device, const Value& bets) {
+        meter_ = &meter;
+        addArt(device, meter.name, meter.art);
+        editGame([](const Xml& game) {
+            for (const char* id : {"3", "4"}) {
+                const Xml entry = game["bonus_games"].append("game");
+                entry.setAttribute("id", id);
+                entry.setAttribute("type", "freeSpin");
+            }
+        });
+        patchReply("bets", bets);
+        start(device == Phone ? OSTRIVAL : DESKTOP);
+    }
+
+    /// A bets reply that finds the player at the second of two free spins.
+    static Value resumed(int bonusId, const char* text) {
+        Value bets = R"({"bonus": {"guid": "g", "version": 2, "lines": 20,
+                                   "restore": {"all": 2, "counter": 1, "summ": 0, "gamewin": 0}}})"_value;
+        bets["bonus"].set("hash", bonusId);
+        bets.set("feature", text);
+        return bets;
+    }
+
+    void spinTo(const char* text, ScriptedSpin how = {}) {
+        how.extra = feature(text);
+        scriptSpin(how);
+        spin();
+    }
+
+    /// Only the meter can start these free spins: nothing on the reels is to blame.
+    void fill(const char* text, int bonusId) { spinTo(text, {.bonusId = bonusId, .bonusRows = {}, .granted = 1}); }
+
+    void playLastFreeSpin(std::string_view button) {
+        scriptStep();
+        press(button);
+        finishFreeSpins();
+        runUntilIdle();
+    }
+
+    CollectMeter& module() { return *findModule<CollectMeter>(); }
+    Clip& art() { return module().childAt<Clip>(0); }
+    std::string shown(const char* path = nullptr) { return art().child<TextField>(path ? path : meter_->text).text(); }
+    int signals() { return spy().count(FeaturePanelMessages::SHOW_ACTION); }
+    static std::string stored() { return FeatureFields::current().text(); }
+
+    const Meter* meter_ = nullptr;
+};
+
+class EveryMeterTest : public MetersTest, public testing::WithParamInterface<const Meter*> {};
+
+TEST_P(EveryMeterTest, ShowsTheServersCountAndSurvivesNonsense) {
+    const Meter& meter = *GetParam();
+    addAsset("FeatureAnimation", RISE);
+    addAsset("FeaturePanel");
+    open(meter, Phone, feature(meter.two));
+    EXPECT_EQ(eventsOf(ClientReceiveMsgVO::VISIBLE_FEATURE_BTN).size(), meter.wantsButton ? 1u : 0u);
+    EXPECT_EQ(meter.text ? shown() : "", meter.twoShown);
+    send(MessagesVO::START_BONUS);
+    EXPECT_TRUE(module().visible());
+    send(MessagesVO::END_BONUS);
+
+    const int before = signals();
+    spinTo(meter.three);
+    EXPECT_EQ(meter.text ? shown() : "", meter.threeShown);
+    EXPECT_EQ(signals() - before, &meter == &TREVALDE ? 0 : 1);
+
+    spinTo("x;;");
+    runFor(2s);
+    EXPECT_EQ(spy().count(BonusGameHolderMessages::START), 0);
+    EXPECT_EQ(spy().count(SlotHudMessages::RESTORE_STATE), 0);
+
+    // The game is left in the middle of a rise.
+    spinTo("5;5;5;5;5;5;5;5;");
+    unload();
+    runFor(2s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryMeterTest,
+                         testing::Values(&KLENMAR, &TREVALDE, &SINDRALO, &CRANDOLPHS, &FEMBERLO, &TRASKELL),
+                         [](const auto& row) { return std::string(row.param->name); });
+
+TEST(FeatureFieldsTest, WhatIsNoNumberReadsAsZero) {
+    const FeatureFields fields("3.9;;x;12.5");
+    EXPECT_EQ(fields.counter(0), (MeterCount{3, 0}));
+    EXPECT_EQ(fields.counter(-2), MeterCount{});
+    EXPECT_EQ(fields.amount(2), 0);
+    EXPECT_EQ(fields.amount(3), 12.5);
+    EXPECT_EQ(fields.counter(0).share(), 0);
+    EXPECT_EQ(FeatureFields("7").set(2, 4).text(), "7;;4");
+}
+
+TEST_F(MetersTest, KlenmarStartsItsFreeSpinsAfterASecondAndHidesForThem) {
+    open(KLENMAR, Desktop, feature("4;5"));
+    fill("5;5", 4);
+    runFor(0.8s);
+    EXPECT_EQ(art().currentFrame(), 1);
+    EXPECT_EQ(spy().count(BonusGameHolderMessages::START), 0);
+    runFor(0.4s);
+    EXPECT_EQ(spy().count(BonusGameHolderMessages::START), 1);
+    waitFor([] { return shared().IsFreeRotating; }, "the free spins");
+    EXPECT_FALSE(module().visible());
+}
+
+TEST_F(MetersTest, KlenmarReopenedInItsFreeSpinsIsFullUntilTheyEnd) {
+    open(KLENMAR, Phone, resumed(4, "1;5"));
+    EXPECT_EQ(shown(), "5");
+    playLastFreeSpin("btnContinue");
+    EXPECT_EQ(shown(), "0");
+    EXPECT_EQ(stored(), "0;5");
+}
+
+TEST_F(MetersTest, TrevaldeAnimatesEachCountAndStartsItsBonusAfterTheLast) {
+    addArt(Desktop, "FeatureAnimation3", RISE);
+    addArt(Desktop, "FeatureAnimation5", RISE);
+    open(TREVALDE, Desktop, feature("2;5"));
+    EXPECT_EQ(art().currentFrame(), 3);
+
+    spinTo("3;5");
+    EXPECT_TRUE(isVisible("FeatureAnimation3"));
+    EXPECT_EQ(art().currentFrame(), 3);
+    scriptSpin({.bonusId = 4, .bonusRows = {}, .extra = feature("5;5")});
+    startSpin();
+    EXPECT_FALSE(isVisible("FeatureAnimation3"));
+    EXPECT_EQ(art().currentFrame(), 4);
+
+    waitFor(BonusGameHolderMessages::START);
+    EXPECT_FALSE(isVisible("FeatureAnimation5"));
+    EXPECT_EQ(art().currentFrame(), 6);
+}
+
+TEST_F(MetersTest, SindraloStartsOverWithABonusGame) {
+    open(SINDRALO, Desktop, feature("4;5"));
+    EXPECT_FALSE(art().child<Clip>("winAni").isPlaying());
+    send(MessagesVO::START_BONUS);
+    EXPECT_EQ(shown(), "0/5");
+    EXPECT_FALSE(module().visible());
+    send(MessagesVO::END_BONUS);
+    EXPECT_TRUE(module().visible());
+    spinTo("1;5");
+    EXPECT_TRUE(art().child<Clip>("winAni").isPlaying());
+}
+
+TEST_F(MetersTest, CrandolphsEmptiesOnlyTheFullCounterAndItsBar) {
+    open(CRANDOLPHS, Phone, feature("6;29;30"));
+    spinTo("6;31;30");
+    EXPECT_FALSE(art().child<Clip>("mcCounter0").isPlaying());
+    EXPECT_TRUE(art().child<Clip>("mcCounter1").isPlaying());
+    EXPECT_EQ(shown(), "30/30");
+    EXPECT_NEAR(art().child("barMc2").x(), 10, 1e-6);
+
+    send(MessagesVO::END_BONUS);
+    EXPECT_EQ(shown("mcCounter0.txtCount"), "6/30");
+    EXPECT_EQ(shown(), "0/30");
+    EXPECT_NEAR(art().child("barMc1").x(), -70, 1e-6);
+    EXPECT_NEAR(art().child("barMc2").x(), -90, 1e-6);
+}
+
+TEST_F(MetersTest, FemberloReopenedWithEveryStageFullCountsTheNextRound) {
+    open(FEMBERLO, Phone, resumed(4, "5;5;5;5;5;5;5;5;"));
+    EXPECT_EQ(art().currentLabel(), "stage0");
+    playLastFreeSpin("btnContinue");
+    spinTo("0;5;0;5;0;5;1;5;");
+    EXPECT_EQ(shown(), "1/5");
+}
+
+TEST_F(MetersTest, TraskellOpensChargesAndGivesTenFreeSpins) {
+    const char* caption = "mcContainer.mcText.txtCaption";
+    open(TRASKELL, Desktop, feature("2;5;7;9"));
+    const Clip& charge = art().child<Clip>("mcContainer");
+    EXPECT_EQ(charge.currentFrame(), 20);
+
+    spinTo("3;5;7;9");
+    EXPECT_EQ(shown(caption), "2/5");
+    runFor(1s);
+    EXPECT_EQ(art().currentFrameLabel(), "pause");
+    EXPECT_EQ(charge.currentFrame(), 30);
+    EXPECT_EQ(shown(caption), "3/5");
+
+    // Closing the panel as it opens must not lose the end of the charge, for which play waits.
+    fill("5;5;7;9", 3);
+    runFor(0.1s);
+    send(SlotStatsMessages::SHOW_WININGS);
+    EXPECT_EQ(art().currentFrame(), 1);
+    waitFor(CExtraFreeRotationMessages::INITIATED);
+    EXPECT_TRUE(charge.isOnLastFrame());
+    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 10);
+    EXPECT_EQ(shown(caption), "0/5");
+    EXPECT_EQ(stored(), "0;5;7;9");
+}
+
+TEST_F(MetersTest, TraskellLeavesResumedFreeSpinsAlone) {
+    open(TRASKELL, Phone, resumed(3, "2;5"));
+    playLastFreeSpin("btnContinue");
+    EXPECT_EQ(stepsSent(), std::vector{2});
+    EXPECT_EQ(stored(), "2;5");
+}
+
+/// Its string is "count;maximum;coins".
+class Purse final : public CoinMeter {
+public:
+    Purse() : CoinMeter("Purse") {}
+
+private:
+    void setUp() override { read(); }
+    void read() override { counter_ = FeatureFields::current().counter(0); }
+    bool holdsWin() const override { return counter_.isFull(); }
+    void fillPopup(Clip& popup) override {
+        popup.child<TextField>("txtWin").setText(concat(FeatureFields::current().amount(2)));
+    }
+    void empty() override {
+        FeatureFields::current().set(0, 0).writeBack();
+        read();
+    }
+
+    MeterCount counter_;
+};
+
+TEST_F(MetersTest, ACoinMeterKeepsTheBalanceBackUntilThePlayerCollects) {
+    addAsset("Purse");
+    addAsset("popupCollect", R"([{"name": "txtWin", "text": ""}])");
+    start(OSTRIVAL);
+    slot().Add<Purse>();
+    spinTo("5;5;80", {.win = 80});
+    runFor(5s);
+    EXPECT_EQ(fieldText("popupCollect", "txtWin"), "80");
+    EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance() - 80);
+    EXPECT_FALSE(canTap("ButtonStart"));
+
+    tapReels();
+    EXPECT_FALSE(isVisible("popupCollect"));
+    expectSettled();
+    EXPECT_EQ(requests("spin").size(), 1u);
+}
+
+} // namespace
+} // namespace solvenna::test
