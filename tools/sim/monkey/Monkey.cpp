@@ -190,10 +190,11 @@ private:
                                    : "no input has led into a game for five minutes");
     }
 
+    /// Also true of a game that was sent no bets. The way on from either is back to the lobby.
     bool isOutOfCoins() const {
         const engine::CCasinoShared* game = engine::Engine::GetShared();
         return game && game->ServerInterface && !game->IsRotating &&
-               game->ServerInterface->GetBalance() < game->ServerInterface->GetFullBet();
+               !(game->ServerInterface->GetBalance() >= game->ServerInterface->GetFullBet());
     }
 
     void checkThatTheGameIsGone() {
