@@ -12,9 +12,10 @@ constexpr std::string_view NAME_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGH
 constexpr std::string_view SECRET_WORDS[] = {"session", "token",    "receipt", "signature",
                                              "signed",  "password", "secret"};
 
+// A guest logs in with nothing but the user id.
 bool isSecretName(std::string_view name) {
     const std::string lower = toLower(name);
-    return lower.ends_with("key") || lower == "sid" ||
+    return lower.ends_with("key") || lower == "sid" || lower == "userid" ||
            std::any_of(std::begin(SECRET_WORDS), std::end(SECRET_WORDS),
                        [&lower](std::string_view word) { return contains(lower, word); });
 }
