@@ -8,7 +8,8 @@ local BUTTON_Y = 146;
 local STAGE_Y = -52;
 
 local light(color='#ffe27a') = kit.at([kit.rays(128, color), kit.glow(120, color)], 0, STAGE_Y) { alpha: 0.7 };
-local sparkles = kit.at(kit.shared(kit.twinkles(540, 240, 10)), 0, -40);
+// They keep above the texts: in an amount, one passes for a comma.
+local sparkles = kit.at(kit.shared(kit.twinkles(540, 120, 10)), 0, -72);
 local coins(x, y=STAGE_Y + 20, rows=3) = kit.at(kit.shared(kit.coinPile(rows, 24)), x, y);
 local picture(character, x=0, size=130) = kit.at(kit.emoji(character, size), x, STAGE_Y);
 local button(name, tone=kit.green, width=230) = ui.button(name, 0, BUTTON_Y, tone, width);
