@@ -3,15 +3,14 @@
 #include "engine/core/components/BitmapTextField.h"
 #include "lobby/Tweens.h"
 #include "lobby/components/NumberAnimation.h"
-#include "lobby/def/ArtDef.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/def/SignalsDef.h"
 #include "lobby/iocomm/ToEngineMessagesSender.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/sounds/SoundList.h"
 #include "lobby/views/LobbyView.h"
-#include "lobby/windows/Popup.h"
 #include "lobby/windows/WindowsClientManager.h"
+#include "lobby/windows/freegifts/WindowFreeSpinsGiftRun.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Button.h"
 
@@ -52,11 +51,6 @@ constexpr WindowButton WINDOW_BUTTONS[] = {
     {"btnInviteFriend", Windows::WIN_INVITE_MORE_FRIENDS},
     {"btnSpecialPromotions", Windows::WIN_SPECIAL_PROMOS},
 };
-
-bool isGiftPrompt(const DisplayObject* window) {
-    const auto* popup = dynamic_cast<const Popup*>(window);
-    return popup && popup->resourceName == ArtDef::WINDOW_FREE_SPINS_GIFT_RUN;
-}
 
 double experienceShare(const UserInfo& user) {
     const double span = user.NextLevelExp - user.PrevLevelExp;
@@ -126,7 +120,7 @@ void PanelTop::onMessage(const Envelope& msg) {
     } else if (const bool* disable = msg.as(MsgDef::DISABLE_BUY_BTN)) {
         enableButton(BUY_BUTTON, !*disable);
     } else if (const auto* window = msg.as(SignalsDef::POPUP_SHOWED)) {
-        if (isGiftPrompt(*window))
+        if (*window && (*window)->as<WindowFreeSpinsGiftRun>())
             enableButton(GAME_MENU_BUTTON, false);
     } else if (msg.is(SignalsDef::POPUP_HIDED)) {
         enableButton(GAME_MENU_BUTTON, true);

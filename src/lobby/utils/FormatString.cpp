@@ -1,16 +1,14 @@
 #include "lobby/utils/FormatString.h"
 
+#include "engine/basecore/utils/MoneyFormatter.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::lobby {
 
 std::string FormatString::toPositionalNotation(std::string_view number) {
-    constexpr std::size_t GROUP = 3;
-    const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
-    std::string text(number);
-    for (std::size_t end = std::min(text.find('.'), text.size()); end > firstDigit + GROUP; end -= GROUP)
-        text.insert(end - GROUP, 1, SEPARATOR.front());
-    return text;
+    const std::size_t point = std::min(number.find('.'), number.size());
+    return concat(engine::MoneyFormatter::getFull(toNumber(number.substr(0, point)), true), number.substr(point));
 }
 
 std::string FormatString::fromPositionalNotation(std::string_view text) {

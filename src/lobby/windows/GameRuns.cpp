@@ -3,17 +3,16 @@
 #include "lobby/components_main/GamesCategories.h"
 #include "lobby/components_main/PanelBottom.h"
 #include "lobby/components_main/game_window/GameWindow.h"
-#include "lobby/def/ArtDef.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/iocomm/ServerConnManager.h"
 #include "lobby/modules/ResourcesLoader.h"
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/views/LobbyView.h"
-#include "lobby/windows/BaseWindow.h"
 #include "lobby/windows/GiftTypes.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "lobby/windows/WindowsPrelaoder.h"
+#include "lobby/windows/freegifts/WindowFreeSpinsGiftRun.h"
 #include "platform/core/BuildSettings.h"
 
 namespace solvenna::lobby {
@@ -27,11 +26,6 @@ bool staysInContentFolder(std::string_view path) {
     const std::vector<std::string> segments = split(replaceAll(trim(path), "\\", "/"), "/");
     const bool absolute = (segments.size() > 1 && segments.front().empty()) || contains(segments.front(), ":");
     return !absolute && std::find(segments.begin(), segments.end(), "..") == segments.end();
-}
-
-bool isGiftPrompt(const DisplayObject& object) {
-    const auto* window = object.as<BaseWindow>();
-    return window && window->resourceName == ArtDef::WINDOW_FREE_SPINS_GIFT_RUN;
 }
 
 } // namespace
@@ -166,7 +160,7 @@ void WindowsClientManager::closeGame() {
     server.getUserInfoSecond();
     if (const auto id = std::exchange(gameId_, {}))
         server.notifyGameStop(*id, getModule<UserInfo>().Balance());
-    if (windowsContainer->numChildren() > 0 && isGiftPrompt(windowsContainer->childAt(0)))
+    if (windowsContainer->numChildren() > 0 && windowsContainer->childAt(0).as<WindowFreeSpinsGiftRun>())
         closeCurrentWindow();
 }
 

@@ -2,16 +2,13 @@
 
 #include "lobby/def/MsgDef.h"
 #include "lobby/iocomm/FacebookManager.h"
-#include "lobby/iocomm/ServerConnManager.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/localization/constants/LocalDef.h"
 #include "lobby/sounds/SoundList.h"
 #include "lobby/ui/ButtonWithTf.h"
 #include "lobby/utils/FormatString.h"
-#include "lobby/windows/WindowsClientManager.h"
+#include "lobby/windows/freegifts/GiftSending.h"
 #include "platform/movie/Clip.h"
-
-#include <algorithm>
 
 namespace solvenna::lobby {
 
@@ -41,18 +38,7 @@ void Friend::showGiftState(bool canSend) {
 
 void Friend::startGift() {
     dispatch(MsgDef::PLAY_SOUND, SoundList::SND_BUTTON_CLICK);
-    getModule<ServerConnManager>().getGiftsRecievers({this, [this](const Value& ids) { onReceivers(ids); }});
-}
-
-// The tile knows of no cooldown, or it could not have been tapped, so the alert names no time.
-void Friend::onReceivers(const Value& ids) const {
-    auto& windows = getModule<WindowsClientManager>();
-    const auto receivers = split(FormatString::removeSpaces(ids.text()), ",");
-    if (std::count(receivers.begin(), receivers.end(), userId) == 0)
-        windows.showWindow(WindowsClientManager::WIN_CHOOSE_GIFTS, Value(userId));
-    else
-        windows.showAlert(WindowsClientManager::ALERT_GIFT_SENT, Value(personName().empty() ? "User" : personName()),
-                          WindowsClientManager::QUEUED);
+    offerGift(*this, userId, personName());
 }
 
 LeaderBlank::LeaderBlank(std::string name, const std::string& pictureUrl, std::string friendId)

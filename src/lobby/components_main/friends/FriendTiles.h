@@ -32,7 +32,6 @@ public:
 private:
     void showGiftState(bool canSend);
     void startGift();
-    void onReceivers(const Value& ids) const;
 
     Ref<engine::BitmapTextField> clock_;
     int giftSeconds_ = 0;

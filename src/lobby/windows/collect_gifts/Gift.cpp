@@ -9,8 +9,8 @@
 #include "lobby/sounds/SoundList.h"
 #include "lobby/ui/ButtonWithTf.h"
 #include "lobby/windows/GiftTypes.h"
-#include "lobby/windows/WindowsClientManager.h"
 #include "lobby/windows/collect_gifts/WindowCollectGifts.h"
+#include "lobby/windows/freegifts/GiftSending.h"
 
 namespace solvenna::lobby::collect_gifts {
 
@@ -74,17 +74,7 @@ void Gift::collectCoins() {
 }
 
 void Gift::giveBack() {
-    getModule<ServerConnManager>().getGiftsRecievers({this, [this](const Value& ids) { onReceivers(ids); }});
-}
-
-void Gift::onReceivers(const Value& ids) const {
-    auto& windows = getModule<WindowsClientManager>();
-    const std::vector<std::string> gifted = split(ids.text(), ",");
-    if (std::find(gifted.begin(), gifted.end(), senderId_) == gifted.end())
-        windows.showWindow(WindowNames::WIN_CHOOSE_GIFTS, senderId_);
-    else
-        windows.showAlert(WindowNames::ALERT_GIFT_SENT, personName().empty() ? "User" : personName(),
-                          WindowsClientManager::QUEUED);
+    offerGift(*this, senderId_, personName());
 }
 
 void Gift::discard() {

@@ -25,7 +25,6 @@ private:
     void collect();
     void collectCoins();
     void giveBack();
-    void onReceivers(const Value& ids) const;
     void discard();
 
     Weak<WindowCollectGifts> window_;

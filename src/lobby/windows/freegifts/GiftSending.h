@@ -1,5 +1,5 @@
-// The two halves of giving a gift. Their callers let the window manager own the callbacks, so that a gift that the
-// player has confirmed goes out even if its window has closed.
+// The steps of giving a gift. From the dialog on, their callers let the window manager own the callbacks, so that a
+// gift that the player has confirmed goes out even if its window has closed.
 #pragma once
 
 #include "lobby/Framework.h"
@@ -10,6 +10,9 @@
 
 namespace solvenna::lobby {
 
+/// Asks the server whether that friend may get a gift, and then opens the choice of gifts or says that they have had
+/// one. Nothing opens once the tile has gone.
+void offerGift(BaseDisplayObject& tile, const std::string& friendId, const std::string& friendName);
 /// Opens the social network's request dialog. The ids are joined with commas.
 void askToSendGift(const Module& lobby, std::string_view type, const std::string& ids, DialogCallback onAnswer);
 /// Tells the server and the lobby.
