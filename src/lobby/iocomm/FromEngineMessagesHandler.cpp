@@ -10,7 +10,6 @@
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/utils/FormatString.h"
-#include "lobby/views/LobbyView.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Log.h"
@@ -68,6 +67,7 @@ void FromEngineMessagesHandler::deactivate() {
     attachment_.cancelAll();
     source_.reset();
     loaded_ = false;
+    awaitsLevelWindow_ = false;
     actions_.clear();
 }
 
@@ -219,6 +219,7 @@ void FromEngineMessagesHandler::takeCoupon(const std::string& payload) {
     if (kind == "new_level") {
         // The level window needs the reward, so it opens with the next account reply.
         levelCoupon_ = fields;
+        awaitsLevelWindow_ = true;
         getModule<ServerConnManager>().getUserInfoSecond();
     } else {
         if (kind == "badge")
@@ -231,6 +232,7 @@ void FromEngineMessagesHandler::takeCoupon(const std::string& payload) {
 }
 
 void FromEngineMessagesHandler::showLevelCoupon() {
+    awaitsLevelWindow_ = false;
     if (const auto coupon = std::exchange(levelCoupon_, std::nullopt)) {
         markStartLevel();
         windows().showWindow(Windows::WIN_NEW_LEVEL, *coupon, Windows::QUEUED);
@@ -240,7 +242,7 @@ void FromEngineMessagesHandler::showLevelCoupon() {
 // The game starts to wait only after its event has returned. Any window unlocks it by closing.
 void FromEngineMessagesHandler::unlockUnlessWindowOpens() {
     callNextFrame(attachment_, [this] {
-        if (!levelCoupon_ && getModule<LobbyView>().layer(LobbyView::WINDOWS_CONTAINER).numChildren() == 0)
+        if (!awaitsLevelWindow_ && !windows().showsWindow())
             ToEngineMessagesSender::getInstance().sendUnLockSpaceKey();
     });
 }

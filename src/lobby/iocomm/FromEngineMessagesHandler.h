@@ -56,7 +56,10 @@ private:
 
     /// Reports in a row whose experience had reached the next level.
     int expCounter_ = 0;
+    /// It outlasts its game, and then waits for whichever account reply comes in the next one.
     std::optional<Value> levelCoupon_;
+    /// The attached game has asked for the reply that opens the level window.
+    bool awaitsLevelWindow_ = false;
     int startLevel_ = UNKNOWN_LEVEL;
 };
 

@@ -191,13 +191,18 @@ void WindowsClientManager::closeCurrentWindow() {
 
 void WindowsClientManager::onWindowFaded(DisplayObject& window) {
     window.removeFromParent();
-    const auto& shown = windowsContainer->children();
-    if (std::any_of(shown.begin(), shown.end(), [](const auto& child) { return child.template as<BaseWindow>(); }))
+    // The loading pop-up holds the queue back until it goes: it takes the shade with it.
+    if (showsWindow() || (windowsPrelaoder->loadShowing() && !windowQueue_.empty()))
         return;
     if (showNextWindow())
         return;
     ToEngineMessagesSender::getInstance().sendUnLockSpaceKey();
     dispatch(SignalsDef::POPUP_HIDED);
+}
+
+bool WindowsClientManager::showsWindow() const {
+    const auto& shown = windowsContainer->children();
+    return std::any_of(shown.begin(), shown.end(), [](const auto& child) { return child.template as<BaseWindow>(); });
 }
 
 void WindowsClientManager::showNextWindowIfFree() {

@@ -44,6 +44,8 @@ public:
     /// Whether the name builds a window.
     static bool isWindowName(std::string_view name);
 
+    /// Whether a window is on display. The loading pop-up does not count.
+    bool showsWindow() const;
     /// Whether a window of one of these classes waits in the queue. The one on display does not count.
     template <class... Classes>
     bool haveWindows() const {

@@ -87,6 +87,13 @@ TEST_F(GridTest, ALongPressOffersToRemoveAGameFromBothItsTiles) {
              expect no file en/games/tobbrick/config.xml)");
 }
 
+TEST_F(GridTest, APricedTileSellsItsDearestPack) {
+    enterLobby();
+    steps(R"(tap LobbyPromoLoadable.buyBtn
+             expect request mobile/payment_android productId=promo_*_999
+             expect tfCoins "280,000")");
+}
+
 TEST_F(GridTest, APrizeTileOpensItsPageEvenWhenItsArtNeverComes) {
     steps(R"(reply mobile/accept common=0 merge {"result": {"promoAndroidPrice": [[]]}}
              reply promo/lobby* status 500 always)");

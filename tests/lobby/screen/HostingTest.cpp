@@ -159,6 +159,19 @@ TEST_F(HostingTest, AGameThatWaitsForAWindowIsUnlockedWhenNoneComes) {
     EXPECT_THAT(heard(), ElementsAre("UNLOCK_SPACE"));
 }
 
+TEST_F(HostingTest, ALevelCouponLeftFromTheLastGameDoesNotKeepTheNextOneLocked) {
+    runGame();
+    simulator.act([] {
+        game().raise(std::string(Events::COUPONS), "c;CREDITS;5;10;new_level");
+        get<WindowsClientManager>().closeGame();
+    });
+    steps("wait 2\n tap game151\n expect tappable ButtonStart");
+    spy = game().ModuleManager()->Add<Spy>();
+    simulator.act([] { game().raise(std::string(Events::BADGES), "999"); });
+    steps("wait 2 frames");
+    EXPECT_THAT(heard(), ElementsAre("UNLOCK_SPACE"));
+}
+
 TEST_F(HostingTest, AWithheldSpecialUnlockTravelsWithTheNextOne) {
     runGame();
     simulator.act([] {

@@ -4,6 +4,8 @@
 #include "lobby/windows/progress/WindowNewLevel.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Strings.h"
+#include "platform/services/Services.h"
+#include "platform/services/local/LocalDevice.h"
 #include "platform/text/TextField.h"
 #include "support/lobby/ScreenTest.h"
 
@@ -101,6 +103,35 @@ TEST_F(WindowsTest, TheLoadingPopupCountsHoldsWindowsBackAndLeavesNoShadeBehind)
     send(SignalsDef::HIDE_WINDOWS_PRELOADER);
     steps("wait 1\n expect tappable btnSendSpins");
     EXPECT_TRUE(isShaded("windowsShade"));
+}
+
+TEST_F(WindowsTest, AWindowQueuedBehindTheShopWaitsForThePurchaseAndKeepsItsShade) {
+    steps("open window buyLoadableCoins\n queue window chooseGifts");
+    send(SignalsDef::SHOW_ANIMATED_PRELOADER);
+    windows().closeCurrentWindow();
+    steps("wait 1\n patience 0\n expect absent WindowChooseGifts");
+    send(SignalsDef::HIDE_WINDOWS_PRELOADER);
+    steps("wait 1\n expect tappable btnSendSpins");
+    EXPECT_TRUE(isShaded("windowsShade"));
+}
+
+TEST_F(WindowsTest, TheSupportPageIsToldWhoAsksAndTheLogIsNot) {
+    Texts opened;
+    Scope watching;
+    dynamic_cast<LocalDevice&>(runtime().services().device())
+        .addressOpened.connect(watching, [&](const std::string& address) { opened.push_back(address); });
+    steps("tap btnMenu\n tap btnSupport\n expect log \"device: open\"\n expect no log userid=1000");
+    EXPECT_THAT(opened, ElementsAre(testing::EndsWith("?username=Alex%20Morgan&userid=1000&type=mobile")));
+}
+
+TEST_F(WindowsTest, TheGiftListIsDraggedByARowWithoutPressingItsButtons) {
+    steps(R"(tap buttonGifts
+             expect tappable Gift[1].btnCollect
+             expect untappable Gift[4].btnCollect
+             drag Gift[3].btnCollect 0 -200
+             wait 2
+             expect tappable Gift[4].btnCollect
+             expect no request lobby/giftaccept)");
 }
 
 TEST_F(WindowsTest, AlertsReplaceOrQueueAndTakeOneAnswer) {

@@ -26,8 +26,11 @@ bool WindowNewGameUnlocked::initShowed() {
 }
 
 void WindowNewGameUnlocked::showIcon() {
+    const Ref<Clip> icon = getModule<ResourcesManager>().getResourceInstance(iconFile_);
+    if (!icon)
+        return;
     auto& holder = graphicMC->child<Container>("icon");
-    holder.addChild(getModule<ResourcesManager>().getResourceInstance(iconFile_));
+    holder.addChild(icon);
     holder.child("wait").setVisible(false);
 }
 
