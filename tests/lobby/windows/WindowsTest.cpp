@@ -243,8 +243,7 @@ TEST_F(WindowsTest, ThePickerSortsSearchesAndTakesRowsBack) {
 
 TEST_F(WindowsTest, ThePickerStopsAtFiftyAndDrawsOnlyTheRowsNearItsWindows) {
     inviteAmong(Texts(300, "Twin"));
-    steps("tap btnSelect\n expect tip2.sent \"8 of 308 *\"\n expect btnUnselect\n tap left.friend51\n wait 1\n shot "
-          "friend-limit.png");
+    steps("tap btnSelect\n expect tip2.sent \"8 of 308 *\"\n expect btnUnselect\n tap left.friend51\n wait 1");
     EXPECT_EQ(namesIn("right").size(), 50U);
     const auto rows = root().descendants<ListItem>();
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const ListItem* row) { return row->visible(); }), 16);
