@@ -1,6 +1,9 @@
+#include "engine/basecore/CFunctions.h"
 #include "engine/basecore/utils/CExcludeMaskGen.h"
+#include "engine/basecore/utils/CMatrix.h"
 #include "engine/basecore/utils/CMisc.h"
 #include "engine/basecore/utils/CSmartRandom.h"
+#include "engine/basecore/utils/CVector.h"
 #include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/basecore/xml/CXmlObjectReader.h"
 #include "support/RuntimeTest.h"
@@ -78,6 +81,33 @@ TEST_F(UtilitiesTest, AMaskCoversAllButItsHoles) {
         EXPECT_FALSE(mask->covers(open));
     for (const Point covered : {Point{5, 5}, {200, 110}, {110, 170}, {790, 590}})
         EXPECT_TRUE(mask->covers(covered));
+}
+
+TEST(CFunctionsTest, OnlyTheExponentialCurvesOvershoot) {
+    EXPECT_NEAR(CFunctions::FExp01(0.4), 1.0492, 1e-4);
+    EXPECT_NEAR(CFunctions::FExp01_Once(1), 1.0498, 1e-4);
+    EXPECT_EQ(CFunctions::FSqr01(0.75), 0.875);
+    EXPECT_EQ(CFunctions::FSqr01(2), 1);
+    EXPECT_EQ(CFunctions::FSqr010(0.25), 0.75);
+    EXPECT_EQ(CFunctions::FSqr010(2), 0);
+}
+
+TEST(CVectorTest, TurnsAboutACentreAndNeverDividesByZero) {
+    EXPECT_TRUE(CVector::Rotate({3, 1}, {1, 1}, toRadians(90)).Equal({1, 3}, 1e-9));
+    EXPECT_EQ(CVector::GetK({0, 6}, {0, 2}), 3);
+    EXPECT_EQ(CVector::GetK({1, 1}, {}), 0);
+    for (auto [vector, unit] : {std::pair{CVector{3, -4}, "[0.6, -0.8]"}, {CVector{}, "[0, 0]"}}) {
+        vector.Normalize();
+        EXPECT_EQ(vector.toString(), unit);
+    }
+}
+
+TEST(CMatrixTest, IsAddressedByRowAndThenColumn) {
+    CMatrix<int> grid(2, 3);
+    grid.cell(1, 2) = 7;
+    grid.Replace(grid.cell(0, 0), 5);
+    EXPECT_THAT(grid.Data, ElementsAre(ElementsAre(5, 5, 5), ElementsAre(5, 5, 7)));
+    EXPECT_THROW(grid.cell(2, 1), Error);
 }
 
 TEST(CMiscTest, BuildsAddressesAndRequestTexts) {

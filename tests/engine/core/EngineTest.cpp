@@ -13,11 +13,13 @@
 #include "engine/core/loader/mobile/AssetLoader.h"
 #include "engine/core/net/CasinoConnection.h"
 #include "engine/core/server/CServerInterface.h"
+#include "engine/core/window/CAutoLocalConnection.h"
 #include "engine/core/window/ILConnection.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/display/Stage.h"
@@ -26,6 +28,7 @@
 namespace solvenna::engine {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -188,6 +191,66 @@ TEST_F(EngineTest, ASessionThatChangesDuringTheLoadIsTheOneThatLogsIn) {
     engine->SendMessage(MessagesVO::FROM_CLIENT_NEW_SESSION, "second");
     runFor(1s);
     EXPECT_EQ(lastRequestTo("/balance")["sessionid"], "second");
+}
+
+TEST_F(EngineTest, ANewSessionLetsALoginThatIsUnderWayComplete) {
+    sim().network().setLatency(1s);
+    launch();
+    ASSERT_TRUE(runUntil([this] { return !sim().network().requestsTo("/balance").empty(); }));
+    engine->SendMessage(MessagesVO::FROM_CLIENT_NEW_SESSION, "second");
+    runFor(5s);
+    EXPECT_EQ(engine->loadingProgressPercents(), 1);
+    EXPECT_EQ(lastRequestTo("/balance")["sessionid"], "second");
+}
+
+TEST_F(EngineTest, TheLoginGoesOnWhateverComesOfTheCurrencyRequest) {
+    write("config.xml", replaceFirst(CONFIG, "<casino ", R"(<casino get_currency_url="/currency" )"));
+    for (const auto& [reply, tries] : {std::pair{SimulatedReply::ok("<currency/>"), 1U},
+                                       {SimulatedReply::ok("not XML"), 2U},
+                                       {SimulatedReply::never(), 10U}}) {
+        sim().network().clearRequests();
+        sim().network().setHandler([currency = reply](const HttpRequest& request) {
+            return contains(request.url, "/currency") ? currency : SimulatedReply::ok(R"({"balance": 5})");
+        });
+        launch();
+        ASSERT_TRUE(runUntil([this] { return !events.empty(); }, 60s));
+        runFor(6s);
+        EXPECT_THAT(events, Each(StartsWith("TOTAL_INFO 5;")));
+        EXPECT_LE(sim().network().requestsTo("/currency").size(), tries);
+        EXPECT_EQ(lastRequestTo("/currency")["sessionid"], "first");
+        leave();
+    }
+}
+
+TEST_F(EngineTest, ABalanceFromTheHostIsNotSubmittedBackToIt) {
+    const auto host = make<CAutoLocalConnection>("host");
+    std::vector<double> submitted;
+    host->SetReceiver(CLConnectionReceiver([&submitted](const Value& message) {
+        if (message[0] == "SubmitBalance")
+            submitted.push_back(message[1].number());
+    }));
+    params.base_id = host->ConnectionId();
+    ASSERT_TRUE(play());
+    ASSERT_TRUE(host->Send("test", "Process", {"SetBalance", 70}));
+    runFrames(2);
+    shared().LConnection->SubmitBalance();
+    shared().LConnection->SubmitBalance();
+    runFrames(2);
+    EXPECT_THAT(submitted, ElementsAre(70));
+}
+
+TEST_F(EngineTest, OnlyARiseFromAKnownLevelIsANewLevel) {
+    ASSERT_TRUE(play());
+    auto& session = *shared().ServerInterface.as<CServerInterface>();
+    session.checkScoreInfo(R"({"score_info": {"experience": "80.5"}})"_value);
+    runFrames();
+    EXPECT_EQ(events.back(), "TOTAL_INFO 1234.5;0;80.5;NaN;0");
+    session.checkScoreInfo(R"({"score_info": {"level": 13}})"_value);
+    EXPECT_FALSE(session.GlobalLevelChanged);
+    session.checkScoreInfo(R"({"score_info": {"level": 14, "experience": 0}})"_value);
+    EXPECT_TRUE(session.GlobalLevelChanged);
+    runFrames();
+    EXPECT_EQ(events.back(), "TOTAL_INFO 1234.5;14;NaN;NaN;0");
 }
 
 TEST_F(EngineTest, LeavesNothingBehindInWhicheverFrameItIsUnloaded) {

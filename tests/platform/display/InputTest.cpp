@@ -1,5 +1,7 @@
 #include "DisplayTest.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/Renderer.h"
 
 namespace solvenna::test {
 namespace {
@@ -66,6 +68,23 @@ TEST_F(Input, RollOverIgnoresMovesBetweenChildren) {
     outer.setX(300);
     stage().refreshHover();
     EXPECT_THAT(takeHeard(), ElementsAre("out", "roll out"));
+    EXPECT_EQ(stage().cursor(), Cursor::Arrow);
+}
+
+TEST_F(Input, ACustomCursorIsDrawnAtThePointerAndTakesNoInput) {
+    auto& below = addBox(stage(), "below", {0, 0, 100, 100});
+    const auto colorAt = [this](int x, int y) { return Renderer::capture(stage())->pixel(x, y); };
+    stage().setCustomCursor(make<Shape>(Rect{-5, -5, 10, 10}, GREEN));
+    stage().movePointer({20, 20});
+    EXPECT_EQ(colorAt(20, 20), GREEN);
+    stage().movePointer({70, 70});
+    EXPECT_EQ(colorAt(20, 20), RED);
+    EXPECT_EQ(colorAt(70, 70), GREEN);
+    EXPECT_EQ(stage().cursor(), Cursor::Hidden);
+    EXPECT_EQ(&stage().targetAt({70, 70}), &below);
+    stage().leavePointer();
+    EXPECT_EQ(colorAt(70, 70), RED);
+    stage().setCustomCursor({});
     EXPECT_EQ(stage().cursor(), Cursor::Arrow);
 }
 

@@ -11,6 +11,7 @@ public:
     explicit MessageConnectionProblems(const Ref<DisplayObject>& art) {
         if (art)
             addChild(art);
+        setChildrenPointerEnabled(false);
         hide();
     }
 

@@ -45,12 +45,8 @@ const XmlMembers<CasinoSettings> CASINO_MEMBERS{
 const XmlMembers<TestGameVO> TEST_GAME_MEMBERS{
     {&TestGameVO::Id, "id"}, {&TestGameVO::Login, "login"}, {&TestGameVO::Pass, "pass"}};
 
-/// An empty attribute counts as absent, and leaves the default that the record is made with.
 CasinoSettings readSettings(const Xml& casino) {
-    CasinoSettings settings;
-    for (const auto& row : CASINO_MEMBERS)
-        if (const std::string text = casino.attribute(row.attribute).text(); !text.empty())
-            row.read(settings, text);
+    CasinoSettings settings = CXmlObjectReader::ReadOverDefaults(casino, CASINO_MEMBERS);
     settings.MaxLoad = std::max(settings.MaxLoad, 1);
     return settings;
 }

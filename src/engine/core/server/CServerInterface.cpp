@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/basecore/GameState.h"
+#include "engine/basecore/utils/CMisc.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/config/CCasinoConfig.h"
@@ -105,7 +106,7 @@ void CServerInterface::ExecCompleteOnce() {
 }
 
 std::string CServerInterface::resolveAddress(const std::string& address) const {
-    return address.starts_with('/') ? shared().CasinoConfig->ServerURL + address : address;
+    return CMisc::CorrectURL(shared().CasinoConfig->ServerURL, address);
 }
 
 UrlVariables CServerInterface::sessionParams() const {
@@ -126,11 +127,11 @@ void CServerInterface::OnReceive(const Value& reply) {
 }
 
 void CServerInterface::recordRequest(const std::string& address, const UrlVariables& params) const {
-    std::vector<std::string> pairs;
+    std::vector<Value::Member> pairs;
     for (const auto& [name, value] : params.pairs())
         if (name != SESSION_ID)
-            pairs.push_back(concat(name, "=", value));
-    gameState<LastServerRequest>().text = concat(resolveAddress(address), "?", join(pairs, "&"));
+            pairs.emplace_back(name, value);
+    gameState<LastServerRequest>().text = resolveAddress(address) + CMisc::formatRequestParams(pairs);
 }
 
 bool CServerInterface::checkForErrors(const Value& reply) {
