@@ -80,7 +80,7 @@ local scene(game, rule) = slot.bonus.centered(
 // `game` is the game that it is added to.
 function(game)
   local root = game.music.root, rule = game.rules.featureRules.dig;
-  slot.bonus.game(rule.id, 'DrosselBonus', 'dig', scene(game, rule), sounds={
+  slot.bonus.game(rule.id, 'DrosselBonus', 'dig', scene(game, rule), { needToCollectWinningsOnStartUp: true }, sounds={
     intro: sound.win(root + 7, 7),
     bonusbg: sound.music(root + 5, 120, seed=19),
     outro: sound.fanfare(root + 5),

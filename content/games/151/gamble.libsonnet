@@ -93,6 +93,8 @@ function(game)
     'GambleOn2Cards',
     'gamble',
     table(game),
+    // Or the HUD would go on showing the stake as a win after it has been lost.
+    { needToCollectWinningsOnStartUp: true },
     movie={ symbols: { Deck: deck, Back: back(game) } },
     sounds={
       gamble_ambient: sound.music(root - 3, 126, true, sound.instruments.piano, seed=52),

@@ -93,6 +93,7 @@ TEST_F(GambleTest, AWrongColourEndsItWithNothing) {
                                           "gamble_win_4", "gamble_win_5", "gamble_win_1", "gamblelose"));
     EXPECT_EQ(slotServer().GetWin(), 0);
     expectSettled();
+    EXPECT_EQ(fieldAmount("Hud", "TxtWin"), 0);
 }
 
 TEST_F(GambleTest, InterruptsAutoSpins) {

@@ -329,6 +329,20 @@ TEST_F(HostTest, TheGamesSoundsFollowThePlayersSwitches) {
     EXPECT_EQ(volumeOf("chest.mp3"), 0);
 }
 
+TEST_F(HostTest, ASceneUnderTheHudLeavesTheHudOnTop) {
+    setBonusAttribute(CHESTS, "hide_reels", false);
+    setBonusAttribute(CHESTS, "is_under_hud", true);
+    startAndEnter();
+    const auto& reels = *findModule<CSlotReelsController>();
+    const auto& holder = *findModule<BonusGameHolder>();
+    EXPECT_EQ(holder.parent()->indexOf(holder) + 1, holder.parent()->indexOf(reels));
+    EXPECT_FALSE(isVisible("Slot1"));
+    EXPECT_TRUE(canTap("mcChest1"));
+
+    act([&] { host().ExitAndRestore(balance(), 0); });
+    EXPECT_TRUE(isVisible("Slot1"));
+}
+
 TEST_F(HostTest, ItemsAreAddressedByKindAndId) {
     startAndEnter();
     std::string heard;

@@ -83,6 +83,37 @@ TEST_F(Clock, PlaysTwelveFreeSpinsWhenFull) {
     expectSettled();
 }
 
+TEST_F(Clock, OnTheDesktopInterruptsAutoSpinsAndShowsItsRunItself) {
+    start(FEATURES_DESKTOP);
+    press("typeBtn");
+    scriptSpin({.cells = {{3, 4}}, .bonusId = CLOCK_BONUS, .granted = 12, .extra = clockData(4, 60)});
+    for (int step = 1; step <= 12; ++step)
+        scriptStep({.win = step == 2 ? 40.0 : 0.0});
+    startAutoSpins(5);
+    waitUntilVisible("ClockFeaturePopup");
+    press("ButtonStart");
+    waitFor([this] { return stepsSent().size() == 3; }, "the third free spin");
+    EXPECT_FALSE(isVisible("FreeRotationTable"));
+    finishFreeSpins();
+    EXPECT_EQ(stepsSent().size(), 12U);
+    EXPECT_EQ(requests("spin").size(), 1U);
+    expectSettled();
+}
+
+TEST_F(Clock, FadesOutForABonusGameOnly) {
+    editGame([](const Xml& game) { game.child("bonus_games").children().back().setAttribute("type", "normal"); });
+    start(GAME);
+    const auto alphaAfter = [this](const Envelope& msg, const char* bonusId) {
+        slotServer().SetBonusId(bonusId);
+        send(msg);
+        runFor(1s);
+        return asset("ClockFeature").alpha();
+    };
+    EXPECT_EQ(alphaAfter(MessagesVO::START_BONUS, "2"), 1);
+    EXPECT_EQ(alphaAfter(MessagesVO::START_BONUS, "10"), 0);
+    EXPECT_EQ(alphaAfter(MessagesVO::END_BONUS, ""), 1);
+}
+
 TEST_F(Clock, ResumesItsFreeSpins) {
     scriptRestore(CLOCK_BONUS, 11, R"({"counter": 2, "summ": 70, "gamewin": 0})"_value);
     start(GAME);

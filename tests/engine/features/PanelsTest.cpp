@@ -67,6 +67,25 @@ TEST_F(Jackpot, IsFollowedByTheRespinOfTheSameSpin) {
     expectSettled();
 }
 
+TEST_F(Jackpot, HoldsFreeSpinsWithoutLosingOne) {
+    constexpr int GIFT_SPINS = 10;
+    const Value won = R"({"jwin": [1, 0]})"_value;
+    start(KASTILOO);
+    scriptSpin({.win = 1000, .bonusId = GIFT_SPINS, .granted = 2, .extra = won});
+    scriptStep({.win = 1000, .extra = won});
+    scriptStep();
+    spin();
+    press("collect");
+    press("ButtonStart");
+    waitFor([this] { return canTap("collect"); }, "the free spin's jackpot");
+    runFor(3s);
+    EXPECT_EQ(stepsSent().size(), 1U);
+    tap("collect");
+    finishFreeSpins();
+    EXPECT_EQ(spy().count(MessagesVO::END_SLOTS), 3);
+    expectSettled();
+}
+
 TEST_F(Jackpot, IsPaidWithoutArtAndCanBeLeft) {
     start(KASTILOO);
     scriptJackpots(R"({"jvalue": [7], "jwin": [0, 0, 1]})"_value, 300);

@@ -12,6 +12,8 @@ namespace solvenna::test {
 
 class SharedFeatureTest : public FeatureTest {
 protected:
+    static constexpr const char* FEATURES_DESKTOP = "test/features-desktop/config";
+
     engine::CSlots& reels() { return findModule<engine::CSlotReelsController>()->GetView(); }
     std::vector<int> shownOn(int reel) { return engine::CSlots::windowOf(shownSymbols(), reel); }
     std::string_view hudState() { return findModule<engine::SlotHudController>()->stateName(); }

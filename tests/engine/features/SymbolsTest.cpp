@@ -103,6 +103,20 @@ TEST_F(SymbolSets, ABigWinExpandsWhenItsWindowHasClosed) {
     leave();
 }
 
+TEST_F(SymbolSets, TheDesktopTakesTheClipsFromAnExtraMovieInsideTheContentFolder) {
+    addFile("test/features-desktop/extra.movie", R"({"exports": {"ExtAni_7_3": {"frames": 30}}})");
+    for (const std::string path : {"../outside", "Extra"}) {
+        setParam("extra_src", path);
+        start(FEATURES_DESKTOP);
+        press("typeBtn");
+        scriptSpin({.cells = columns({SEVENS, SEVENS, SEVENS, {5, 6, 8}})});
+        spin();
+        runUntilIdle();
+        EXPECT_EQ(spy().count(CollectEbbenhallFeatureMessages::HIGHLIGHT), path == "Extra") << path;
+    }
+    EXPECT_TRUE(requests("outside.movie").empty());
+}
+
 TEST_F(SymbolSets, AScatterWinHasItsOwnClip) {
     pick();
     scriptSpin({.cells = {{0, SCATTER}, {7, SCATTER}, {14, SCATTER}}, .bonusId = FREE_SPINS, .granted = 1});

@@ -161,6 +161,21 @@ TEST_F(RespinsTest, TheHeaderVariantPaysWhatTheRespinsWonOnCollect) {
     expectSettled();
 }
 
+TEST_F(RespinsTest, InAutoPlayAGoSignalSendsOneStep) {
+    // Such a bonus shows its symbols first, so a trigger without a win ends with the go signal too.
+    editGame([](const Xml& game) {
+        for (const Xml& bonus : game.child("bonus_games").children())
+            bonus.setAttribute("is_skip_all", "false");
+    });
+    start(STAGED);
+    scriptRun(0, {10, 20, 30});
+    startAutoSpins(5);
+    EXPECT_EQ(countedResult(), 60);
+    tap("btnCollect");
+    expectSettled();
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3));
+}
+
 TEST_F(RespinsTest, TheHeaderVariantShowsARestoredWinAtOnce) {
     scriptRestore(FIXED_RESPINS, 3, R"({"counter": 1, "summ": 12, "gamewin": 2})"_value);
     start(STAGED);

@@ -98,7 +98,7 @@ SimulatedReply SlotTest::serveFile(const std::string& path) {
 void SlotTest::launch(const std::string& config) {
     unload();
     startup.gameconfig = config;
-    if (config == DESKTOP)
+    if (config.ends_with("desktop/config"))
         startup.deviceType = DeviceType::WEB;
     if (startup.key.empty())
         startup.key = standIn_.openSession();

@@ -57,7 +57,7 @@ void ChangeSymbolsFeature::resumeGame() {
     // This state starts pending free spins by itself, and has the button for their first spin.
     if (fromLobby || Checker::isFreespinsBonus())
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
-    else if (Generator::generateBonusGame())
+    else if (Generator::generateBonusGame() && !Checker::hasRespin())
         SendMessageExclude(CSlotController::START_BONUS);
     else
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);

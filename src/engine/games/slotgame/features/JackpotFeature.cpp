@@ -8,6 +8,7 @@
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
@@ -56,15 +57,18 @@ void JackpotFeature::collectParts(Clip& panel) {
 }
 
 int JackpotFeature::ProcessMessage(const Envelope& msg) {
-    if (msg.isAnyOf(Hold::UPDATE_AND_CHECK_PAUSE, Hold::IS_COLLECTED))
+    if (msg.is(Hold::IS_COLLECTED))
         return getJackpotId().has_value();
+    // The flag stands until the next reply, which a free spin awaits with its reels already turning.
+    if (msg.is(Hold::UPDATE_AND_CHECK_PAUSE))
+        return getJackpotId() && !closed_ ? Hold::HOLD_FOR_PLAYER : 0;
 
     if (msg.is(MessagesVO::GOT_SPIN)) {
-        announced_ = false;
+        announced_ = closed_ = false;
     } else if (msg.is(MessagesVO::END_SLOTS)) {
         updateJackpotTextFields();
-        if (getJackpotId() && shared().isMobile())
-            SendMessageExclude(FeaturePanelMessages::SHOW_ACTION);
+        if (getJackpotId() && !closed_)
+            onJackpotLanded();
     } else if (msg.is(BonusGameHolderMessages::START)) {
         showJackpot();
     } else {
@@ -99,6 +103,14 @@ void JackpotFeature::updateJackpotTextFields() {
             _msgs[k]->playOnce();
     }
     _oldJackpotsValue = values;
+}
+
+void JackpotFeature::onJackpotLanded() {
+    if (shared().isMobile())
+        SendMessageExclude(FeaturePanelMessages::SHOW_ACTION);
+    // The go signal that opens the pop-up would also start the next free spin.
+    if (shared().IsFreeRotating)
+        SendMessageExclude(CExtraFreeRotationMessages::PAUSE);
 }
 
 void JackpotFeature::showJackpot() {
@@ -152,7 +164,13 @@ void JackpotFeature::onCollect() {
 void JackpotFeature::onClosePopUp() {
     takeDown(_popUp);
     takeDown(updater(), _winAnimation);
-    SendMessageExclude(SlotHudMessages::RESTORE_STATE);
+    closed_ = true;
+    if (shared().IsFreeRotating) {
+        SendMessageExclude(CExtraFreeRotationMessages::UNPAUSE);
+        SendMessageExclude(CExtraFreeRotationMessages::READY_TO_SPIN);
+    } else {
+        SendMessageExclude(SlotHudMessages::RESTORE_STATE);
+    }
 }
 
 } // namespace solvenna::engine

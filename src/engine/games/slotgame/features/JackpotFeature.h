@@ -23,6 +23,7 @@ private:
 
     void collectParts(Clip& panel);
     void updateJackpotTextFields();
+    void onJackpotLanded();
     void showJackpot();
     void onShowWin(std::size_t jackpot);
     void onOpenedPopUp();
@@ -36,8 +37,9 @@ private:
     Ref<Clip> _popUp;
     Ref<IWinText> _winAnimation;
     Connection collectClick_;
-    /// The last reply has had its pop-up.
+    /// The pop-up for the last reply has opened, and has closed again.
     bool announced_ = false;
+    bool closed_ = false;
 };
 
 } // namespace solvenna::engine

@@ -28,7 +28,9 @@ void FixedRespinFeature::init() {
 int FixedRespinFeature::ProcessMessage(const Envelope& msg) {
     if (!msg.is(BonusGameHolderMessages::START))
         return RespinFeature::ProcessMessage(msg);
-    startRespinAfterAnimations();
+    // In auto play the HUD hears the signal first, and may have started the step with it.
+    if (!awaitsStep())
+        startRespinAfterAnimations();
     return 1;
 }
 
@@ -93,10 +95,12 @@ void FixedRespinFeature::startRespinAfterAnimations() {
             return;
         beginRun(1);
     }
+    awaitsStep_ = true;
     spinStep(_bonusKey, _step);
 }
 
 void FixedRespinFeature::responseRecieved(const Value& reply) {
+    awaitsStep_ = false;
     showText(_mcInfo.get(), "txtCurrent", concat(_step));
     parseStep(reply);
     slotServer().SetFreeSpinsTotalWin(reply["summ"].numberOr(0));

@@ -39,6 +39,8 @@ protected:
 
     /// The server's record of the run that the game began in; absent when it began in none.
     Value restoreRecord() const;
+    /// A step has been sent and not yet answered.
+    bool awaitsStep() const { return awaitsStep_; }
 
     Weak<CSlots> _reelsView;
     int _numberOfRespins = 0;
@@ -55,6 +57,7 @@ private:
     std::string _bonusId;
     /// Empty between runs, and from the reply to the last step on.
     std::string _bonusKey;
+    bool awaitsStep_ = false;
     bool lastStepAnswered_ = false;
 };
 

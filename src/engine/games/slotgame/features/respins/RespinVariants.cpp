@@ -88,7 +88,7 @@ void VariantRespinFeature::onStart() {
 }
 
 void VariantRespinFeature::onGoSignal() {
-    if (!_respinsStarted)
+    if (!_respinsStarted || awaitsStep())
         return;
     if (_step < 2)
         showIntro();

@@ -17,8 +17,6 @@ namespace solvenna::engine {
 namespace {
 
 constexpr int RESULTS_COUNT_FRAMES = 60;
-/// The answer to the HUD's pause query that makes it wait without changing its state.
-constexpr int SHOW_PENDING = 2;
 
 } // namespace
 
@@ -29,10 +27,11 @@ void StagedRespinFeature::init() {
 }
 
 int StagedRespinFeature::ProcessMessage(const Envelope& msg) {
-    if (msg.is(CCollectFeaturePopupHandlerMessages::IS_COLLECTED))
+    using Hold = CCollectFeaturePopupHandlerMessages;
+    if (msg.is(Hold::IS_COLLECTED))
         return hasResultsOpen();
-    if (msg.is(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE))
-        return _respinWin > 0 && !Checker::hasRespin() ? SHOW_PENDING : 0;
+    if (msg.is(Hold::UPDATE_AND_CHECK_PAUSE))
+        return _respinWin > 0 && !Checker::hasRespin() ? Hold::HOLD_FOR_ANIMATION : 0;
 
     if (msg.is(PREPARE)) {
         lockBuyButton(true);
