@@ -24,7 +24,7 @@ struct GraphQueries::OneCallback : Object, Query {
 };
 
 void GraphQueries::send(Query query) {
-    OneCallback* pending = findPending(query.callback);
+    OneCallback* pending = findPending(query);
     if (!pending)
         pending = pending_.emplace_back(make<OneCallback>(std::move(query))).get();
     startLoader(*pending);
@@ -33,8 +33,9 @@ void GraphQueries::send(Query query) {
 }
 
 void GraphQueries::cancel(const ReplyCallback& callback) {
-    if (OneCallback* pending = findPending(callback))
-        drop(*pending);
+    for (const auto& pending : std::vector(pending_))
+        if (pending->callback == callback)
+            drop(*pending);
 }
 
 void GraphQueries::remove() {
@@ -43,9 +44,9 @@ void GraphQueries::remove() {
     BaseObject::remove();
 }
 
-GraphQueries::OneCallback* GraphQueries::findPending(const ReplyCallback& callback) const {
+GraphQueries::OneCallback* GraphQueries::findPending(const Query& query) const {
     for (const auto& pending : pending_)
-        if (pending->callback == callback)
+        if (pending->callback == query.callback && pending->url == query.url)
             return pending.get();
     return nullptr;
 }

@@ -22,7 +22,7 @@ public:
         /// Below the graph service's address.
         std::string url;
         UrlVariables params;
-        /// At most one query is pending for each callback.
+        /// A callback that asks the same again while it waits is answered once.
         ReplyCallback callback;
         Priority priority = CRITICAL;
         /// The callback gets only the reply's `data` list.
@@ -37,7 +37,7 @@ public:
 private:
     struct OneCallback;
 
-    OneCallback* findPending(const ReplyCallback& callback) const;
+    OneCallback* findPending(const Query& query) const;
     void startLoader(OneCallback& pending);
     void check();
     void complete(OneCallback& pending, const std::string& text);

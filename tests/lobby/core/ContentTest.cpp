@@ -11,6 +11,8 @@
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/Clip.h"
 #include "support/Zip.h"
 
 namespace solvenna::lobby {
@@ -204,6 +206,20 @@ TEST_F(ContentTest, ASingleFileIsDownloadedOnceAndPooledEachTime) {
     EXPECT_TRUE(registry.getResourceInstance("icons/1"));
     EXPECT_FALSE(registry.getResourceInstance("icons/1"));
     EXPECT_FALSE(registry.hasResources({"icons/1"}));
+}
+
+TEST_F(ContentTest, PressesOnRegisteredArtAreRepeatedOnTheStage) {
+    std::vector<Point> presses;
+    sim().stage().on(EventKind::PointerDown, this, [&](const Event& event) { presses.push_back(event.stagePosition); });
+    const auto art = make<Clip>();
+    const Event press{.kind = EventKind::PointerDown, .stagePosition = {3, 4}};
+    auto& registry = get<ResourcesManager>();
+    registry.addResource("art", art);
+    registry.fixEvents(*art);
+    art->dispatch(press);
+    registry.fixEventsRemove(*art);
+    art->dispatch(press);
+    EXPECT_THAT(presses, ElementsAre(Point{3, 4}));
 }
 
 TEST_F(ContentTest, ABadCopyIsDeletedSoThatItIsFetchedAgain) {

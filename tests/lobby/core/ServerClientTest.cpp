@@ -8,6 +8,7 @@
 #include "lobby/sharedinfo/NetInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Image.h"
 #include "platform/services/local/LocalServices.h"
 
 namespace solvenna::lobby {
@@ -193,6 +194,7 @@ TEST_F(ServerClientTest, GraphQueriesFailOnceByTheirPriority) {
     const ReplyCallback withdrawn = collect();
     social().getAppFriends(collect());
     social().getAppFriends(withdrawn);
+    social().getInvitableFriends(withdrawn);
     social().getInvitableFriends(collect());
     social().removeCallback(withdrawn);
 
@@ -204,6 +206,30 @@ TEST_F(ServerClientTest, GraphQueriesFailOnceByTheirPriority) {
     runFor(100s);
     EXPECT_THAT(shown(), ElementsAre("alertconnectionLost"));
     EXPECT_THAT(errorTexts, ElementsAre("Facebook manager: graph query timeout v2.5/me/invitable_friends"));
+}
+
+TEST_F(ServerClientTest, OneCallbackGetsEachListOnce) {
+    serveFile("me/friends", R"({"data": [1]})");
+    serveFile("me/invitable_friends", R"({"data": [2]})");
+    const ReplyCallback note{this, [this](const Value& list) { results.push_back(list.toJson()); }};
+    social().getAppFriends(note);
+    social().getAppFriends(note);
+    social().getInvitableFriends(note);
+    runFor(1s);
+    EXPECT_THAT(results, ElementsAre("[1]", "[2]"));
+}
+
+TEST_F(ServerClientTest, OnlyARefusedImagePostIsReported) {
+    const auto post = [&] {
+        social().postImageToFeed("Look", *make<Image>(4, 4));
+        runFor(1s);
+    };
+    sim().localServices().social().setSession(true);
+    post();
+    EXPECT_THAT(errorTexts, IsEmpty());
+    sim().localServices().behaviour().post = ServiceBehaviour::Outcome::Fail;
+    post();
+    EXPECT_THAT(errorTexts, ElementsAre("Facebook manager: handlePostImage error"));
 }
 
 TEST_F(ServerClientTest, TheJackpotPollOutlivesALostReply) {
