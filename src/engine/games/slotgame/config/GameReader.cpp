@@ -327,7 +327,7 @@ void readSounds(const GameElement& node, GameVO& game) {
 
 Ref<GameVO> readGame(const Xml& element, const std::string& id) {
     const GameElement node(element);
-    const auto game = make<GameVO>();
+    auto game = make<GameVO>();
     game->game_id = id;
     game->Params = GameParams::read(node["game_params"]);
     game->BonusGames = readBonusGames(node["bonus_games"]);

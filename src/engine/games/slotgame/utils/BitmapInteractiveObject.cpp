@@ -38,7 +38,7 @@ Ref<Image> BitmapInteractiveObject::getBitmap(const DisplayObject& clip, Ref<Ima
 }
 
 Ref<Bitmap> BitmapInteractiveObject::rasterizeClip(const DisplayObject& clip, bool grayscale) {
-    const auto bitmap = make<Bitmap>(getBitmap(clip, {}, grayscale));
+    auto bitmap = make<Bitmap>(getBitmap(clip, {}, grayscale));
     bitmap->setPosition(clip.position() + clip.localBounds(Extent::Fills).truncated().topLeft());
     return bitmap;
 }
