@@ -273,7 +273,7 @@ TEST_F(BoardTest, ArtWithoutABoardIsReportedToTheLobby) {
     trigger(SKEDWYN_WITHOUT_BOARD);
     runFor(2s);
     EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("mcContainer")));
-    EXPECT_THAT(eventsOf(ClientReceiveMsgVO::ERROR), ElementsAre(testing::HasSubstr("could not show its board")));
+    EXPECT_THAT(eventsOf(ClientReceiveMsgVO::ERROR), ElementsAre(testing::HasSubstr("could not start")));
 }
 
 TEST_F(BoardTest, TargetsAnswerThePointerOnTheDesktop) {

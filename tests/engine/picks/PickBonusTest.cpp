@@ -213,6 +213,25 @@ TEST_P(EveryPickGame, CanBeLeftAtAnyStep) {
     });
 }
 
+TEST_F(PickTest, ArtWithoutItsInitLabelAndItsCollectButtonStillPays) {
+    PickGame sparse = TRASKELL;
+    sparse.bonusId = 24;
+    begin(sparse);
+    pickLast(1, 100);
+    waitForExit(10s);
+    expectSettled();
+}
+
+TEST_F(PickTest, ALastAnswerWithoutABalanceKeepsTheOneThatIsKnown) {
+    begin(FEMBERLO);
+    const double known = slotServer().GetBalance();
+    reply("bonus", R"({"cmd": "bonus", "data": {"level": {"result": {"finish": 1, "id1": {"value": -1}}}}})"_value);
+    press(nameOf(1));
+    press("btnCollect");
+    waitForExit();
+    EXPECT_EQ(slotServer().GetBalance(), known);
+}
+
 TEST_F(PickTest, DrosselCountsWhatDoesNotWinAsAFail) {
     resume(DROSSEL, {{1, -1}, {2, 5.5}});
     Clip& fails = scene().child<Clip>("mcFails");

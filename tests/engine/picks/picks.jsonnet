@@ -25,6 +25,9 @@ slot.variant(
   'picks',
   slot.bonus.game(21, 'FemberloBonus', 'chests', board(chest, 25, 'mcChest', 1, totals))
   + slot.bonus.game(22, 'TraskellBonus', 'cases', afterIntro(board(case, 6, 'mcEffect', 1, totals)))
+  + slot.bonus.game(24, 'TraskellBonus', 'sparse', afterIntro(board(case, 6, 'mcEffect', 1, totals[:2] + [
+    kit.named('popupOutro', [field('txtTotalWin')]),
+  ])) { labels: { board: 8 }, children: [super.children[0] { from: 'board' }] })
   + slot.bonus.game(23, 'CrandolphBonus', 'plates', [kit.named('mcIntro', afterIntro(
     board(plate, 6, 'mcPlate', 0, [field('txtWin', -300, 170), field('txtPicks', 300, 170), outro('mcOutro', 'txtWin')])
   ))])

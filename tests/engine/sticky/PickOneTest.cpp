@@ -187,6 +187,21 @@ TEST_F(PickOneTest, ABuiltInTableOffersThreeTargetsAndTheMaskKeepsInStep) {
     EXPECT_THAT(playingSounds(), Not(Contains("bonus_select")));
 }
 
+TEST_F(PickOneTest, OnTheDesktopAHoverSoundsOnceAndEndsOnTheIdleFrame) {
+    startup.deviceType = DeviceType::WEB;
+    start("test/choices-desktop/config");
+    scriptSpin({.bonusId = QUILLANDER});
+    enterBonus();
+    runFor(2.5s);
+    playedSounds.clear();
+    for (const EventKind move : {EventKind::RollOver, EventKind::RollOver, EventKind::RollOut}) {
+        target(0).dispatch(move);
+        runFor(0.3s);
+    }
+    EXPECT_THAT(playedSounds, ElementsAre(testing::HasSubstr("bonus_item_over")));
+    EXPECT_EQ(target(0).currentLabel(), "up");
+}
+
 TEST_F(PickOneTest, OnTheDesktopATargetAnswersThePointer) {
     startup.deviceType = DeviceType::WEB;
     start("test/choices-desktop/config");

@@ -38,7 +38,7 @@ local GAMES = [
 
 local original = import 'games/152/game.libsonnet';
 local changes = std.foldl(
-  function(sum, i) sum + slot.bonus.game(20 + i, GAMES[i][0], 'choice' + i, GAMES[i][1]),
+  function(sum, i) sum + slot.bonus.game(20 + i, GAMES[i][0], 'choice' + i, GAMES[i][1], sounds=if i == 0 then { bonus_item_over: kit.sound.click() } else {}),
   std.range(0, std.length(GAMES) - 1),
   {
     bonuses: [{ id: id, type: 'freeSpin' } for id in [2, 3, 4, 5, 6, 7, 8, 10]],

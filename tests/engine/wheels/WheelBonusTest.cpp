@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/bonus/dundelark/DundelarkBonus.h"
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/features/mirrowell/MirrowellExtendedWildMessages.h"
+#include "engine/shared/ClientReceiveMsgVO.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 
@@ -155,6 +156,25 @@ TEST_F(WheelBonusTest, MirrowellSetsItsWildsWhileTheWheelIsStillShown) {
     EXPECT_EQ(slotServer().GetBonusId(), "6");
     EXPECT_EQ(scene().child<Clip>("mcContainer.mcWheel").currentFrame(), 2);
     EXPECT_THAT(playedSounds, Not(Contains("bonus_intro")));
+}
+
+TEST_F(WheelBonusTest, ArtWithoutItsWheelIsReportedToTheLobby) {
+    setBonusAttribute(OBLUNDE_WHEEL.bonusId, "class_name", "MirrowellBonus");
+    enter(OBLUNDE_WHEEL);
+    runFor(INTRO_TIME);
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("mcContainer")));
+    EXPECT_THAT(eventsOf(ClientReceiveMsgVO::ERROR), ElementsAre(testing::HasSubstr("could not start")));
+}
+
+TEST_F(WheelBonusTest, AWheelWithoutItsButtonIsPressedAnywhere) {
+    setBonusAttribute(OBLUNDE_WHEEL.bonusId, "class_name", "DundelarkBonus2");
+    enter(OBLUNDE_WHEEL);
+    scene().gotoAndPlay("init");
+    scene().child("btnStart").removeFromParent();
+    runFor(INTRO_TIME);
+    press("mcWheelContainer");
+    runFor(1s);
+    EXPECT_THAT(choicesSent(), ElementsAre("1@0"));
 }
 
 TEST_F(WheelBonusTest, TheDoubleWheelLinesUpBothWinnersAndLightsOne) {

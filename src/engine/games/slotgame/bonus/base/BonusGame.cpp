@@ -5,13 +5,28 @@
 #include "engine/core/components/BitmapTextField.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/games/slotgame/config/MobileSlotConfig.h"
+#include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 
+#include <algorithm>
+
 namespace solvenna::engine {
+
+namespace {
+
+int frameOr(const Clip& clip, const Frame& frame, int fallback) {
+    if (!frame.isLabel() || clip.hasLabel(frame.label()))
+        return clip.resolve(frame);
+    if (!frame.label().empty())
+        logLine(concat("The bonus intro has no label \"", frame.label(), "\""));
+    return fallback;
+}
+
+} // namespace
 
 BonusGame::BonusGame(Clip& scene) : scene_(scene) {}
 BonusGame::~BonusGame() = default;
@@ -59,9 +74,16 @@ void BonusGame::loadSoundFiles(const std::vector<std::string>& names) {
 }
 
 void BonusGame::onSoundSettled() {
-    // A game that cannot start has no way out either, so the lobby must close it.
-    if (--pendingSounds_ == 0 && !runtime().loop().trap([this] { begin(); }))
+    if (--pendingSounds_ == 0)
+        startOrReport([this] { begin(); });
+}
+
+/// A game that cannot start has no way out either, so the lobby must close it.
+bool BonusGame::startOrReport(const Callback& work) const {
+    const bool succeeded = runtime().loop().trap(work);
+    if (!succeeded)
         host().ReportError("The bonus game could not start");
+    return succeeded;
 }
 
 void BonusGame::begin() {
@@ -105,6 +127,51 @@ BitmapTextField& BonusGame::bitmapText(const Container& holder, std::string_view
 void BonusGame::addOutside(Container& layer, DisplayObject& art) {
     if (!scope().isClosed())
         outsiders_.emplace_back(layer.addChild(art));
+}
+
+void BonusGame::playIntro(Clip& clip, const IntroFrames& frames, Callback setUp, Callback onStop) {
+    const int stop = frameOr(clip, frames.stop, clip.totalFrames());
+    const int start = std::min(frameOr(clip, frames.start, 1), stop);
+    // The watch is set before the run, so that it comes first also where both are on one frame.
+    clip.onFrame(std::clamp(frameOr(clip, frames.setUp, stop), start, stop), this,
+                 [this, &clip, setUp = std::move(setUp)] {
+                     if (!startOrReport(setUp))
+                         clip.cancelCallbacks(this);
+                 });
+    clip.playFromTo(start, stop, this, [this, onStop = std::move(onStop)] {
+        if (onStop)
+            startOrReport(onStop);
+    });
+}
+
+void BonusGame::skipIntro(Clip& clip, const Frame& stop) {
+    clip.gotoAndStop(frameOr(clip, stop, clip.totalFrames()));
+}
+
+void BonusGame::setHudPartsShown(bool shown) const {
+    if (shared().isMobile())
+        host().sendMessageExclude(shown ? HideHudElementsInPaytable::BONUS_SHOW
+                                        : HideHudElementsInPaytable::BONUS_HIDE);
+}
+
+void BonusGame::playMusic(std::string_view name, bool looped) const {
+    host().SoundPlayInGroup(CSoundsList::GROUP_BG, name, looped);
+}
+
+void BonusGame::playMusicThenLoop(std::string_view intro, std::string loop) const {
+    host().SoundPlayInGroup2(CSoundsList::GROUP_BG, intro, [this, loop = std::move(loop)] { playMusic(loop, true); });
+}
+
+void BonusGame::stopMusic() const {
+    host().SoundStopGroup(CSoundsList::GROUP_BG);
+}
+
+void BonusGame::playEffect(std::string_view name, bool looped) const {
+    host().SoundPlayInGroup(CSoundsList::GROUP_BONUS_GAME, name, looped);
+}
+
+void BonusGame::stopEffects() const {
+    host().SoundStopGroup(CSoundsList::GROUP_BONUS_GAME);
 }
 
 } // namespace solvenna::engine

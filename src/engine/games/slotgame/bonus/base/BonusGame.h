@@ -54,6 +54,15 @@ struct IBonusGame {
     double win = NOT_A_NUMBER;
 };
 
+/// The frames of a clip's intro. An empty label, like one that the art lacks, stands for the first frame in `start`,
+/// and for the last in `stop` and `setUp`.
+struct IntroFrames {
+    Frame start = 1;
+    /// From here on the art has what the game works with.
+    Frame setUp = "init";
+    Frame stop = "";
+};
+
 class BonusGame : public Container, public IBaseBonusGame, public IBonusGame {
 public:
     explicit BonusGame(Clip& scene);
@@ -97,6 +106,14 @@ public:
     /// Adds art to a container of the slot, such as `host().extraAniLayer()`, until the game ends.
     void addOutside(Container& layer, DisplayObject& art);
 
+    /// In the background group, which follows the player's music switch.
+    void playMusic(std::string_view name, bool looped = false) const;
+    void playMusicThenLoop(std::string_view intro, std::string loop) const;
+    void stopMusic() const;
+    /// In the bonus game's group.
+    void playEffect(std::string_view name, bool looped = false) const;
+    void stopEffects() const;
+
     double winTotal = NOT_A_NUMBER;
 
 protected:
@@ -106,7 +123,15 @@ protected:
     virtual void onInit() {}
     virtual void Restore(const Value& /*document*/) {}
 
+    /// Plays the clip to the intro's stop, and makes both calls once, in this order. If one throws, the lobby is told.
+    void playIntro(Clip& clip, const IntroFrames& frames, Callback setUp, Callback onStop = {});
+    /// Shows the end of the intro at once, for a resumed game.
+    static void skipIntro(Clip& clip, const Frame& stop = "");
+    /// On a phone a game may take the place of the HUD's buttons and figures. The desktop keeps them.
+    void setHudPartsShown(bool shown) const;
+
 private:
+    bool startOrReport(const Callback& work) const;
     void keep(Object& part);
     void loadSoundFiles(const std::vector<std::string>& names);
     void onSoundSettled();

@@ -23,11 +23,7 @@ PickTarget::StateTable BoardTarget::statesFor(const std::vector<std::string>& su
 }
 
 void BoardTarget::showResult(double /*value*/, int winType, Callback callback, bool isOther) {
-    // A reply may name a target twice, and the second time must not drop what the game is waiting for.
-    if (callback)
-        onShown_.set(std::move(callback));
-    removeListeners();
-    enter(resultRun(getWinTypeString(winType), isOther).from);
+    reveal(resultRun(getWinTypeString(winType), isOther).from, std::move(callback));
 }
 
 } // namespace solvenna::engine

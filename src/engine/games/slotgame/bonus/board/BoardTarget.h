@@ -8,8 +8,6 @@ namespace solvenna::engine {
 
 class BoardTarget : public PickTarget {
 public:
-    /// Lets the player pick it, once.
-    virtual void offer(PickHandler onPick) { addListeners(std::move(onPick)); }
     /// Plays the prize's run. The callback, which may be empty, comes at its end.
     virtual void showResult(double value, int winType, Callback callback, bool isOther);
 
@@ -20,12 +18,9 @@ protected:
     static LabelRun resultRun(std::string_view suffix, bool isOther);
 
     virtual std::string getWinTypeString(int winType) const = 0;
-    void onRunEnded() override { onShown_.fire(); }
 
 private:
     static StateTable statesFor(const std::vector<std::string>& suffixes);
-
-    StopCallbackSlot onShown_;
 };
 
 } // namespace solvenna::engine

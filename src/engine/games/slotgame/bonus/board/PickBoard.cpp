@@ -3,8 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
-#include <algorithm>
-
 namespace solvenna::engine {
 
 PickBoard::PickBoard(Clip& scene, TargetMaker makeTarget, std::string_view boardName)
@@ -13,7 +11,7 @@ PickBoard::PickBoard(Clip& scene, TargetMaker makeTarget, std::string_view board
 void PickBoard::init() {
     for (Clip* art : clip_->numbered<Clip>("mcTarget", 0)) {
         targets_.push_back(makeTarget_(*art, countOf(targets_)));
-        targets_.back()->offer([this](int index) { clickHandler(index); });
+        targets_.back()->addListeners([this](int index) { clickHandler(index); });
     }
 }
 
@@ -30,18 +28,14 @@ void PickBoard::restore(const Value& record) {
 void PickBoard::gotResponse(const Value& reply) {
     setLastReply(reply);
     const std::vector<LevelItem> items = itemsOf(reply);
-    const int number = selectedId() + 1;
-    const auto picked =
-        std::find_if(items.begin(), items.end(), [number](const LevelItem& item) { return item.number == number; });
-    const bool isShown = picked != items.end() && show(
-                                                      *picked, [this] { onPickShown(); }, false);
+    const LevelItem* picked = findPicked(items, selectedId() + 1);
+    const Callback next = [this] { onPickShown(); };
+    const bool isShown = picked != nullptr && show(*picked, next, false);
 
     if (winTypeReaction)
         winTypeReaction(isShown ? std::optional(picked->type) : std::nullopt);
-    if (!isShown) {
-        logLine(concat("The bonus answer does not list the picked item ", number));
-        onPickShown();
-    }
+    if (!isShown)
+        next();
 }
 
 void PickBoard::onPickShown() {

@@ -31,11 +31,10 @@ protected:
     virtual void winTypeReaction(std::optional<int> winType) = 0;
     virtual void onFinished() = 0;
 
-    /// Adds the scene and, on a phone, clears the HUD's parts away until `showHud`.
+    /// Adds the scene and, on a phone, clears the HUD's parts away.
     virtual void initBase();
-    void showHud();
     void requestOpening() { sendRequest(OPENING); }
-    void playIntro(const Frame& start);
+    void playBoardIntro(const Frame& start);
     /// Shows the board of a restore document on that frame of the scene, in the place of the opening and the intro.
     void resume(const Value& document, const Frame& frame);
 
@@ -44,24 +43,16 @@ protected:
     /// Or the restore record.
     const Value& lastReply() const { return lastReply_; }
 
-    /// All in the background group.
-    void playSound(std::string_view name);
-    void playAmbient();
-    void playAmbientAfter(std::string_view name);
-
 private:
     static constexpr int OPENING = -1;
 
     void sendRequest(int index);
     void responseRecieved(const Value& reply);
     void proceedNextStep();
-    void setUp();
-    void reportIfFailing(const Callback& work);
 
     Seconds finishDelay_;
     Ref<PickBoard> board_;
     Value lastReply_;
-    bool isSetUp_ = false;
 };
 
 } // namespace solvenna::engine

@@ -16,7 +16,7 @@ private:
     void onRevealed() override {
         host().RunInTime(
             [this] {
-                stopSounds();
+                stopMusic();
                 runFreeRotation();
             },
             DELAY_RUN_FS);

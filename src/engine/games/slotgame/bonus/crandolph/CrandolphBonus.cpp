@@ -24,18 +24,15 @@ int optionFor(const Value& featureData) {
 void CrandolphBonus::onInit() {
     serverInterface().SetRestoredFeatureData();
     Clip& intro = setUp(optionFor(serverInterface().GetFeatureData()));
-    intro.playOnce(this, [this, &intro] {
-        buildField(intro);
-        allowPicks();
-    });
-    intro.onFrame("init", this, [this, &intro] { buildField(intro); });
+    const Callback build = [this, &intro] { buildField(intro); };
+    playIntro(intro, {}, build, [this] { allowPicks(); });
     playIntroThenBackground();
 }
 
 void CrandolphBonus::Restore(const Value& document) {
     resume(document);
     Clip& intro = setUp(level().result["typeBonus"].integer() == 2 ? 1 : 0);
-    intro.gotoAndStop(intro.totalFrames());
+    skipIntro(intro);
     buildField(intro);
     allowPicks();
     for (const LevelItem& item : onBoard(level().items)) {
@@ -55,9 +52,6 @@ Clip& CrandolphBonus::setUp(int option) {
 }
 
 void CrandolphBonus::buildField(const Clip& intro) {
-    // An intro that has its "init" on the last frame asks twice.
-    if (field_)
-        return;
     field_ = intro.child<Container>("mcContainer");
     outro_ = addPart<BonusOutro>(*this, field_->child<Container>("mcOutro"), OutroStyle{.fadeTime = TIME_FADE_POPUP});
     outro_->onCollect = [this] {
@@ -93,13 +87,6 @@ void CrandolphBonus::onAnswer(const LevelItem* picked) {
 
 void CrandolphBonus::showTotal(const std::string& amount) {
     bitmapText(*field_, "txtWin").setText(host().currency() + amount);
-}
-
-void CrandolphBonus::proceed() {
-    if (level().finish)
-        finish();
-    else
-        unlockBoard();
 }
 
 void CrandolphBonus::finish() {

@@ -20,13 +20,12 @@ private:
     void Restore(const Value& document) override;
     void sendRequest(int number) override;
     void onAnswer(const LevelItem* picked) override;
+    void finish() override;
 
     Clip& setUp(int option);
     void buildField(const Clip& intro);
     void usePick();
     void showTotal(const std::string& amount);
-    void proceed();
-    void finish();
 
     crandolph::Plate::Shared board_;
     Ref<Container> field_;

@@ -27,8 +27,7 @@ void Plate::removeListeners() {
 }
 
 void Plate::setCaption(double value, bool grey, Callback callback) {
-    removeListeners();
-    enter(value < 0 ? BAD : GOOD);
+    reveal(value < 0 ? BAD : GOOD);
     if (grey)
         revealInGrey(clip());
     atMidPoint("update", [this, value] { showFace(value); });

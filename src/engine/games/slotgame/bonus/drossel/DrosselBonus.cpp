@@ -77,13 +77,6 @@ void DrosselBonus::showTotal(const std::string& amount) {
     bitmapText(scene(), "txtTotalWin").setText(host().currency() + amount);
 }
 
-void DrosselBonus::proceed() {
-    if (level().finish)
-        finish();
-    else
-        unlockBoard();
-}
-
 void DrosselBonus::finish() {
     board_.soundPlayer = nullptr;
     const std::vector<LevelItem> unpicked = closeBoard();
@@ -94,11 +87,11 @@ void DrosselBonus::finish() {
 }
 
 void DrosselBonus::showOutro() {
+    outro_->show();
     BitmapTextField& text = bitmapText(outro_->popup(), "TxtWinBonusGame");
     text.setText(host().currency() + "0");
     auto& counter = addPart<NumberAnimation>(text, TIME_WIN_TICKING, host().currency());
     delayedCall(this, TIME_FADE_POPUP, [this, &counter] { counter.setValue(0, win); });
-    outro_->show();
 }
 
 } // namespace solvenna::engine

@@ -16,14 +16,13 @@ private:
     void onInit() override;
     void Restore(const Value& document) override;
     void onAnswer(const LevelItem* picked) override;
+    void finish() override;
 
     void setUp();
     void dismissIntro();
     void startPicking();
     void count(double value);
     void showTotal(const std::string& amount);
-    void proceed();
-    void finish();
     void showOutro();
 
     drossel::Target::Shared board_;

@@ -23,7 +23,7 @@ private:
 
 class DundelarkBonus2 final : public DundelarkBonus {
 public:
-    explicit DundelarkBonus2(Clip& scene) : DundelarkBonus(scene, WheelPress::ButtonIfPresent) {}
+    explicit DundelarkBonus2(Clip& scene) : DundelarkBonus(scene, WheelPress::Button) {}
 };
 
 } // namespace solvenna::engine

@@ -4,11 +4,12 @@
 #include "engine/games/slotgame/bonus/pick/GreyReveal.h"
 #include "platform/core/Runtime.h"
 
+#include <algorithm>
+
 namespace solvenna::engine::femberlo {
 
 void Target::setCaption(double value, bool grey, bool bigWin) {
-    removeListeners();
-    enter(value < 0 ? BAD : GOOD);
+    reveal(value < 0 ? BAD : GOOD);
     if (value >= 0) {
         showText("mcWinTxt.txtWin", MoneyFormatter::getFull(value));
         showGem(bigWin);
@@ -20,7 +21,8 @@ void Target::setCaption(double value, bool grey, bool bigWin) {
 /// The last gem is kept for big wins.
 void Target::showGem(bool bigWin) {
     if (Clip* gem = clip().find<Clip>("mcGem"))
-        gem->gotoAndStop(bigWin ? gem->totalFrames() : runtime().random().between(1, gem->totalFrames() - 1));
+        gem->gotoAndStop(bigWin ? gem->totalFrames()
+                                : runtime().random().between(1, std::max(gem->totalFrames() - 1, 1)));
 }
 
 } // namespace solvenna::engine::femberlo

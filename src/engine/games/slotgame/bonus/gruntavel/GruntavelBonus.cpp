@@ -24,7 +24,6 @@ private:
     void onRunEnded() override {
         if (state() == OUT)
             resetTable();
-        ChoiceTarget::onRunEnded();
     }
 
     void resetTable() const {

@@ -51,13 +51,11 @@ void WheelController::startRotation(int stopSector, Callback onComplete, bool cl
 }
 
 void WheelsPartContainer::init() {
-    Clip* part = scene().find<Clip>("mcContainer");
-    if (!part)
-        return;
-    part->gotoAndStop(1);
-    part->setClickable();
-    useWheel(make<WheelController>(*part));
-    awaitPress(*part, part->child("mcPressToSpin"), SPIN_CHOICE);
+    Clip& part = scene().child<Clip>("mcContainer");
+    part.gotoAndStop(1);
+    part.setClickable();
+    useWheel(make<WheelController>(part));
+    awaitPress(part, part.child("mcPressToSpin"), SPIN_CHOICE);
 }
 
 } // namespace mirrowell

@@ -21,7 +21,7 @@ private:
 
     void playWinSound(int /*winType*/) override {
         if (step > 0)
-            playSound(SOUND_WIN);
+            playMusic(SOUND_WIN);
     }
 };
 

@@ -39,26 +39,26 @@ void OrvendelBonus::onOpened() {
     if (DisplayObject* button = popup_ ? popup_->find(BTN_BEGIN) : nullptr) {
         popup_->setVisible(true);
         begin_ = button->onClick(this, [this] { onBeginClick(); });
-        playSound(SOUND_POPUP);
+        playMusic(SOUND_POPUP);
     } else {
         playContainerIntro();
     }
-    playAmbient();
+    playMusic(SOUND_BACKGROUND, true);
     scene().setInputEnabled(true);
 }
 
 void OrvendelBonus::onBeginClick() {
     begin_.cancel();
-    playSound(SOUND_BUTTON_CLICK);
+    playMusic(SOUND_BUTTON_CLICK);
     popup_->setVisible(false);
     playContainerIntro();
 }
 
 void OrvendelBonus::playContainerIntro() {
-    playIntro(scene().currentFrame());
+    playBoardIntro(scene().currentFrame());
     if (intro_)
         intro_->gotoAndPlay(1);
-    playSound(SOUND_INTRO);
+    playMusic(SOUND_INTRO);
 }
 
 void OrvendelBonus::onInitContainer() {

@@ -15,11 +15,14 @@ BonusOutro::BonusOutro(BonusGame& game, Container& popup, Style style)
 void BonusOutro::show() {
     if (std::exchange(shown_, true))
         return;
-    click_ = popup_->child(style_.collectButton).onClick(this, [this] { collect(); });
+    if (DisplayObject* button = popup_->find(style_.collectButton))
+        click_ = button->onClick(this, [this] { collect(); });
+    else
+        skipWait("button " + style_.collectButton, this, [this] { collect(); });
     fadeIn();
     if (!style_.sound.empty()) {
-        game_->host().SoundStopGroup(CSoundsList::GROUP_BG);
-        game_->host().SoundPlayInGroup(CSoundsList::GROUP_BG, style_.sound);
+        game_->stopMusic();
+        game_->playMusic(style_.sound);
     }
 }
 

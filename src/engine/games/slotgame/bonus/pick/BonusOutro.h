@@ -29,6 +29,7 @@ public:
     BonusOutro(BonusGame& game, Container& popup, Style style = {});
 
     Container& popup() const { return *popup_; }
+    /// Art without the button collects by itself.
     void show();
     /// The coin exit, with the game's `balance` and `win`.
     void submitWin();

@@ -47,11 +47,10 @@ private:
             count(picked->value);
             totalCounter_->update(this->total_);
         }
-        if (this->level().finish)
-            finish();
+        this->proceed();
     }
 
-    void finish() {
+    void finish() final {
         for (const LevelItem& item : this->closeBoard())
             reveal(item, true);
         delayedCall(this, DELAY_SHOW_POPUP, [this] {

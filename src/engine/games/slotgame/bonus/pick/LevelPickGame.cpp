@@ -1,7 +1,8 @@
 #include "engine/games/slotgame/bonus/pick/LevelPickGame.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/Strings.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+
+#include <cmath>
 
 namespace solvenna::engine {
 
@@ -10,11 +11,15 @@ void LevelPickBase::sendRequest(int number) {
     host().GetBonusData(number, step, [this, number](const Value& answer) {
         level_ = LevelReply::from(answer);
         step = level_.next;
-        const LevelItem* picked = level_.item(number);
-        if (picked == nullptr)
-            logLine(concat("The bonus answer does not list the picked item ", number));
-        onAnswer(picked);
+        onAnswer(findPicked(level_.items, number));
     });
+}
+
+void LevelPickBase::proceed() {
+    if (level_.finish)
+        finish();
+    else
+        unlockBoard();
 }
 
 void LevelPickBase::resume(const Value& document) {
@@ -25,19 +30,7 @@ void LevelPickBase::resume(const Value& document) {
 
 void LevelPickBase::takeWin() {
     win = level_.sum;
-    balance = level_.balance;
-}
-
-void LevelPickBase::playIntroThenBackground() {
-    host().SoundPlayInGroup2(CSoundsList::GROUP_BG, INTRO, [this] { playBackground(); });
-}
-
-void LevelPickBase::playBackground() {
-    host().SoundPlayInGroup(CSoundsList::GROUP_BG, BACKGROUND, true);
-}
-
-void LevelPickBase::playEffect(std::string_view name) {
-    host().SoundPlayInGroup(CSoundsList::GROUP_BONUS_GAME, name);
+    balance = std::isnan(level_.balance) ? serverInterface().GetBalance() : level_.balance;
 }
 
 } // namespace solvenna::engine

@@ -20,10 +20,14 @@ protected:
     static constexpr const char* OUTRO = "outro";
 
     /// `picked` is null when the answer does not list the target: there is nothing to show, but `finish` still counts.
-    /// The scene takes no pointer until the game says `unlockBoard`.
+    /// The scene takes no pointer until the game says `proceed` or `unlockBoard`.
     virtual void onAnswer(const LevelItem* picked) = 0;
+    /// Leads from the last answer to the outro.
+    virtual void finish() = 0;
 
     virtual void sendRequest(int number);
+    /// The answer has been shown: on to the next pick, or to `finish`.
+    void proceed();
     void unlockBoard() { scene().setInputEnabled(true); }
     /// Takes over the saved board, its step and its total.
     void resume(const Value& document);
@@ -32,9 +36,8 @@ protected:
     /// Keeps the level's sum and balance for the exit.
     void takeWin();
 
-    void playIntroThenBackground();
-    void playBackground();
-    void playEffect(std::string_view name);
+    void playIntroThenBackground() const { playMusicThenLoop(INTRO, BACKGROUND); }
+    void playBackground() const { playMusic(BACKGROUND, true); }
 
     /// What the board shows as won so far. The exit pays the server's sum.
     double total_ = 0;

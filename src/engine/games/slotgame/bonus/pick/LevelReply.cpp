@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/bonus/pick/LevelReply.h"
 
-#include <algorithm>
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::engine {
 
@@ -21,6 +22,14 @@ LevelReply readLevel(const Value& level) {
 }
 
 } // namespace
+
+const LevelItem* findPicked(const std::vector<LevelItem>& items, int number) {
+    for (const LevelItem& item : items)
+        if (item.number == number)
+            return &item;
+    logLine(concat("The bonus answer does not list the picked item ", number));
+    return nullptr;
+}
 
 LevelReply LevelReply::from(const Value& answer) {
     LevelReply reply = readLevel(answer["data"]["level"]);
@@ -45,12 +54,6 @@ std::vector<LevelItem> LevelReply::itemsOf(const Value& result) {
                              .selected = entry["selected"].number() != 0,
                              .type = entry["type"].integer()});
     return items;
-}
-
-const LevelItem* LevelReply::item(int itemNumber) const {
-    const auto found =
-        std::find_if(items.begin(), items.end(), [&](const LevelItem& item) { return item.number == itemNumber; });
-    return found == items.end() ? nullptr : &*found;
 }
 
 std::vector<LevelItem> LevelReply::unpicked() const {

@@ -16,6 +16,9 @@ struct LevelItem {
     int type = 0;
 };
 
+/// The item that an answer owes for a pick. Null, with a log line, if it is not listed.
+const LevelItem* findPicked(const std::vector<LevelItem>& items, int number);
+
 struct LevelReply {
     static LevelReply from(const Value& answer);
     /// The board in a restore document. It lists the picked items only, and has no balance.
@@ -23,8 +26,6 @@ struct LevelReply {
     /// The members "id1", "id2" and so on of a result, in the order of their arrival.
     static std::vector<LevelItem> itemsOf(const Value& result);
 
-    /// Null if the reply does not list it.
-    const LevelItem* item(int itemNumber) const;
     /// The last answer lists these too.
     std::vector<LevelItem> unpicked() const;
     /// For show: only `finish` ends a bonus.

@@ -66,8 +66,19 @@ void PickTarget::enter(std::string_view state) {
         passMidPoint();
         rest(run.rest);
         onRunEnded();
+        onRevealed_.fire();
     });
     onRunStarted();
+    if (state == OVER)
+        clip_->raise(EVENT_OVER);
+}
+
+void PickTarget::reveal(std::string_view state, Callback onEnd) {
+    removeListeners();
+    // A reply may name a target twice, and the second time must not drop what the game is waiting for.
+    if (onEnd)
+        onRevealed_.set(std::move(onEnd));
+    enter(state);
 }
 
 void PickTarget::jumpTo(std::string_view state) {

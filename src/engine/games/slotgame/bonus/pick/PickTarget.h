@@ -4,8 +4,7 @@
 //     Chest(Clip& clip, int number) : PickTarget(clip, number, statesWith("rolling_end"), "mcHitZone") {}
 //
 //     void setCaption(double value) {
-//         removeListeners();
-//         enter(value < 0 ? BAD : GOOD);
+//         reveal(value < 0 ? BAD : GOOD);
 //         atMidPoint("txt", [this, value] { showText("mcText.txtValue", MoneyFormatter::getFull(value)); });
 //     }
 //
@@ -51,6 +50,9 @@ public:
     static constexpr const char* GOOD = "good";
     static constexpr const char* BAD = "bad";
 
+    /// Raised on the clip as it enters the state OVER. Its ancestors hear it too.
+    static constexpr const char* EVENT_OVER = "event_over";
+
     /// The four usual states. Art differs in the label at which its roll-out is over; `own` adds or replaces states.
     static StateTable statesWith(std::string rollOutEnd, StateTable own = {});
 
@@ -70,6 +72,8 @@ public:
 
     /// Plays the state's run, unless the target is in that state already.
     void enter(std::string_view state);
+    /// Ends the offer and enters the state. The callback, if one is given, comes at the end of the run.
+    void reveal(std::string_view state, Callback onEnd = {});
     /// Shows the end of the state's run at once.
     void jumpTo(std::string_view state);
     /// Calls back on the first frame of the present run whose label begins with the prefix, or else just before its
@@ -97,6 +101,7 @@ private:
     std::string state_;
     Connection run_;
     Callback midPoint_;
+    StopCallbackSlot onRevealed_;
     std::vector<Ref<BitmapTextField>> texts_;
 };
 

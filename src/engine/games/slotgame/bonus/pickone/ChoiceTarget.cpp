@@ -21,15 +21,9 @@ PickTarget::StateTable statesOf(ChoiceTarget::Labels labels) {
 } // namespace
 
 ChoiceTarget::ChoiceTarget(Clip& clip, int index, Labels labels, std::string hitArea)
-    : PickTarget(clip, index, statesOf(labels), std::move(hitArea)), labels_(labels) {
+    : PickTarget(clip, index, statesOf(labels), std::move(hitArea)) {
     if (const char* idle = labels == Labels::WinLose ? "up" : "out"; clip.hasLabel(idle))
         clip.gotoAndStop(idle);
-}
-
-void ChoiceTarget::showResult(Callback onEnd, bool isOther) {
-    removeListeners();
-    onEnd_ = std::move(onEnd);
-    enter(isOther ? BAD : GOOD);
 }
 
 void ChoiceTarget::dim() {
@@ -43,16 +37,8 @@ void ChoiceTarget::toFront() {
 }
 
 void ChoiceTarget::onRunStarted() {
-    if (state() != OVER)
-        return;
-    toFront();
-    if (labels_ == Labels::WinLose)
-        clip().raise(EVENT_OVER);
-}
-
-void ChoiceTarget::onRunEnded() {
-    if (const Callback onEnd = std::exchange(onEnd_, nullptr))
-        onEnd();
+    if (state() == OVER)
+        toFront();
 }
 
 } // namespace solvenna::engine

@@ -7,9 +7,6 @@ namespace solvenna::engine {
 
 class ChoiceTarget : public PickTarget {
 public:
-    /// Raised on the clip as the pointer comes onto it. Its ancestors hear it too.
-    static constexpr const char* EVENT_OVER = "event_over";
-
     /// The two ways in which such art is labelled.
     enum class Labels {
         /// It rests on "up", and is revealed from "win" or "lose".
@@ -22,18 +19,13 @@ public:
     ChoiceTarget(Clip& clip, int index, Labels labels, std::string hitArea);
 
     /// Plays the reveal of the picked target or, for `isOther`, that of one that was passed over.
-    void showResult(Callback onEnd, bool isOther);
+    void showResult(Callback onEnd, bool isOther) { reveal(isOther ? BAD : GOOD, std::move(onEnd)); }
     /// Passed over, for art that has no animation for that.
     void dim();
     void toFront();
 
 protected:
     void onRunStarted() override;
-    void onRunEnded() override;
-
-private:
-    Labels labels_;
-    Callback onEnd_;
 };
 
 } // namespace solvenna::engine

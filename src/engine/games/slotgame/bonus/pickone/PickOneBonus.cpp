@@ -8,35 +8,27 @@ namespace solvenna::engine {
 
 void PickOneBonus::onInit() {
     step = rules_.version;
-    Clip& scene = showScene();
-    scene.setInputEnabled(false);
-    scene.gotoAndStop(std::max(scene.frameOf(rules_.introAt), 1));
-    scene.playTo(rules_.targetsAt, this, [this, &scene] {
-        addTargets();
-        scene.playTo(pickFrame(), this, [this] {
-            offerPick();
-            if (!rules_.musicFollowsIntroSound)
-                playAmbient();
-        });
-    });
+    showScene().setInputEnabled(false);
+    const Callback onPickScreen = [this] {
+        offerPick();
+        if (!rules_.musicFollowsIntroSound)
+            playMusic(SOUND_AMBIENT, true);
+    };
+    playIntro(
+        scene(), {rules_.introAt, rules_.targetsAt, rules_.pickAt}, [this] { addTargets(); }, onPickScreen);
     if (rules_.musicFollowsIntroSound)
-        host().SoundPlayInGroup2(CSoundsList::GROUP_BG, rules_.introSound, [this] { playAmbient(); });
+        playMusicThenLoop(rules_.introSound, SOUND_AMBIENT);
     else
-        playSound(rules_.introSound);
+        playMusic(rules_.introSound);
 }
 
 void PickOneBonus::Restore(const Value& /*document*/) {
     if (!rules_.resumesAtPick)
         return onInit();
-    showScene().gotoAndStop(pickFrame());
+    skipIntro(showScene(), rules_.pickAt);
     addTargets();
     offerPick();
-    playAmbient();
-}
-
-int PickOneBonus::pickFrame() const {
-    const int labelled = scene().frameOf(rules_.pickAt);
-    return labelled > 0 ? labelled : scene().totalFrames();
+    playMusic(SOUND_AMBIENT, true);
 }
 
 ChoiceTarget& PickOneBonus::makeTarget(Clip& clip, int index) {
@@ -48,15 +40,15 @@ void PickOneBonus::addTargets() {
         for (Clip* clip : container->numbered<Clip>("mcTarget", 0))
             if (countOf(targets_) < rules_.mostTargets)
                 targets_.emplace_back(makeTarget(*clip, countOf(targets_)));
-    // With nothing to pick there is no way on, so the lobby must close the game.
     if (targets_.empty())
-        host().ReportError(concat("The bonus has no targets in \"", rules_.container, "\""));
+        throw Error(concat("The bonus has no targets in \"", rules_.container, "\""));
 }
 
 void PickOneBonus::offerPick() {
     for (const Ref<ChoiceTarget>& target : targets_)
         target->addListeners([this](int index) { sendRequest(index); });
-    scene().on(ChoiceTarget::EVENT_OVER, this, [this] { playSound("bonus_item_over"); });
+    if (rules_.labels == ChoiceTarget::Labels::WinLose)
+        scene().on(PickTarget::EVENT_OVER, this, [this] { playMusic("bonus_item_over"); });
     scene().setInputEnabled(true);
 }
 
@@ -66,7 +58,7 @@ void PickOneBonus::sendRequest(int index) {
         targets_[index]->toFront();
     scene().setInputEnabled(false);
     host().GetBonusData(index + 1, step, [this](const Value& reply) { responseRecieved(reply); });
-    playSound(clickSound());
+    playMusic(clickSound());
 }
 
 void PickOneBonus::responseRecieved(const Value& reply) {
@@ -94,14 +86,6 @@ void PickOneBonus::revealOther(ChoiceTarget& target) {
 
 void PickOneBonus::runFreeRotation() {
     host().RunFreeRotation(0s, true, award_.spins);
-}
-
-void PickOneBonus::playSound(std::string_view name, bool looped) const {
-    host().SoundPlayInGroup(CSoundsList::GROUP_BG, name, looped);
-}
-
-void PickOneBonus::stopSounds() const {
-    host().SoundStopGroup(CSoundsList::GROUP_BG);
 }
 
 } // namespace solvenna::engine

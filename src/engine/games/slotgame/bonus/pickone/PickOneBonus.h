@@ -60,8 +60,6 @@ protected:
 
     /// The usual hand-over: the spins start by themselves while the scene fades.
     void runFreeRotation();
-    void playSound(std::string_view name, bool looped = false) const;
-    void stopSounds() const;
 
     /// The index of the target, from 0.
     int picked() const { return picked_; }
@@ -69,10 +67,10 @@ protected:
     const PickOneRules& rules() const { return rules_; }
 
 private:
-    int pickFrame() const;
+    static constexpr const char* SOUND_AMBIENT = "bonus_select";
+
     void addTargets();
     void offerPick();
-    void playAmbient() const { playSound("bonus_select", true); }
     void sendRequest(int index);
     void responseRecieved(const Value& reply);
 

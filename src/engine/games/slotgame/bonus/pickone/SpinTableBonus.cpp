@@ -5,8 +5,8 @@
 namespace solvenna::engine {
 
 void SpinTableBonus::playOutro(std::string_view variant) {
-    stopSounds();
-    playSound(concat("bonus_outro", variant));
+    stopMusic();
+    playMusic(concat("bonus_outro", variant));
     scene().playTo(concat("outro", variant, "_end"), this, [this] { runFreeRotation(); });
 }
 

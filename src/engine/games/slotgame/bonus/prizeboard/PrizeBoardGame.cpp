@@ -54,15 +54,15 @@ void PrizeBoardGame::initBase() {
     outro_ = addPart<BonusOutro>(*this, scene().child<Container>("mcPopupOutro"), OutroStyle{.sound = SOUND_OUTRO});
     outro_->onCollect = [this] {
         outro_->submitWin();
-        showHud();
+        setHudPartsShown(true);
     };
     PickBoardGame::initBase();
 }
 
 void PrizeBoardGame::onOpened() {
     host().removePreloader();
-    playIntro(1);
-    playAmbientAfter(introSound());
+    playBoardIntro(1);
+    playMusicThenLoop(introSound(), SOUND_BACKGROUND);
     scene().setInputEnabled(true);
 }
 
@@ -80,7 +80,7 @@ void PrizeBoardGame::winTypeReaction(std::optional<int> winType) {
 }
 
 void PrizeBoardGame::playWinSound(int winType) {
-    playSound(SOUND_WIN + suffixOf(winType));
+    playMusic(SOUND_WIN + suffixOf(winType));
 }
 
 void PrizeBoardGame::updateStatusBar(int winType) {

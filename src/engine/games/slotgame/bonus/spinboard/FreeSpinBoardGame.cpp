@@ -24,7 +24,7 @@ void FreeSpinBoardGame::onInit() {
 }
 
 void FreeSpinBoardGame::Restore(const Value& document) {
-    resume(document, scene().hasLabel(LABEL_STOP) ? scene().frameOf(LABEL_STOP) : scene().totalFrames());
+    resume(document, LABEL_STOP);
     // Left between the last pick and the first spin: there is nothing more to pick.
     if (board().isFinal(lastReply()))
         board().showOther();
@@ -37,19 +37,19 @@ void FreeSpinBoardGame::setStatusBar(Container& bar, std::string_view freespinsP
 
 void FreeSpinBoardGame::winTypeReaction(std::optional<int> winType) {
     if (winType == Target::WIN_TYPE_MULTIPLIER)
-        playSound(multiplierSound_);
+        playMusic(multiplierSound_);
     else if (winType == Target::WIN_TYPE_FREESPINS)
-        playSound(freespinsSound_);
+        playMusic(freespinsSound_);
     else if (winType == Target::WIN_TYPE_COLLECT)
-        playSound(SOUND_WIN_COLLECT);
+        playMusic(SOUND_WIN_COLLECT);
     statusBar_->setValues(params_.spins, params_.spinsMultiplier);
 }
 
 void FreeSpinBoardGame::onFinished() {
-    host().SoundStopGroup(CSoundsList::GROUP_BG);
+    stopMusic();
     scene().setInputEnabled(false);
     scene().setVisible(false);
-    showHud();
+    setHudPartsShown(true);
     startFreeSpins();
 }
 

@@ -15,8 +15,7 @@ Case::Case(Clip& clip, int id)
     : PickTarget(clip, id, statesWith("rolling_end", {{START, {"start", "end"}}}), "mcHitZone") {}
 
 void Case::setCaption(double value, bool grey) {
-    removeListeners();
-    enter(START);
+    reveal(START);
     showText("mcText.txtCaption", MoneyFormatter::getFull(value));
     if (grey)
         revealInGrey(clip());

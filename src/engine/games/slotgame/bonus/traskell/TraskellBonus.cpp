@@ -29,8 +29,7 @@ int picksFor(const std::vector<int>& fields) {
 void TraskellBonus::onInit() {
     serverInterface().SetRestoredFeatureData();
     picksLeft_ = picksFor(splitInts(serverInterface().GetFeatureData().text(), ";"));
-    scene().playOnce();
-    scene().onFrame("init", this, [this] { setUpBoard(); });
+    playIntro(scene(), {}, [this] { setUpBoard(); });
     playIntroThenBackground();
     showScene();
 }
@@ -38,7 +37,7 @@ void TraskellBonus::onInit() {
 void TraskellBonus::Restore(const Value& document) {
     resume(document);
     picksLeft_ = level().picksLeft();
-    scene().gotoAndStop(scene().totalFrames());
+    skipIntro(scene());
     setUpBoard();
     showSavedPicks();
     playBackground();

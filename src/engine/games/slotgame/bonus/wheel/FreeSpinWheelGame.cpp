@@ -1,7 +1,6 @@
 #include "engine/games/slotgame/bonus/wheel/FreeSpinWheelGame.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 
 namespace solvenna::engine {
@@ -11,8 +10,8 @@ FreeSpinWheelGame::FreeSpinWheelGame(Clip& scene, WheelGameStyle style) : BonusG
 void FreeSpinWheelGame::onInit() {
     show();
     step = style_.firstStep;
-    scene().onFrame("init", this, [this] { setUpPart(); });
-    scene().playFromTo(style_.introStart, "stop", this, [this] { onIntroEnd(); });
+    const Callback setUp = [this] { setUpPart(); };
+    playIntro(scene(), {.start = style_.introStart, .stop = "stop"}, setUp, [this] { onIntroEnd(); });
     for (const std::string& name : style_.introClips)
         if (Clip* clip = scene().find<Clip>(name))
             clip->gotoAndPlay(1);
@@ -22,48 +21,38 @@ void FreeSpinWheelGame::onInit() {
 void FreeSpinWheelGame::Restore(const Value& document) {
     show();
     step = serverInterface().lastStep;
-    const bool atEnd = style_.resumesAtEnd || !scene().hasLabel("stop");
-    scene().gotoAndStop(atEnd ? scene().totalFrames() : scene().frameOf("stop"));
+    skipIntro(scene(), style_.resumesAtEnd ? Frame(scene().totalFrames()) : Frame("stop"));
     setUpPart();
     part_->restore(document["bonus"]["restore"]);
-    playAmbient();
+    playMusic(style_.ambientSound, true);
 }
 
 void FreeSpinWheelGame::show() {
     showScene();
-    if (hidesHud())
-        host().sendMessageExclude(HideHudElementsInPaytable::BONUS_HIDE);
-}
-
-bool FreeSpinWheelGame::hidesHud() const {
-    return style_.hidesHudOnPhones && casinoShared().isMobile();
+    if (style_.hidesHudOnPhones)
+        setHudPartsShown(false);
 }
 
 void FreeSpinWheelGame::playIntroSound() {
-    host().SoundStopGroup(CSoundsList::GROUP_BG);
+    stopMusic();
     if (casinoShared().isMobile() && !style_.hasIntroSoundOnPhones)
-        playAmbient();
+        playMusic(style_.ambientSound, true);
     else
-        host().SoundPlayInGroup2(CSoundsList::GROUP_BG, WheelSoundsVO::SOUND_INTRO, this, [this] { playAmbient(); });
-}
-
-void FreeSpinWheelGame::playAmbient() {
-    host().SoundPlayInGroup(CSoundsList::GROUP_BG, style_.ambientSound, true);
+        playMusicThenLoop(WheelSoundsVO::SOUND_INTRO, style_.ambientSound);
 }
 
 void FreeSpinWheelGame::onIntroEnd() {
-    setUpPart();
     part_->showed();
     scene().setInputEnabled(true);
 }
 
 void FreeSpinWheelGame::setUpPart() {
-    if (part_)
-        return;
     part_ = makePart();
     part_->sendRequest = [this](int choice) { sendRequest(choice); };
     part_->proceed = [this] { proceed(); };
-    part_->playSound = [this](std::string_view name, bool looped) { playEffect(name, looped); };
+    part_->playSound = [this](std::string_view name, bool looped) {
+        name.empty() ? stopEffects() : playEffect(name, looped);
+    };
     part_->init();
 }
 
@@ -76,13 +65,6 @@ void FreeSpinWheelGame::sendRequest(int choice) {
     });
 }
 
-void FreeSpinWheelGame::playEffect(std::string_view name, bool looped) {
-    if (name.empty())
-        host().SoundStopGroup(CSoundsList::GROUP_BONUS_GAME);
-    else
-        host().SoundPlayInGroup(CSoundsList::GROUP_BONUS_GAME, name, looped);
-}
-
 int FreeSpinWheelGame::spinsWon() const {
     return lastReply_["data"]["spins"].integer();
 }
@@ -92,8 +74,8 @@ std::string FreeSpinWheelGame::bonusIdWon() const {
 }
 
 void FreeSpinWheelGame::handOver(const std::string& bonusId, FirstSpin firstSpin) {
-    if (hidesHud())
-        host().sendMessageExclude(HideHudElementsInPaytable::BONUS_SHOW);
+    if (style_.hidesHudOnPhones)
+        setHudPartsShown(true);
     serverInterface().SetBonusId(bonusId);
     const bool atOnce = firstSpin == FirstSpin::AtOnce;
     host().RunFreeRotation(0s, atOnce, spinsWon(), /*fromBonus=*/true, /*preSpin=*/atOnce);

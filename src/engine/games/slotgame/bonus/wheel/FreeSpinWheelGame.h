@@ -49,12 +49,9 @@ protected:
 private:
     void show();
     void playIntroSound();
-    void playAmbient();
     void onIntroEnd();
     void setUpPart();
     void sendRequest(int choice);
-    void playEffect(std::string_view name, bool looped);
-    bool hidesHud() const;
 
     WheelGameStyle style_;
     Ref<BaseContainer> part_;

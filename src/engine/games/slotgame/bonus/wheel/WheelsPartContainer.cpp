@@ -8,10 +8,12 @@ namespace solvenna::engine {
 void WheelsPartContainer::init() {
     useWheel(make<WheelController>(scene().child<Container>("mcWheelContainer")));
     DisplayObject& prompt = scene().child("mcPressToSpin");
+    if (press_ == WheelPress::Button && !scene().has("btnStart"))
+        press_ = WheelPress::Anywhere;
     if (press_ == WheelPress::Anywhere) {
         scene().setHandCursor(true);
         awaitPress(scene(), prompt, 0);
-    } else if (press_ == WheelPress::Button || scene().has("btnStart")) {
+    } else {
         awaitPress(scene().child("btnStart"), prompt, 0);
     }
 }

@@ -6,8 +6,8 @@
 
 namespace solvenna::engine {
 
-/// What the player presses. The button is "btnStart".
-enum class WheelPress : std::uint8_t { Anywhere, Button, ButtonIfPresent };
+/// What the player presses. The button is "btnStart"; a scene without it is pressed anywhere.
+enum class WheelPress : std::uint8_t { Anywhere, Button };
 
 class WheelsPartContainer : public BaseContainer {
 public:

@@ -22,8 +22,8 @@ Ref<BaseContainer> DasterfolkBonus4::makePart() {
 }
 
 void DasterfolkBonus4::proceed() {
-    host().SoundStopGroup(CSoundsList::GROUP_BG);
-    host().SoundStopGroup(CSoundsList::GROUP_BONUS_GAME);
+    stopMusic();
+    stopEffects();
     handOver(bonusIdWon(), FirstSpin::AfterPopup);
 }
 

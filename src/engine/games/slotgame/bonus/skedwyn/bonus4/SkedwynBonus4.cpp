@@ -1,10 +1,9 @@
 #include "engine/games/slotgame/bonus/skedwyn/bonus4/SkedwynBonus4.h"
 
-#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/bonus/skedwyn/BonusSymbolRow.h"
 #include "engine/games/slotgame/bonus/spinboard/Target.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/view/CSlots.h"
 
 namespace solvenna::engine {
 
@@ -16,22 +15,6 @@ constexpr const char* SOUND_PREINTRO = "bonus_preintro";
 constexpr const char* SOUND_OVER = "bonus_over";
 constexpr const char* SOUND_WIN_MULTIPLIER = "bonus_win_multiplier";
 constexpr const char* SOUND_WIN_FREESPINS = "bonus_win_fs";
-
-/// Reports the pointer's arrival, on the desktop.
-class Target final : public spinboard::Target {
-public:
-    Target(Clip& clip, int index, Callback onOver)
-        : spinboard::Target(clip, index, "mcHitarea"), onOver_(std::move(onOver)) {}
-
-    void offer(PickHandler onPick) override {
-        spinboard::Target::offer(std::move(onPick));
-        if (shared().isWeb())
-            clip().onRollOver(this, [this] { onOver_(); });
-    }
-
-private:
-    Callback onOver_;
-};
 
 /// Has an entrance of its own after the scene's intro, and takes no picks until that is over.
 class BonusContainer final : public PickBoard {
@@ -49,16 +32,6 @@ public:
     }
 };
 
-/// The topmost one of the last reel.
-std::optional<int> findBonusSymbolRow() {
-    const std::vector<int>& wheel = slotServer().GetWheel();
-    const int top = (CSlots::Width() - 1) * CSlots::Height();
-    for (int row = 0; row < CSlots::Height() && top + row < countOf(wheel); ++row)
-        if (at(wheel, top + row, "the reels' symbols") == BONUS_SYMBOL_ID)
-            return row;
-    return std::nullopt;
-}
-
 } // namespace
 
 SkedwynBonus4::SkedwynBonus4(Clip& scene) : FreeSpinBoardGame(scene, SOUND_WIN_MULTIPLIER, SOUND_WIN_FREESPINS) {}
@@ -71,29 +44,27 @@ std::vector<std::string> SkedwynBonus4::bonusSounds() const {
 void SkedwynBonus4::onOpened() {
     scene().setVisible(true);
     playContainerIntro();
-    playAmbientAfter(SOUND_PREINTRO);
+    playMusicThenLoop(SOUND_PREINTRO, SOUND_BACKGROUND);
 }
 
 void SkedwynBonus4::playContainerIntro() {
-    playIntro("intro");
-    const std::optional<int> symbolRow = findBonusSymbolRow();
-    for (int row = 0; row < CSlots::Height(); ++row)
-        if (DisplayObject* symbol = scene().find(concat("mcSymbol", row)))
-            symbol->setVisible(row == symbolRow);
+    playBoardIntro("intro");
+    skedwyn::showBonusSymbolRow(scene(), BONUS_SYMBOL_ID);
     for (const Ref<DisplayObject>& child : std::vector(scene().children()))
         if (Clip* clip = child.as<Clip>())
             clip->gotoAndPlay(1);
 }
 
 void SkedwynBonus4::onInitContainer() {
-    setBoard(make<BonusContainer>(scene(), [this](Clip& clip, int index) -> Ref<BoardTarget> {
-        return make<Target>(clip, index, [this] { playSound(SOUND_OVER); });
+    setBoard(make<BonusContainer>(scene(), [](Clip& clip, int index) -> Ref<BoardTarget> {
+        return make<spinboard::Target>(clip, index, "mcHitarea");
     }));
     setStatusBar(scene().child<Container>("mcContainer"), "mcFreespins.txtFreespins", "mcMultiplier.txtMultiplier");
 }
 
 void SkedwynBonus4::onContainerShow() {
     board().showed();
+    scene().on(PickTarget::EVENT_OVER, this, [this] { playMusic(SOUND_OVER); });
     scene().setInputEnabled(true);
 }
 
