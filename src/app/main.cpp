@@ -1,5 +1,7 @@
 // solvenna: the application in a window.
 #include "app/Application.h"
+#include "entityengine/modules/Config.h"
+#include "platform/core/Value.h"
 #include "platform/desktop/DesktopRuntime.h"
 
 #include <CLI/CLI.hpp>
@@ -26,7 +28,11 @@ lobby::Brand readBrand(const std::string& configFile) {
     if (!(text << std::ifstream(configFile, std::ios::binary).rdbuf()))
         throw Error(configFile + ": it is empty or cannot be read");
     try {
-        return lobby::Brand::builtIn(text.str());
+        lobby::Brand brand = lobby::Brand::builtIn(text.str());
+        // Without its texts the lobby cannot even show an alert.
+        if (!entityengine::Config::itemsOf(Xml::parse(brand.configuration)).has("localStatic"))
+            throw Error("it has no item \"localStatic\"");
+        return brand;
     } catch (const Error& error) {
         throw Error(configFile + ": " + error.what());
     }

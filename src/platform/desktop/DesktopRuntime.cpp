@@ -16,7 +16,14 @@ namespace {
 
 std::unique_ptr<Files> openFiles(const DesktopOptions& options) {
     const std::string storage = options.storageFolder.empty() ? userStorageFolder("solvenna") : options.storageFolder;
-    return std::make_unique<Files>(options.applicationFolder, storage);
+    auto files = std::make_unique<Files>(options.applicationFolder, storage);
+    // Found out later, it would leave a blank window.
+    try {
+        files->storage().createFolder();
+    } catch (const Error& error) {
+        throw Error(storage + ": " + error.what());
+    }
+    return files;
 }
 
 } // namespace
