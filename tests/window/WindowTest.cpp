@@ -166,7 +166,9 @@ TEST_F(WindowTest, RunsNoFasterThanTheFrameRateUntilTheApplicationExits) {
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
     isolateFromDesktop();
-    EXPECT_THAT([] { DesktopRuntime({.storageFolder = "unused"}); }, ThrowsMessage<Error>(HasSubstr("no display")));
+    const TemporaryFolder storage;
+    EXPECT_THAT([&] { DesktopRuntime({.storageFolder = storage.path()}); },
+                ThrowsMessage<Error>(HasSubstr("no display")));
 }
 
 } // namespace
