@@ -158,6 +158,20 @@ TEST_F(WheelBonusTest, MirrowellSetsItsWildsWhileTheWheelIsStillShown) {
     EXPECT_THAT(playedSounds, Not(Contains("bonus_intro")));
 }
 
+TEST_F(WheelBonusTest, OnTheDesktopMirrowellHasAnIntroSoundAndLeavesTheHudAlone) {
+    startup.deviceType = DeviceType::WEB;
+    Member desktop = MIRROWELL_WHEEL;
+    desktop.config = "test/wheel-desktop/config";
+    enter(desktop);
+    playThreeFreeSpins();
+    press(desktop.pressed);
+    waitForExit();
+    finishRun();
+    EXPECT_THAT(playedSounds, Contains(testing::HasSubstr("bonus_intro")));
+    EXPECT_THAT(playedSounds, Contains(testing::HasSubstr("bonus_ambient")));
+    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 0);
+}
+
 TEST_F(WheelBonusTest, ArtWithoutItsWheelIsReportedToTheLobby) {
     setBonusAttribute(OBLUNDE_WHEEL.bonusId, "class_name", "MirrowellBonus");
     enter(OBLUNDE_WHEEL);
