@@ -44,7 +44,7 @@ function(game) {
     ],
   },
   // In the place of the game's title.
-  banner(words):: [untouchable([kit.at(kit.ribbon(340, 52, kit.purple), m.centerX, 19), kit.at(kit.title(words, 32, 320), m.centerX, 21)])],
+  banner(words):: [untouchable([kit.at(kit.ribbon(280, 50, kit.purple), m.centerX, 25), kit.at(kit.title(words, 32, 264), m.centerX, 27)])],
   // A small board to the left of the machine; its children are placed from its centre.
   sign(height, children, y=m.centerY - 110):: [kit.at(child, -SIDE, y) for child in [kit.panel(124, height, game.tone, 18, 4)] + children],
 

@@ -126,6 +126,61 @@ TEST_F(Bramquist, MysterySymbolsAreRevealedBeforeTheWinIsShown) {
     expectBaseGame({.cells = {{3, 7}}});
 }
 
+TEST_F(Bramquist, ABigWinIsAnnouncedAfterTheReveal) {
+    open();
+    const Value bigWin = R"({"wt": "big", "coupon": {"id": "7", "type": "CREDITS", "limit": 1, "value": 50}})"_value;
+    scriptSpin({.cells = {{5, 16}}, .win = 900, .extra = bigWin});
+    spin();
+    EXPECT_THAT(eventsOf("BIG_WIN"), testing::IsEmpty());
+    runFor(8s);
+    EXPECT_EQ(eventsOf("BIG_WIN").size(), 1u);
+    EXPECT_EQ(hudState(), SlotHudMessages::STATE_DISABLED);
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE, "special");
+    expectBaseGame({.cells = {{5, 5}}});
+}
+
+TEST_F(Bramquist, AWinAnimationThatOutlastsItsStepDoesNotStallTheNext) {
+    addAsset(STICKY, R"({"frames": 400, "labels": {"loop": 3, "loop_end": 5, "win": 6, "win_end": 390, "outro": 391}})");
+    open();
+    scriptSpin({.cells = {{0, 3}, {5, 16}}, .win = 40, .bonusId = RESPINS});
+    const ScriptedSpin next{.bonusId = RESPINS};
+    Value data = R"({"bonus": {"hash": 3, "guid": "bonus3"}, "win": 0})"_value;
+    data.set("wheels", windowOf(next));
+    reply("bonus", SimulatedReply{.body = Value::object({{"data", data}}).toJson(), .latency = 14s});
+    scriptStep();
+    spin();
+    waitForRequests(2);
+    expectBaseGame({.cells = {{0, 3}}});
+}
+
+TEST_F(Bramquist, OnTheDesktopASeriesRunsInsideAndAfterFreeSpins) {
+    startup.deviceType = DeviceType::WEB;
+    start("test/bramquist-desktop/config");
+    const ScriptedSpin base{.cells = {{4, 3}, {10, 3}}};
+    scriptFreeSpins(FREE_SPINS_THEN_RESPINS, 2);
+    scriptStep({.cells = {{0, 3}, {5, 16}}, .win = 10, .bonusId = 8});
+    scriptRespin({.cells = {{14, 3}}, .win = 20}, 1);
+    scriptStep({}, Value::object({{"counter", 0}, {"baseWheel", windowOf(base)}}));
+    scriptStep({.win = 30, .bonusId = RESPINS_AFTER_FREE_SPINS});
+    scriptStep({.win = 20});
+    spin();
+    collect();
+    waitForRequests(5);
+    screenshot("desktop");
+    expectBaseGame(base);
+    EXPECT_THAT(choicesSent(), ElementsAre("1@1", "0@2", "1@3", "0@0", "0@1"));
+}
+
+TEST_F(Bramquist, GiftSpinsGetOnlyTheOutro) {
+    startup.gift_token = "token";
+    open();
+    for (int left = 4; left >= 0; --left)
+        scriptStep({.win = 10}, Value::object({{"counter", left}}));
+    press("ButtonStart");
+    collect();
+    expectBaseGame({});
+}
+
 TEST_F(Bramquist, FreeSpinsHaveTheirOwnIntroAndOutro) {
     addItsSounds();
     open();
@@ -235,6 +290,17 @@ TEST_F(Bramquist, ARestoredSeriesWaitsForThePlayer) {
         EXPECT_EQ(requests("bonus").back()["guid"].text(), "restored");
         unload();
     }
+}
+
+TEST_F(Bramquist, WithoutItsPopupARestoredSeriesGoesOnByItself) {
+    removeAsset("RespinsRestorePopup");
+    const ScriptedSpin base{.cells = {{4, 3}}};
+    scriptRestore(RESPINS, 4, Value::object({{"baseWheel", windowOf(base)}}));
+    scriptStep();
+    open();
+    waitForRequests(1);
+    expectBaseGame(base);
+    EXPECT_THAT(stepsSent(), ElementsAre(4));
 }
 
 TEST_F(Bramquist, ASeriesIsRestoredInsideFreeSpins) {

@@ -4,6 +4,7 @@
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
+#include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
@@ -160,6 +161,26 @@ TEST_P(StickyWilds, CanBeLeftWhileTheirCoversPlay) {
     const Weak<StickyWildsFeature> feature = findModule<StickyWildsFeature>();
     leave();
     EXPECT_FALSE(feature);
+}
+
+TEST_F(StickyTest, CoversShowOnlyInsideTheirMask) {
+    const std::tuple<const char*, int, const char*> games[] = {
+        {"WezzlinStickyWildsFeature", 2, "StickySymbolsMask"},
+        {"RuskabelStickyWildsFeature", 6, "AnimMask"},
+        {"GruntavelStikyWildsFeature", 3, "GruntavelStikyWildsFeature"},
+    };
+    for (const auto& [feature, bonusId, mask] : games) {
+        addFeature(feature);
+        addAsset(mask, R"([{"rect": [30, 56, 740, 408], "fill": "#fff"}])", 2); // The pay lines take an "AnimMask" too.
+        resume(bonusId, 2, R"({"all": 5, "counter": 4, "summ": 0})"_value, {{4, 1}});
+        std::vector<std::string> masks;
+        for (const DisplayObject* part = sim::findVisible(sim().stage(), "StickyWild").at(0); part; part = part->parent())
+            if (dynamic_cast<const Clip*>(part->mask()))
+                masks.push_back(dynamic_cast<const Clip&>(*part->mask()).symbolName());
+        EXPECT_THAT(masks, testing::Contains(mask)) << feature;
+        unload();
+        removeAsset(feature);
+    }
 }
 
 TEST_F(StickyTest, WildsOfOtherRunsDoNotStick) {

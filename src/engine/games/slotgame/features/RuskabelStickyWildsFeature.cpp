@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/RuskabelStickyWildsFeature.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
@@ -28,7 +29,7 @@ void RuskabelStickyWildsFeature::startRun(const std::string& bonusId) {
 }
 
 void RuskabelStickyWildsFeature::showFreeRotationPopup(int bonusId) {
-    const Value data = restoreRecord()["data"];
+    const Value data = RunStart::restoreRecord()["data"];
     if (!data.exists())
         logLine("The restored free spins have no data");
     Clip& popup = openPopup();

@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/features/WildFreespinsFeature.h"
 
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/vo/BonusGameVO.h"
@@ -25,7 +25,7 @@ int WildFreespinsFeature::ProcessMessage(const Envelope& msg) {
     const std::string* bonusId = msg.as(MessagesVO::START_FREE_ROTAION);
     if (!bonusId)
         return 0;
-    if (slotServer().lastStep < 2 && *bonusId != GIFT_BONUS_ID)
+    if (!RunStart::isResumed() && *bonusId != GIFT_BONUS_ID)
         prepareFreeSpins();
     return 1;
 }
@@ -36,8 +36,7 @@ void WildFreespinsFeature::prepareFreeSpins() {
     for (const int start : COUNTED_REEL_STARTS)
         for (int index = start; index < std::min(start + CSlots::Height(), countOf(wheel)); ++index)
             spins += spinsFor(wheel[index]);
-    CExtraFreeRotationMessages::state().FreeSpinsFromBonus = true;
-    CExtraFreeRotationMessages::state().FreeSpinNumber = spins;
+    RunStart::grantFreeSpins(spins);
 }
 
 } // namespace solvenna::engine

@@ -1,9 +1,8 @@
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/components/BitmapTextField.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
 
@@ -24,19 +23,10 @@ void FreeSpinStartPopup::remove() {
     CCollectFeaturePopupHandler::remove();
 }
 
-bool FreeSpinStartPopup::isBeforeFirstSpin() {
-    return slotServer().lastStep < 2;
-}
-
-Value FreeSpinStartPopup::restoreRecord() {
-    return slotServer().LastSpin["bonus"]["restore"];
-}
-
 int FreeSpinStartPopup::grantSpins(int spins) {
-    FreeSpinState& run = CExtraFreeRotationMessages::state();
-    run.FreeSpinsFromBonus = true;
-    run.FreeSpinNumber = spins > 0 ? spins : FALLBACK_SPINS;
-    return run.FreeSpinNumber;
+    const int granted = spins > 0 ? spins : FALLBACK_SPINS;
+    RunStart::grantFreeSpins(granted);
+    return granted;
 }
 
 Clip& FreeSpinStartPopup::openPopup(bool useAlternative) {

@@ -1,6 +1,6 @@
 // The base of features that open a run of free spins with a pop-up of their own. The first spin closes it.
 //
-//     if (msg.is(MessagesVO::START_FREE_ROTAION) && isBeforeFirstSpin()) {
+//     if (msg.is(MessagesVO::START_FREE_ROTAION) && !RunStart::isResumed()) {
 //         Clip* content = showVariant(openPopup(), "mcContent", 2);
 //         showText(content, "txtCount", concat(grantSpins(15)));
 //         awaitStart("btnStart");
@@ -9,7 +9,6 @@
 #pragma once
 
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
-#include "platform/core/Value.h"
 
 namespace solvenna::engine {
 
@@ -27,10 +26,6 @@ public:
     void remove() override;
 
 protected:
-    /// False only for a run that was under way when the game was opened.
-    static bool isBeforeFirstSpin();
-    /// What the server kept of an unfinished bonus. Absent if there was none, and once a spin has been played.
-    static Value restoreRecord();
     /// Fixes the length of the run that is starting, and gives it. Never 0, with which the run would end unplayed.
     static int grantSpins(int spins);
 

@@ -8,8 +8,7 @@
 
 namespace solvenna::engine {
 
-void PanelFeature::init() {
-    // Without a panel the button would do nothing.
+void PanelFeature::askForLobbyButton() {
     if (shared().isMobile() && hasAsset(FeaturePanel::CLASS_NAME))
         LobbyDataSender::sendShowFeatureBtn(true);
 }

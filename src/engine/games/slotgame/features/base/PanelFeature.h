@@ -8,7 +8,10 @@ namespace solvenna::engine {
 
 class PanelFeature : public CSlotBaseController {
 public:
-    void init() override;
+    /// Only on a phone, and in a game with a panel: without one the button would do nothing.
+    static void askForLobbyButton();
+
+    void init() override { askForLobbyButton(); }
     int ProcessMessage(const Envelope& msg) override;
 };
 

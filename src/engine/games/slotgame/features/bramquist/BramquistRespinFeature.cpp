@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/bramquist/BramquistRespinFeature.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/Tweens.h"
 #include "engine/basecore/MovieClipPlayer.h"
 #include "engine/core/CCasinoShared.h"
@@ -41,11 +42,6 @@ constexpr const char* SOUND_RESPINS_ON_FREESPINS_BG = "soundRespinsOnFreespinsBg
 
 /// In the place of a restore pop-up that the game lacks. Any free spins have been restored by then.
 constexpr Seconds UNASKED_RESTORE_DELAY = 2s;
-
-/// Absent once a spin has been played.
-Value restoreData() {
-    return slotServer().LastSpin["bonus"]["restore"];
-}
 
 } // namespace
 
@@ -94,6 +90,9 @@ int BramquistRespinFeature::ProcessMessage(const Envelope& msg) {
         return holdsSpinEnd() ? Pause::HOLD_FOR_ANIMATION : 0;
     if (msg.is(AnimationController::NEED_ADD_DELAY_AFTER_ALL_LINES_ANIMATION_STEP))
         return isRunning();
+    // A free spin that began before the series had handed its step number back would repeat that step.
+    if (msg.is(CFreeSpinsInFreeSpinsFeatureMessages::START_SPIN_IF_READY))
+        return isRunning() || cleanUpPending_ || freeSpinsWait_;
     return handleSpin(msg) || handleMode(msg);
 }
 
@@ -141,7 +140,7 @@ bool BramquistRespinFeature::isFeatureOn() {
 }
 
 bool BramquistRespinFeature::isOnInsideFreeSpins() {
-    const int restored = restoreData()["data"]["bonus"]["hash"].integer();
+    const int restored = RunStart::restoreRecord()["data"]["bonus"]["hash"].integer();
     return currentBonusId() == RESPINS_FEATURE_ON_FREE_SPINS_ID || restored == RESPINS_FEATURE_ON_FREE_SPINS_ID ||
            restored == RESPINS_FEATURE_ON_FREE_SPINS_BEFORE_RESPINS_ID;
 }
@@ -288,8 +287,9 @@ void BramquistRespinFeature::tryToShowWinAnimation() {
         onWinAnimationEnd();
 }
 
+/// After a reveal the win display runs beside the stickies' animation, so the next step may have begun by now.
 void BramquistRespinFeature::onWinAnimationEnd() {
-    if (!isRunning() || anySticky(&Sticky::isShowingWinAnimation))
+    if (!isRunning() || shared().IsRotating || anySticky(&Sticky::isShowingWinAnimation))
         return;
     winAnimationShown_ = true;
     SpinEndHold::resumeSpinEnd(*this);
@@ -381,7 +381,7 @@ void BramquistRespinFeature::onOutroEnd() {
 // A series that begins without a spin.
 
 void BramquistRespinFeature::showBaseReels() {
-    const Value wheel = restoreData()["baseWheel"];
+    const Value wheel = RunStart::restoreRecord()["baseWheel"];
     if (!wheel.exists())
         return;
     takeBaseWheel(wheel);
@@ -418,7 +418,7 @@ void BramquistRespinFeature::prepareRestoredFreeSpins() {
         return;
     FreeSpins::state().doNotShowResultPopup = FreeSpins::state().doNotShowPopupOnInitialization = true;
     // The server still counts the free spin that the respins belong to.
-    if (Value restore = restoreData(); restore.has("counter"))
+    if (Value restore = RunStart::restoreRecord(); restore.has("counter"))
         restore.set("counter", restore["counter"].integer() - 1);
 }
 

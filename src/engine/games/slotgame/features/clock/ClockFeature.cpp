@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/clock/ClockFeature.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/Tweens.h"
 #include "engine/basecore/CModuleManager.h"
 #include "engine/core/CCasinoShared.h"
@@ -89,11 +90,6 @@ bool isRestoredClockBonus() {
 bool isRegularBonusGame() {
     const BonusGameVO* bonus = Generator::generateBonusGame();
     return bonus && !bonus->isAnyOf({BonusGameTypes::CLICK_ME, BonusGameTypes::FREESPIN});
-}
-
-void grantFreeSpins() {
-    FreeSpins::state().FreeSpinsFromBonus = true;
-    FreeSpins::state().FreeSpinNumber = ClockFeature::FREE_SPINS_COUNT;
 }
 
 void playSound(std::string_view name) {
@@ -260,7 +256,7 @@ void ClockFeature::onFreeSpinsAnnounced() {
         takeOverFreeSpinView();
         restoreFreeSpins();
     } else if (filled_) {
-        grantFreeSpins();
+        RunStart::grantFreeSpins(FREE_SPINS_COUNT);
         takeOverFreeSpinView();
     } else if (shared().IsGiftFreeRotatingFromLobby || !serverInterface().GetBonusId().empty()) {
         checkForFreezing();
@@ -273,12 +269,12 @@ void ClockFeature::takeOverFreeSpinView() {
 }
 
 void ClockFeature::restoreFreeSpins() {
-    if (serverInterface().lastStep > 1) {
+    if (RunStart::isResumed()) {
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
-        startDingAmination(countOf(serverInterface().LastSpin["bonus"]["restore"]["counter"]));
+        startDingAmination(countOf(RunStart::restoreRecord()["counter"]));
         return;
     }
-    grantFreeSpins();
+    RunStart::grantFreeSpins(FREE_SPINS_COUNT);
     changeToFeatureSymbols();
     showTotalWin(0);
     startDingAmination(FREE_SPINS_COUNT);
@@ -355,7 +351,7 @@ void ClockFeature::changeToFeatureSymbols() {
 
 void ClockFeature::updatePopup() {
     if (isRestoredClockBonus()) {
-        if (serverInterface().lastStep <= 1)
+        if (!RunStart::isResumed())
             showPopup();
     } else if (filled_) {
         showPopup();

@@ -1,13 +1,12 @@
 #include "engine/games/slotgame/features/collect/CollectMeter.h"
 
+#include "engine/games/slotgame/features/base/PanelFeature.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
-#include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/view_controller/FeaturePanel.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -23,9 +22,8 @@ void CollectMeter::init() {
     art_ = addChild(asset(clipName_));
     art_->gotoAndStop(1);
     setUp();
-    // Without a panel the button would do nothing.
-    if (button_ == LobbyButton::Wanted && shared().isMobile() && hasAsset(FeaturePanel::CLASS_NAME))
-        LobbyDataSender::sendShowFeatureBtn(true);
+    if (button_ == LobbyButton::Wanted)
+        PanelFeature::askForLobbyButton();
 }
 
 int CollectMeter::ProcessMessage(const Envelope& msg) {
@@ -95,16 +93,6 @@ void CollectMeter::startBonusUnlessWon() {
     // Bonus symbols that pay nothing have a win display too, which may have been quicker.
     if (serverInterface().GetWin() == 0 && !shared().IsFreeRotating)
         SendMessageExclude(BonusGameHolderMessages::START);
-}
-
-void CollectMeter::grantFreeSpins(int count) {
-    FreeSpinState& run = CExtraFreeRotationMessages::state();
-    run.FreeSpinNumber = count;
-    run.FreeSpinsFromBonus = true;
-}
-
-bool CollectMeter::isResumed() {
-    return serverInterface().lastStep > 1;
 }
 
 } // namespace solvenna::engine

@@ -54,10 +54,6 @@ protected:
 
     /// Gives the go signal for a full meter's bonus, unless the spin has won coins: then the win display gives it.
     void startBonusUnlessWon();
-    /// At START_FREE_ROTAION: the run that is starting has that many spins.
-    static void grantFreeSpins(int count);
-    /// Whether the bonus that is starting has been played in part, before the game was reopened.
-    static bool isResumed();
 
 private:
     void logMissing(std::string_view path) const;

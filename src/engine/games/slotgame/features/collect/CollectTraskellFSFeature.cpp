@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/collect/CollectTraskellFSFeature.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/controller/AutoSpinsTableController.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
@@ -95,9 +96,9 @@ void CollectTraskellFSFeature::releaseFreeSpins() {
 }
 
 void CollectTraskellFSFeature::onFreeSpinsStart(std::string_view bonusId) {
-    if (bonusId != PRIZE_BONUS_ID || isResumed())
+    if (bonusId != PRIZE_BONUS_ID || RunStart::isResumed())
         return;
-    grantFreeSpins(FREE_SPINS);
+    RunStart::grantFreeSpins(FREE_SPINS);
     FeatureFields::current().set(0, 0).writeBack();
     empty();
 }

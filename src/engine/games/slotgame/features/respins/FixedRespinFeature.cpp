@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/respins/FixedRespinFeature.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
@@ -44,7 +45,7 @@ bool FixedRespinFeature::isOwnBonusPending() const {
 }
 
 Value FixedRespinFeature::restoreRecord() const {
-    return isOwnBonusPending() ? slotServer().LastSpin["bonus"]["restore"] : Value();
+    return isOwnBonusPending() ? RunStart::restoreRecord() : Value();
 }
 
 void FixedRespinFeature::beginRun(int step) {

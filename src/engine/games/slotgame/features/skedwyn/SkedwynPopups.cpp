@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/skedwyn/SkedwynPopups.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
@@ -12,14 +13,14 @@ int SkedwynPopups::ProcessMessage(const Envelope& msg) {
     if (started == nullptr)
         return FreeSpinStartPopup::ProcessMessage(msg);
     const int bonusId = toInt(toNumber(*started));
-    if (bonusId >= FIRST_BONUS_ID && bonusId <= LAST_BONUS_ID && isBeforeFirstSpin())
+    if (bonusId >= FIRST_BONUS_ID && bonusId <= LAST_BONUS_ID && !RunStart::isResumed())
         showFreeRotationPopup(bonusId);
     return 1;
 }
 
 void SkedwynPopups::showFreeRotationPopup(int bonusId) {
     const FreeSpinState& run = CExtraFreeRotationMessages::state();
-    if (restoreRecord().exists() && !run.FreeSpinsFromBonus)
+    if (RunStart::restoreRecord().exists() && !run.FreeSpinsFromBonus)
         takeRestoredCounts();
     Clip* content = showVariant(openPopup(), "mcPopupContent", bonusId - FIRST_BONUS_ID + 1);
     showText(content, "txtFreespinsCount", concat(grantSpins(run.FreeSpinNumber)));
@@ -28,7 +29,7 @@ void SkedwynPopups::showFreeRotationPopup(int bonusId) {
 }
 
 void SkedwynPopups::takeRestoredCounts() {
-    const Value data = restoreRecord()["data"];
+    const Value data = RunStart::restoreRecord()["data"];
     if (!data.exists())
         logLine("The restored free spins have no data");
     FreeSpinState& run = CExtraFreeRotationMessages::state();

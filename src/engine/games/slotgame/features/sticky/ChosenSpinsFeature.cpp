@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/sticky/ChosenSpinsFeature.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/bonus/pickone/SpinChoices.h"
 #include "platform/core/Strings.h"
 
@@ -7,7 +8,7 @@ namespace solvenna::engine {
 
 void ChosenSpinsFeature::startRun(const std::string& bonusId) {
     StickyWildsFeature::startRun(bonusId);
-    if (isBeforeFirstSpin() && restoreRecord().exists())
+    if (!RunStart::isResumed() && RunStart::restoreRecord().exists())
         showFreeRotationPopup(toInt(toNumber(bonusId)));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
 
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/games/slotgame/FeatureSoundsLoader.h"
@@ -96,12 +97,12 @@ void StickyWildsFeature::startRun(const std::string& bonusId) {
     if (bonusId != rules_.bonusId)
         return;
     active_ = true;
-    if (!isBeforeFirstSpin() || restoreRecord().exists())
+    if (RunStart::isResumed() || RunStart::restoreRecord().exists())
         restoreFreezedSymbols();
 }
 
 void StickyWildsFeature::restoreFreezedSymbols() {
-    const bool withWilds = !isBeforeFirstSpin() || rules_.restoresWildsBeforeFirstSpin;
+    const bool withWilds = RunStart::isResumed() || rules_.restoresWildsBeforeFirstSpin;
     const std::vector<int>& wheel = slotServer().GetWheel();
     for (int cell = 0; cell < countOf(wheel); ++cell) {
         const int symbol = wheel[cell];
