@@ -140,7 +140,8 @@ TEST_F(Bramquist, ABigWinIsAnnouncedAfterTheReveal) {
 }
 
 TEST_F(Bramquist, AWinAnimationThatOutlastsItsStepDoesNotStallTheNext) {
-    addAsset(STICKY, R"({"frames": 400, "labels": {"loop": 3, "loop_end": 5, "win": 6, "win_end": 390, "outro": 391}})");
+    addAsset(STICKY,
+             R"({"frames": 400, "labels": {"loop": 3, "loop_end": 5, "win": 6, "win_end": 390, "outro": 391}})");
     open();
     scriptSpin({.cells = {{0, 3}, {5, 16}}, .win = 40, .bonusId = RESPINS});
     const ScriptedSpin next{.bonusId = RESPINS};

@@ -174,7 +174,8 @@ TEST_F(StickyTest, CoversShowOnlyInsideTheirMask) {
         addAsset(mask, R"([{"rect": [30, 56, 740, 408], "fill": "#fff"}])", 2); // The pay lines take an "AnimMask" too.
         resume(bonusId, 2, R"({"all": 5, "counter": 4, "summ": 0})"_value, {{4, 1}});
         std::vector<std::string> masks;
-        for (const DisplayObject* part = sim::findVisible(sim().stage(), "StickyWild").at(0); part; part = part->parent())
+        for (const DisplayObject* part = sim::findVisible(sim().stage(), "StickyWild").at(0); part;
+             part = part->parent())
             if (dynamic_cast<const Clip*>(part->mask()))
                 masks.push_back(dynamic_cast<const Clip&>(*part->mask()).symbolName());
         EXPECT_THAT(masks, testing::Contains(mask)) << feature;

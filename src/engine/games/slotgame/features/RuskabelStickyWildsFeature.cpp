@@ -1,9 +1,9 @@
 #include "engine/games/slotgame/features/RuskabelStickyWildsFeature.h"
 
-#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/vo/BonusGameVO.h"
 #include "engine/shared/MessagesVO.h"

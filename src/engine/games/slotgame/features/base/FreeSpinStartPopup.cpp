@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
 
-#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/components/BitmapTextField.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
 

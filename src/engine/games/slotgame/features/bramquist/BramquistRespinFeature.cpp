@@ -1,6 +1,5 @@
 #include "engine/games/slotgame/features/bramquist/BramquistRespinFeature.h"
 
-#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/Tweens.h"
 #include "engine/basecore/MovieClipPlayer.h"
 #include "engine/core/CCasinoShared.h"
@@ -14,6 +13,7 @@
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/features/base/RespinsRestorePopup.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/features/base/SymbolReveal.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"

@@ -1,6 +1,5 @@
 #include "engine/games/slotgame/features/clock/ClockFeature.h"
 
-#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/Tweens.h"
 #include "engine/basecore/CModuleManager.h"
 #include "engine/core/CCasinoShared.h"
@@ -11,6 +10,7 @@
 #include "engine/games/slotgame/controller/CSlotController.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/features/clock/ClockFeatureBar.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/freerotation/CFreeRotationResults.h"

@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/features/collect/CollectMeter.h"
 
-#include "engine/games/slotgame/features/base/PanelFeature.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/features/base/PanelFeature.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/shared/MessagesVO.h"

@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/features/collect/CollectTraskellFSFeature.h"
 
-#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/controller/AutoSpinsTableController.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/shared/MessagesVO.h"
 
 namespace solvenna::engine {

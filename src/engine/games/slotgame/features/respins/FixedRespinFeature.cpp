@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/features/respins/FixedRespinFeature.h"
 
-#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/config/GameParams.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view/CSlots.h"

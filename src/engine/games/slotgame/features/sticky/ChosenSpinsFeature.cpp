@@ -1,7 +1,7 @@
 #include "engine/games/slotgame/features/sticky/ChosenSpinsFeature.h"
 
-#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/bonus/pickone/SpinChoices.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {

@@ -1,6 +1,5 @@
 #include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
 
-#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/games/slotgame/FeatureSoundsLoader.h"
@@ -8,6 +7,7 @@
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
