@@ -1,6 +1,7 @@
 #include "lobby/Slots.h"
 #include "lobby/games/wheelFortune/WheelOfFortuneMain.h"
 #include "lobby/games/wheelFortune/entities/WheelHolderCached.h"
+#include "lobby/def/MsgDef.h"
 #include "lobby/iocomm/payment/Receipts.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/windows/buy_coins/WindowBuyCoinsLogic.h"
@@ -74,6 +75,25 @@ TEST_F(Shop, EachTabShowsAsManyLinesAsThereAreBothPacksAndClips) {
     EXPECT_THAT(bought, ElementsAre("10 spins", "pack 1"));
 }
 
+TEST_F(Shop, ALineBuysThePackThatItShowsAlsoWhenThePricesHaveChanged) {
+    steps("tap btnBuyCoins");
+    Slots::getInstance().getModule<UserInfo>().mainPriceList = {{99.99, 5}};
+    steps("tap WindowBuyCoins.line4\n expect request mobile/payment_android productId=coins_qv_pack_499");
+}
+
+TEST_F(Shop, AReceiptThatAnExpiredSessionLeftUnjudgedGoesOutWithTheNextSession) {
+    steps(R"(
+        reply mobile/payment_android {"error_description": "session"}
+        tap btnBuyCoins
+        tap WindowBuyCoins.line4
+        expect AlertCommon "*could not be confirmed*"
+        expect account balance 20000
+    )");
+    simulator.act([] { Slots::getInstance().send({MsgDef::SESSION_UPDATED, std::string("renewed")}); });
+    steps(R"(expect panelTop.tfBalance "80,000")");
+    EXPECT_TRUE(KeptReceipts::all().empty());
+}
+
 TEST_F(Shop, AKeptReceiptWhoseItemIsReportedAgainCountsOnce) {
     // As after a kill between keeping the receipt and consuming the item.
     steps("tap btnBuyCoins\n tap WindowBuyCoins.line5");
@@ -126,6 +146,19 @@ TEST_F(Wheel, ComesToRestInsideTheSectorThatTheServerChose) {
         EXPECT_GE(intoSector, 6) << selected;
         EXPECT_LE(intoSector, 14) << selected;
     }
+}
+
+TEST_F(Wheel, EndsUpWithTheServersCountOfSpinsThatItHeardOfTwice) {
+    // The spin's reply holds the bought spins before the receipt's does.
+    steps(R"(
+        account spins 1
+        reply wheel/ambuy merge {} delay 5
+        service paid 3_quessa_rotations
+        force luck loss
+        tap btnSpin
+        expect log "SWF_WHEEL_ADD_SPINS 6"
+        expect later log "SWF_WHEEL_ADD_SPINS 3"
+    )");
 }
 
 TEST_F(Wheel, FollowsTheLobbysSwitchesAndSpaceKey) {

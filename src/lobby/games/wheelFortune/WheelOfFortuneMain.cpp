@@ -56,10 +56,10 @@ void WheelOfFortuneMain::start() {
             state_->update();
     });
     startSounds();
-    send({SignalsDef::FORTUNE_WHEEL_INIT, ReplyCallback{this, [this](const Value& result) {
-                                                            setState(make<StateGame>(wheel::WheelReply::from(result),
-                                                                                     jackpot_));
-                                                        }}});
+    const auto play = [this](const Value& result) {
+        setState(make<StateGame>(wheel::WheelReply::from(result), jackpot_));
+    };
+    send({SignalsDef::FORTUNE_WHEEL_INIT, ReplyCallback{this, play}});
 }
 
 void WheelOfFortuneMain::followDisplayState() {

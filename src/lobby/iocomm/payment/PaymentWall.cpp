@@ -20,12 +20,10 @@ PaymentWall::PaymentWall() {
 }
 
 void PaymentWall::buy(const PurchaseRecord& record) {
-    payments_.emplace_back(make<WindowPaymentWall>())->buy(record, {this, [this](WindowPaymentWall& ended) {
-                                                                        std::erase_if(
-                                                                            payments_, [&](const auto& payment) {
-                                                                                return payment.get() == &ended;
-                                                                            });
-                                                                    }});
+    const auto forget = [this](WindowPaymentWall& ended) {
+        std::erase_if(payments_, [&](const auto& payment) { return payment.get() == &ended; });
+    };
+    payments_.emplace_back(make<WindowPaymentWall>())->buy(record, {this, forget});
 }
 
 bool PaymentWall::close() {

@@ -25,12 +25,13 @@ bool& WindowBuyCoins::fromCoinsAlert() {
 
 WindowBuyCoins::WindowBuyCoins(bool shade)
     : ShopWindow(ArtDef::WINDOW_BUY_COINS, shade),
+      packs_(getModule<UserInfo>().mainPriceList),
       logic_(make<WindowBuyCoinsLogic>(
           *graphicMC, [this](int index) { buyCoins(index); }, [this](int count) { buyRotations(count); })) {}
 
 void WindowBuyCoins::buyCoins(int index) {
     playClick();
-    const CoinsPriceVO pack = at(getModule<UserInfo>().mainPriceList, index, "the coin packs");
+    const CoinsPriceVO& pack = at(packs_, index, "the coin packs");
     ItemsPurchaser::getInstance().buyCoins(pack.price, pack.mcoins);
     dismiss();
 }

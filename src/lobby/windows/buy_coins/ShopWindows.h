@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lobby/iocomm/payment/PurchaseRecord.h"
+#include "lobby/sharedinfo/Prices.h"
 #include "lobby/windows/buy_coins/ShopWindow.h"
 
 namespace solvenna::lobby {
@@ -24,6 +25,8 @@ public:
 private:
     void btnCloseWindowHandler() override { close(); }
 
+    /// As the lines show them: an account reply may change the prices while the shop is open.
+    std::vector<CoinsPriceVO> packs_;
     Ref<WindowBuyCoinsLogic> logic_;
 };
 

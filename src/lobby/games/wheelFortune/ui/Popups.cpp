@@ -1,5 +1,6 @@
 #include "lobby/games/wheelFortune/ui/Popups.h"
 
+#include "engine/core/components/BitmapTextField.h"
 #include "lobby/components/Label.h"
 #include "lobby/games/wheelFortune/Utils.h"
 #include "lobby/games/wheelFortune/modules/Sounds.h"
@@ -57,7 +58,8 @@ PopupWinX5::PopupWinX5(double total)
 PopupJackpot::PopupJackpot(double total)
     : EndPopup("wheel_fortune.PopupJackpotGraphic",
                {LocalDef::WHEEL_POPUP_JACKPOT_TEXT_1, LocalDef::WHEEL_POPUP_JACKPOT_TEXT_2}, {}) {
-    Label::fill(window_->find<TextField>(WIN_TF), Utils::wholeMoney(total));
+    total_ = make<engine::BitmapTextField>(window_->child<TextField>(WIN_TF));
+    total_->setText(Utils::wholeMoney(total));
 }
 
 } // namespace solvenna::lobby::wheel

@@ -3,6 +3,10 @@
 
 #include "lobby/games/wheelFortune/ui/BasePopup.h"
 
+namespace solvenna::engine {
+class BitmapTextField;
+}
+
 namespace solvenna::lobby::wheel {
 
 class PopupStart final : public BasePopup {
@@ -36,6 +40,9 @@ public:
 class PopupJackpot final : public EndPopup {
 public:
     explicit PopupJackpot(double total);
+
+private:
+    Ref<engine::BitmapTextField> total_;
 };
 
 } // namespace solvenna::lobby::wheel
