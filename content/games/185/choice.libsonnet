@@ -73,6 +73,10 @@ local scene(game) = {
       alpha: 0,
       keys: [{ frame: 8 }, { frame: 18, alpha: 1 }],
     },
+    kit.at([kit.well(440, 48, game.tone, 24), kit.label('Tap the stall that you like best', 24, 410)], 0, 246) {
+      alpha: 0,
+      keys: [{ frame: 16 }, { frame: 'select', alpha: 1 }],
+    },
     kit.named('mcPopup', kit.row(3, CARD.step, function(i) stall(game.runs[i]) { name: 'mcTarget' + i }), 0, 22) {
       scale: 0.3,
       alpha: 0,

@@ -66,8 +66,10 @@ function(game)
         x: window.x + r * cell.width + game.cellOrigin.x,
         y: window.y + game.cellOrigin.y,
       }) + [
-        { name: 'slotsMask_mc', rect: [window.x, 0, window.width, window.y + window.height], fill: '#fff', visible: false },
+        // The simple win display dims the first shape.
         { name: 'Mask', rect: windowRect, fill: '#fff' },
+        // What the engine fits to the screen.
+        { name: 'slotsMask_mc', rect: [-m.side, 0, m.width + 2 * m.side, window.y + window.height], fill: '#fff', visible: false },
       ],
     // For features that need to keep their art inside the reel window.
     windowMask:: [{ rect: windowRect, fill: '#fff' }],

@@ -1,5 +1,6 @@
 // Where things lie in a slot game. The engine clips pay lines to 800 by 600 from the origin, so the machine is drawn
-// inside that; on a phone it then fits the title band and the reel window between the lobby's top bar and the HUD.
+// inside that; on a phone it then fits the title band, the reel window and the side strips between the lobby's top
+// bar and the HUD.
 {
   width: 800,
   centerX: 400,
@@ -8,6 +9,8 @@
   // The middle of the reel window, and the foot of its frame.
   centerY: 260,
   bottom: 476,
+  // The strip on either side of the machine that shows on a screen of any shape. Signs and meters stand in it.
+  side: 136,
   // Drawn upwards from its bottom left corner. The engine stretches it across the screen.
   hud: { width: 1280, height: 100 },
   // The lobby's pictures of a game, drawn from their top left corners.

@@ -29,8 +29,10 @@ function(game)
   local pays(title, roles) =
     local symbols = withRole(roles);
     { title: title, footer: 'Prizes are multiplied by the line bet.', body:
-      if std.length(symbols) > 4
+      if std.length(symbols) > 6
       then cards(symbols, 4, 190, 165, function(symbol, x, y) [picture(symbol.id, 0.64, x - 45, y)] + prizes(symbol, x + 42, y, 18))
+      else if std.length(symbols) > 4
+      then cards(symbols, 3, 253, 165, function(symbol, x, y) [picture(symbol.id, 0.84, x - 56, y)] + prizes(symbol, x + 56, y, 22))
       else cards(symbols, 2, 380, 165, function(symbol, x, y) [picture(symbol.id, 1, x - 85, y)] + prizes(symbol, x + 80, y, 27)) };
 
   local specials = withRole(['wild', 'scatter', 'bonus']);
@@ -46,8 +48,9 @@ function(game)
     { draw: kit.times(rules.reels, function(reel) { rect: [reel * 20 - 34, rules.lines[i][reel] * 18 - 26, 18, 16, 3], fill: m.lineColor(i) }) },
     kit.at(kit.label(i + 1, 16, 30), -52, 0),
   ];
+  local lineRows = std.ceil(std.length(rules.lines) / 5);
   local linesPage = { title: 'PAY LINES', footer: game.linesFooter, body: [
-    kit.at(kit.grid(std.length(rules.lines), 5, 148, 325 / std.ceil(std.length(rules.lines) / 5), diagram), m.centerX, BODY_Y),
+    kit.at(kit.grid(std.length(rules.lines), 5, 148, 325 / lineRows, function(i) kit.scaled(diagram(i), std.min(1, 4.2 / lineRows))), m.centerX, BODY_Y),
   ] };
 
   local list(items, size, height, y) =

@@ -9,7 +9,7 @@ local sound = kit.sound;
 local RADIUS = 208;
 local HUB = { x: m.centerX, y: 240 };
 // How far the texts on either side lie from the hub.
-local SIDE = 400;
+local SIDE = 392;
 // The frames on which the wheel enters and on which the intro ends.
 local INIT = 34;
 local STOP = 56;
@@ -63,7 +63,7 @@ local sideTexts(game, title, words) =
   local lines = std.split(title, '\n');
   kit.group([
     kit.at(kit.bob(kit.emoji(game.mascot, 150), 8), HUB.x - SIDE, HUB.y + 80),
-    kit.at(kit.column(std.length(lines), 66, function(i) kit.script(lines[i], 60, 330)), HUB.x - SIDE, HUB.y - 100),
+    kit.at(kit.column(std.length(lines), 66, function(i) kit.script(lines[i], 56, 300)), HUB.x - SIDE, HUB.y - 100),
     kit.at([kit.panel(280, 190, game.tone), kit.at(kit.title('FREE SPINS', 34, 260), 0, -52), kit.at(kit.paragraph(words, 20, 240, 110), 0, 26)], HUB.x + SIDE, HUB.y - 80),
   ]) + fadeIn(INIT + 6);
 
