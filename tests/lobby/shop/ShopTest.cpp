@@ -1,7 +1,7 @@
 #include "lobby/Slots.h"
+#include "lobby/def/MsgDef.h"
 #include "lobby/games/wheelFortune/WheelOfFortuneMain.h"
 #include "lobby/games/wheelFortune/entities/WheelHolderCached.h"
-#include "lobby/def/MsgDef.h"
 #include "lobby/iocomm/payment/Receipts.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/windows/buy_coins/WindowBuyCoinsLogic.h"
