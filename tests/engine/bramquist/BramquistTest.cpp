@@ -1,4 +1,5 @@
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/SlotHudController.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
@@ -140,18 +141,20 @@ TEST_F(Bramquist, ABigWinIsAnnouncedAfterTheReveal) {
 }
 
 TEST_F(Bramquist, AWinAnimationThatOutlastsItsStepDoesNotStallTheNext) {
+    setParam("animationType", "default");
     addAsset(STICKY,
-             R"({"frames": 400, "labels": {"loop": 3, "loop_end": 5, "win": 6, "win_end": 390, "outro": 391}})");
+             R"({"frames": 200, "labels": {"loop": 3, "loop_end": 5, "win": 6, "win_end": 190, "outro": 191}})");
     open();
     scriptSpin({.cells = {{0, 3}, {5, 16}}, .win = 40, .bonusId = RESPINS});
-    const ScriptedSpin next{.bonusId = RESPINS};
-    Value data = R"({"bonus": {"hash": 3, "guid": "bonus3"}, "win": 0})"_value;
-    data.set("wheels", windowOf(next));
-    reply("bonus", SimulatedReply{.body = Value::object({{"data", data}}).toJson(), .latency = 14s});
+    scriptStep({.bonusId = RESPINS});
     scriptStep();
     spin();
+    waitForRequests(1);
+    ASSERT_EQ(asset(STICKY).currentLabel(), "win");
+    asset(STICKY).gotoAndPlay(188);
     waitForRequests(2);
     expectBaseGame({.cells = {{0, 3}}});
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2));
 }
 
 TEST_F(Bramquist, OnTheDesktopASeriesRunsInsideAndAfterFreeSpins) {

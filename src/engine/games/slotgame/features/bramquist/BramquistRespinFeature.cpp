@@ -287,7 +287,7 @@ void BramquistRespinFeature::tryToShowWinAnimation() {
         onWinAnimationEnd();
 }
 
-/// After a reveal the win display runs beside the stickies' animation, so the next step may have begun by now.
+/// After a reveal the default win display runs beside this animation, so the next step may have begun by now.
 void BramquistRespinFeature::onWinAnimationEnd() {
     if (!isRunning() || shared().IsRotating || anySticky(&Sticky::isShowingWinAnimation))
         return;
