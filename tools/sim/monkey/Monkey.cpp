@@ -123,6 +123,9 @@ private:
         std::optional<Point> point;
         if (isInGame()) {
             point = findTappable(sim_.stage(), "ButtonStart");
+        } else if (chance(0.3)) {
+            step("swipe 1000 350 300 350  # to the grid's next page");
+            return true;
         } else if (const auto tiles = findVisible(sim_.stage(), "GameIcon"); !tiles.empty()) {
             point = sim_.stage().reachablePoint(*random_.pick(tiles));
         }
