@@ -3,8 +3,8 @@
 //
 //     engine_ = make<Engine>();
 //     engine_->on(ClientReceiveMsgVO::ERROR, this, [this](const Event& error) { ... });
-//     engine_->init({.deviceType = DeviceType::MOBILE, .pathtoengine = folder, .gameconfig = "config", .key =
-//     session}); addChild(engine_); engine_->SendMessage(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance);
+//     engine_->init({.pathtoengine = folder, .gameconfig = "config", .key = session});
+//     addChild(engine_);
 #pragma once
 
 #include "engine/shared/StartupParams.h"
