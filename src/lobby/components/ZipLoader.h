@@ -16,8 +16,8 @@ public:
 
     ZipLoader(Owner owner, File resourcesDir);
 
-    /// Marks a game's configuration. It gets its name only after every other entry is written, so that a game whose
-    /// unpacking was cut off does not count as present.
+    /// Marks a game's configuration. It gets its name only after every other entry is written, so that finding it
+    /// proves the game complete.
     void addTempFile(std::string path) { markedPath_ = std::move(path); }
 
     /// `onComplete` learns whether the whole archive was written. A download that fails for good never calls it.

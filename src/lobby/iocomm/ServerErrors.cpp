@@ -54,7 +54,7 @@ std::optional<ServerError> ServerErrors::findError(const Value& reply) {
 
     if (!reply["result"].exists())
         return error(Critical, ERROR_TEXT_RESULT_NULL);
-    if (word == "")
+    if (word.isText() && word.text().empty())
         return {};
     for (const KnownError& known : KNOWN_ERRORS)
         if (word == known.word)

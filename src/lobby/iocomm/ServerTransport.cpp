@@ -43,7 +43,7 @@ void ServerConnManager::sendRequest(const ServerRequest& request, UrlVariables v
     const auto onFailure = [this](const std::string& cause) {
         dispatch(MsgDef::ERROR_CRITICAL, concat(ERROR_TEXT_IO_ERROR, '\n', cause));
     };
-    URLLoaderAdvanced::load(this, compose(request, std::move(variables)), request.useTimeout, onReply, onFailure);
+    URLLoaderAdvanced::load(this, compose(request, variables), request.useTimeout, onReply, onFailure);
     ++requestsCount_;
 }
 

@@ -36,6 +36,8 @@ void ToEngineMessagesSender::deactivate() {
 }
 
 void ToEngineMessagesSender::sendStartPlay() {
+    if (owesBalance_)
+        sendUpdateBalance();
     toEngine(MessagesVO::FROM_CLIENT_START_CLICK);
 }
 
@@ -60,8 +62,10 @@ void ToEngineMessagesSender::sendNewSession(const std::string& sessionid) {
 }
 
 void ToEngineMessagesSender::sendUpdateBalance() {
-    if (engine_)
-        toEngine({MessagesVO::FROM_CLIENT_BALANCE_UPDATE, currentLobby().getModule<UserInfo>().Balance()});
+    if (!engine_)
+        return;
+    const double balance = currentLobby().getModule<UserInfo>().Balance();
+    owesBalance_ = engine_->SendMessage(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance) == 0;
 }
 
 void ToEngineMessagesSender::sendUpdateJackpot(double value) {

@@ -57,6 +57,8 @@ private:
     Weak<engine::Engine> engine_;
     Weak<ClipGame> clip_;
     std::optional<std::string> withheldValue_;
+    /// The balance changed before the loading game had a HUD to tell.
+    bool owesBalance_ = false;
 };
 
 } // namespace solvenna::lobby

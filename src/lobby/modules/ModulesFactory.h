@@ -1,4 +1,4 @@
-// Puts the game grid and the bottom panel back when a game closes; they remove themselves while one runs.
+// The grid and the bottom panel end when a game starts. This makes new ones for the way back.
 #pragma once
 
 #include "lobby/Framework.h"

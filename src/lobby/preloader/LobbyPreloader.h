@@ -1,4 +1,4 @@
-// Covers the screen with the start-up clip until the start has ended, one way or another.
+// What the player looks at until the start has succeeded or failed.
 #pragma once
 
 #include "lobby/Framework.h"

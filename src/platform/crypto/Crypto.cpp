@@ -57,7 +57,7 @@ public:
         if (EVP_CipherUpdate(context_.get(), output(result), &body, input(data), lengthOf(data)) != 1 ||
             EVP_CipherFinal_ex(context_.get(), output(result) + body, &tail) != 1)
             return std::nullopt;
-        result.resize(static_cast<std::size_t>(body + tail));
+        result.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
         return result;
     }
 

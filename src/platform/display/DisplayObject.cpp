@@ -51,7 +51,7 @@ std::string DisplayObject::path() const {
     std::string joined;
     for (const DisplayObject* object = this; object; object = object->parent_)
         if (!object->name_.empty())
-            joined = joined.empty() ? object->name_ : object->name_ + '.' + joined;
+            joined.insert(0, joined.empty() ? object->name_ : object->name_ + '.');
     return joined;
 }
 

@@ -29,7 +29,7 @@ std::optional<double> balanceIn(const Value& reply) {
 } // namespace
 
 SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetwork::Handler& ask,
-                                 devserver::Server& server) {
+                                 devserver::Server& server, Seconds now) {
     const Fault fault = drawFault();
     if (fault != Fault::None) {
         ++counts.faults;
@@ -43,15 +43,21 @@ SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetw
         return SimulatedReply::ok(random_.pick(REFUSALS));
 
     SimulatedReply reply = askAndCount(request, ask, server);
+    const Value content = Value::tryParse(reply.body).value_or(Value{});
+    const bool isAccount = content["result"].has("balance");
+    if (fault == Fault::Delay && isAccount)
+        staleBalanceDue_ = now + Seconds{LONGEST_DELAY_SECONDS};
     if (fault != Fault::None)
         return spoil(std::move(reply), fault);
-    if (const auto balance = balanceIn(Value::tryParse(reply.body).value_or(Value{})))
+    if (isAccount && staleBalanceDue_ < now)
+        staleBalanceDue_.reset();
+    if (const auto balance = balanceIn(content))
         toldBalance_ = balance;
     return reply;
 }
 
 bool FaultyWire::hasToldBalance(double balance) const {
-    return toldBalance_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
+    return toldBalance_ && !staleBalanceDue_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
 }
 
 FaultyWire::Fault FaultyWire::drawFault() {

@@ -57,7 +57,7 @@ private:
     SimulatorOptions wiredUp(SimulatorOptions options) {
         options.intercept = [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
             noteGame(request.url);
-            return wire_.carry(request, ask, sim_.server());
+            return wire_.carry(request, ask, sim_.server(), sim_.elapsed());
         };
         return options;
     }

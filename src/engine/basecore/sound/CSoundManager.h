@@ -18,7 +18,7 @@ public:
     bool Paused() const { return paused_; }
     void setPaused(bool paused);
 
-    /// The channel plays already, unless the group is paused or the sound is still loading.
+    /// Playing has begun on return, except in a paused group or for a sound that has not arrived yet.
     CSoundChannel& Play(CSound& sound, const ChannelOptions& options = {});
 
     /// Stops every channel, the oldest first. Channels that their callbacks start play on.

@@ -1,4 +1,4 @@
-// A dialog drawn in the game's skin, with a caption and up to two buttons. Either button closes it after its action.
+// The engine's own dialog: a line of text and one or two buttons, each of which runs its action and closes it.
 #pragma once
 
 #include "engine/basecore/CModule.h"

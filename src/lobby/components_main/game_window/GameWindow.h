@@ -1,4 +1,4 @@
-// The container in which the lobby runs one game at a time: a slot engine behind its preloader, or a clip game.
+// Hosts the running game, be it a slot engine behind its preloader or a clip game.
 #pragma once
 
 #include "entityengine/BaseDisplayObject.h"

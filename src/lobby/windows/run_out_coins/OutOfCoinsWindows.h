@@ -1,4 +1,4 @@
-// The windows that tell the player, during a game, that the coins do not cover the bet. They lead to the coin shop.
+// The windows for a spin that the player cannot afford. They lead to the coin shop.
 #pragma once
 
 #include "lobby/iocomm/ToEngineMessagesSender.h"

@@ -57,7 +57,7 @@ private:
     Weak<SlotStatsController> stats_;
     Ref<Clip> spinAnimation_;
     bool locked_ = false;
-    /// The next click of the spin button only ends the press that opened the auto-spin switch.
+    /// Holding Spin has opened the auto-spin switch, so letting go of it must not spin.
     bool isClickToOpenToggle_ = false;
 };
 

@@ -31,7 +31,7 @@ private:
     bool _popupCanBeShow = true;
 };
 
-/// Asks before a higher bet clears the progress of the game's features, and then has the server clear it.
+/// Warns that raising the bet forfeits what has been collected and, if the player agrees, tells the server.
 class ChangeBetPopupYesNo final : public BetPopup {
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "ChangeBetPopupYesNo";

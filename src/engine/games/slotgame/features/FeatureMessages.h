@@ -80,7 +80,7 @@ struct CollectEbbenhallFeatureMessages {
 };
 
 struct CCollectFeaturePopupHandlerMessages {
-    /// The player must confirm something. The HUD is disabled until the feature restores or switches it.
+    /// A question is up. The HUD stays off, and it is for the feature to bring it back.
     static constexpr int HOLD_FOR_PLAYER = 1;
     /// The HUD keeps its state. The feature resumes auto spins by BonusGameHolder::START, and else restores the HUD.
     static constexpr int HOLD_FOR_ANIMATION = 2;

@@ -1,5 +1,5 @@
-// Freezes the cell of every wild that lands. All cells thaw together after a spin that brings no new one; in free
-// spins only the second and the fourth reel freeze, and nothing thaws before the run's end.
+// Freezes the cell of every wild that lands. All cells thaw together after a spin that brings no new one; a run
+// of free spins keeps its wilds to the end, but only those of reels 2 and 4.
 #pragma once
 
 #include "engine/basecore/CModule.h"

@@ -287,7 +287,7 @@ bool CExtraFreeRotation::handleView(const Envelope& msg) {
         table_->setCountTime(*time);
         table_->showWins();
     } else if (msg.is(SlotStatsMessages::SHOW_WININGS)) {
-        if (Doc["data"]["recursion"].size() > 0)
+        if (!Doc["data"]["recursion"].empty())
             table_->showCascadeWin();
         else
             table_->showWins();

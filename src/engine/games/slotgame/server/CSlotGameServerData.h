@@ -1,4 +1,4 @@
-// The player's choice of lines, and what the last reply said about the reels, the wins and a pending bonus.
+// The slot's side of the session: the active lines, and the last spin's window, wins and bonus.
 //
 // Features edit these lists in place and each reply replaces them: keep copies, not references, across events.
 // A list that the reply lacked is empty, and so is the text of an id or a key.

@@ -1,4 +1,4 @@
-// A list that slides up into view and down out of it. It starts closed.
+// A list that rises out of the HUD's bar when it is opened.
 #pragma once
 
 #include "engine/games/slotgame/ui/List.h"

@@ -1,4 +1,4 @@
-// The game's title, which bonus games and free spins slide away, hide or fade.
+// The game's title. It makes way for bonus games and free spins.
 #pragma once
 
 #include "engine/basecore/CModule.h"

@@ -1,5 +1,5 @@
-// The bonus host: the module that runs one bonus game. It fetches the game's movie, makes the game, serves it, and ends
-// it into a coin win, free spins or a further bonus. Its messages are in BonusMessages.h.
+// The bonus host: the module that runs one bonus game. It fetches the game's movie, makes the game, serves it, and sees
+// to what follows: coins, free spins or the next bonus. Its messages are in BonusMessages.h.
 #pragma once
 
 #include "engine/basecore/CModule.h"

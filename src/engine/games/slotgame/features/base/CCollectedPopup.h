@@ -19,7 +19,7 @@ public:
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;
 
-    /// Plays the clip from its first frame and stops it on its last.
+    /// Runs the clip through once.
     void startPlay();
     /// For a feature's own texts and buttons.
     Clip& GetPopupSprite() const { return *clip_; }

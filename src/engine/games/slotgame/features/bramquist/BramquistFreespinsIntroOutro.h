@@ -1,5 +1,5 @@
 // Bramquist's own start and end of free spins, in the place of the mode's pop-ups. After free spins that are followed
-// by respins it puts the base game's reels back and hands over to the respin feature.
+// by respins, those go on from the window that the paid spin had left.
 #pragma once
 
 #include "engine/games/slotgame/features/base/FeaturePopupHandler.h"

@@ -44,7 +44,7 @@ public:
     /// Only the clips' "static" sections play.
     virtual void setFastShow(bool fast) = 0;
     virtual void setIntroShow(bool intro) = 0;
-    /// A first-time play starts it again even while it plays.
+    /// With the first-time flag it rewinds, running or not.
     virtual bool NeedWait() const = 0;
     /// It covers its whole reel, as an extended symbol or a stack.
     virtual bool IsExtAni() const = 0;
