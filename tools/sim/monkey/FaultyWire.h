@@ -26,7 +26,8 @@ public:
 
     explicit FaultyWire(std::uint64_t seed) : random_(seed) {}
 
-    SimulatedReply carry(const HttpRequest& request, const SimulatedNetwork::Handler& ask, devserver::Server& server, Seconds now);
+    SimulatedReply carry(const HttpRequest& request, const SimulatedNetwork::Handler& ask, devserver::Server& server,
+                         Seconds now);
 
     /// Whether the last exchange that could move the balance told it to the application, and it has not moved since.
     bool hasToldBalance(double balance) const;
