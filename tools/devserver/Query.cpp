@@ -101,7 +101,7 @@ std::vector<std::string> Query::list(std::string_view name) const {
 std::string Query::fingerprint() const {
     std::string print = path_;
     for (const auto& [name, value] : variables_)
-        print += "&" + name + ":" + std::to_string(value.size()) + "=" + value;
+        print.append("&").append(name).append(":").append(std::to_string(value.size())).append("=").append(value);
     return print;
 }
 

@@ -123,7 +123,7 @@ void BonusGameHolder::TryStart() {
     if (record_->Src.empty() || !BONUS_CLASSES().has(record_->ClassName)) {
         started_ = true;
         ReportError(concat("Bonus ", record_->Id, " has no src or an unknown class \"", record_->ClassName, "\""));
-    } else if ((movie_ = findMovie())) {
+    } else if (movie_ = findMovie(); movie_) {
         start();
     } else if (!std::exchange(waiting_, true)) {
         waitForMovie();
