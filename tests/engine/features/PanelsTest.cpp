@@ -76,7 +76,7 @@ TEST_F(Jackpot, HoldsFreeSpinsWithoutLosingOne) {
     scriptStep();
     spin();
     press("collect");
-    press("ButtonStart");
+    press("btnStart");
     waitFor([this] { return canTap("collect"); }, "the free spin's jackpot");
     runFor(3s);
     EXPECT_EQ(stepsSent().size(), 1U);
