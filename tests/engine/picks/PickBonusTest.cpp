@@ -192,6 +192,16 @@ TEST_P(EveryPickGame, GoesOnAfterAnAnswerWithoutThePickAndEndsWithNothingToRevea
     EXPECT_THAT(choicesSent(), ElementsAre("1@0", "2@4"));
 }
 
+TEST_P(EveryPickGame, EndsWhenTheLastAnswerCallsAnOpenTargetUnpicked) {
+    begin(GetParam());
+    pick(1, 100);
+    const Value last = finished(levelAfter(2, 200), 0);
+    last["result"]["id1"].set("selected", 0);
+    answerWith(last);
+    press(nameOf(2));
+    collect();
+}
+
 TEST_P(EveryPickGame, CanBeLeftAtAnyStep) {
     leaveAfterEachOf({
         [&] {

@@ -92,7 +92,12 @@ void CrandolphBonus::showTotal(const std::string& amount) {
 void CrandolphBonus::finish() {
     board_.playSound = nullptr;
     bitmapText(outro_->popup(), "txtWin").setText(bitmapText(*field_, "txtWin").text());
-    const std::vector<LevelItem> unpicked = closeBoard();
+    std::vector<LevelItem> unpicked = closeBoard();
+    // The outro waits for a reveal to end, and a target that is open already has none to play.
+    std::erase_if(unpicked, [this](const LevelItem& item) {
+        const std::string& state = target(item.number).state();
+        return state == PickTarget::GOOD || state == PickTarget::BAD;
+    });
     for (const LevelItem& item : unpicked)
         target(item.number).setCaption(item.value, true, [this] { outro_->show(); });
     if (unpicked.empty())
