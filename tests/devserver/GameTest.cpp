@@ -339,7 +339,7 @@ TEST_F(Games, APickBoardCountsEachItemOnceAndPaysAtTheEnd) {
     double onBoard = 0;
     for (int number = 1; number <= 10; ++number)
         onBoard += last.at("id" + std::to_string(number))["value"].get<double>();
-    EXPECT_EQ(onBoard, 10 * TOTAL_BET - 3) << "every prize and every snake, once";
+    EXPECT_EQ(onBoard, 13 * TOTAL_BET - 3) << "every prize and every snake, once";
     EXPECT_EQ(server->balance(), before + first["result"]["id4"]["value"].get<double>());
     EXPECT_EQ(step(151, key, 3, 2)["cmd"], "error");
 }

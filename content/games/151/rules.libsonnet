@@ -43,7 +43,7 @@ slot.game {
     // `spins` and `extraSpins` are for 3, 4 and 5 scatters, in a paid spin and in a free one.
     freeSpins: { kind: 'freeSpins', id: 2, symbol: slot.scatter, spins: [8, 12, 20], extraSpins: [3, 5, 8], multiplier: 2 },
     // `prizes` are total bets, and -1 is a snake.
-    dig: { kind: 'pickUntilFinish', id: 51, symbol: slot.bonus, prizes: [0.5, 0.5, 1, 1, 1, 2, 4, -1, -1, -1], fails: 2 },
+    dig: { kind: 'pickUntilFinish', id: 51, symbol: slot.bonus, prizes: [0.5, 1, 1, 1.5, 2, 2, 5, -1, -1, -1], fails: 2 },
     gamble: { kind: 'gamble', id: 1, symbol: 7, count: 4 },
   },
 }
