@@ -1,5 +1,5 @@
 // A rule that a game has beyond its lines: free spins, a respin, a jackpot, a bonus game. Each kind is one class in
-// Features.cpp and one row of the table there; a game's rules file names the kind and gives its settings.
+// features/ and one row of a table there; a game's rules file names the kind and gives its settings.
 #pragma once
 
 #include "devserver/Account.h"

@@ -94,6 +94,13 @@ bool isPossible(const Game& game, const std::string& word) {
                              : isPlainOutcome(word) || std::any_of(features.begin(), features.end(), gives);
 }
 
+Stops randomStops(const Machine& machine, Dice& dice) {
+    Stops stops;
+    for (const auto& strip : machine.strips)
+        stops.push_back(dice.below(strip.size()));
+    return stops;
+}
+
 Json describeBoard(const Board& board) {
     Json node{{"wheels", board.window}, {"win", coins(board.win())}, {"winpos", Json::array()}};
     for (const auto& win : board.wins) {
@@ -113,7 +120,7 @@ Play::Play(World& playWorld, Account& player, const Game& playedGame)
 
 Spin Play::spin(const SpinRules& rules) {
     if (world.forcedSpins.empty())
-        return spinTo(randomStops(), rules);
+        return spinTo(randomStops(machine(), world.luck), rules);
 
     const ForcedSpin forced = world.forcedSpins.front();
     world.forcedSpins.pop_front();
@@ -125,16 +132,10 @@ Spin Play::spin(const SpinRules& rules) {
 
     forcedOutcome = forced.outcome;
     for (int tries = isPossible(game, forcedOutcome) ? MOST_TRIES_FOR_OUTCOME : 0; tries > 0; --tries)
-        if (Spin spin = spinTo(randomStops(), rules); hasOutcome(*this, spin, rules, forcedOutcome))
+        if (Spin spin = spinTo(randomStops(machine(), world.luck), rules);
+            hasOutcome(*this, spin, rules, forcedOutcome))
             return spin;
     throw std::runtime_error("this spin of " + game.name + " cannot end in \"" + forcedOutcome + "\"");
-}
-
-Stops Play::randomStops() {
-    Stops stops;
-    for (const auto& strip : machine().strips)
-        stops.push_back(world.luck.below(strip.size()));
-    return stops;
 }
 
 Spin Play::spinTo(Stops stops, const SpinRules& rules) const {
@@ -216,12 +217,8 @@ Window Play::shownWindow() const {
     const Stake everyLine{CENTS_PER_COIN, static_cast<int>(machine().lines.size())};
     Dice dice(static_cast<std::uint64_t>(game.id));
     Board board;
-    for (int tries = 0; tries < MOST_TRIES_FOR_OUTCOME && (board.window.empty() || !board.wins.empty()); ++tries) {
-        Stops stops;
-        for (const auto& strip : machine().strips)
-            stops.push_back(dice.below(strip.size()));
-        board = machine().spin(stops, everyLine).boards.back();
-    }
+    for (int tries = 0; tries < MOST_TRIES_FOR_OUTCOME && (board.window.empty() || !board.wins.empty()); ++tries)
+        board = machine().spin(randomStops(machine(), dice), everyLine).boards.back();
     return board.window;
 }
 

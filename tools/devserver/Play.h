@@ -67,7 +67,6 @@ public:
 
 private:
     Spin spinTo(Stops stops, const SpinRules& rules) const;
-    Stops randomStops();
 
     Multipliers multipliers_;
     bool finished_ = false;

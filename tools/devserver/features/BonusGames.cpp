@@ -1,0 +1,390 @@
+// The features that are played away from the reels: choices, wheels, boards and the gamble.
+#include "devserver/Routes.h"
+#include "devserver/features/Kinds.h"
+
+#include <array>
+#include <map>
+#include <stdexcept>
+
+namespace solvenna::devserver {
+namespace {
+
+/// The player picks one of `choices`, each of which awards `spins` of the feature `awards`. A reopened game takes any
+/// wild on the reels for a sticky one, so it is shown the symbol `filler` where the winning spin had a `wild`.
+class FreeSpinChoice : public ScatterBonus {
+public:
+    explicit FreeSpinChoice(const Json& settings)
+        : ScatterBonus(settings),
+          choices_(settings.at("choices")),
+          wild_(settings.at("wild")),
+          filler_(settings.at("filler")) {}
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        ScatterBonus::begin(machine, bonus);
+        std::replace(bonus.window.begin(), bonus.window.end(), wild_, filler_);
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        for (std::size_t index = 0; index < choices_.size(); ++index) {
+            if (request.options != std::to_string(index + 1))
+                continue;
+            play.continueAs(bonus, choices_[index].at("awards"), choices_[index].at("spins"));
+            return {{"data", {{"selected", index + 1}, {"freespin", bonus.granted}}}};
+        }
+        throw GameError::Parameters;
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }
+
+    std::string sampleChoice(const Bonus& bonus) const override {
+        return std::to_string(std::hash<std::string>()(bonus.key) % choices_.size() + 1);
+    }
+
+private:
+    Json choices_;
+    int wild_;
+    int filler_;
+};
+
+/// A wheel that is turned once. Each of its `sectors`, all equally likely, awards `spins` of the feature `awards`.
+/// Forced luck gives the first sector for a win and the last for a loss.
+class FreeSpinWheel : public ScatterBonus {
+public:
+    explicit FreeSpinWheel(const Json& settings) : ScatterBonus(settings) {
+        for (const Json& sector : settings.at("sectors"))
+            sectors_.push_back({sector.at("awards"), sector.at("spins")});
+        if (sectors_.empty())
+            throw std::runtime_error("a wheel needs sectors");
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const std::size_t index = turn(play.world);
+        const Sector& sector = sectors_[index];
+        play.continueAs(bonus, sector.awards, sector.spins);
+        const int variant = play.game.findFeature(sector.awards)->bonusId;
+        return {{"data", {{"spinsPosition", index + 1}, {"spins", sector.spins}, {"bonus", std::to_string(variant)}}}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }
+
+private:
+    struct Sector {
+        std::string awards;
+        int spins;
+    };
+
+    std::size_t turn(World& world) const {
+        if (const auto isLucky = world.takeForcedLuck())
+            return *isLucky ? 0 : sectors_.size() - 1;
+        return static_cast<std::size_t>(world.luck.below(sectors_.size()));
+    }
+
+    std::vector<Sector> sectors_;
+};
+
+/// The win of the spin is staked on red or black until the player collects or loses it.
+class Gamble : public Feature {
+public:
+    explicit Gamble(const Json& settings) : symbol_(settings.at("symbol")), count_(settings.at("count")) {}
+
+    bool isWonBy(const Machine&, const Spin& spin) const override {
+        const auto& wins = spin.boards.front().wins;
+        return std::any_of(wins.begin(), wins.end(),
+                           [this](const Win& win) { return win.symbol == symbol_ && win.count >= count_; });
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        if (!isOpen(bonus))
+            open(play, bonus);
+        if (request.options == RED || request.options == BLACK)
+            return drawCard(play, bonus, request.options == RED);
+        if (request.version == 0) {
+            // The opening request is no step, however often it comes.
+            --bonus.step;
+            return {{"win", coins(-bonus.totalWin)}, {"data", cardList(bonus)}};
+        }
+        play.account.balance += bonus.totalWin;
+        play.finish();
+        return {{"win", coins(bonus.totalWin)}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        if (!isOpen(bonus))
+            return play.describeTrigger(bonus);
+        return {{"win", coins(-bonus.totalWin)},
+                {"balance", coins(play.account.balance)},
+                {"data", {{"cards", cardList(bonus)}, {"bet", coins(bonus.totalWin)}}}};
+    }
+
+    std::string sampleChoice(const Bonus&) const override { return "0"; }
+
+private:
+    static constexpr std::string_view RED = "1";
+    static constexpr std::string_view BLACK = "2";
+    static constexpr std::size_t CARDS_SHOWN = 5;
+
+    static bool isOpen(const Bonus& bonus) { return bonus.state.contains("cards"); }
+
+    /// The stake leaves the balance for as long as it is at risk.
+    static void open(Play& play, Bonus& bonus) {
+        bonus.totalWin = std::min(bonus.totalWin, play.account.balance);
+        play.account.balance -= bonus.totalWin;
+        for (std::size_t card = 0; card < CARDS_SHOWN; ++card)
+            addCard(play, bonus, play.world.luck.below(2) == 0);
+    }
+
+    static Json drawCard(Play& play, Bonus& bonus, bool choseRed) {
+        const bool wins = play.world.takeForcedLuck().value_or(play.world.luck.below(2) == 0);
+        addCard(play, bonus, wins == choseRed);
+        bonus.totalWin = wins ? bonus.totalWin * 2 : 0;
+        if (!wins)
+            play.finish();
+        return {{"win", coins(bonus.totalWin)}, {"data", {{"cards", cardList(bonus)}}}};
+    }
+
+    /// Suits 1 and 2 are red, 3 and 4 black; numbers run from 2 to the ace, 14.
+    static void addCard(Play& play, Bonus& bonus, bool isRed) {
+        Dice& dice = play.world.luck;
+        const int suit = (isRed ? 1 : 3) + dice.below(2);
+        Json& cards = bonus.state["cards"];
+        cards.push_back({{"suit", suit}, {"number", 2 + dice.below(13)}});
+        if (cards.size() > CARDS_SHOWN)
+            cards.erase(0);
+    }
+
+    /// Keyed by age: "0" is the card drawn last.
+    static Json cardList(const Bonus& bonus) {
+        const Json& cards = bonus.state.at("cards");
+        Json list;
+        for (std::size_t age = 0; age < cards.size(); ++age)
+            list[std::to_string(age)] = cards[cards.size() - 1 - age];
+        return list;
+    }
+
+    int symbol_;
+    int count_;
+};
+
+/// A board of `prizes`, in total bets, that is picked from until `fails` of those below 0 have been found.
+/// The win is paid at the end.
+class PickUntilFinish : public ScatterBonus {
+public:
+    explicit PickUntilFinish(const Json& settings)
+        : ScatterBonus(settings),
+          prizes_(settings.at("prizes").get<std::vector<double>>()),
+          fails_(settings.at("fails")) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        // What is no closed item changes nothing, and is answered with the board as it stands.
+        Picks board = boardOf(bonus);
+        if (isItem(request.options) && !board.contains(request.options))
+            board.emplace(request.options, draw(play, board, play.world.takeForcedLuck()));
+        bonus.state["picked"] = board;
+
+        Json level = describeLevel(bonus, board);
+        if (isOver(board)) {
+            addUnpicked(play, bonus, board, level["result"]);
+            play.account.balance += winOf(bonus, board);
+            play.finish();
+        }
+        return {{"win", coins(winOf(bonus, board))}, {"data", {{"level", std::move(level)}}}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        const Picks board = boardOf(bonus);
+        if (board.empty())
+            return play.describeTrigger(bonus);
+        return {{"data", {{"level", describeLevel(bonus, board)}, {"win", {{"money", coins(winOf(bonus, board))}}}}}};
+    }
+
+    std::string sampleChoice(const Bonus& bonus) const override { return std::to_string(bonus.step); }
+
+private:
+    /// The prizes found so far, by the number of their item.
+    using Picks = std::map<std::string, double>;
+
+    static Picks boardOf(const Bonus& bonus) { return bonus.state.value("picked", Picks()); }
+
+    bool isItem(const std::string& option) const {
+        for (int number = 1; number <= std::ssize(prizes_); ++number)
+            if (option == std::to_string(number))
+                return true;
+        return false;
+    }
+
+    /// One of the prizes that are still hidden: of the kind that a scenario asks for, while there is one.
+    double draw(Play& play, const Picks& board, std::optional<bool> wins) const {
+        std::vector<double> hidden = prizes_;
+        for (const auto& [item, prize] : board)
+            if (const auto found = std::find(hidden.begin(), hidden.end(), prize); found != hidden.end())
+                hidden.erase(found);
+        const auto isUnwanted = [&](double prize) { return wins && *wins != (prize >= 0); };
+        if (!std::all_of(hidden.begin(), hidden.end(), isUnwanted))
+            std::erase_if(hidden, isUnwanted);
+        return play.world.luck.pick(hidden);
+    }
+
+    bool isOver(const Picks& board) const {
+        const auto fails = std::count_if(board.begin(), board.end(), [](const auto& pick) { return pick.second < 0; });
+        return fails >= fails_ || board.size() >= prizes_.size();
+    }
+
+    static Cents amountOf(const Bonus& bonus, double prize) { return toCents(toCoins(bonus.stake.total()) * prize); }
+
+    static Cents winOf(const Bonus& bonus, const Picks& board) {
+        Cents win = 0;
+        for (const auto& [item, prize] : board)
+            win += std::max<Cents>(amountOf(bonus, prize), 0);
+        return win;
+    }
+
+    static Json describeItem(const Bonus& bonus, double prize, bool selected) {
+        return {{"value", prize < 0 ? Json(-1) : Json(coins(amountOf(bonus, prize)))}, {"selected", selected ? 1 : 0}};
+    }
+
+    Json describeLevel(const Bonus& bonus, const Picks& board) const {
+        Json result{{"sum", coins(winOf(bonus, board))}, {"finish", isOver(board) ? 1 : 0}, {"number", prizes_.size()}};
+        for (const auto& [item, prize] : board)
+            result["id" + item] = describeItem(bonus, prize, true);
+        return {{"next", board.size()}, {"result", std::move(result)}};
+    }
+
+    void addUnpicked(Play& play, const Bonus& bonus, Picks board, Json& result) const {
+        for (int number = 1; number <= std::ssize(prizes_); ++number) {
+            const std::string item = std::to_string(number);
+            if (board.contains(item))
+                continue;
+            board.emplace(item, draw(play, board, std::nullopt));
+            result["id" + item] = describeItem(bonus, board[item], false);
+        }
+    }
+
+    std::vector<double> prizes_;
+    int fails_;
+};
+
+/// A board of shuffled `prizes`, of which the player opens `picks`. Coins and the jackpot are in total bets; the others
+/// add picks or raise the multiplier, which applies to all the coins at the end.
+class PrizeBoard : public ScatterBonus {
+public:
+    explicit PrizeBoard(const Json& settings) : ScatterBonus(settings), picks_(settings.at("picks")) {
+        for (const auto& [kind, type] : TYPES)
+            for (const int amount : settings.at("prizes").value(kind, std::vector<int>()))
+                prizes_.push_back({{"type", type}, {"amount", amount}, {"picked", false}});
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        if (!bonus.state.contains("board"))
+            bonus.state["board"] = shuffled(play.world.luck);
+        if (request.options == OPENING)
+            --bonus.step; // it is no step, however often it comes
+        else
+            pick(bonus.state["board"], request.options, play.world.takeForcedLuck());
+
+        const Tally tally = tallyOf(bonus);
+        const Cents win = tally.picksLeft > 0 ? 0 : tally.bets * tally.multiplier * bonus.stake.total();
+        play.account.balance += win;
+        if (tally.picksLeft == 0)
+            play.finish();
+        return {{"win", coins(win)}, {"data", describeBoard(bonus)}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        return bonus.state.contains("board") ? Json{{"data", describeBoard(bonus)}} : play.describeTrigger(bonus);
+    }
+
+    std::string sampleChoice(const Bonus& bonus) const override { return std::to_string(bonus.step); }
+
+private:
+    enum Type { Coins = 1, Picks = 3, Multiplier = 5, TopPrize = 6 };
+    static constexpr std::array<std::pair<const char*, Type>, 4> TYPES{
+        {{"coins", Coins}, {"picks", Picks}, {"multiplier", Multiplier}, {"jackpot", TopPrize}}};
+    static constexpr std::string_view OPENING = "0";
+
+    struct Tally {
+        int picksLeft;
+        int multiplier = 1;
+        int bets = 0;
+    };
+
+    Json shuffled(Dice& dice) const {
+        std::vector<Json> board = prizes_;
+        for (std::size_t left = board.size(); left > 1; --left)
+            std::swap(board[left - 1], board[static_cast<std::size_t>(dice.below(left))]);
+        return board;
+    }
+
+    /// Forced luck moves the jackpot under the pick, and forced bad luck plain coins, as long as there are any.
+    static void pick(Json& board, const std::string& number, std::optional<bool> luck) {
+        for (std::size_t index = 0; index < board.size(); ++index) {
+            if (number != std::to_string(index + 1) || board[index]["picked"] == true)
+                continue;
+            const auto wanted = std::find_if(board.begin(), board.end(), [luck](const Json& prize) {
+                return luck && prize.at("picked") == false && prize.at("type") == (*luck ? TopPrize : Coins);
+            });
+            if (wanted != board.end())
+                wanted->swap(board[index]);
+            board[index]["picked"] = true;
+            return;
+        }
+        throw std::runtime_error("the board has no closed target " + number);
+    }
+
+    Tally tallyOf(const Bonus& bonus) const {
+        Tally tally{picks_};
+        int closed = 0;
+        for (const Json& prize : bonus.state.at("board")) {
+            if (prize.at("picked") == false) {
+                ++closed;
+                continue;
+            }
+            const Type type = prize.at("type");
+            int& figure = type == Picks ? tally.picksLeft : type == Multiplier ? tally.multiplier : tally.bets;
+            figure += prize.at("amount").get<int>();
+            --tally.picksLeft;
+        }
+        tally.picksLeft = std::min(tally.picksLeft, closed);
+        return tally;
+    }
+
+    /// What has not been picked stays a secret until the end.
+    Json describeBoard(const Bonus& bonus) const {
+        const Tally tally = tallyOf(bonus);
+        Json items = Json::object();
+        int number = 0;
+        for (const Json& prize : bonus.state.at("board")) {
+            ++number;
+            const bool picked = prize.at("picked");
+            const Type type = prize.at("type");
+            const int amount = prize.at("amount");
+            const Json value =
+                type == Coins || type == TopPrize ? Json(coins(amount * bonus.stake.total())) : Json(amount);
+            if (picked || tally.picksLeft == 0)
+                items["id" + std::to_string(number)] = {{"type", type}, {"value", value}, {"selected", picked ? 1 : 0}};
+        }
+        return {{"items", items},
+                {"countStep", tally.picksLeft},
+                {"coinsMultiplier", tally.multiplier},
+                {"coins", tally.bets * bonus.stake.lines},
+                {"finished", tally.picksLeft == 0 ? 1 : 0}};
+    }
+
+    int picks_;
+    std::vector<Json> prizes_;
+};
+
+constexpr std::array KINDS{
+    Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
+    Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
+    Kind{"gamble", "gamble", make<Gamble>},
+    Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
+    Kind{"prizeBoard", "bonus", make<PrizeBoard>},
+};
+
+} // namespace
+
+std::span<const Kind> bonusGameKinds() {
+    return KINDS;
+}
+
+} // namespace solvenna::devserver

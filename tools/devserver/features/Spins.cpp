@@ -1,0 +1,245 @@
+// The features that turn the reels without a stake: free spins and respins.
+#include "devserver/features/Kinds.h"
+
+#include <array>
+
+namespace solvenna::devserver {
+namespace {
+
+/// Settings: `spins`; optionally `extraSpins` (won the same way inside the run), `announcesExtraSpins` (the spin that
+/// wins them names the bonus again), `multiplier`, and `expanding: {symbol, shownAs}`, a symbol that fills its reels
+/// after the lines have been paid and then pays on every line, adjacent or not.
+class FreeSpins : public ScatterBonus {
+public:
+    explicit FreeSpins(const Json& settings)
+        : ScatterBonus(settings),
+          spins_(settings.at("spins").get<std::vector<int>>()),
+          extraSpins_(settings.value("extraSpins", std::vector<int>())),
+          announcesExtraSpins_(settings.value("announcesExtraSpins", false)),
+          multiplier_(settings.value("multiplier", 1)) {
+        if (settings.contains("expanding")) {
+            expanding_ = settings.at("expanding").at("symbol");
+            expandingShownAs_ = settings.at("expanding").at("shownAs");
+        }
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        ScatterBonus::begin(machine, bonus);
+        bonus.granted = prizeFor(spins_, bonus.cells);
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        SpinRules rules;
+        rules.multiplier = multiplier_;
+        rules.prize = [&](const Spin& spin) { return addsSpins(play.machine(), spin) ? this : nullptr; };
+        const Spin spin = play.spin(rules);
+        Json node = play.payOut(spin, bonus);
+        if (expanding_ != 0)
+            expand(play, bonus, spin, node);
+        if (!addsSpins(play.machine(), spin))
+            return countedStep(play, bonus, std::move(node));
+
+        ScatterBonus::begin(play.machine(), bonus);
+        const int added = prizeFor(extraSpins_, bonus.cells);
+        bonus.granted += added;
+        if (announcesExtraSpins_)
+            play.announce(bonus, node);
+        Json reply = countedStep(play, bonus, std::move(node));
+        reply["increaseCount"] = added;
+        return reply;
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        Json restore = countedRestore(play, bonus);
+        if (bonus.step > 1 && multiplier_ > 1) {
+            restore["mp"] = multiplier_;
+            restore["data"] = {{"spinsMultiplier", multiplier_}};
+        }
+        return restore;
+    }
+
+private:
+    bool addsSpins(const Machine& machine, const Spin& spin) const {
+        return !extraSpins_.empty() && isWonBy(machine, spin);
+    }
+
+    void expand(Play& play, Bonus& bonus, const Spin& spin, Json& node) const {
+        const Machine& machine = play.machine();
+        Window window = spin.boards.front().window;
+        const Cells reels = machine.find(window, expanding_);
+        const int count = countReels(reels);
+        const Cents linePrize = play.stake.lineBet * machine.symbol(expanding_).paysFor(count) * multiplier_;
+        if (linePrize == 0)
+            return;
+
+        for (int line = 1; line <= play.stake.lines; ++line) {
+            Cells cells = machine.lines[static_cast<std::size_t>(line - 1)];
+            for (std::size_t reel = 0; reel < cells.size(); ++reel)
+                cells[reel] = reels[reel] == 0 ? 0 : cells[reel] + 1;
+            node["pseudo"].push_back(describeWin({line, expanding_, count, linePrize, cells}));
+        }
+        const Cents prize = linePrize * play.stake.lines;
+        play.account.balance += prize;
+        bonus.totalWin += prize;
+        std::replace(window.begin(), window.end(), expanding_, expandingShownAs_);
+        node["wheels"] = window;
+        node["win"] = coins(spin.win() + prize);
+        node["balance"] = coins(play.account.balance);
+    }
+
+    std::vector<int> spins_;
+    std::vector<int> extraSpins_;
+    bool announcesExtraSpins_;
+    int multiplier_;
+    int expanding_ = 0;
+    int expandingShownAs_ = 0;
+};
+
+/// Free spins that no spin wins: a bonus game hands over to them. Settings, all optional: `multiplier`, and
+/// `wildReels` (from 0), which show nothing but the symbol `wild`.
+class AwardedSpins : public Feature {
+public:
+    explicit AwardedSpins(const Json& settings)
+        : multiplier_(settings.value("multiplier", 1)),
+          wildReels_(settings.value("wildReels", std::vector<std::size_t>())),
+          wild_(wildReels_.empty() ? 0 : settings.at("wild").get<int>()) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        SpinRules rules;
+        rules.multiplier = multiplier_;
+        rules.cover = [this, rows = static_cast<std::size_t>(play.machine().rows)](Window& window) {
+            for (const std::size_t reel : wildReels_)
+                for (std::size_t row = 0; row < rows; ++row)
+                    window.at(reel * rows + row) = wild_;
+        };
+        return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+private:
+    int multiplier_;
+    std::vector<std::size_t> wildReels_;
+    int wild_;
+};
+
+/// Awarded free spins in which every `wild` stays, shown as `heldAs` from the next spin on. The symbols of `alsoWild`
+/// land as wilds too.
+class StickySpins : public Feature {
+public:
+    explicit StickySpins(const Json& settings)
+        : wild_(settings.at("wild")),
+          heldAs_(settings.at("heldAs")),
+          alsoWild_(settings.value("alsoWild", std::vector<int>())) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        SpinRules rules;
+        rules.cover = [this, last = bonus.step > 1 ? bonus.window : Window()](Window& window) {
+            for (const int symbol : alsoWild_)
+                std::replace(window.begin(), window.end(), symbol, wild_);
+            for (std::size_t cell = 0; cell < last.size(); ++cell)
+                if (last[cell] == wild_ || last[cell] == heldAs_)
+                    window.at(cell) = heldAs_;
+        };
+        return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+private:
+    int wild_;
+    int heldAs_;
+    std::vector<int> alsoWild_;
+};
+
+/// The reels that show the symbol stay and the others spin again. One more of it wins its higher prize and, while a
+/// reel is left to spin, another respin.
+class Respin : public ScatterBonus {
+public:
+    using ScatterBonus::ScatterBonus;
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const auto reelsWithSymbol = [&](const Spin& spin) {
+            return countReels(play.machine().find(finalWindow(spin), symbol_));
+        };
+        const int held = countReels(bonus.cells);
+        SpinRules rules;
+        rules.held = bonus.cells;
+        rules.heldStops = bonus.stops;
+        rules.adjust = [&](Spin& spin) {
+            std::erase_if(spin.boards.front().wins,
+                          [&](const Win& win) { return win.symbol == symbol_ && win.count == held; });
+        };
+        rules.prize = [&](const Spin& spin) {
+            const int count = reelsWithSymbol(spin);
+            return count > held && count < play.machine().reels() ? this : nullptr;
+        };
+
+        const Spin spin = play.spin(rules);
+        Json node = play.payOut(spin, bonus);
+        if (rules.prize(spin))
+            play.award(*this, spin, node);
+        play.finish();
+        return {{"data", std::move(node)}};
+    }
+
+    /// An earlier respin's win has been counted already, so this is not described as a trigger.
+    Json restore(Play& play, const Bonus& bonus) const override {
+        Json restore{{"wheels", bonus.window}};
+        play.announce(bonus, restore);
+        return restore;
+    }
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        const int count = countReels(machine.find(finalWindow(spin), symbol_));
+        return count >= count_ && count < machine.reels();
+    }
+};
+
+/// A reel full of `symbol` wins `respins` respins, during which every such reel stays.
+class FixedRespins : public Feature {
+public:
+    explicit FixedRespins(const Json& settings) : symbol_(settings.at("symbol")), respins_(settings.at("respins")) {}
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        return countReels(machine.findStacks(finalWindow(spin), symbol_)) > 0;
+    }
+
+    bool isWonNarrowlyBy(const Machine& machine, const Spin& spin) const override {
+        return countReels(machine.findStacks(finalWindow(spin), symbol_)) == 1;
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        bonus.cells = machine.findStacks(bonus.window, symbol_);
+        bonus.granted = respins_;
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const auto stacksOf = [&](const Window& window) { return play.machine().findStacks(window, symbol_); };
+        SpinRules rules;
+        rules.held = stacksOf(bonus.window);
+        rules.heldStops = bonus.stops;
+        rules.prize = [&](const Spin& spin) { return stacksOf(finalWindow(spin)) != rules.held ? this : nullptr; };
+        return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+private:
+    int symbol_;
+    int respins_;
+};
+
+constexpr std::array KINDS{
+    Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"awardedSpins", "", make<AwardedSpins>},
+    Kind{"stickySpins", "", make<StickySpins>},         Kind{"respin", "respin", make<Respin>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>},
+};
+
+} // namespace
+
+std::span<const Kind> spinKinds() {
+    return KINDS;
+}
+
+} // namespace solvenna::devserver
