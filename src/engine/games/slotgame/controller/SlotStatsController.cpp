@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/controller/SlotStatsController.h"
 
 #include "engine/Tweens.h"
+#include "engine/basecore/CFunctions.h"
 #include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
@@ -18,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Snapshot.h"
+
+#include <cmath>
 
 namespace solvenna::engine {
 
@@ -169,6 +172,8 @@ int SlotStatsController::ProcessMessage(const Envelope& msg) {
     } else if (msg.is(MessagesVO::SHOW_LINES) && isWinUnpaid()) {
         // A change of stake removes the win display, which may not have come to counting the win yet.
         showWinnings();
+    } else if (msg.is(MessagesVO::END_SLOTS)) {
+        settleLoss();
     } else {
         return takeWinMessage(msg) || takeAccountMessage(msg);
     }
@@ -311,12 +316,25 @@ bool SlotStatsController::isWinUnpaid() const {
 
 /// Moves the spin's win into the shown balance, unless something else is going to.
 void SlotStatsController::payWin(Seconds time) {
-    if (SendMessageExclude(CCollectFeaturePopupHandlerMessages::IS_COLLECTED) != 0 || shared().IsFreeRotating ||
-        shared().isLockBalance)
+    if (isBalanceHeld())
         return;
     if (!params().isCascading())
         countBalance(serverInterface().GetBalance(), time);
     tellLobby(serverInterface().GetBalance());
+}
+
+/// A lost spin has no win display to bring the reply's balance. That differs from the shown one if the lobby sent a
+/// balance while the spin was on its way.
+void SlotStatsController::settleLoss() {
+    const double balance = serverInterface().GetBalance();
+    const bool isAdrift = balance_ && std::abs(balance_->target() - balance) > CFunctions::EPS;
+    if (isAdrift && !Checker::isWin() && !Checker::isBonusGame() && !isBalanceHeld())
+        announceBalance(balance);
+}
+
+bool SlotStatsController::isBalanceHeld() {
+    return SendMessageExclude(CCollectFeaturePopupHandlerMessages::IS_COLLECTED) != 0 || shared().IsFreeRotating ||
+           shared().isLockBalance;
 }
 
 void SlotStatsController::countBalance(double balance, Seconds time) {

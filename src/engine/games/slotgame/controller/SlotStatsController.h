@@ -55,6 +55,8 @@ private:
 
     bool isWinUnpaid() const;
     void payWin(Seconds time);
+    void settleLoss();
+    bool isBalanceHeld();
     void countBalance(double balance, Seconds time = COUNT_TIME);
     void announceBalance(double balance);
     void tellLobby(double balance);
