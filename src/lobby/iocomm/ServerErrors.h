@@ -35,6 +35,34 @@ struct ServerErrors {
     static constexpr std::string_view SERVER_ERROR_COUPON_OWNER_ERROR = "COUPON_OWNER_ERROR";
     static constexpr std::string_view SERVER_ERROR_COUPON_REDEEMED_ERROR = "COUPON_REDEEMED_ERROR";
 
+    static constexpr std::string_view ERROR_TEXT_AUTHENTICATION =
+        "Authentication error!!! \n Game server could not validate the session.";
+    static constexpr std::string_view ERROR_TEXT_SESSION =
+        "Session error!!! \n Game server could not find the session in the database.";
+    static constexpr std::string_view ERROR_TEXT_UID =
+        "UID error!!! \n Facebook user ID could not be found on the game server.";
+    static constexpr std::string_view ERROR_TEXT_PARAMS =
+        "Params error!!! \n One of the parameters is missing or invalid.";
+    static constexpr std::string_view ERROR_TEXT_TIMER =
+        "Error!!! \n Client tried collecting the bonus before expiration of the timer.";
+    static constexpr std::string_view ERROR_TEXT_GIFT_NOTFOUND =
+        "Error!!! \n Game server could not find the gift token in the database.";
+    static constexpr std::string_view ERROR_TEXT_GIFT_GAME_ID =
+        "Error!!! \n Game server could not find game ID in the database.";
+    static constexpr std::string_view ERROR_TEXT_GIFT_UPDATE =
+        "Error!!! \n Gift was already accepted, cannot accept twice.";
+    static constexpr std::string_view ERROR_TEXT_GIFT_EXIST =
+        "Error!!! \n The user already sent a gift to this recipient.";
+    static constexpr std::string_view ERROR_TEXT_DAYBONUS_TIMENOTCOME = "Error!!! \n Day bonus time not come.";
+    static constexpr std::string_view ERROR_TEXT_COUPON_LIMIT =
+        "Error!!! \n The coupon limit was already reached. Coupon cannot be used.";
+    static constexpr std::string_view ERROR_TEXT_COUPON_NOTFOUND =
+        "Error!!! \n The coupon creation date is greater than 2 months and already expired or was not found in the "
+        "database.";
+    static constexpr std::string_view ERROR_TEXT_COUPON_OWNER =
+        "Error!!! \n The coupon was created by the user who published it and cannot be redeemed.";
+    static constexpr std::string_view ERROR_TEXT_COUPON_REDEEMED =
+        "Error!!! \n The coupon was already redeemed by this user.";
     static constexpr std::string_view ERROR_TEXT_SERVER_URL_NULL = "Error!!! Variable 'accessid' is null.";
     static constexpr std::string_view ERROR_TEXT_IO_ERROR = "IO error!!!";
     static constexpr std::string_view ERROR_TEXT_RESULT_NULL = "Error!!! \n Recieved data have no 'result'.";

@@ -7,6 +7,7 @@ namespace solvenna::lobby {
 void URLLoaderAdvanced::load(Owner owner, const HttpRequest& request, bool useTimeout, TextHandler onComplete,
                              TextHandler onFailure) {
     const RetryPolicy policy{.tries = trysMax,
+                             .pause = NEW_REQUEST_TIMEOUT,
                              .timeout = useTimeout ? std::optional(TIMER_TIME) : std::nullopt,
                              .leavesFailuresToTimeout = true};
     const auto gaveUp = [onFailure, url = request.url](const LoadProgress&) {

@@ -9,6 +9,8 @@ namespace solvenna::lobby {
 struct URLLoaderAdvanced {
     static constexpr int trysMax = 9;
     static constexpr Seconds TIMER_TIME = 30s;
+    /// Before the try that follows an empty reply: none beyond the next frame.
+    static constexpr Seconds NEW_REQUEST_TIMEOUT = 0s;
     static constexpr std::string_view ERROR_TIMEOUT = "Error!!! \n Timeout error.";
 
     using TextHandler = std::function<void(const std::string&)>;
