@@ -117,6 +117,14 @@ TEST_F(HostTest, WithoutASoundListItFetchesTheGamesSoundsAndDoesWithoutThoseThat
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(HostTest, SoundsFromOutsideTheContentFolderAreNotFetched) {
+    reply("sounds.json", SimulatedReply::withStatus(404));
+    setParam("sounds", "../elsewhere/");
+    startAndEnter();
+    EXPECT_THAT(requests("bonusbg.mp3"), IsEmpty());
+    EXPECT_FALSE(host().SoundPlayInGroup(CSoundsList::GROUP_BONUS_GAME, "chest"));
+}
+
 TEST_F(HostTest, AFreeSpinSceneWaitsForTheWinsButNotAfterAReconnect) {
     setBonusAttribute(CHESTS, "type", "freeSpin");
     start(CONFIG);

@@ -202,6 +202,8 @@ TEST_F(Split, GivesEachLineOneSplitSymbolOnItsLastCell) {
         {{5, 18, 18}, 27, {5, 5, 18}},
         {{18, 5, 5}, 27, {18, 5, 18}},
         {{5, 5, 5}, 6, {5, 5, 5}},
+        // The game has no clip of 16: the cell changes all the same.
+        {{3, 3, 3}, 27, {3, 3, 16}},
     };
     addAsset("SplitFeature");
     start("test/changing/config");
@@ -212,7 +214,7 @@ TEST_F(Split, GivesEachLineOneSplitSymbolOnItsLastCell) {
         const std::vector<int> shown = shownSymbols();
         EXPECT_EQ((std::vector{shown[1], shown[4], shown[7]}), expected);
         EXPECT_EQ(isVisible("SlotItemAni27"), lastReel == 27);
-        EXPECT_EQ(isVisible("SlotItemAni18"), lastReel == 27);
+        EXPECT_EQ(isVisible("SlotItemAni18"), lastReel == 27 && line[0] != 3);
     }
     expectSettled();
 }
