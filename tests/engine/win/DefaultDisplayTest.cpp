@@ -279,6 +279,21 @@ TEST_F(DefaultDisplay, ABigSymbolGetsOneCloseUpBeforeItsLineGoesOn) {
     EXPECT_THAT(linesShown, ElementsAre(1));
 }
 
+TEST_F(DefaultDisplay, OnAPhoneABigSymbolWhoseClipsAreAllInUseShowsItsLineAsUsual) {
+    setParam("is3DSlot", true);
+    setParam("big_symbol", "4");
+    start(OSTRIVAL);
+    play(R"({"wheels": [4,4,9, 4,4,9, 4,4,8, 10,4,11, 11,4,10], "win": 14,
+             "winpos": [{"Line": 1, "win": 12, "Position": [2,2,2,2,2]}, {"Line": 2, "win": 2, "Position": [1,1,1,0,0]}]})");
+    EXPECT_EQ(findModule<COverAnimation>()->numChildren(), 0);
+    EXPECT_THAT(coveredCells(), ElementsAre(1, 4, 7, 10, 13));
+    std::vector<bool> zoomed;
+    send(COverAnimation::GET_SYMBOLS_FLAGS, &zoomed);
+    EXPECT_THAT(zoomed, ElementsAre(false, false, false, false, true)) << "the symbol had its turn all the same";
+    waitForGoSignal();
+    EXPECT_THAT(linesShown, IsSupersetOf({1, 2}));
+}
+
 } // namespace
 
 } // namespace solvenna::test
