@@ -20,9 +20,8 @@ protected:
 
     explicit SpinTableBonus(Clip& scene, const PickOneRules& rules = RULES) : PickOneBonus(scene, rules) {}
 
-    Award readAward(const Value& /*data*/) const override {
-        return {SpinChoices::BONUS_ID_OFFSET + picked(), SpinChoices::FREESPINS_COUNT[picked()]};
-    }
+    /// The reply's own figures are not read.
+    Award readAward(const Value& data) const override;
 
     /// Plays the scene on up to the end of "outro" + `variant`, with the sound of that name, and hands over.
     void playOutro(std::string_view variant = {});
