@@ -54,7 +54,7 @@ void WindowShareFreeSpins::sendSpins() {
     if (getModule<FacebookManager>().needFacebook())
         return;
     askToClose();
-    windowsManager->showWindow(WindowNames::WIN_SELECT_FRIENDS_FOR_GIFTS, Value(GIFT_SPINS));
+    windowsManager->showWindow(WindowNames::WIN_SELECT_FRIENDS_FOR_GIFTS, Value(GIFT_TYPE_5_SPINS));
 }
 
 } // namespace solvenna::lobby

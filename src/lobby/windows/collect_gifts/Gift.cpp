@@ -42,17 +42,17 @@ void Gift::remove() {
 void Gift::setGiftType(std::string type) {
     type_ = std::move(type);
     auto* field = art().find<TextField>("tfType");
-    if (type_ == GIFT_COINS)
+    if (type_ == GIFT_TYPE_5_CREDITS)
         Label::fill(field,
                     LocaleManager::getString(LocalDef::MAIN_GIFT_COINS_TEXT, concat(UserInfo::currency, SHOWN_AMOUNT)));
-    else if (type_ == GIFT_SPINS)
+    else if (type_ == GIFT_TYPE_5_SPINS)
         Label::fill(field, LocaleManager::getString(LocalDef::MAIN_GIFT_SPINS_TEXT));
 }
 
 void Gift::collect() {
-    if (type_ == GIFT_COINS)
+    if (type_ == GIFT_TYPE_5_CREDITS)
         collectCoins();
-    else if (type_ == GIFT_SPINS)
+    else if (type_ == GIFT_TYPE_5_SPINS)
         window_->giftSpinsCollectHandler(token_);
 }
 

@@ -80,7 +80,7 @@ void WindowCollectGifts::showGifts() {
 void WindowCollectGifts::updateCollectAll() const {
     const auto& gifts = getModule<GiftsInfo>().avalaibleGiftsArray;
     const bool anyCoins =
-        std::any_of(gifts.begin(), gifts.end(), [](const auto& gift) { return gift.type == GIFT_COINS; });
+        std::any_of(gifts.begin(), gifts.end(), [](const auto& gift) { return gift.type == GIFT_TYPE_5_CREDITS; });
     DisplayObject& button = graphicMC->child(BTN_COLLECT_ALL);
     button.setAlpha(anyCoins ? 1 : DIMMED);
     button.setClickable(anyCoins);

@@ -28,7 +28,7 @@ void offerGift(BaseDisplayObject& tile, const std::string& friendId, const std::
 }
 
 void askToSendGift(const Module& lobby, std::string_view type, const std::string& ids, DialogCallback onAnswer) {
-    const auto key = type == GIFT_SPINS ? LocalDef::MAIN_FREESPINS_FOR_YOU : LocalDef::MAIN_FREECOINS_FOR_YOU;
+    const auto key = type == GIFT_TYPE_5_SPINS ? LocalDef::MAIN_FREESPINS_FOR_YOU : LocalDef::MAIN_FREECOINS_FOR_YOU;
     lobby.getModule<FacebookManager>().sendGiftsDialog(LocaleManager::getString(key), std::move(onAnswer), "", ids);
 }
 

@@ -7,7 +7,7 @@ namespace solvenna::lobby {
 
 class WindowSelectFriendsForGifts final : public WindowSelectFriends {
 public:
-    /// The type is GIFT_COINS or GIFT_SPINS.
+    /// The type is GIFT_TYPE_5_CREDITS or GIFT_TYPE_5_SPINS.
     WindowSelectFriendsForGifts(bool shade, std::string type);
 
     /// Whether a send has left no friend without a gift. It holds until the application ends.
