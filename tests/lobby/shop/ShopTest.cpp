@@ -2,7 +2,9 @@
 #include "lobby/def/MsgDef.h"
 #include "lobby/games/wheelFortune/WheelOfFortuneMain.h"
 #include "lobby/games/wheelFortune/entities/WheelHolderCached.h"
+#include "lobby/iocomm/payment/PurchaseRecord.h"
 #include "lobby/iocomm/payment/Receipts.h"
+#include "lobby/sharedinfo/NetInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/windows/buy_coins/WindowBuyCoinsLogic.h"
 #include "platform/audio/Audio.h"
@@ -116,6 +118,34 @@ TEST_F(Shop, AKeptReceiptWhoseItemIsReportedAgainCountsOnce) {
         expect 1 log "attribution: revenue"
     )");
     EXPECT_TRUE(KeptReceipts::all().empty());
+}
+
+TEST_F(Shop, AProductIdNamesTheFirstKindWhosePartItHoldsAndAnEmptyPartNamesNothing) {
+    auto& net = Slots::getInstance().getModule<NetInfo>();
+    for (const auto& [credits, id] : {std::pair{0.29, "coins_qv_pack_29"}, {10.0, "coins_qv_pack_1000"}})
+        EXPECT_EQ(Product::of({.type = net.priceIdCoins, .credits = credits}, net).id(net), id);
+
+    struct Reading {
+        std::string id;
+        PackKind kind;
+        int amount;
+    };
+    const auto expectReading = [&](const Reading& reading) {
+        const Product product = Product::parse(reading.id, net);
+        EXPECT_EQ(product.kind, reading.kind) << reading.id;
+        EXPECT_EQ(product.amount, reading.amount) << reading.id;
+    };
+    for (const Reading& reading : {Reading{"coins_qv_pack_1999", PackKind::Coins, 1999},
+                                   {"promo_qv_pack_999", PackKind::Promo, 999},
+                                   {"10_quessa_rotations", PackKind::Rotations, 10},
+                                   {"mystery_box", PackKind::Unknown, 0}})
+        expectReading(reading);
+    EXPECT_EQ(Product::parse("promo_qv_pack_5_quessa_rotations", net).kind, PackKind::Promo);
+
+    net.priceIdCoins.clear();
+    expectReading({"promo_qv_pack_499", PackKind::Promo, 499});
+    expectReading({"mystery_box", PackKind::Unknown, 0});
+    EXPECT_EQ(PurchaseRecord{}.kind(net), PackKind::Unknown);
 }
 
 class Wheel : public Shop {

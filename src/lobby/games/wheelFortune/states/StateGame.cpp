@@ -112,12 +112,13 @@ void StateGame::requestSpin() {
 
 void StateGame::onSpinReply(const Value& result) {
     WheelReply reply = WheelReply::from(result);
-    canSendScore_ = !reply.finish;
+    // Like a request that failed, it changes nothing, not even whether a win awaits collection.
     if (reply.selected < 0 || reply.selected >= countOf(lastData_.wheels))
         return tellHost({MsgDef::ERROR_CRITICAL, "The wheel was sent to a sector that it does not have."});
 
     haveSpins_ = reply.spins;
     wheel_->launch(reply.selected);
+    canSendScore_ = !reply.finish;
     previousData_ = std::exchange(lastData_, std::move(reply));
 }
 
