@@ -33,6 +33,8 @@ TEST_F(SequenceMoverTest, CutsAheadUnseenAndStopsOnTheStrip) {
     const SpyModule& other = manager().Add<SpyModule>();
     start();
     send(SET_INVISIBLE);
+    send(SET_VISIBLE, 1);
+    EXPECT_FALSE(reelClip().visible());
     stopOn({2, 3, 4});
     EXPECT_THAT(track(4), ElementsAre(-75, -100, -50, -100));
     EXPECT_THAT(entering(6), ElementsAre(4, 3, 2));
@@ -43,6 +45,9 @@ TEST_F(SequenceMoverTest, CutsAheadUnseenAndStopsOnTheStrip) {
     EXPECT_EQ(listed(), shown());
     EXPECT_TRUE(reelClip().visible());
     EXPECT_EQ(other.count(BaseSymbolHandlerMessages::CHANGING_SYMBOLS_ON_REEL), 6);
+    send(SET_INVISIBLE);
+    send(SET_VISIBLE, 0);
+    EXPECT_TRUE(reelClip().visible());
 }
 
 TEST_F(SequenceMoverTest, TurboShortensTheDelaysAndMovesASymbolATick) {

@@ -121,6 +121,12 @@ TEST_F(SlotSessionTest, ASpinIsPaidAtOnceAndItsWinsAreSorted) {
     EXPECT_EQ(server.getFirstWin(), 9);
     EXPECT_TRUE(server.HasBigWin() && Checker::isGiftFreespins());
     EXPECT_THAT(heard, ElementsAre("spun"));
+
+    // Scatter wins count only beside the line wins, and a reply without "wt" is no big win.
+    server.SetBalance(100);
+    spin({R"({"wheels": [1], "win": 2, "winscatter": [{"Line": 0, "win": 2, "Position": [1]}]})"});
+    EXPECT_THAT(server.GetWinPosition(), IsEmpty());
+    EXPECT_FALSE(server.HasBigWin());
 }
 
 TEST_F(SlotSessionTest, ANewLevelBringsItsBetsBeforeTheSpinCompletes) {

@@ -188,6 +188,17 @@ TEST_F(SlotReels, NoFireBurnsOnAHeldOrVetoedReel) {
     EXPECT_EQ(shownSymbols(), TEASE);
 }
 
+TEST_F(SlotReels, AFireWithoutItsArtLetsTheReelsStopAsUsual) {
+    addElement(R"(<slots_fire><fire symbol="1" count="2" reels="2,3,4"/></slots_fire>)");
+    start(OSTRIVAL);
+    moveReels(TEASE);
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    EXPECT_THAT(stopOrder(), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_LT(gapBefore(2), gapBefore(1) + 0.2);
+    EXPECT_EQ(shownSymbols(), TEASE);
+    EXPECT_TRUE(hasLogged("[WARNING] SlotFire is missing"));
+}
+
 TEST_F(SlotReels, AConfiguredDelayComesBeforeItsReelsStop) {
     addElement(R"(<wheels_dt><wheel dt="0"/><wheel dt="0"/><wheel dt="2"/></wheels_dt>)");
     start(OSTRIVAL);

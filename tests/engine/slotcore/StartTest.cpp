@@ -252,6 +252,14 @@ TEST_F(SlotStart, AClassThatIsNotBuiltIsNamedInTheError) {
     start(OSTRIVAL);
     EXPECT_THAT([&] { FeatureClasses::instance().create("NoSuchFeature", slot().featureContext()); },
                 ThrowsMessage<Error>(HasSubstr("NoSuchFeature")));
+
+    // Art that switches on a feature that this build lacks stops the start, rather than playing without it.
+    addAsset("CollectHobrenthFeature");
+    launch(OSTRIVAL);
+    runFor(5s);
+    EXPECT_THAT(eventsOf("ERROR"),
+                ElementsAre(AllOf(StartsWith("Start game error"), HasSubstr("CollectHobrenthFeature"))));
+    EXPECT_LT(progress(), 1);
 }
 
 } // namespace

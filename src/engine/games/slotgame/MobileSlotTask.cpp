@@ -134,6 +134,7 @@ void MobileSlotTask::loadSounds(const std::vector<SoundFile>& files) {
 
 void MobileSlotTask::onSoundsLoaded() {
     const Seconds elapsed = now() - startTime_;
+    logLine(concat("all sounds are loaded = ", elapsed.count()));
     logLine(concat("loading time = ", elapsed.count()));
     startSounds();
     if (!StartGame())

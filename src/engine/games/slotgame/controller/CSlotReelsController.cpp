@@ -335,15 +335,18 @@ bool CSlotReelsController::tryFire(int reel) {
     if (vetoed || stopPressed_ || jointStop_ || !moves(reel) || reel >= CSlots::Width())
         return false;
     const FireRuleVO* rule = fires_->table.ruleFor(reel);
-    if (rule && !fires_->burnsOn(reel)) {
-        fires_->light(reel, *rule);
-        updater().SendUpdaterMessage(Mover::CONTINUE_MOVE_ID, {reel, motion().Fire});
-        updater().add<CDelay>(SLOT_FIRE_DELAY, Seconds(rule->ReelFireDt), [this] {
-            if (!view_->ReelFires.empty())
-                stopReel(view_->ReelFires.back().reelId);
-        });
-    }
-    return rule != nullptr;
+    if (!rule)
+        return false;
+    if (fires_->burnsOn(reel))
+        return true;
+    if (!fires_->light(reel, *rule))
+        return false;
+    updater().SendUpdaterMessage(Mover::CONTINUE_MOVE_ID, {reel, motion().Fire});
+    updater().add<CDelay>(SLOT_FIRE_DELAY, Seconds(rule->ReelFireDt), [this] {
+        if (!view_->ReelFires.empty())
+            stopReel(view_->ReelFires.back().reelId);
+    });
+    return true;
 }
 
 void CSlotReelsController::onReelStopped(int reel, bool endOfSpin) {

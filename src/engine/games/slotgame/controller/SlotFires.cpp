@@ -10,6 +10,8 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/view/CSlots.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::engine {
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr Seconds FADE_TIME = 0.5s;
 constexpr double SPIN_VOLUME_UNDER_FIRE = 0.5;
+constexpr std::string_view FIRE_ART = "SlotFire";
 
 /// Whether every group of the symbol stands whole in the window, from the symbol's lowest cell up.
 bool groupsAreWhole(const GameVO& game, int symbol, const std::vector<int>& window) {
@@ -84,14 +87,19 @@ bool SlotFires::burnsOn(int reel) const {
     return std::any_of(fires.begin(), fires.end(), [&](const SlotFireVO& fire) { return fire.reelId == reel; });
 }
 
-void SlotFires::light(int reel, const FireRuleVO& rule) {
+bool SlotFires::light(int reel, const FireRuleVO& rule) {
     // The last reel's fire is still fading when the next begins, so a small pool can run dry.
-    Ref<Clip> fire = findSpareAsset("SlotFire");
-    if (!fire)
-        fire = asset("SlotFire").newInstance();
+    Ref<Clip> fire = findSpareAsset(FIRE_ART);
+    if (!fire && hasAsset(FIRE_ART))
+        fire = asset(FIRE_ART).newInstance();
+    if (!fire) {
+        logLine(concat("[WARNING] ", FIRE_ART, " is missing: reel ", reel, " stops without its fire"));
+        return false;
+    }
     show(*fire, reel);
     playSound();
     view_->ReelFires.push_back({reel, fire, &rule});
+    return true;
 }
 
 void SlotFires::show(Clip& fire, int reel) {

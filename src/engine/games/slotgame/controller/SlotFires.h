@@ -41,7 +41,8 @@ public:
     SlotFires(CModule& controller, CSlots& view);
 
     bool burnsOn(int reel) const;
-    void light(int reel, const FireRuleVO& rule);
+    /// False, and no fire, when the game has no art for it.
+    bool light(int reel, const FireRuleVO& rule);
     /// Fades the reel's fire, if it has one, to the sound of success or failure.
     void putOut(int reel);
     void stopSound();

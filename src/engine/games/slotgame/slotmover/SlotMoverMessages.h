@@ -102,6 +102,13 @@ struct SlotMoverMessages {
     /// The controller answers the first by asking the movers the second.
     static constexpr Message<> IS_STILL_RUNNING_MOVERS{"IS_STILL_RUNNING_MOVERS"};
     static constexpr Message<> IS_STILL_RUNNING_MOVER{"IS_STILL_RUNNING_MOVER"};
+    /// Reserved by the contract: nothing sends these, and no mover acts on them.
+    static constexpr Message<> STOP_AND_PLAY{"STOP_AND_PLAY"};
+    static constexpr Message<> SET_BACK_MOVE{"SET_BACK_MOVE"};
+    static constexpr Message<> SET_NEAR_WIN_SYMBOL{"SET_NEAR_WIN_SYMBOL"};
+    static constexpr Message<> SET_HALF_BOUNCE{"SET_HALF_BOUNCE"};
+    static constexpr Message<> SET_BOUNCE_ONCE{"SET_BOUNCE_ONCE"};
+    static constexpr Message<> HALF_OFFSET_ERROR{"HALF_OFFSET_ERROR"};
 
     // From a mover to the controller, with its reel
 

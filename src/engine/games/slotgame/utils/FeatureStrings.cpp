@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace solvenna::engine {
@@ -58,10 +59,11 @@ ServerResponsesConverter::makeEbbenhallCollectFeatureVOs(std::string_view text) 
 }
 
 std::vector<double> CWildReelConverter::getReelsState(std::string_view text) {
-    std::vector<double> elements = readCharges(text);
-    if (countOf(elements) > CHARGES_ARRAY_END_INDEX)
-        elements.resize(CHARGES_ARRAY_END_INDEX);
-    return elements;
+    const std::vector<double> elements = readCharges(text);
+    const int end = std::min(countOf(elements), CHARGES_ARRAY_END_INDEX);
+    if (end <= CHARGES_ARRAY_START_INDEX)
+        return {};
+    return {elements.begin() + CHARGES_ARRAY_START_INDEX, elements.begin() + end};
 }
 
 double CWildReelConverter::getMaxReelCharge(std::string_view text) {

@@ -34,6 +34,7 @@ struct ServerResponsesConverter {
 
 /// Five reels' charges, the full charge, and the coins collected. What the text lacks is NaN.
 struct CWildReelConverter {
+    static constexpr int CHARGES_ARRAY_START_INDEX = 0;
     static constexpr int CHARGES_ARRAY_END_INDEX = 5;
     static constexpr int MAX_REEL_CHARGES_INDEX = 5;
     static constexpr int COLLECTED_BALANCE_INDEX = 6;
