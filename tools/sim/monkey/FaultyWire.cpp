@@ -31,9 +31,11 @@ std::optional<double> balanceIn(const Value& reply) {
 SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetwork::Handler& ask,
                                  devserver::Server& server, Seconds now) {
     const Fault fault = drawFault();
+    lastFault.reset();
     if (fault != Fault::None) {
         ++counts.faults;
         toldBalance_.reset();
+        lastFault = nameOf(fault);
     }
     if (fault == Fault::Drop)
         return SimulatedReply::never();
@@ -58,6 +60,21 @@ SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetw
 
 bool FaultyWire::hasToldBalance(double balance) const {
     return toldBalance_ && !staleBalanceDue_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
+}
+
+std::string_view FaultyWire::nameOf(Fault fault) {
+    switch (fault) {
+    case Fault::Delay: return "delayed";
+    case Fault::Drop: return "request lost";
+    case Fault::Unreachable: return "unreachable";
+    case Fault::Lose: return "reply lost";
+    case Fault::Cut: return "cut";
+    case Fault::Status: return "status 503";
+    case Fault::Refusal: return "refused";
+    case Fault::Junk: return "junk";
+    case Fault::HalfBody: return "half a body";
+    default: return "none";
+    }
 }
 
 FaultyWire::Fault FaultyWire::drawFault() {

@@ -34,12 +34,15 @@ public:
 
     bool spoils = false;
     Counts counts;
+    /// What the last exchange suffered, if anything, for a verbose run to print.
+    std::optional<std::string_view> lastFault;
     /// What was booked twice, if anything.
     std::optional<std::string> doubleBooking;
 
 private:
     enum class Fault { None, Delay, Drop, Unreachable, Lose, Cut, Status, Refusal, Junk, HalfBody };
 
+    static std::string_view nameOf(Fault fault);
     Fault drawFault();
     SimulatedReply spoil(SimulatedReply reply, Fault fault);
     SimulatedReply askAndCount(const HttpRequest& request, const SimulatedNetwork::Handler& ask,

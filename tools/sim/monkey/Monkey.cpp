@@ -57,7 +57,12 @@ private:
     SimulatorOptions wiredUp(SimulatorOptions options) {
         options.intercept = [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
             noteGame(request.url);
-            return wire_.carry(request, ask, sim_.server(), sim_.elapsed());
+            SimulatedReply reply = wire_.carry(request, ask, sim_.server(), sim_.elapsed());
+            if (wire_.lastFault && sim_.options().verbose)
+                sim_.print(concat("   fault: ", *wire_.lastFault,
+                                  reply.latency ? concat(" ", toFixed(reply.latency->count(), 2), " s") : "", " on ",
+                                  Url::parse(request.url).path, "\n"));
+            return reply;
         };
         return options;
     }

@@ -113,8 +113,15 @@ UrlVariables CServerInterface::sessionParams() const {
     return UrlVariables{}.set(SESSION_ID, Key);
 }
 
+void CServerInterface::takeLobbyBalance(double balance) {
+    Balance = balance;
+    if (connection_->isPending())
+        lobbyBalance_ = balance;
+}
+
 void CServerInterface::send(const std::string& address, const UrlVariables& params, ReplyHandler handler) {
     awaitedReply_ = std::move(handler);
+    lobbyBalance_.reset();
     connection_->sendRequest(resolveAddress(address), params,
                              ownedBy(this, ReplyHandler([this](const Value& reply) { OnReceive(reply); })));
 }

@@ -7,6 +7,8 @@
 #include "engine/core/server/CServerData.h"
 #include "platform/core/Connection.h"
 
+#include <optional>
+
 namespace solvenna::engine {
 
 class CCasinoShared;
@@ -22,6 +24,9 @@ public:
     void InitByLogin(const std::string& login, const std::string& password, Callback onComplete) override;
     /// A request that is pending gets its reply first, or the reels would never stop.
     void InitByKey(const std::string& key, Callback onComplete) override;
+
+    /// The balance that the lobby has just read from its account.
+    void takeLobbyBalance(double balance);
 
     const std::string& GetKey() const override { return Key; }
     void ResetKey() override { Key.clear(); }
@@ -55,6 +60,10 @@ protected:
 
     virtual void LoadAfterBalance() { ExecCompleteOnce(); }
 
+    /// The lobby's balance, if it came while the request that has just been answered was out. The server may have read
+    /// it before or after taking the request.
+    std::optional<double> lobbyBalanceSinceRequest() const { return lobbyBalance_; }
+
 private:
     bool isBusy() const;
     void OnReceive(const Value& reply);
@@ -70,6 +79,7 @@ private:
     ReplyHandler awaitedReply_;
     ErrorHandler onInternalError_;
     Connection deferredLogin_;
+    std::optional<double> lobbyBalance_;
 };
 
 /// The session of a game that has no bets.

@@ -206,7 +206,7 @@ bool SlotHudController::takeLobbyMessage(const Envelope& msg) {
         if (*ranOut)
             changeTo(STATE_REGULAR_SPIN);
     } else if (const double* balance = msg.as(MessagesVO::FROM_CLIENT_BALANCE_UPDATE)) {
-        serverInterface().SetBalance(*balance);
+        serverInterface().takeLobbyBalance(*balance);
         continuePlay();
     } else if (msg.is(MessagesVO::FROM_CLIENT_CONTINUE_PLAY)) {
         continuePlay();

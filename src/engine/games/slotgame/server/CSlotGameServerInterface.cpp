@@ -184,7 +184,8 @@ bool CSlotGameServerInterface::sendSpinRequest(Owner owner, Callback onLoaded) {
     setCompletion(ownedBy(owner, std::move(onLoaded)));
     recordRequest(game().Params.SpinURL, params);
     send(game().Params.SpinURL, params, [this](const Value& reply) { onSpinReply(reply); });
-    Balance -= GetFullBet();
+    spinStake_ = GetFullBet();
+    Balance -= spinStake_;
     Win = 0;
     return true;
 }
@@ -209,10 +210,21 @@ void CSlotGameServerInterface::onSpinReply(const Value& reply) {
         return;
 
     ParseSpinNode(reply);
+    // A reply that was slow to come would otherwise take back what was bought meanwhile.
+    if (const auto lobbyBalance = lobbyBalanceSinceRequest(); lobbyBalance && isNewerThanSpin(*lobbyBalance))
+        Balance = *lobbyBalance;
     if (GlobalLevelChanged)
         requestLevelBets();
     else
         ExecCompleteOnce();
+}
+
+/// Whether the server read the lobby's balance after it took the spin. It did not if the reply's balance is the lobby's
+/// with the spin's stake and win on it. Of a spin that paid more than its win, a level's reward or a jackpot, it cannot
+/// be told, and the reply's balance stands.
+bool CSlotGameServerInterface::isNewerThanSpin(double lobbyBalance) const {
+    const bool paysOnlyItsWin = !GlobalLevelChanged && !(JackpotWin > 0);
+    return paysOnlyItsWin && std::abs(lobbyBalance - spinStake_ + Win - Balance) >= MONEY_TOLERANCE;
 }
 
 void CSlotGameServerInterface::ParseSpinNode(Value node) {

@@ -64,6 +64,7 @@ private:
     /// False, after telling the lobby, if the spin or a step of its cascade lacks symbols.
     bool checkWindows(const Value& node) const;
     void onSpinReply(const Value& reply);
+    bool isNewerThanSpin(double lobbyBalance) const;
     void requestLevelBets();
     void onLevelBetsReply(const Value& reply);
 
@@ -82,6 +83,7 @@ private:
     std::vector<int> isWinJackpots_;
     Ref<ICasinoConnection> selectConnection_;
     int windowSize_ = 0;
+    double spinStake_ = 0;
 };
 
 /// The running slot game's session. Throws before the login.
