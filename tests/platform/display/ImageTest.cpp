@@ -120,6 +120,7 @@ TEST_F(Images, PicturesSurviveEncodingAndBadOnesNameTheirFault) {
         {"GIF89a......", "neither PNG nor JPEG"},
         {png.substr(0, 12), "cut short"},
         {png.substr(0, png.size() / 2), "cannot be decoded"},
+        {png.substr(0, 33) + std::string("\0\0\0\6bKGD\0\xFF\0\xFF", 12), "cannot be decoded"},
         {jpeg.substr(0, jpeg.size() - 40), "cut short"},
         {huge, "too large"},
     };
