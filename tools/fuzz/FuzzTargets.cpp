@@ -16,8 +16,12 @@
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/sharedinfo/NetInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/display/Image.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/Movie.h"
 #include "platform/simulated/SimulatedRuntime.h"
@@ -33,6 +37,8 @@ using Inputs = std::vector<std::string>;
 constexpr std::size_t LARGEST_SEED = 24 << 10;
 constexpr int THUMBNAIL_SIDE = 48;
 constexpr int SAMPLE_SPINS = 40;
+/// Enough to decode every frame of a seed, and to wrap round once.
+constexpr Seconds LONGEST_PLAY = 5s;
 
 SimulatedRuntime& sim() {
     return static_cast<SimulatedRuntime&>(runtime());
@@ -55,6 +61,28 @@ void readMovie(std::string_view input) {
     playAndDraw(*movie->instantiate());
     for (const std::string& name : movie->exportNames())
         playAndDraw(*movie->create(name));
+}
+
+void readPicture(std::string_view input) {
+    const Ref<Image> picture = Image::decode(input);
+    std::ignore = picture->pixel(picture->width() / 2, picture->height() / 2);
+    const auto thumbnail = make<Image>(THUMBNAIL_SIDE, THUMBNAIL_SIDE);
+    thumbnail->draw(*picture, Matrix::scaling(0.5, 0.5));
+    std::ignore = thumbnail->opaqueBounds();
+}
+
+/// Decodes the sound as the desktop's card would: from a third of the way in, and then once more from the start.
+void readSound(std::string_view input) {
+    const Ref<Sound> sound = Sound::fromMp3(std::string(input), "fuzz.mp3");
+    auto card = std::make_unique<Mixer>();
+    Mixer& mixer = *card;
+    Audio audio(sim().loop(), std::move(card));
+    audio.play(*sound, {.offset = sound->length() / 3, .repeats = 1});
+    std::vector<SampleFrame> block(SAMPLE_RATE / 10);
+    for (Seconds played{}; played < LONGEST_PLAY && !audio.channels().empty(); played += 100ms) {
+        mixer.mix(block);
+        sim().runFor(100ms);
+    }
 }
 
 void readLanguage(std::string_view input) {
@@ -133,6 +161,17 @@ Inputs builtFiles(const std::string& folder, std::string_view ending) {
     return found;
 }
 
+/// A small picture of each kind, with a gradient, transparency and an odd size.
+Inputs pictures() {
+    const auto picture = make<Image>(37, 21);
+    const auto art = make<Shape>();
+    art->fillCircle({18, 10}, 9,
+                    Paint::linear({0, 0}, {37, 0}, {{0, Color::rgb(0xE09A10)}, {1, Color::rgb(0x3A1070)}}));
+    picture->draw(*art);
+    picture->fillRect({0, 0, 6, 6}, Color::rgb(0x0000FF).withAlpha(0.5));
+    return {picture->encodePng(), picture->encodeJpeg(80)};
+}
+
 /// The stand-in's replies to a request, in each of two games: first as they are, then after each of some spins.
 Inputs repliesTo(const std::string& contentFolder, std::string_view request) {
     Inputs replies;
@@ -153,6 +192,8 @@ Inputs repliesTo(const std::string& contentFolder, std::string_view request) {
 
 constexpr FuzzTarget TARGETS[] = {
     {"movie", readMovie, [](const std::string& content) { return builtFiles(content + "/games", movieExtension()); }},
+    {"picture", readPicture, [](const std::string&) { return pictures(); }},
+    {"sound", readSound, [](const std::string& content) { return builtFiles(content + "/www/sounds", ".mp3"); }},
     {"language", readLanguage, [](const std::string& content) { return builtFiles(content + "/app", ".lang"); }},
     {"archive", readArchive, [](const std::string& content) { return builtFiles(content + "/www", ".zip"); }},
     {"game", readGameConfiguration, [](const std::string& content) { return builtFiles(content + "/games", ".xml"); }},

@@ -115,11 +115,14 @@ TEST_F(Images, PicturesSurviveEncodingAndBadOnesNameTheirFault) {
 
     std::string huge = png;
     huge[17] = 1;
+    // The header, and then a background colour that the bytes end inside.
+    const std::string cutInAChunk = png.substr(0, 33) + std::string("\0\0\0\6bKGD\0\xFF\0\xFF", 12);
     const std::pair<std::string, const char*> cases[] = {
         {"", "neither PNG nor JPEG"},
         {"GIF89a......", "neither PNG nor JPEG"},
         {png.substr(0, 12), "cut short"},
         {png.substr(0, png.size() / 2), "cannot be decoded"},
+        {cutInAChunk, "cannot be decoded"},
         {jpeg.substr(0, jpeg.size() - 40), "cut short"},
         {huge, "too large"},
     };

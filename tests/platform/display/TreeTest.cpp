@@ -83,6 +83,13 @@ TEST_F(Tree, MeasuresComeFromAllContentInAnySpace) {
     EXPECT_EQ(box.rotation(), 90);
     box.setWidth(5);
     EXPECT_TRUE(near(box.bounds(), {5, 10, 5, 60}));
+
+    auto& flap = addBox(stage(), "flap", {0, 0, 10, 10});
+    flap.setRotationX(60);
+    EXPECT_TRUE(near(flap.bounds(), {0, 0, 10, 5}));
+    flap.setRotationX(180);
+    EXPECT_TRUE(near(flap.bounds(), {0, -10, 10, 10}));
+    EXPECT_EQ(flap.scaleY(), 1);
 }
 
 TEST_F(Tree, PlacementKeepsMirrorsIgnoresNaNAndIsTakenOverFromATimeline) {

@@ -55,6 +55,8 @@ TEST_F(ClipTest, TellsLabelsFromNumbers) {
     EXPECT_EQ(clip->currentFrame(), 9);
     EXPECT_EQ(clip->currentFrameLabel(), "");
     EXPECT_EQ(clip->currentLabel(), "7");
+    clip->gotoAndStop(0);
+    EXPECT_EQ(clip->currentFrame(), 1);
     EXPECT_THAT([&] { clip->gotoAndPlay("c"); }, testing::ThrowsMessage<Error>(HasSubstr("label \"c\"")));
 }
 

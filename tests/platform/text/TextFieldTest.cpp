@@ -32,6 +32,8 @@ TEST_F(Text, IsMeasuredAtOnceAndInProportion) {
     EXPECT_FALSE(field->characterBox(1));
     EXPECT_FALSE(field->characterBox(3));
     EXPECT_NEAR(field->characterBox(2)->top(), field->characterBox(0)->bottom(), 0.01);
+    field->setLeading(6);
+    EXPECT_NEAR(field->characterBox(2)->top(), field->characterBox(0)->bottom() + 6, 0.01);
 
     field->setText("a\xFF");
     EXPECT_EQ(field->text(), "a\uFFFD");

@@ -81,6 +81,24 @@ TEST_F(TweenTest, ZeroLengthsEndAtOnceOnlyInTheLobby) {
     EXPECT_THAT(notes, ElementsAre("lobby@0", "engine@1", "call@1", "empty@1"));
 }
 
+TEST_F(TweenTest, ANamedPropertyFollowsACustomCurveAndIsTakenOverByName) {
+    double volume = 1;
+    const auto get = [&] { return volume; };
+    const auto set = [&](double next) { volume = next; };
+    tween(this, box, Frames{4})
+        .property("volume", get, set, 0)
+        .ease([](double f) { return f * f * f; })
+        .then(note("lost"));
+    runFrames(2);
+    EXPECT_DOUBLE_EQ(volume, 0.875);
+    tween(this, box, Frames{2}).property("volume", get, set, 1).linear().then(note("up"));
+    runFrames(1);
+    EXPECT_DOUBLE_EQ(volume, 0.9375);
+    runFrames(3);
+    EXPECT_EQ(volume, 1);
+    EXPECT_THAT(notes, ElementsAre("up@4"));
+}
+
 TEST_F(TweenTest, StepsAClipBackwardsToALabelAndEndsWhenTheLabelIsMissing) {
     const auto meter = Movie::parse(R"({"root": {"frames": 9, "labels": {"low": 5}}})")->instantiate();
     meter->gotoAndStop(9);

@@ -50,6 +50,46 @@ std::uint32_t longerJpegSide(std::string_view bytes) {
     }
 }
 
+/// The PNG reader of the picture library, given bytes that end inside an optional chunk, reads on for ever.
+Surface decodePng(std::string_view bytes) {
+    const auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto& rest = *static_cast<std::string_view*>(closure);
+        if (rest.size() < length)
+            return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(rest.data(), length, data);
+        rest.remove_prefix(length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::string_view rest = bytes;
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> loaded(
+        cairo_image_surface_create_from_png_stream(read, &rest), cairo_surface_destroy);
+    if (const cairo_status_t status = cairo_surface_status(loaded.get()))
+        throw Error(fmt::format("the picture cannot be decoded: {}", cairo_status_to_string(status)));
+
+    cairo_surface_flush(loaded.get());
+    Surface surface(cairo_image_surface_get_width(loaded.get()), cairo_image_surface_get_height(loaded.get()));
+    const unsigned char* pixels = cairo_image_surface_get_data(loaded.get());
+    const int stride = cairo_image_surface_get_stride(loaded.get());
+    for (int y = 0; y < surface.height(); ++y)
+        std::copy_n(reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride),
+                    surface.width(), surface.row(y));
+    return surface;
+}
+
+Surface decodeJpeg(std::string_view bytes) {
+    const SdlStream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const SdlSurface loaded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    const SdlSurface argb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+                          SDL_FreeSurface);
+    if (!argb)
+        throw Error(fmt::format("the picture cannot be decoded: {}", SDL_GetError()));
+
+    Surface surface(argb->w, argb->h);
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, surface.row(0), surface.width() * 4);
+    return surface;
+}
+
 } // namespace
 
 Surface decodePicture(std::string_view bytes, int largestSide) {
@@ -60,17 +100,7 @@ Surface decodePicture(std::string_view bytes, int largestSide) {
     if (side > static_cast<std::uint32_t>(largestSide) || bytes.size() > std::numeric_limits<int>::max())
         throw Error(fmt::format("the picture is too large: a side of {} pixels", side));
 
-    const SdlStream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const SdlSurface loaded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
-    const SdlSurface argb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                          SDL_FreeSurface);
-    if (!argb)
-        throw Error(fmt::format("the picture cannot be decoded: {}", SDL_GetError()));
-
-    Surface surface(argb->w, argb->h);
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, surface.row(0), surface.width() * 4);
-    return surface;
+    return isPng ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 std::string encodePng(const Surface& surface) {
