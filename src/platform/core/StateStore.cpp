@@ -5,15 +5,16 @@ namespace solvenna {
 void* StateStore::find(const void* wanted) const {
     for (const Entry& entry : entries_)
         if (entry.key == wanted)
-            return entry.value;
+            return entry.value.get();
     return nullptr;
 }
 
 void StateStore::clear() {
     while (!entries_.empty()) {
-        const Entry entry = entries_.back();
+        // Out of the list before it ends, so that its destructor cannot find it.
+        Entry entry = std::move(entries_.back());
         entries_.pop_back();
-        entry.destroy(entry.value);
+        entry.value.reset();
     }
 }
 

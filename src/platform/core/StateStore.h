@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 
+#include <memory>
 #include <vector>
 
 namespace solvenna {
@@ -19,9 +20,10 @@ public:
     T& get() {
         if (T* known = find<T>())
             return *known;
-        T* value = new T();
-        entries_.push_back({&key<T>, value, [](void* ended) { delete static_cast<T*>(ended); }});
-        return *value;
+        Value value(new T(), [](void* ended) { delete static_cast<T*>(ended); });
+        T& made = *static_cast<T*>(value.get());
+        entries_.push_back({&key<T>, std::move(value)});
+        return made;
     }
 
     /// Null if it was never asked for or has ended. Destructors use this, so as not to bring a value back.
@@ -34,10 +36,10 @@ public:
     void clear();
 
 private:
+    using Value = std::unique_ptr<void, void (*)(void*)>;
     struct Entry {
         const void* key;
-        void* value;
-        void (*destroy)(void*);
+        Value value;
     };
 
     template <class T>
