@@ -1,6 +1,10 @@
+#include "entityengine/ByClass.h"
+#include "lobby/components/PromoArt.h"
 #include "lobby/components_main/GamesCategories.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
 #include "support/lobby/ScreenTest.h"
 
 namespace solvenna::lobby {
@@ -103,6 +107,37 @@ TEST_F(GridTest, APrizeTileOpensItsPageEvenWhenItsArtNeverComes) {
              expect absent LobbyPromoPrizesIcon.buyBtn
              tap LobbyPromoPrizesIcon
              expect log "device: open https://zembrio.example/prizes")");
+}
+
+TEST_F(GridTest, APromotionsArtShowsEachPackInItsShortestFormAsFarAsBothAreThere) {
+    const auto holders = [](std::string_view prefix) {
+        Texts nodes;
+        for (int number = 1; number <= 3; ++number)
+            nodes.push_back(concat(R"({"name": ")", prefix, number,
+                                   R"(", "children": [{"name": "label_txt", "text": "art", "box": [80, 30]}]})"));
+        return join(nodes, ", ");
+    };
+    const Ref<Clip> art = clipFrom(concat("[", holders("priceTf_"), ", ", holders("coinsTf_"), "]"));
+    const auto label = [&](std::string_view holder) { return Ref<Container>(art->find<Container>(holder)); };
+    const std::vector<Ref<Container>> shown = {label("priceTf_1"), label("coinsTf_1"), label("priceTf_2"),
+                                               label("coinsTf_2")};
+
+    PromoArt::fillPrices(*art, {{{9.99, 280000}}, {{5, 100000}}});
+    Texts texts;
+    for (const auto& holder : shown) {
+        texts.push_back(holder->child<TextField>("label_txt").text());
+        EXPECT_EQ(holder->parent(), nullptr) << "a filled holder gives way to its picture";
+    }
+    EXPECT_THAT(texts, ElementsAre("9.99", "280000", "5", "100000"));
+    EXPECT_EQ(art->child<Container>("priceTf_3").child<TextField>("label_txt").text(), "art");
+    EXPECT_EQ(entityengine::allOfClass<Bitmap>(art->children()).size(), 4U);
+
+    const Ref<Clip> shorter = clipFrom(concat("[", holders("priceTf_"), ", ", holders("coinsTf_"), "]"));
+    shorter->child("coinsTf_2").removeFromParent();
+    const Ref<Container> firstPrice = shorter->find<Container>("priceTf_1");
+    PromoArt::fillPrices(*shorter, {{{1.5, 20000}}, {{0.99, 9000}}});
+    EXPECT_EQ(firstPrice->child<TextField>("label_txt").text(), "1.5");
+    EXPECT_EQ(shorter->child<Container>("priceTf_2").child<TextField>("label_txt").text(), "art");
 }
 
 TEST_F(GridTest, ThePickersLiftTheGridOverTheWindowsButNotOverTheAlerts) {
