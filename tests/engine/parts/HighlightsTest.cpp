@@ -192,6 +192,11 @@ TEST_F(Highlights, AFireStopsItsReelUnlessANewSpinHasBegun) {
     runFor(3s);
     EXPECT_EQ(spy().count(SlotMoverMessages::STOP_ID), 1);
     EXPECT_EQ(spareAsset("SlotFire").alpha(), 1);
+
+    deal("2.. 2.. ... ... ...");
+    tell({MessagesVO::START_SLOTS, Ints{0, 1, 3, 4}});
+    stop({0, 1});
+    EXPECT_THAT(cellsWith("SlotFire"), IsEmpty()) << "on the reel that a respin holds";
 }
 
 TEST_F(Highlights, ReelsLightWhileTheGoalIsInReach) {

@@ -36,7 +36,6 @@ protected:
     Popups() {
         addAsset("popupCollect",
                  R"({"frames": 6, "children": [{"name": "featureCollect", "circle": 9, "fill": "#fff"}]})");
-        addAsset("popupCollectAlt", R"([{"name": "btnStartOnCollectedPopup", "circle": 9, "fill": "#fff"}])");
         addSound("wildReelCollected", 5s);
     }
 
@@ -79,6 +78,7 @@ TEST_F(Popups, AHiddenPopupKeepsItsFormAndItsStartButtonStartsFreeSpins) {
             states.push_back(*state);
         return 0;
     };
+    addAsset("popupCollectAlt", R"([{"name": "btnStartOnCollectedPopup", "circle": 9, "fill": "#fff"}])");
     auto& meter = manager().Add<Meter>();
     meter.addWinPopup(false, true);
     EXPECT_FALSE(asset("popupCollectAlt").isShown());
@@ -86,6 +86,16 @@ TEST_F(Popups, AHiddenPopupKeepsItsFormAndItsStartButtonStartsFreeSpins) {
     EXPECT_TRUE(asset("popupCollectAlt").isShown());
     click("popupCollectAlt", "btnStartOnCollectedPopup");
     EXPECT_THAT(states, ElementsAre("state disabled", "state free spin"));
+}
+
+TEST_F(Popups, APopupWithoutArtConfirmsItselfOnTheNextFrame) {
+    auto& meter = manager().Add<Meter>();
+    meter.addWinPopup(true, true);
+    EXPECT_THAT(meter._popup->GetPopupSprite().children(), IsEmpty());
+    EXPECT_EQ(spy().count(CCollectedPopup::POPUP_COLLECTED_PRESSED), 0);
+    runFrames(3);
+    EXPECT_EQ(spy().count(CCollectedPopup::POPUP_COLLECTED_PRESSED), 1);
+    EXPECT_TRUE(hasLogged("not waiting for the missing asset popupCollectAlt"));
 }
 
 TEST_F(Popups, HandlersRunOnceAndListenersEndWithTheirPopup) {

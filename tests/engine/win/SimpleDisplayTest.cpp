@@ -221,6 +221,25 @@ TEST_F(SimpleDisplay, PayLinesAreCutAwayOverWinningCellsAndFadeWhenOnlySelected)
     }
 }
 
+TEST_F(SimpleDisplay, DrawnLinesEndInsideTheOuterCellsByThePadding) {
+    landQuietly();
+    // Art may put a cell's origin anywhere; here the outer cells have theirs in the middle.
+    for (const int reel : {0, 4}) {
+        Clip& cell = slot().reelsView().getSymbol(reel, 1);
+        const double middle = cell.localBounds().center().x;
+        for (const Ref<DisplayObject>& part : cell.children())
+            part->setX(part->x() - middle);
+        cell.setX(cell.x() + middle);
+    }
+    shared().Game->linesParamsVO = {.thickness = 2, .padding = 10, .linePositions = {{1, 1, 1, 1, 1}}};
+    findModule<SlotLines>()->RemoveSelf();
+    auto& lines = slot().Add<SlotLines>(slot().reelsView());
+
+    const Rect drawn = lines.findDescendant<Bitmap>()->boundsIn(lines);
+    EXPECT_NEAR(drawn.left(), slot().reelsView().getSymbol(0, 1).boundsIn(lines).left() + 10, 2);
+    EXPECT_NEAR(drawn.right(), slot().reelsView().getSymbol(4, 1).boundsIn(lines).right() - 10, 2);
+}
+
 } // namespace
 
 } // namespace solvenna::test

@@ -37,7 +37,11 @@ int SymbolHighlightController::ProcessMessage(const Envelope& msg) {
         checkReel(*slowing);
     } else if (const int* stopped = msg.as(MessagesVO::REEL_STOPPED)) {
         playReel(*stopped);
-    } else if (msg.isAnyOf(MessagesVO::START_SLOTS, MessagesVO::START_BONUS, MessagesVO::CREATING_ANIMATION)) {
+    } else if (const auto* moving = msg.as(MessagesVO::START_SLOTS)) {
+        movingReels_ = *moving;
+        groupCounts_.clear();
+        startOver();
+    } else if (msg.isAnyOf(MessagesVO::START_BONUS, MessagesVO::CREATING_ANIMATION)) {
         groupCounts_.clear();
         startOver();
     } else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
@@ -193,8 +197,10 @@ void SymbolHighlightController::releaseWinsIfDone() {
 }
 
 void SymbolHighlightController::startSlotFire(int reel) {
+    // A reel that a respin holds would burn without ever stopping, as it never started.
+    const bool isHeld = movingReels_ && !ArrayUtils::contains(*movingReels_, reel);
     if (!ArrayUtils::contains(options_.slotFireReel, reel + 1) || reel >= CSlots::Width() ||
-        announcedReels_.contains(reel))
+        announcedReels_.contains(reel) || isHeld)
         return;
     // Without art the fire is still heard, and still ends by stopping its reel.
     Clip* art = findSpareAsset("SlotFire");

@@ -51,6 +51,8 @@ private:
     std::map<Group, int> groupCounts_;
     /// Those that have reported that they are about to stop.
     std::set<int> announcedReels_;
+    /// Empty when every reel spins.
+    std::optional<std::vector<int>> movingReels_;
     bool inGiftSpins_ = false;
 
     std::vector<Ref<Clip>> clips_;

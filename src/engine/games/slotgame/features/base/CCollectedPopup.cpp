@@ -7,11 +7,13 @@
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::engine {
 
 void CCollectedPopup::init() {
-    clip_ = addChild(asset(useAlternative_ ? "popupCollectAlt" : "popupCollect"));
+    Clip* art = findAsset(artName());
+    clip_ = addChild(art ? Ref<Clip>(art) : make<Clip>());
     clip_->setVisible(true);
     // A phone reuses the clip, whose last user may have switched it off.
     clip_->setInputEnabled(true);
@@ -47,7 +49,16 @@ void CCollectedPopup::dispose() {
     CModule::dispose();
 }
 
+std::string_view CCollectedPopup::artName() const {
+    return useAlternative_ ? "popupCollectAlt" : "popupCollect";
+}
+
 void CCollectedPopup::startPlay() {
+    // Without its art nobody would know to confirm, so the pop-up does so itself.
+    if (!hasAsset(artName())) {
+        endWatch_.replace(skipWait(concat("asset ", artName()), this, [this] { confirm(); }));
+        return;
+    }
     clip_->gotoAndPlay(1);
     endWatch_.replace(clip_->onLastFrame(this, [this] { clip_->stop(); }));
 }

@@ -19,14 +19,15 @@ public:
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;
 
-    /// Runs the clip through once.
+    /// Runs the clip through once. A game without the art has the pop-up confirmed on the next frame.
     void startPlay();
-    /// For a feature's own texts and buttons.
+    /// For a feature's own texts and buttons. Empty when the game lacks the art.
     Clip& GetPopupSprite() const { return *clip_; }
 
 private:
     enum Item { BUTTON_COLLECT };
 
+    std::string_view artName() const;
     void addButtons();
     void confirm();
 

@@ -36,11 +36,10 @@ Path pathThrough(const std::vector<const Clip*>& cells, double padding, const Di
         return cell.parent()->localTo(space, cell.position() + Point{x, cell.localBounds().center().y});
     };
     Path path;
-    path.moveTo(pointOn(*cells.front(), 0) + Point{padding, 0});
+    path.moveTo(pointOn(*cells.front(), cells.front()->localBounds().left()) + Point{padding, 0});
     for (const Clip* cell : cells)
         path.lineTo(pointOn(*cell, cell->localBounds().center().x));
-    const Rect last = cells.back()->localBounds();
-    path.lineTo(pointOn(*cells.back(), last.left() + last.right()) - Point{padding, 0});
+    path.lineTo(pointOn(*cells.back(), cells.back()->localBounds().right()) - Point{padding, 0});
     return path;
 }
 
