@@ -188,5 +188,21 @@ TEST_F(BetPopups, AHigherBetWaitsForTheServerToClearTheFeatures) {
     leave();
 }
 
+TEST_F(BetPopups, WithoutButtonsTheyCloseByThemselves) {
+    addAsset("ChangeBetPopup");
+    addAsset("ChangeBetPopupYesNo");
+    start("test/betpopups/config");
+    runUntilIdle();
+    const double bet = slotServer().GetCurrentBet();
+    // The warning keeps the bet, and the notice follows the lower one.
+    for (const std::string_view button : {"ButtonNextBet", "ButtonPrevBet"}) {
+        tap(button);
+        runFor(0.5s);
+        EXPECT_EQ(hudState(), SlotHudMessages::STATE_REGULAR_SPIN) << button;
+    }
+    EXPECT_LT(slotServer().GetCurrentBet(), bet);
+    EXPECT_TRUE(requests("clear").empty());
+}
+
 } // namespace
 } // namespace solvenna::test

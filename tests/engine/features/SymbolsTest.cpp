@@ -1,6 +1,7 @@
 #include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/features/ChangeSymbolsFeature.h"
 #include "engine/games/slotgame/features/SelectSymbolsFeature.h"
 #include "engine/games/slotgame/features/TransformSymbolsFeature.h"
 #include "engine/games/slotgame/features/base/BaseSymbolHandler.h"
@@ -115,6 +116,15 @@ TEST_F(SymbolSets, TheDesktopTakesTheClipsFromAnExtraMovieInsideTheContentFolder
         EXPECT_EQ(spy().count(CollectEbbenhallFeatureMessages::HIGHLIGHT), path == "Extra") << path;
     }
     EXPECT_TRUE(requests("outside.movie").empty());
+}
+
+TEST_F(SymbolSets, AChooserWithoutButtonsKeepsTheGamesOwnSymbols) {
+    addAsset(std::string(ChangeSymbolsFeature::FEATURE_CLASS_NAME));
+    start(GAME);
+    runFor(0.5s);
+    EXPECT_EQ(hudState(), SlotHudMessages::STATE_REGULAR_SPIN);
+    EXPECT_EQ(reels().Ani.get(), &asset("Slots"));
+    EXPECT_EQ(findModule<ChangeSymbolsFeature>(), nullptr);
 }
 
 TEST_F(SymbolSets, AScatterWinHasItsOwnClip) {

@@ -8,6 +8,7 @@
 #include "engine/games/slotgame/view/SlotHudView.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::engine {
 
@@ -30,6 +31,11 @@ void BetPopup::onButton(std::string_view name, Callback onClick) {
         clicks_.push_back(button->onClick(this, std::move(onClick)));
 }
 
+void BetPopup::closeIfButtonless(std::string_view className, Callback close) {
+    if (clicks_.empty())
+        clicks_.push_back(skipWait(concat("the buttons of ", className), this, std::move(close)));
+}
+
 void BetPopup::closePopup() {
     if (!popup_)
         return;
@@ -44,6 +50,7 @@ int ChangeBetPopup::ProcessMessage(const Envelope& msg) {
         if (!popup_ && std::exchange(_popupCanBeShow, false)) {
             showPopup(FEATURE_CLASS_NAME);
             onButton(BTN_OK, [this] { closePopup(); });
+            closeIfButtonless(FEATURE_CLASS_NAME, [this] { closePopup(); });
         }
     } else if (msg.is(CSlotReelsController::REELS_CLICKED)) {
         closePopup();
@@ -76,6 +83,7 @@ bool ChangeBetPopupYesNo::warnsOf(int button) {
         showPopup(FEATURE_CLASS_NAME);
         onButton(BTN_YES, [this] { onClickYes(); });
         onButton(BTN_NO, [this] { onClickNo(); });
+        closeIfButtonless(FEATURE_CLASS_NAME, [this] { onClickNo(); });
     }
     return true;
 }

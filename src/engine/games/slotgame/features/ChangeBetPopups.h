@@ -11,6 +11,9 @@ protected:
     void showPopup(std::string_view className);
     /// A button that the art lacks is left out: a tap on the reels still closes the pop-up.
     void onButton(std::string_view name, Callback onClick);
+    /// Where the art has none of the buttons, nothing but a tap on the reels, which a desktop lacks, could close the
+    /// pop-up: it then closes by itself.
+    void closeIfButtonless(std::string_view className, Callback close);
     /// Does nothing while none is open.
     void closePopup();
 

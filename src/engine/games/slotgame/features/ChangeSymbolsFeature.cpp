@@ -22,12 +22,18 @@ constexpr std::string_view CHEST_METER = "CollectEbbenhallFeature";
 void ChangeSymbolsFeature::init() {
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     const Clip& chooser = addChild(asset(FEATURE_CLASS_NAME));
+    bool hasButtons = false;
     // The first child is the backdrop.
     for (int index = 1; index < chooser.numChildren(); ++index) {
         DisplayObject& child = chooser.childAt(index);
-        if (child.name().find(TYPE_BTN) != std::string::npos)
-            child.onClick(this, [this, postfix = child.name().substr(TYPE_BTN.size())] { pick(postfix); });
+        if (child.name().find(TYPE_BTN) == std::string::npos)
+            continue;
+        child.onClick(this, [this, postfix = child.name().substr(TYPE_BTN.size())] { pick(postfix); });
+        hasButtons = true;
     }
+    // Nobody could ever pick, so the game goes on with its own symbols.
+    if (!hasButtons)
+        skipWait(concat("the buttons of ", FEATURE_CLASS_NAME), this, [this] { pick(""); });
 }
 
 int ChangeSymbolsFeature::ProcessMessage(const Envelope& msg) {
