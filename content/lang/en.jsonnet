@@ -151,7 +151,7 @@ local texts = {
   ButtonInfo: 'How to',
   ButtonRestore: 'Restore',
   ButtonFreeCoins: 'Free coins',
-  ButtonFreeCoinsIn: 'Free coins in',
+  ButtonFreeCoinsIn: 'free coins in',
   ButtonMegaBonusIn: 'Mega bonus in',
   ButtonFreeSpins: 'Free spins',
 

@@ -26,8 +26,8 @@ local sharing = ui.switch('share', -252, BUTTON_Y, tickBox(true), tickBox(false)
 
 // The greater the win, the more of everything.
 local win(tone, ribbonTone, rank, emblem) = celebration(
-  [light(), kit.at(kit.emoji(emblem, 124), 0, -84)] + [coins(x, -58, if rank > 1 then 3 else 2) for x in [-130, 130]]
-  + [kit.at(kit.star(26 - 4 * i), side * (150 + 46 * i), -122 + 14 * i) for i in std.range(0, rank - 1) for side in [-1, 1]]
+  [light(), kit.at(kit.emoji(emblem, 124), 0, -92)] + [coins(x, -68, if rank > 1 then 3 else 2) for x in [-130, 130]]
+  + [kit.at(kit.star(26 - 4 * i), side * (150 + 46 * i), -132 + 14 * i) for i in std.range(0, rank - 1) for side in [-1, 1]]
   + [kit.at(kit.well(440, 84, tone, 22) { stroke: [kit.trim, 3] }, 0, 62)],
   [ui.heading('message1', 0, -2, 520, 25), ui.amount('tfWin', 0, 62, 420, 62)] + sharing,
   tone,

@@ -53,10 +53,11 @@ function(game)
     Hilights: game.inCell({
       stop: 1,
       children: kit.times(std.length(m.lineColors), function(i) border(m.lineColors[i]) { during: i + 1 }) + [
+        // In the top corner, where it hides none of the name plates that special symbols carry at their foot.
         kit.named('winText', [
           { name: 'border', rect: [0, 0, 80, 32, 9], fill: ['#2a1003f0', '#000000f0'], stroke: [kit.trim, 2] },
           kit.number('', 22, 110, kit.gold) { name: 'txt', x: 7, y: 0, align: 'left', valign: 'top' },
-        ], 8 - cell.width / 2, cell.height / 2 - 40),
+        ], 8 - cell.width / 2, 8 - cell.height / 2),
       ],
     }),
 
