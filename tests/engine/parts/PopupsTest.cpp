@@ -82,8 +82,12 @@ TEST_F(Popups, AHiddenPopupKeepsItsFormAndItsStartButtonStartsFreeSpins) {
     auto& meter = manager().Add<Meter>();
     meter.addWinPopup(false, true);
     EXPECT_FALSE(asset("popupCollectAlt").isShown());
+    manager().SendMessage(CSlotReelsController::REELS_CLICKED);
+    EXPECT_EQ(spy().count(CCollectedPopup::POPUP_COLLECTED_PRESSED), 0) << "a tap on the reels confirms nothing unseen";
     meter.showPopup(false);
     EXPECT_TRUE(asset("popupCollectAlt").isShown());
+    manager().SendMessage(CSlotReelsController::REELS_CLICKED);
+    EXPECT_EQ(spy().count(CCollectedPopup::POPUP_COLLECTED_PRESSED), 1);
     click("popupCollectAlt", "btnStartOnCollectedPopup");
     EXPECT_THAT(states, ElementsAre("state disabled", "state free spin"));
 }

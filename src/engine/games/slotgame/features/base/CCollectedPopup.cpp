@@ -34,9 +34,11 @@ void CCollectedPopup::addButtons() {
 }
 
 int CCollectedPopup::ProcessMessage(const Envelope& msg) {
-    if (msg.is(CSlotReelsController::REELS_CLICKED))
-        confirm();
-    else if (msg.is(DESTROY))
+    if (msg.is(CSlotReelsController::REELS_CLICKED)) {
+        // A pop-up that waits out of sight has nothing to confirm yet.
+        if (visible() && clip_->visible())
+            confirm();
+    } else if (msg.is(DESTROY))
         RemoveSelf();
     else
         return 0;
