@@ -218,6 +218,13 @@ TEST_F(SimpleDisplay, PayLinesAreCutAwayOverWinningCellsAndFadeWhenOnlySelected)
         EXPECT_TRUE(lineCrosses(2, 1));
         runFor(2.3s);
         EXPECT_FALSE(lineCrosses(2, 1));
+
+        // The wins drawn during a fade stay.
+        send(MessagesVO::SHOW_LINES);
+        runFor(1.5s);
+        send(MessagesVO::SHOW_WIN_LINES);
+        runFor(3s);
+        EXPECT_TRUE(lineCrosses(3, 1));
     }
 }
 
