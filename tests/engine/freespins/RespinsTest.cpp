@@ -199,6 +199,20 @@ TEST_F(RespinsTest, ResultsOpenAfterTheSimpleWinDisplayAndAMissingIntroIsSkipped
     }
 }
 
+TEST_F(RespinsTest, ResultsWithoutACollectButtonPayOutByThemselves) {
+    removeAsset("RespinResults");
+    addAsset("RespinResults", R"({"frames": 10, "children": [{"name": "txtValue", "text": ""}]})");
+    for (const bool isVariant : {false, true}) {
+        if (isVariant)
+            addAsset("VormandaRespinFeature");
+        start(STAGED_SIMPLE);
+        scriptRun(0, {0, 0, 40});
+        spin();
+        expectSettled();
+        EXPECT_EQ(ends(), 1);
+    }
+}
+
 struct Variant {
     std::string name;
     bool background;

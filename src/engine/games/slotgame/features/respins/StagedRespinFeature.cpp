@@ -78,7 +78,10 @@ void StagedRespinFeature::showResults() {
     resultsText_ = addWinText<SimpleWinText>(updater(), results_.get(), "txtValue", RESULTS_COUNT_FRAMES);
     if (resultsText_)
         resultsText_->update(_respinWin);
-    collectClick_ = results_->child("btnCollect").onClick(this, [this] { collect(); });
+    if (DisplayObject* button = results_->find("btnCollect"))
+        collectClick_ = button->onClick(this, [this] { collect(); });
+    else // The HUD would wait for good.
+        collectClick_ = skipWait("the Collect button of the respin results", this, [this] { collect(); });
     sounds().PlayInGroup(CSoundsList::GROUP_RESPIN, CSoundsList::RESPIN_FEATURE_RESULTS_POPUP);
 }
 
