@@ -9,6 +9,7 @@
 namespace solvenna {
 
 struct Purchase {
+    /// Names this one purchase, not its product: two unconsumed purchases of one product have different ids.
     std::string itemId;
     /// The store's JSON text, with `productId`, `purchaseToken`, `packageName` and `orderId`. Never log it.
     std::string data;
@@ -30,7 +31,7 @@ public:
 
     /// Answered by `purchaseSucceeded` or `purchaseFailed`; by the latter also when the service is not running.
     virtual void purchase(const std::string& productId) = 0;
-    /// Uses up the oldest unconsumed purchase of that item.
+    /// Uses up the purchase of that item id and no other.
     virtual void consume(const std::string& itemId) = 0;
 
     Signal<> ready;

@@ -13,6 +13,7 @@
 #include "platform/movie/Movie.h"
 #include "platform/services/Billing.h"
 #include "platform/services/Services.h"
+#include "platform/services/local/LocalServices.h"
 #include "sim/Player.h"
 #include "sim/Simulator.h"
 #include "support/Paths.h"
@@ -118,6 +119,27 @@ TEST_F(Shop, AKeptReceiptWhoseItemIsReportedAgainCountsOnce) {
         expect 1 log "attribution: revenue"
     )");
     EXPECT_TRUE(KeptReceipts::all().empty());
+}
+
+TEST_F(Shop, APackJudgedWhileAnEarlierOneOfItWaitsConsumesItsOwnItem) {
+    // With no room for receipts, each item stays with the store until the server has judged it.
+    std::vector<std::string> tokens;
+    Scope listening;
+    runtime().services().billing().purchaseSucceeded.connect(listening, [&](const std::vector<Purchase>& purchases) {
+        tokens.push_back(Value::parse(purchases.at(0).data)["purchaseToken"].text());
+    });
+    steps(R"(
+        disk full
+        reply mobile/payment_android drop
+        service paid coins_qv_pack_499
+        expect request mobile/payment_android
+        service paid coins_qv_pack_499
+        expect account balance 80000
+        expect log "billing: consumed coins_qv_pack_499"
+    )");
+    const std::vector<Purchase> left = simulator.runtime().localServices().billing().unconsumed();
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_EQ(Value::parse(left[0].data)["purchaseToken"].text(), tokens.at(0));
 }
 
 TEST_F(Shop, AProductIdNamesTheFirstKindWhosePartItHoldsAndAnEmptyPartNamesNothing) {

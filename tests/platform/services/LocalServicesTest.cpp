@@ -24,6 +24,7 @@ protected:
         billing.purchaseFailed.connect(this, [this](const std::string& why) { heard.push_back(why); });
         billing.purchaseSucceeded.connect(this, [this](const std::vector<Purchase>& purchases) {
             heard.emplace_back("bought");
+            reported = purchases;
             for (const Purchase& purchase : purchases)
                 heard.back() += " " + Value::parse(purchase.data)["productId"].text();
         });
@@ -40,6 +41,7 @@ protected:
 
     std::optional<LocalServices> services;
     std::vector<std::string> heard;
+    std::vector<Purchase> reported;
 };
 
 TEST_F(LocalServicesTest, APaidPurchaseIsReportedAgainUntilItIsConsumed) {
@@ -47,18 +49,23 @@ TEST_F(LocalServicesTest, APaidPurchaseIsReportedAgainUntilItIsConsumed) {
     EXPECT_THAT(answers(), ElementsAre("ready"));
     services->billing().purchase("coins");
     EXPECT_THAT(answers(), ElementsAre("bought coins"));
+    const Purchase first = reported.at(0);
+    services->billing().purchase("coins");
     services->billing().purchase("spins");
     services->billing().stop();
     EXPECT_THAT(answers(), IsEmpty());
 
     restart();
     services->billing().start("key");
-    EXPECT_THAT(answers(), ElementsAre("ready", "bought coins spins"));
-    services->billing().consume("coins");
+    EXPECT_THAT(answers(), ElementsAre("ready", "bought coins coins spins"));
+    // Two purchases of one product: consuming the later one leaves the earlier.
+    ASSERT_EQ(reported.at(0).data, first.data);
+    services->billing().consume(reported.at(1).itemId);
 
     restart();
     services->billing().start("key");
-    EXPECT_THAT(answers(), ElementsAre("ready", "bought spins"));
+    EXPECT_THAT(answers(), ElementsAre("ready", "bought coins spins"));
+    EXPECT_EQ(reported.at(0).data, first.data);
 }
 
 TEST_F(LocalServicesTest, APurchaseThatFailsIsNotPaidFor) {

@@ -60,12 +60,13 @@ void LocalBilling::purchase(const std::string& productId) {
 
 void LocalBilling::consume(const std::string& itemId) {
     auto purchases = unconsumed();
-    const auto oldest = std::ranges::find(purchases, itemId, &Purchase::itemId);
-    if (oldest == purchases.end())
+    const auto purchase = std::ranges::find(purchases, itemId, &Purchase::itemId);
+    if (purchase == purchases.end())
         return;
-    purchases.erase(oldest);
+    const std::string productId = Value::parse(purchase->data)["productId"].text();
+    purchases.erase(purchase);
     keep(purchases);
-    logLine("billing: consumed " + itemId);
+    logLine("billing: consumed " + productId);
 }
 
 void LocalBilling::payElsewhere(const std::vector<std::string>& productIds) {
@@ -84,12 +85,11 @@ std::vector<Purchase> LocalBilling::unconsumed() const {
 }
 
 Purchase LocalBilling::pay(const std::string& productId) {
-    const Value data = Value::object({{"orderId", "order." + uniqueId()},
-                                      {"packageName", PACKAGE_NAME},
-                                      {"productId", productId},
-                                      {"purchaseToken", uniqueId()}});
+    const std::string orderId = "order." + uniqueId();
+    const Value data = Value::object(
+        {{"orderId", orderId}, {"packageName", PACKAGE_NAME}, {"productId", productId}, {"purchaseToken", uniqueId()}});
     auto purchases = unconsumed();
-    purchases.push_back({productId, data.toJson()});
+    purchases.push_back({orderId, data.toJson()});
     keep(purchases);
     return purchases.back();
 }
