@@ -140,11 +140,13 @@ TEST_F(ContentLoadingTest, AMissingOrDamagedMovieStopsItsQueue) {
     write("next" + movieExtension(), MOVIE);
     for (const std::string name : {"missing", "damaged"}) {
         events.clear();
-        queue = make<CLoadManager>(this, 1, [this] { events.emplace_back("dry"); });
+        queue = make<CLoadManager>(
+            this, 1, [this] { events.emplace_back("dry"); },
+            [this](const std::string& file) { events.push_back("lost " + file); });
         const auto broken = make<AutoCodedClassLoader>(this, *queue, url(name), noteFailure());
         const auto next = make<AutoCodedClassLoader>(this, *queue, url("next"), noteFailure());
         runFor(15s);
-        EXPECT_THAT(events, ElementsAre("failed " + url(name)));
+        EXPECT_THAT(events, ElementsAre("failed " + url(name), "lost " + url(name) + movieExtension()));
         EXPECT_FALSE(next->hasClass("Coin"));
         EXPECT_FALSE(queue->IsLoading());
     }

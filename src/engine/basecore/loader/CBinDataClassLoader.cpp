@@ -7,7 +7,7 @@
 namespace solvenna::engine {
 
 CBinDataClassLoader::CBinDataClassLoader(Owner owner, ILoadManager& queue, std::string fileName, FileCallback onError)
-    : fileName_(std::move(fileName)), onError_(ownedBy(owner, std::move(onError))) {
+    : queue_(queue), fileName_(std::move(fileName)), onError_(ownedBy(owner, std::move(onError))) {
     const auto consume = [self = Weak<CBinDataClassLoader>(this)](const Bytes& bytes, Callback done) {
         if (!self)
             return false;
@@ -30,6 +30,8 @@ bool CBinDataClassLoader::loadMovie(const Bytes& bytes) {
         logLine(error.what());
     }
     onError_(fileName_);
+    if (queue_)
+        queue_->OnError(fileName_);
     return false;
 }
 

@@ -24,10 +24,11 @@ public:
 protected:
     /// The file has come. It stays in flight until `done` is called.
     virtual void Init(const Bytes& bytes, Callback done);
-    /// False, after `onError`, when the bytes are no movie.
+    /// False when the bytes are no movie: that is reported like a file that never came.
     bool loadMovie(const Bytes& bytes);
 
 private:
+    Weak<ILoadManager> queue_;
     std::string fileName_;
     FileCallback onError_;
     Ref<Movie> movie_;

@@ -44,7 +44,7 @@ private:
         }
         if (onError_)
             onError_(fileName_);
-        queue_.onError_(fileName_);
+        queue_.OnError(fileName_);
         OnCompleteProcessing();
     }
 

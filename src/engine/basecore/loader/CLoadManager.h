@@ -22,6 +22,8 @@ public:
     virtual bool IsLoading() const = 0;
     /// Files in flight run out; no other starts, and neither progress nor completion is reported any more.
     virtual void StopLoading() = 0;
+    /// Tells the owner of a file that has failed for good, whether it never came or could not be used.
+    virtual void OnError(const std::string& fileName) = 0;
 };
 
 class CLoadManager final : public ILoadManager {
@@ -37,6 +39,7 @@ public:
     void Push(const std::string& fileName, double weight, Consumer onComplete, FileCallback onError) override;
     bool IsLoading() const override { return !loading_.empty(); }
     void StopLoading() override { stopped_ = true; }
+    void OnError(const std::string& fileName) override { onError_(fileName); }
 
 private:
     friend class CLoadManagerItem;
