@@ -203,6 +203,19 @@ TEST_F(EngineTest, ANewSessionLetsALoginThatIsUnderWayComplete) {
     EXPECT_EQ(lastRequestTo("/balance")["sessionid"], "second");
 }
 
+TEST_F(EngineTest, ALoginThatTheServerRefusedCompletesWithTheNextSession) {
+    sim().network().setHandler([](const HttpRequest& request) {
+        return contains(request.url, "sessionid=first") ? SimulatedReply::ok(R"({"cmd": "error", "code": 5})")
+                                                        : SimulatedReply::ok(R"({"balance": 70})");
+    });
+    ASSERT_TRUE(play());
+    EXPECT_THAT(events, ElementsAre(StartsWith("ERROR Server interface error 5")));
+    engine->SendMessage(MessagesVO::FROM_CLIENT_NEW_SESSION, "second");
+    runFor(1s);
+    EXPECT_EQ(engine->loadingProgressPercents(), 1);
+    EXPECT_EQ(events.back(), "TOTAL_INFO 70;12;0;NaN;0");
+}
+
 TEST_F(EngineTest, TheLoginGoesOnWhateverComesOfTheCurrencyRequest) {
     write("config.xml", replaceFirst(CONFIG, "<casino ", R"(<casino get_currency_url="/currency" )"));
     for (const auto& [reply, tries] : {std::pair{SimulatedReply::ok("<currency/>"), 1U},

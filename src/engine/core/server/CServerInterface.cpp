@@ -48,12 +48,14 @@ void CServerInterface::dispose() {
 
 void CServerInterface::InitByKey(const std::string& key, Callback onComplete) {
     Key = key;
+    // A login that the server refused, or that is still under way, completes all the same, under the newer key.
+    if (onComplete)
+        setCompletion(std::move(onComplete));
     deferredLogin_.cancel();
     if (isBusy()) {
-        deferredLogin_ = callNextFrame(this, [=, this] { InitByKey(key, onComplete); });
+        deferredLogin_ = callNextFrame(this, [this] { InitByKey(Key, {}); });
         return;
     }
-    setCompletion(std::move(onComplete));
     LoadBalance();
 }
 

@@ -22,7 +22,8 @@ public:
     CServerInterface(CCasinoShared& shared, ICasinoConnection& connection, ErrorHandler onInternalError);
 
     void InitByLogin(const std::string& login, const std::string& password, Callback onComplete) override;
-    /// A request that is pending gets its reply first, or the reels would never stop.
+    /// A request that is pending gets its reply first, or the reels would never stop. Without a completion of its own,
+    /// the login keeps one that has not been called yet.
     void InitByKey(const std::string& key, Callback onComplete) override;
 
     /// The balance that the lobby has just read from its account.
