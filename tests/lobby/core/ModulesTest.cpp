@@ -120,9 +120,12 @@ TEST_F(ModulesTest, CouponsWaitForTheStartAndErrorsBecomeAlerts) {
 TEST_F(ModulesTest, OneMusicLoopFollowsGamesMutingAndTheBackground) {
     serveFile(".mp3", test::silentMp3(1s));
     root->addModule<SoundsManager>();
+    send(SignalsDef::GAME_LOADED);
     send(SignalsDef::GAMES_SKIN_LOADED);
     runFor(1s);
-    send(SignalsDef::GAME_WINDOW_CLOSED);
+    EXPECT_THAT(playing(), IsEmpty());
+    for (int closed = 0; closed < 2; ++closed)
+        send(SignalsDef::GAME_WINDOW_CLOSED);
     EXPECT_THAT(playing(), ElementsAre("sounds/background.mp3 1"));
 
     device().setActive(false);
