@@ -46,6 +46,17 @@ TEST_F(ModulesTest, LosingTheNetworkIsReportedOnceAndStopsTheTimeOut) {
     EXPECT_EQ(timesHeard(MsgDef::LOBBY_INIT_FAILED), 0);
 }
 
+TEST_F(ModulesTest, ALaterLossOfTheNetworkIsReportedOnce) {
+    beginStart();
+    runFor(5s);
+    for (const bool online : {false, true, false}) {
+        sim().network().setOnline(online);
+        runFor(20s);
+    }
+    EXPECT_THAT(shown(), ElementsAre("alertnoConnection"));
+    EXPECT_EQ(timesHeard(MsgDef::LOBBY_INIT_FAILED), 0);
+}
+
 TEST_F(ModulesTest, TheStartFailsAfterFortySecondsAndALateReplyStillCompletesItOnce) {
     beginStart();
     runFor(39.9s);
