@@ -72,15 +72,21 @@ void SoundsManager::onMessage(const Envelope& msg) {
     else if (msg.is(SignalsDef::GAMES_SKIN_LOADED))
         loadSounds();
     else if (msg.is(SignalsDef::GAME_LOADED))
-        stopMusic();
+        showGame(true);
     else if (msg.is(SignalsDef::GAME_WINDOW_CLOSED))
-        playMusic();
+        showGame(false);
+}
+
+void SoundsManager::showGame(bool shown) {
+    gameShown_ = shown;
+    shown ? stopMusic() : playMusic();
 }
 
 void SoundsManager::loadSounds() {
     const ResourcesLoader::SoundCallback onLoaded{this, [this](const std::string& name, Sound& sound) {
                                                       pushSound(name, sound);
-                                                      if (name == SoundList::MUSIC_BG)
+                                                      // Music that arrives during a game waits for the lobby.
+                                                      if (name == SoundList::MUSIC_BG && !gameShown_)
                                                           playMusic();
                                                   }};
     for (const std::string_view name : SoundList::SOUNDS_ARRAY)

@@ -35,6 +35,7 @@ public:
 
 private:
     void onMessage(const Envelope& msg);
+    void showGame(bool shown);
     void onDeactivate();
     void onActivate();
 
@@ -48,6 +49,7 @@ private:
     std::vector<SoundInfo> storage_;
     Ref<SoundChannel> music_;
     bool appInBg_ = false;
+    bool gameShown_ = false;
 };
 
 } // namespace solvenna::lobby

@@ -46,6 +46,17 @@ TEST_F(ModulesTest, LosingTheNetworkIsReportedOnceAndStopsTheTimeOut) {
     EXPECT_EQ(timesHeard(MsgDef::LOBBY_INIT_FAILED), 0);
 }
 
+TEST_F(ModulesTest, ALaterLossOfTheNetworkIsReportedOnce) {
+    beginStart();
+    runFor(5s);
+    for (const bool online : {false, true, false}) {
+        sim().network().setOnline(online);
+        runFor(20s);
+    }
+    EXPECT_THAT(shown(), ElementsAre("alertnoConnection"));
+    EXPECT_EQ(timesHeard(MsgDef::LOBBY_INIT_FAILED), 0);
+}
+
 TEST_F(ModulesTest, TheStartFailsAfterFortySecondsAndALateReplyStillCompletesItOnce) {
     beginStart();
     runFor(39.9s);
@@ -120,9 +131,12 @@ TEST_F(ModulesTest, CouponsWaitForTheStartAndErrorsBecomeAlerts) {
 TEST_F(ModulesTest, OneMusicLoopFollowsGamesMutingAndTheBackground) {
     serveFile(".mp3", test::silentMp3(1s));
     root->addModule<SoundsManager>();
+    send(SignalsDef::GAME_LOADED);
     send(SignalsDef::GAMES_SKIN_LOADED);
     runFor(1s);
-    send(SignalsDef::GAME_WINDOW_CLOSED);
+    EXPECT_THAT(playing(), IsEmpty());
+    for (int closed = 0; closed < 2; ++closed)
+        send(SignalsDef::GAME_WINDOW_CLOSED);
     EXPECT_THAT(playing(), ElementsAre("sounds/background.mp3 1"));
 
     device().setActive(false);
