@@ -1,10 +1,10 @@
 // solvenna: the application in a window.
 #include "app/Application.h"
 #include "entityengine/modules/Config.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Value.h"
 #include "platform/desktop/DesktopRuntime.h"
 
-#include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -58,18 +58,13 @@ void run(const Arguments& arguments) {
 int main(int argc, char** argv) {
     try {
         Arguments arguments;
-        CLI::App command("Solvenna, a social-casino slot application.", "solvenna");
-        command.set_version_flag("--version", "solvenna " SOLVENNA_VERSION);
-        command.add_option("--config", arguments.configFile, "Replaces the embedded configuration")->type_name("FILE");
-        command.add_option("--storage", arguments.storageFolder, "Holds the settings and the downloaded content")
-            ->type_name("DIR");
-        command.add_option("--size", arguments.size, "The window's size, such as 1280x720")->type_name("WxH");
-        command.add_option("LINK", arguments.link, "The link that the application is opened with, such as a coupon's");
-        try {
-            command.parse(argc, argv);
-        } catch (const CLI::Success& helpOrVersion) {
-            return command.exit(helpOrVersion);
-        }
+        CommandLine command("Solvenna, a social-casino slot application.", "solvenna", SOLVENNA_VERSION);
+        command.option("--config", arguments.configFile, "Replaces the embedded configuration", "FILE")
+            .option("--storage", arguments.storageFolder, "Holds the settings and the downloaded content", "DIR")
+            .option("--size", arguments.size, "The window's size, such as 1280x720", "WxH")
+            .option("LINK", arguments.link, "The link that the application is opened with, such as a coupon's");
+        if (const auto exitCode = command.parse(argc, argv))
+            return *exitCode;
         run(arguments);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

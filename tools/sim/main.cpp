@@ -38,7 +38,7 @@ bool playAtRandom(const sim::SimulatorOptions& options, const sim::MonkeyOptions
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     sim::SimulatorOptions options{.contentFolder = SOLVENNA_CONTENT_DIR};
     std::vector<std::string> files;
 
@@ -74,4 +74,7 @@ int main(int argc, char** argv) {
     for (const std::string& file : files)
         passed = playFile(file, options) && passed;
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "solvenna-sim: %s\n", error.what());
+    return EXIT_FAILURE;
 }

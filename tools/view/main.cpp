@@ -173,7 +173,9 @@ Point layOutSheet(Container& page, const std::vector<Cell>& cells) {
 
     int index = 0;
     for (const Cell& cell : cells) {
-        const Rect box{MARGIN + index % columns * pitch.x, MARGIN + (index / columns) * pitch.y, room.x, room.y};
+        const int column = index % columns;
+        const int row = index / columns;
+        const Rect box{MARGIN + column * pitch.x, MARGIN + row * pitch.y, room.x, room.y};
         ++index;
         page.add<Shape>(box, Color::rgb(0x000000, 0.2));
         addFitted(page, cell, box);
@@ -219,7 +221,7 @@ void view(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Checks a content movie, lists what is in it, or draws it into a picture.");
     app.add_option("movie", options.file, "The movie file")->required();
@@ -239,11 +241,9 @@ int main(int argc, char** argv) {
     tasks->require_option();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        view(options);
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    view(options);
     return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
 }

@@ -20,16 +20,6 @@ std::string toHex(std::string_view bytes) {
 
 ByteReader::ByteReader(Bytes bytes) : bytes_(std::move(bytes)) {}
 
-void ByteReader::seek(std::size_t position) {
-    if (position > bytes_.size())
-        throw Error(concat("Position ", position, " is past the end of ", bytes_.size(), " bytes"));
-    position_ = position;
-}
-
-std::uint8_t ByteReader::readUint8() {
-    return static_cast<std::uint8_t>(readUnsigned(1));
-}
-
 std::uint16_t ByteReader::readUint16() {
     return static_cast<std::uint16_t>(readUnsigned(2));
 }
@@ -38,16 +28,8 @@ std::uint32_t ByteReader::readUint32() {
     return static_cast<std::uint32_t>(readUnsigned(4));
 }
 
-std::int16_t ByteReader::readInt16() {
-    return static_cast<std::int16_t>(readUint16());
-}
-
 std::int32_t ByteReader::readInt32() {
     return static_cast<std::int32_t>(readUint32());
-}
-
-float ByteReader::readFloat() {
-    return std::bit_cast<float>(readUint32());
 }
 
 double ByteReader::readDouble() {
@@ -72,10 +54,6 @@ std::uint64_t ByteReader::readUnsigned(std::size_t size) {
     return number;
 }
 
-ByteWriter& ByteWriter::writeUint8(std::uint8_t number) {
-    return writeUnsigned(number, 1);
-}
-
 ByteWriter& ByteWriter::writeUint16(std::uint16_t number) {
     return writeUnsigned(number, 2);
 }
@@ -84,16 +62,8 @@ ByteWriter& ByteWriter::writeUint32(std::uint32_t number) {
     return writeUnsigned(number, 4);
 }
 
-ByteWriter& ByteWriter::writeInt16(std::int16_t number) {
-    return writeUint16(static_cast<std::uint16_t>(number));
-}
-
 ByteWriter& ByteWriter::writeInt32(std::int32_t number) {
     return writeUint32(static_cast<std::uint32_t>(number));
-}
-
-ByteWriter& ByteWriter::writeFloat(float number) {
-    return writeUint32(std::bit_cast<std::uint32_t>(number));
 }
 
 ByteWriter& ByteWriter::writeDouble(double number) {

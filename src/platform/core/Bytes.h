@@ -21,14 +21,10 @@ public:
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }
     bool atEnd() const { return remaining() == 0; }
-    void seek(std::size_t position);
 
-    std::uint8_t readUint8();
     std::uint16_t readUint16();
     std::uint32_t readUint32();
-    std::int16_t readInt16();
     std::int32_t readInt32();
-    float readFloat();
     double readDouble();
     Bytes readBytes(std::size_t count);
     /// A text after its 16-bit length in bytes.
@@ -46,12 +42,9 @@ class ByteWriter {
 public:
     const Bytes& bytes() const { return bytes_; }
 
-    ByteWriter& writeUint8(std::uint8_t number);
     ByteWriter& writeUint16(std::uint16_t number);
     ByteWriter& writeUint32(std::uint32_t number);
-    ByteWriter& writeInt16(std::int16_t number);
     ByteWriter& writeInt32(std::int32_t number);
-    ByteWriter& writeFloat(float number);
     ByteWriter& writeDouble(double number);
     ByteWriter& writeBytes(std::string_view bytes);
     /// Throws an `Error` if the text's length does not fit in 16 bits.

@@ -111,6 +111,12 @@ StrongHandle& StrongHandle::operator=(const StrongHandle& other) {
     return *this;
 }
 
+StrongHandle& StrongHandle::operator=(StrongHandle&& other) noexcept {
+    StrongHandle taken(std::move(other));
+    std::swap(object_, taken.object_);
+    return *this;
+}
+
 StrongHandle::~StrongHandle() {
     if (object_ && --object_->owners_ == 0)
         object_->awaitFreeing();
@@ -130,6 +136,12 @@ WeakHandle::WeakHandle(const WeakHandle& other) : WeakHandle(other.object()) {}
 WeakHandle& WeakHandle::operator=(const WeakHandle& other) {
     WeakHandle copy(other);
     std::swap(anchor_, copy.anchor_);
+    return *this;
+}
+
+WeakHandle& WeakHandle::operator=(WeakHandle&& other) noexcept {
+    WeakHandle taken(std::move(other));
+    std::swap(anchor_, taken.anchor_);
     return *this;
 }
 

@@ -78,6 +78,9 @@ public:
     explicit StrongHandle(const Object* object);
     StrongHandle(const StrongHandle& other);
     StrongHandle& operator=(const StrongHandle& other);
+    // A move hands the ownership over without counting, and cannot throw, so that containers move handles too.
+    StrongHandle(StrongHandle&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    StrongHandle& operator=(StrongHandle&& other) noexcept;
     ~StrongHandle();
 
     static void adopt(Object& object) { object.onHeap_ = true; }
@@ -93,6 +96,8 @@ public:
     explicit WeakHandle(const Object* object);
     WeakHandle(const WeakHandle& other);
     WeakHandle& operator=(const WeakHandle& other);
+    WeakHandle(WeakHandle&& other) noexcept : anchor_(std::exchange(other.anchor_, nullptr)) {}
+    WeakHandle& operator=(WeakHandle&& other) noexcept;
     ~WeakHandle();
 
     const Object* object() const;

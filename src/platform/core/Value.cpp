@@ -127,10 +127,6 @@ int Value::integer() const {
     return toInt(number());
 }
 
-std::uint32_t Value::unsignedInteger() const {
-    return toUint(number());
-}
-
 std::int64_t Value::integer64() const {
     return toInt64(number());
 }

@@ -73,7 +73,6 @@ public:
     double number() const;
     /// `number` cut and wrapped into 32 bits, NaN being 0.
     int integer() const;
-    std::uint32_t unsignedInteger() const;
     std::int64_t integer64() const;
     /// Numbers in their shortest form, arrays joined by commas; "" when absent or null.
     std::string text() const;

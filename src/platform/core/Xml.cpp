@@ -67,10 +67,6 @@ Xml Xml::element(std::string_view name) {
     return Xml(tree, tree->internal_object()).append(name);
 }
 
-bool Xml::isElement() const {
-    return unwrap(node_).type() == pugi::node_element;
-}
-
 bool Xml::isText() const {
     return holdsText(unwrap(node_));
 }

@@ -30,7 +30,6 @@ public:
 
     bool exists() const { return node_ != nullptr; }
     explicit operator bool() const { return exists(); }
-    bool isElement() const;
     bool isText() const;
     /// "" for anything but an element.
     std::string name() const;

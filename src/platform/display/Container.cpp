@@ -138,15 +138,6 @@ void Container::setChildIndex(DisplayObject& child, int index) {
     childMoved(child);
 }
 
-void Container::swapChildren(DisplayObject& first, DisplayObject& second) {
-    requireChild(first);
-    requireChild(second);
-    std::iter_swap(children_.begin() + indexOf(first), children_.begin() + indexOf(second));
-    invalidate();
-    childMoved(first);
-    childMoved(second);
-}
-
 int Container::indexOf(const DisplayObject& child) const {
     const auto found = std::find(children_.begin(), children_.end(), &child);
     return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());

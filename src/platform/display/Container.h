@@ -47,7 +47,6 @@ public:
     Ref<DisplayObject> removeChildAt(int index);
     void removeAllChildren();
     void setChildIndex(DisplayObject& child, int index);
-    void swapChildren(DisplayObject& first, DisplayObject& second);
     void bringToFront(DisplayObject& child) { setChildIndex(child, numChildren() - 1); }
 
     // Finding. A path is names joined by dots: "panel.txtWin". Of equal names the lowest child is found.

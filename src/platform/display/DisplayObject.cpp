@@ -114,11 +114,6 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
     decompose(matrix);
 }
 
-void DisplayObject::placeMatrix(const Matrix& matrix) {
-    if (!overrides_.transform)
-        decompose(matrix);
-}
-
 void DisplayObject::placeTransform(Point position, double scaleX, double scaleY, double degrees) {
     if (overrides_.transform || !std::isfinite(position.x + position.y + scaleX + scaleY + degrees))
         return;

@@ -222,7 +222,6 @@ public:
     // ordinary setters.
 
     void placeTransform(Point position, double scaleX, double scaleY, double degrees);
-    void placeMatrix(const Matrix& matrix);
     void placeColorTransform(const ColorTransform& transform);
     void placeVisible(bool visible);
     void placeFilters(FilterList filters);

@@ -20,6 +20,12 @@ constexpr int RAMP_STEPS = 256;
 
 using Ramp = std::array<std::uint32_t, RAMP_STEPS + 1>;
 
+/// Rounds a value that `clampFloat` has made non-negative, halves going up. Unlike std::lround this vectorises, and the
+/// values just below a half that the addition carries over make no difference that eight bits could show.
+std::uint32_t roundChannel(float nonNegative) {
+    return static_cast<std::uint32_t>(static_cast<int>(nonNegative + 0.5F)); // NOLINT(bugprone-incorrect-roundings)
+}
+
 double bounded(double setting, double lowest = 0) {
     return std::isnan(setting) ? 0 : std::clamp(setting, lowest, LARGEST_SETTING);
 }
@@ -107,10 +113,9 @@ void recolor(Surface& surface, const ColorMatrixFilter& colors) {
             return clampFloat(m[row] * r + m[row + 1] * g + m[row + 2] * b + m[row + 3] * a + m[row + 4], 255);
         };
         const float alpha = output(15) * clampFloat(a, 1);
-        const auto pack = [](float value) { return static_cast<std::uint32_t>(static_cast<int>(value + 0.5F)); };
         const float scale = alpha * (1.0F / 255);
-        pixel =
-            pack(alpha) << 24 | pack(output(0) * scale) << 16 | pack(output(5) * scale) << 8 | pack(output(10) * scale);
+        pixel = roundChannel(alpha) << 24 | roundChannel(output(0) * scale) << 16 |
+                roundChannel(output(5) * scale) << 8 | roundChannel(output(10) * scale);
     }
 }
 
@@ -123,7 +128,7 @@ void blur(Surface& surface, Point softness) {
             channel.readRow(y, {}, values);
             std::uint32_t* row = surface.row(y);
             for (std::size_t x = 0; x < width; ++x) {
-                const auto value = static_cast<std::uint32_t>(static_cast<int>(clampFloat(values[x], 1) * 255 + 0.5F));
+                const std::uint32_t value = roundChannel(clampFloat(values[x], 1) * 255);
                 const std::uint32_t limit = shift == ALPHA_SHIFT ? 255 : row[x] >> ALPHA_SHIFT;
                 row[x] = (row[x] & ~(0xFFU << shift)) | std::min(value, limit) << shift;
             }
@@ -161,8 +166,7 @@ void colorEdges(Surface& surface, const Effect& effect, Point softness, Point of
         if (isBevel)
             alpha.readRow(y, offset, ahead);
         for (std::size_t x = 0; x < width; ++x)
-            colors[x] = static_cast<std::uint32_t>(
-                static_cast<int>(clampFloat(base + gain * (behind[x] - ahead[x]), 1) * RAMP_STEPS + 0.5F));
+            colors[x] = roundChannel(clampFloat(base + gain * (behind[x] - ahead[x]), 1) * RAMP_STEPS);
         for (std::uint32_t& color : colors)
             color = ramp[color];
         std::uint32_t* row = surface.row(y);
