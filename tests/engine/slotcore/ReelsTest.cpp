@@ -266,6 +266,14 @@ TEST_F(SlotReels, SymbolEditsReachTheirCellAndEndWithTheNextSpin) {
     EXPECT_TRUE(cell.visible());
     EXPECT_THAT(cell.filters(), IsEmpty());
     EXPECT_THROW(slot().reelsView().getSymbol(5, 0), Error);
+
+    // An index just before the window would otherwise land on the spare cell above the first reel.
+    const int spareSymbol = slot().reelsView().getSymbol(0, -1).currentFrame();
+    for (const int outside : {-1, 15}) {
+        send(Reels::CHANGE_SYMBOL, {outside, 9});
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("the cells of the reels"))) << outside;
+    }
+    EXPECT_EQ(slot().reelsView().getSymbol(0, -1).currentFrame(), spareSymbol);
 }
 
 TEST_F(ModuleTest, FireRulesCountTheReelsBeforeTheOneToBurn) {

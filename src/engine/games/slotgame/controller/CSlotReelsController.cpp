@@ -206,7 +206,8 @@ bool CSlotReelsController::handleViewCommand(const Envelope& msg) {
 }
 
 void CSlotReelsController::changeSymbol(const SymbolChange& change) {
-    const Mover::CellSymbol cell{change.index / CSlots::Height(), change.index % CSlots::Height(), change.symbol};
+    const auto [reel, row] = CSlots::reelAndRow(change.index);
+    const Mover::CellSymbol cell{reel, row, change.symbol};
     view_->ChangeSymbol(cell.reel, cell.row, cell.symbol);
     updater().SendUpdaterMessage(Mover::CHANGE_SYMBOL_IN_POSITION, cell);
 }
