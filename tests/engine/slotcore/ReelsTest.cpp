@@ -188,6 +188,18 @@ TEST_F(SlotReels, NoFireBurnsOnAHeldOrVetoedReel) {
     EXPECT_EQ(shownSymbols(), TEASE);
 }
 
+TEST_F(SlotReels, AReelListedTwiceOrOutsideTheGridCannotHoldTheSpinForEver) {
+    start(OSTRIVAL);
+    moveReels(TEASE, {{1, 5, 3, 1, -1}});
+    EXPECT_TRUE(runUntil([&] { return spy().count(MessagesVO::LAST_REEL_STOPED) == 1; }, 10s));
+    EXPECT_THAT(stopOrder(), ElementsAre(1, 3));
+    EXPECT_TRUE(hasLogged("[WARNING] The spin names reels that the game does not have"));
+
+    moveReels(TEASE, {{7}});
+    EXPECT_EQ(spy().count(MessagesVO::LAST_REEL_STOPED), 2);
+    EXPECT_THAT(stopOrder(), ElementsAre(1, 3));
+}
+
 TEST_F(SlotReels, AFireWithoutItsArtLetsTheReelsStopAsUsual) {
     addElement(R"(<slots_fire><fire symbol="1" count="2" reels="2,3,4"/></slots_fire>)");
     start(OSTRIVAL);
