@@ -188,6 +188,18 @@ TEST_F(SlotReels, NoFireBurnsOnAHeldOrVetoedReel) {
     EXPECT_EQ(shownSymbols(), TEASE);
 }
 
+TEST_F(SlotReels, AReelListedTwiceOrOutsideTheGridCannotHoldTheSpinForEver) {
+    start(OSTRIVAL);
+    moveReels(TEASE, {{1, 5, 3, 1, -1}});
+    EXPECT_TRUE(runUntil([&] { return spy().count(MessagesVO::LAST_REEL_STOPED) == 1; }, 10s));
+    EXPECT_THAT(stopOrder(), ElementsAre(1, 3));
+    EXPECT_TRUE(hasLogged("[WARNING] The spin names reels that the game does not have"));
+
+    moveReels(TEASE, {{7}});
+    EXPECT_EQ(spy().count(MessagesVO::LAST_REEL_STOPED), 2);
+    EXPECT_THAT(stopOrder(), ElementsAre(1, 3));
+}
+
 TEST_F(SlotReels, AFireWithoutItsArtLetsTheReelsStopAsUsual) {
     addElement(R"(<slots_fire><fire symbol="1" count="2" reels="2,3,4"/></slots_fire>)");
     start(OSTRIVAL);
@@ -266,6 +278,14 @@ TEST_F(SlotReels, SymbolEditsReachTheirCellAndEndWithTheNextSpin) {
     EXPECT_TRUE(cell.visible());
     EXPECT_THAT(cell.filters(), IsEmpty());
     EXPECT_THROW(slot().reelsView().getSymbol(5, 0), Error);
+
+    // An index just before the window would otherwise land on the spare cell above the first reel.
+    const int spareSymbol = slot().reelsView().getSymbol(0, -1).currentFrame();
+    for (const int outside : {-1, 15}) {
+        send(Reels::CHANGE_SYMBOL, {outside, 9});
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("the cells of the reels"))) << outside;
+    }
+    EXPECT_EQ(slot().reelsView().getSymbol(0, -1).currentFrame(), spareSymbol);
 }
 
 TEST_F(ModuleTest, FireRulesCountTheReelsBeforeTheOneToBurn) {

@@ -113,7 +113,7 @@ void MobileSlotTask::OnLogged() {
         logLine(concat(SOUNDS_FILE_NAME, list.isObject() ? " was found" : " was not found"));
         if (list.isObject())
             slotConfig().soundListFromFile = list;
-        loadSounds(list.isObject() ? listedSounds(list) : defaultSoundFiles());
+        loadSounds(list.isObject() ? listedSounds(list) : defaultSoundFiles(), list.isObject());
     };
     if (const auto url = shared().CasinoConfig->tryContentUrl(concat(shared().Game->Params.Sounds, SOUNDS_FILE_NAME)))
         SoundListLoader::load(loads_, *url, onList);
@@ -121,12 +121,16 @@ void MobileSlotTask::OnLogged() {
         onList({});
 }
 
-void MobileSlotTask::loadSounds(const std::vector<SoundFile>& files) {
+void MobileSlotTask::loadSounds(const std::vector<SoundFile>& files, bool isListed) {
     beginPhase(countOf(files), LOAD_SOUNDS_PROGRESS, &MobileSlotTask::onSoundsLoaded);
     for (const SoundFile& file : files) {
+        if (isListed)
+            logLine(concat("start loading sound: ", soundFileUrl(file).value_or(file.name)));
         loadSoundFile(loads_, file, [this, name = file.name](bool loaded) {
-            if (loaded)
+            if (loaded) {
                 countInPools(name);
+                logLine(" - sound loaded: " + name);
+            }
             finishDownload();
         });
     }

@@ -27,7 +27,7 @@ private:
     void failAssets(const std::string& path);
     void onAssetsLoaded();
     void OnLogged() override;
-    void loadSounds(const std::vector<SoundFile>& files);
+    void loadSounds(const std::vector<SoundFile>& files, bool isListed);
     void onSoundsLoaded();
 
     void beginPhase(int downloads, double share, void (MobileSlotTask::*onEnd)());

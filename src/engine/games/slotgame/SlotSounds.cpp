@@ -64,6 +64,10 @@ void registerSound(const AutoCodedClassLoader& movie, const std::string& name) {
         sounds().Push(movie.GetSound(name), name);
 }
 
+std::string soundFilePath(const SoundFile& file) {
+    return concat(shared().Game->Params.Sounds, file.name, ".", file.extension);
+}
+
 /// Returns its size.
 int registerPool(const AutoCodedClassLoader& movie, std::string_view prefix) {
     int size = 0;
@@ -108,11 +112,14 @@ std::vector<SoundFile> defaultSoundFiles() {
     return files;
 }
 
+std::optional<std::string> soundFileUrl(const SoundFile& file) {
+    return shared().CasinoConfig->tryContentUrl(soundFilePath(file));
+}
+
 void loadSoundFile(Owner owner, const SoundFile& file, std::function<void(bool loaded)> onDone) {
-    const std::string path = concat(shared().Game->Params.Sounds, file.name, ".", file.extension);
-    const std::optional<std::string> url = shared().CasinoConfig->tryContentUrl(path);
+    const std::optional<std::string> url = soundFileUrl(file);
     if (!url) {
-        logLine("file " + path + " unable to load");
+        logLine("file " + soundFilePath(file) + " unable to load");
         callNextFrame(owner, [onDone] { onDone(false); });
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/core/Scope.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ void registerMovieSounds(const AutoCodedClassLoader& movie);
 
 /// What a phone tries to load for a game without a sound list.
 std::vector<SoundFile> defaultSoundFiles();
+
+/// Where a file of the game's sound folder lies; nothing for a name that would lead out of the content folder.
+std::optional<std::string> soundFileUrl(const SoundFile& file);
 
 /// Loads a file of the game's sound folder and registers it. Calls back once, in a later frame.
 void loadSoundFile(Owner owner, const SoundFile& file, std::function<void(bool loaded)> onDone);

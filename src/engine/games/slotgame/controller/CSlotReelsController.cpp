@@ -16,6 +16,7 @@
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 
 namespace solvenna::engine {
@@ -206,7 +207,8 @@ bool CSlotReelsController::handleViewCommand(const Envelope& msg) {
 }
 
 void CSlotReelsController::changeSymbol(const SymbolChange& change) {
-    const Mover::CellSymbol cell{change.index / CSlots::Height(), change.index % CSlots::Height(), change.symbol};
+    const auto [reel, row] = CSlots::reelAndRow(change.index);
+    const Mover::CellSymbol cell{reel, row, change.symbol};
     view_->ChangeSymbol(cell.reel, cell.row, cell.symbol);
     updater().SendUpdaterMessage(Mover::CHANGE_SYMBOL_IN_POSITION, cell);
 }
@@ -224,6 +226,19 @@ const CReelMotion& CSlotReelsController::motion() const {
     return shared().IsFreeRotating ? game().ReelsMotion.FreeSpin : game().ReelsMotion.Base;
 }
 
+/// A reel that is not there would never report its stop, and one listed twice would be counted twice.
+std::optional<std::vector<int>> CSlotReelsController::knownReels(const std::optional<std::vector<int>>& reels) {
+    if (!reels)
+        return {};
+    std::vector<int> known;
+    for (const int reel : *reels)
+        if (reel >= 0 && reel < CSlots::Width() && !ArrayUtils::contains(known, reel))
+            known.push_back(reel);
+    if (known.size() != reels->size())
+        logLine("[WARNING] The spin names reels that the game does not have, or names one twice");
+    return known;
+}
+
 void CSlotReelsController::startSpin(const std::optional<std::vector<int>>& reels) {
     jointStop_ = turbo_;
     stopPressed_ = false;
@@ -235,10 +250,10 @@ void CSlotReelsController::startSpin(const std::optional<std::vector<int>>& reel
     updater().SendUpdaterMessage(CDelay::REMOVE_ID, SLOT_FIRE_DELAY);
     updater().SendUpdaterMessage(CDelay::REMOVE_ID, NEXT_REEL_DELAY);
 
-    movingReels_ = reels;
-    stoppedCount_ = reels ? CSlots::Width() - countOf(*reels) : 0;
-    if (reels) {
-        for (const int reel : *reels)
+    movingReels_ = knownReels(reels);
+    stoppedCount_ = movingReels_ ? CSlots::Width() - countOf(*movingReels_) : 0;
+    if (movingReels_) {
+        for (const int reel : *movingReels_)
             updater().SendUpdaterMessage(Mover::START_MOVE_ID, {reel, motion().Normal});
     } else {
         updater().SendUpdaterMessage(Mover::START_MOVE, motion().Normal);
@@ -274,7 +289,11 @@ void CSlotReelsController::onSpinReply() {
     updater().SendUpdaterMessage(Mover::SET_WILD_SCATTER, {server.GetExtraWild(), server.GetExtraScatter()});
     updater().SendUpdaterMessage(Mover::SET_VAL, wheel);
 
-    if (turbo_ && (stopPressed_ || !fires_->table.promisesFire())) {
+    if (movingReels_ && movingReels_->empty()) {
+        // No reel will report a stop.
+        if (shared().IsRotating)
+            onLastReelStopped(true);
+    } else if (turbo_ && (stopPressed_ || !fires_->table.promisesFire())) {
         stopAllReels();
     } else {
         jointStop_ = false;

@@ -118,6 +118,7 @@ private:
     bool handleViewCommand(const Envelope& msg);
     bool relayToMovers(const Envelope& msg);
 
+    static std::optional<std::vector<int>> knownReels(const std::optional<std::vector<int>>& reels);
     void startSpin(const std::optional<std::vector<int>>& reels);
     void showWheels();
     void onSpinReply();

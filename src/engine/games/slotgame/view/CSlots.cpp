@@ -65,6 +65,13 @@ std::vector<int> CSlots::windowOf(const std::vector<int>& wheel, int reel) {
     return window;
 }
 
+std::pair<int, int> CSlots::reelAndRow(int index) {
+    const int cells = Width() * Height();
+    if (index < 0 || index >= cells)
+        throwOutOfRange("the cells of the reels", index, static_cast<std::size_t>(cells));
+    return {index / Height(), index % Height()};
+}
+
 // Building
 
 void CSlots::init(Updater& updater) {
@@ -188,7 +195,8 @@ Clip* CSlots::findCell(int reel, int row) const {
 }
 
 Clip& CSlots::cellAt(int index) const {
-    return getSymbol(index / Height(), index % Height());
+    const auto [reel, row] = reelAndRow(index);
+    return getSymbol(reel, row);
 }
 
 std::vector<Clip*> CSlots::allCells(bool withLowerSpare) const {

@@ -7,6 +7,8 @@
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "platform/movie/Clip.h"
 
+#include <utility>
+
 namespace solvenna::engine {
 
 class Updater;
@@ -36,6 +38,8 @@ public:
     static void setGrid(int reels, int rows);
     /// One reel's part of a list of symbols that goes reel by reel, the top row first.
     static std::vector<int> windowOf(const std::vector<int>& wheel, int reel);
+    /// The reel and row of a cell's index in the window, reel * rows + row. Throws for an index outside the window.
+    static std::pair<int, int> reelAndRow(int index);
 
     /// The movers and the players of the spin-blur clips go into the reels controller's `updater`.
     void init(Updater& updater);
