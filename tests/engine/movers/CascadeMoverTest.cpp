@@ -108,6 +108,31 @@ TEST_F(CascadeMoverTest, WinnersCanGoAtOnceAndTheServersBoardHasTheLastWord) {
     EXPECT_THAT(shown(), ElementsAre(9, 4, 5, 10, 7, 20));
 }
 
+TEST_F(CascadeMoverTest, AWinWithoutANextBoardStaysAndEndsTheCascade) {
+    build();
+    const Symbols second{9, 4, 5};
+    const Symbols third{9, 8, 5};
+    land({3, 4, 5}, {{.Positions = {1}}},
+         {{.wheels = second, .winpos = {{.Positions = {2}}}}, {.wheels = third, .winpos = {{.Positions = {3}}}}});
+    for (int step = 0; step < 2; ++step) {
+        removeWins();
+        runFor(1s);
+    }
+    ASSERT_EQ(shown(), third);
+
+    // The server's list has run out while a win stands.
+    removeWins();
+    runFrames(5);
+    EXPECT_EQ(shown(), third);
+    EXPECT_THAT(reports, ElementsAre("1 START_STOPPING 0", "1 STOPPED_RECURSION true"));
+
+    // Once the cascade has ended, the end of a later display must not play its steps again.
+    removeWins();
+    runFor(1s);
+    EXPECT_EQ(shown(), third);
+    EXPECT_THAT(reports, Each(Not(HasSubstr("STOP"))));
+}
+
 TEST_F(CascadeMoverTest, WildsShowTheMultiplier) {
     build();
     land({3, 2, 5}, {{.Positions = {1}}}, {{.wheels = {2, 2, 5}}});

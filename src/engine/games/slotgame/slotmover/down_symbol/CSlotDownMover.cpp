@@ -72,7 +72,8 @@ int CSlotDownMover::ProcessMessage(const Envelope& msg) {
         if (state_ == State::NORMAL)
             drop();
     } else if (msg.is(END_ANIMATION)) {
-        if (!motion_.isActive())
+        // Only a board whose win stands goes on, once it has landed: after the end, the steps would play again.
+        if (state_ == State::STABLE_DOWN && !motion_.isActive())
             removeWinners();
         lastStopValue() = -1;
     } else if (ReelCells* const* table = msg.as(FILL_ITEMS)) {
@@ -130,6 +131,11 @@ void CSlotDownMover::drop() {
 }
 
 void CSlotDownMover::removeWinners() {
+    // Without the board that follows, the gaps could only be filled with made-up symbols: the win stays as it is.
+    if (!nextStep()) {
+        fall();
+        return;
+    }
     if (isSpokesman())
         sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, "SymbolHide");
 
