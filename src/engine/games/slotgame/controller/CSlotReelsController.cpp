@@ -421,6 +421,9 @@ void CSlotReelsController::endCascade() {
         fillItems(view_->Positions);
         if (!view_->isHideWinAnim)
             showWins(false, this);
+        // Bonus symbols without a bonus to start: no bonus will end this spin, so it ends here.
+        if (!Generator::generateBonusGame())
+            SendMessageExclude(MessagesVO::END_SLOTS);
     } else if (server.GetWinPosition().empty()) {
         shared().IsRotating = true;
         onReelStopped(CSlots::Width() - 1, true);
