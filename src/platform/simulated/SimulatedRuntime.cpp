@@ -11,6 +11,7 @@ SimulatedRuntime::SimulatedRuntime(const SimulatedOptions& options)
     install(std::make_unique<SimulatedNetwork>(loop(), files()));
     install(std::make_unique<SilentSoundCard>());
     localServices().behaviour().deviceId = "simulated-" + std::to_string(options.seed);
+    localServices().seedIds(~options.seed); // a stream apart from the runtime's own
 }
 
 SimulatedFiles& SimulatedRuntime::files() const {

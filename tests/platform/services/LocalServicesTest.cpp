@@ -68,6 +68,24 @@ TEST_F(LocalServicesTest, APaidPurchaseIsReportedAgainUntilItIsConsumed) {
     EXPECT_EQ(reported.at(0).data, first.data);
 }
 
+/// A simulated run makes its purchases and sessions from its seed, so that the seed repeats it to the letter.
+TEST_F(LocalServicesTest, SeededIdsRepeatWithTheSeedAndNeverWithinARun) {
+    StandInContext first(sim().files());
+    StandInContext again(sim().files());
+    StandInContext other(sim().files());
+    first.seedIds(7);
+    again.seedIds(7);
+    other.seedIds(8);
+    const std::string id = first.uniqueId();
+    EXPECT_THAT(id, MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(again.uniqueId(), id);
+    EXPECT_NE(first.uniqueId(), id);
+    EXPECT_NE(other.uniqueId(), id);
+
+    StandInContext secure(sim().files());
+    EXPECT_NE(secure.uniqueId(), secure.uniqueId());
+}
+
 TEST_F(LocalServicesTest, APurchaseThatFailsIsNotPaidFor) {
     services->behaviour().billing = Support::Refused;
     services->billing().start("key");

@@ -85,9 +85,11 @@ std::vector<Purchase> LocalBilling::unconsumed() const {
 }
 
 Purchase LocalBilling::pay(const std::string& productId) {
-    const std::string orderId = "order." + uniqueId();
-    const Value data = Value::object(
-        {{"orderId", orderId}, {"packageName", PACKAGE_NAME}, {"productId", productId}, {"purchaseToken", uniqueId()}});
+    const std::string orderId = "order." + context_.uniqueId();
+    const Value data = Value::object({{"orderId", orderId},
+                                      {"packageName", PACKAGE_NAME},
+                                      {"productId", productId},
+                                      {"purchaseToken", context_.uniqueId()}});
     auto purchases = unconsumed();
     purchases.push_back({orderId, data.toJson()});
     keep(purchases);

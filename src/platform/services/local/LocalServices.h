@@ -16,6 +16,8 @@ public:
     explicit LocalServices(const Files& files) : context_(files) {}
 
     ServiceBehaviour& behaviour() { return context_.behaviour; }
+    /// Makes the services' ids from this seed rather than the system's secure source.
+    void seedIds(std::uint64_t seed) { context_.seedIds(seed); }
 
     LocalAttribution& attribution() override { return attribution_; }
     LocalBilling& billing() override { return billing_; }

@@ -27,7 +27,7 @@ std::string LocalSocialNetwork::accessToken() const {
 }
 
 void LocalSocialNetwork::setSession(bool open) {
-    context_.remember(SESSION_KEY, open ? uniqueId() : "");
+    context_.remember(SESSION_KEY, open ? context_.uniqueId() : "");
 }
 
 void LocalSocialNetwork::authenticate(const std::string& permissions) {

@@ -26,9 +26,17 @@ std::string StandInContext::lastingId(std::string_view key) {
     return memory().get(key).text();
 }
 
-std::string uniqueId() {
+std::string StandInContext::uniqueId() {
     constexpr std::size_t ID_BYTES = 16;
-    return toHex(secureRandomBytes(ID_BYTES));
+    if (!ids_)
+        return toHex(secureRandomBytes(ID_BYTES));
+    Bytes bytes;
+    while (bytes.size() < ID_BYTES) {
+        const std::uint64_t drawn = ids_->next();
+        for (int shift = 0; shift < 64; shift += 8)
+            bytes.push_back(static_cast<char>((drawn >> shift) & 0xff));
+    }
+    return toHex(bytes);
 }
 
 } // namespace solvenna

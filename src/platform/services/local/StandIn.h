@@ -1,6 +1,7 @@
 // What the local services share: how they are told to behave, and what they remember between runs.
 #pragma once
 
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Stores.h"
 
@@ -54,15 +55,17 @@ public:
 
     /// A random hexadecimal text that is made once and then stays the same under that key.
     std::string lastingId(std::string_view key);
+    /// 32 hexadecimal digits that never repeat: from the system's secure source, or from a generator of this seed, so
+    /// that a simulated run with one seed makes the same purchases and sessions each time.
+    std::string uniqueId();
+    void seedIds(std::uint64_t seed) { ids_.emplace(seed); }
 
     ServiceBehaviour behaviour;
 
 private:
     const Files& files_;
     std::optional<Store> memory_;
+    std::optional<Random> ids_;
 };
-
-/// 32 hexadecimal digits that never repeat.
-std::string uniqueId();
 
 } // namespace solvenna
