@@ -7,7 +7,8 @@
 
 namespace solvenna::lobby {
 
-void AdvancedBinaryLoader::load(const std::string& url, BytesHandler onComplete, PercentHandler onProgress) {
+void AdvancedBinaryLoader::load(const std::string& url, BytesHandler onComplete, PercentHandler onProgress,
+                                FailureHandler onGaveUp) {
     const auto loaded = [this, onComplete](const Bytes& bytes) {
         remove();
         onComplete(bytes);
@@ -16,7 +17,11 @@ void AdvancedBinaryLoader::load(const std::string& url, BytesHandler onComplete,
         if (onProgress)
             onProgress(percentOf(progress));
     };
-    download(url, {.loaded = loaded, .progressed = progressed});
+    const auto gaveUp = [onGaveUp](const LoadProgress&) {
+        if (onGaveUp)
+            onGaveUp();
+    };
+    download(url, {.loaded = loaded, .gaveUp = gaveUp, .progressed = progressed});
 }
 
 void AdvancedBinaryLoader::download(const std::string& url, RetryingFetcher::Handlers handlers) {

@@ -1,5 +1,5 @@
-// Downloads an address, or reads a local file, as bytes, and keeps trying. A load that fails for good never calls
-// back: it ends in LOG_ERROR and, if it is critical, in the connection-lost alert.
+// Downloads an address, or reads a local file, as bytes, and keeps trying. A load that fails for good ends in LOG_ERROR
+// and, if it is critical, in the connection-lost alert; only a caller that has another way on is told of it.
 #pragma once
 
 #include "lobby/components/RetryingFetcher.h"
@@ -14,11 +14,13 @@ public:
 
     using BytesHandler = std::function<void(const Bytes&)>;
     using PercentHandler = std::function<void(int)>;
+    using FailureHandler = std::function<void()>;
 
     explicit AdvancedBinaryLoader(Owner owner, Type type = TYPE_CRITICAL) : Job(owner), type_(type) {}
 
     void setType(Type type) { type_ = type; }
-    void load(const std::string& url, BytesHandler onComplete, PercentHandler onProgress = {});
+    void load(const std::string& url, BytesHandler onComplete, PercentHandler onProgress = {},
+              FailureHandler onGaveUp = {});
     const std::string& getUrl() const { return url_; }
 
 protected:

@@ -67,7 +67,7 @@ void LocaleManager::load(Owner owner, const std::string& folderUrl, Callback cal
         return fallBack("there is no such file");
 
     setLangId(language);
-    make<AdvancedBinaryLoader>(owner)->load(url, [=](const Bytes& bytes) {
+    const auto read = [=](const Bytes& bytes) {
         try {
             parse(bytes);
         } catch (const Error& error) {
@@ -76,7 +76,13 @@ void LocaleManager::load(Owner owner, const std::string& folderUrl, Callback cal
             return fallBack(error.what());
         }
         callback();
-    });
+    };
+    // A file that is there but cannot be read would otherwise leave the start on a blank screen for good.
+    const auto unreadable = [=] {
+        if (language != EN_KEY)
+            fallBack("it cannot be read");
+    };
+    make<AdvancedBinaryLoader>(owner)->load(url, read, {}, unreadable);
 }
 
 void LocaleManager::parse(const std::string& bytes) {

@@ -1,6 +1,7 @@
 #include "lobby/core/CoreTest.h"
 
 #include "lobby/Brand.h"
+#include "lobby/components/AdvancedBinaryLoader.h"
 #include "lobby/components_main/SOManager.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/modules/VersionBlocker.h"
@@ -198,6 +199,16 @@ TEST_F(StateTest, EnglishStandsInForAMissingOrDamagedLanguage) {
         runFor(1s);
         EXPECT_EQ(loaded, expected) << saved;
     }
+
+    // One that is there but cannot be read is given up after its tries.
+    (folder / "lobby_KR.lang" / "inside").write("not a language file");
+    std::string loaded;
+    LocaleManager::destroy();
+    LocaleManager::load(
+        this, folder.url() + "/", [&] { loaded += LocaleManager::langId() + " " + LocaleManager::getString("Hello"); },
+        "kr");
+    runFor(AdvancedBinaryLoader::TRY_COUNT * AdvancedBinaryLoader::DELAY_TIME + 10s);
+    EXPECT_EQ(loaded, "en Hello");
 }
 
 TEST_F(StateTest, VersionCheckerRewritesListedFiles) {
