@@ -32,6 +32,18 @@ protected:
             scriptStep({.win = win});
     }
 
+    /// A run that wins 40 on its last step, in the plain staged game and then in its Vormanda variant.
+    void playWinningRunOfEachStagedGame(const std::function<void()>& check) {
+        for (const bool isVariant : {false, true}) {
+            if (isVariant)
+                addAsset("VormandaRespinFeature");
+            start(STAGED_SIMPLE);
+            scriptRun(0, {0, 0, 40});
+            spin();
+            check();
+        }
+    }
+
     double countedResult() {
         waitFor([this] { return canTap("btnCollect"); }, "the results");
         runFor(2500ms);
@@ -187,30 +199,20 @@ TEST_F(RespinsTest, TheHeaderVariantShowsARestoredWinAtOnce) {
 
 TEST_F(RespinsTest, ResultsOpenAfterTheSimpleWinDisplayAndAMissingIntroIsSkipped) {
     removeAsset("RespinFeature");
-    for (const bool isVariant : {false, true}) {
-        if (isVariant)
-            addAsset("VormandaRespinFeature");
-        start(STAGED_SIMPLE);
-        scriptRun(0, {0, 0, 40});
-        spin();
+    playWinningRunOfEachStagedGame([this] {
         EXPECT_EQ(countedResult(), 40);
         tap("btnCollect");
         expectSettled();
-    }
+    });
 }
 
 TEST_F(RespinsTest, ResultsWithoutACollectButtonPayOutByThemselves) {
     removeAsset("RespinResults");
     addAsset("RespinResults", R"({"frames": 10, "children": [{"name": "txtValue", "text": ""}]})");
-    for (const bool isVariant : {false, true}) {
-        if (isVariant)
-            addAsset("VormandaRespinFeature");
-        start(STAGED_SIMPLE);
-        scriptRun(0, {0, 0, 40});
-        spin();
+    playWinningRunOfEachStagedGame([this] {
         expectSettled();
         EXPECT_EQ(ends(), 1);
-    }
+    });
 }
 
 struct Variant {
