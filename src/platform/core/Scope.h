@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 
 namespace solvenna {
 
@@ -23,13 +24,21 @@ public:
     void close();
     void reopen() { closed_ = false; }
 
+    /// From now on this scope also closes when `parent` closes or is destroyed, so that what a part registers ends
+    /// with the owner that made it. Closing this scope first leaves the parent as it was. A scope nests in one parent.
+    void nestIn(const class Owner& parent);
+
     bool isClosed() const { return closed_; }
     bool isEmpty() const { return newest_ == nullptr; }
 
 private:
     friend class Registration;
+    friend class ScopeNesting;
 
     Registration* newest_ = nullptr;
+    Registration* nesting_ = nullptr;
+    /// Keeps the link in the parent alive: a Ref that this header cannot name.
+    std::shared_ptr<void> nestingHold_;
     bool closed_ = false;
 };
 

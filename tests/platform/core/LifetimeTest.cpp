@@ -81,6 +81,53 @@ TEST_F(LifetimeTest, AClosedScopeRefusesCallbacksAndACancelledOneDoesNot) {
     EXPECT_THAT(calls, ElementsAre("after"));
 }
 
+TEST_F(LifetimeTest, ANestedScopeEndsWithItsParentButNotTheOtherWayRound) {
+    std::vector<std::string> calls;
+    {
+        Scope game;
+        Scope board;
+        Scope wheel;
+        board.nestIn(game);
+        wheel.nestIn(game);
+        callLater(game, 0s, [&] { calls.emplace_back("game"); });
+        callLater(board, 0s, [&] { calls.emplace_back("board"); });
+        callLater(wheel, 0s, [&] { calls.emplace_back("wheel"); });
+        wheel.close();
+        runFrames();
+        EXPECT_THAT(calls, ElementsAre("game", "board"));
+
+        callLater(board, 0s, [&] { calls.emplace_back("board again"); });
+        game.close();
+        EXPECT_TRUE(board.isClosed());
+        callLater(board, 0s, [&] { calls.emplace_back("after the game"); });
+        runFrames();
+        EXPECT_THAT(calls, ElementsAre("game", "board"));
+
+        Scope late;
+        late.nestIn(game);
+        EXPECT_TRUE(late.isClosed()) << "nesting in a closed parent closes at once";
+    }
+    {
+        // The child may go first, and the parent may go first.
+        auto parent = std::make_unique<Scope>();
+        auto child = std::make_unique<Scope>();
+        child->nestIn(*parent);
+        child.reset();
+        parent.reset();
+        Scope outer;
+        auto inner = std::make_unique<Scope>();
+        inner->nestIn(outer);
+        outer.close();
+        EXPECT_TRUE(inner->isClosed());
+        Scope first;
+        Scope second;
+        Scope nested;
+        nested.nestIn(first);
+        EXPECT_THROW(nested.nestIn(second), Error);
+    }
+    runFrames();
+}
+
 TEST_F(LifetimeTest, ListenersMayChangeTheListWhileItIsWalked) {
     const auto popUp = make<PopUp>();
     std::string calls;
