@@ -43,7 +43,8 @@ public:
     const Weak<CModuleManager>& ModuleManager() const { return manager_; }
     Updater& updater() { return updater_; }
 
-    // Without a manager these do nothing and answer 0.
+    // Without a manager, and once the module's scope has closed, these do nothing and answer 0: code that goes on after
+    // a call that removed its module sends nothing more.
 
     /// To every other module.
     int SendMessageExclude(const Envelope& msg);
@@ -77,6 +78,8 @@ public:
 
 private:
     friend class CModuleManager;
+
+    bool sends();
 
     Updater updater_{this};
     Weak<CModuleManager> manager_;

@@ -158,7 +158,7 @@ void CSlotWinController::updateMultipleFuture() {
 }
 
 void CSlotWinController::reportToLobby() {
-    LobbyDataSender::sendUpCommonInfo();
+    LobbyDataSender::sendUpCommonInfo(this);
 
     CSlotGameServerInterface& server = serverInterface();
     const std::string badges = Engine::state().testLaunch ? "" : std::exchange(server.Badges, {});
@@ -172,9 +172,9 @@ void CSlotWinController::reportToLobby() {
     if (!badges.empty() && (sendsCoupon || sendsBadges))
         shared().isWinPaused = true;
     if (sendsCoupon)
-        LobbyDataSender::sendUpCoupon(hasLevelCoupon ? "new_level" : "badge", std::exchange(server.coupon, {}));
+        LobbyDataSender::sendUpCoupon(this, hasLevelCoupon ? "new_level" : "badge", std::exchange(server.coupon, {}));
     if (sendsBadges)
-        LobbyDataSender::sendUpBadges(badges);
+        LobbyDataSender::sendUpBadges(this, badges);
 }
 
 } // namespace solvenna::engine

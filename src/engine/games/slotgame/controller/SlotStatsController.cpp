@@ -349,7 +349,7 @@ void SlotStatsController::announceBalance(double balance) {
 
 void SlotStatsController::tellLobby(double balance) {
     lobbyBalance_ = balance;
-    LobbyDataSender::sendUpBalanceInfo(balance);
+    LobbyDataSender::sendUpBalanceInfo(this, balance);
 }
 
 void SlotStatsController::countJackpot(double jackpot) {
