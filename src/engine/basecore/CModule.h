@@ -6,6 +6,8 @@
 #include "engine/basecore/Updater.h"
 #include "platform/display/Container.h"
 
+#include <concepts>
+
 namespace solvenna::engine {
 
 class CModuleManager;
@@ -70,6 +72,13 @@ public:
         const auto module = make<Module>(std::forward<Args>(args)...);
         Add(module);
         return *module;
+    }
+
+    /// Makes a module and starts it, if this one can still start others: for a module whose making has effects.
+    template <std::invocable Make>
+    void AddNew(Make makeModule, Container* parent = nullptr) {
+        if (sends())
+            Add(makeModule(), parent);
     }
 
     void ToTop();

@@ -77,10 +77,8 @@ void CSlotController::start(const BonusGameVO& bonus) {
         LobbyDataSender::sendOpenFreeSpins(this);
     else
         LobbyDataSender::sendOpenBonus(this);
-    if (!IsLive())
-        return;
     const std::string_view className = freeSpins && bonus.Src.empty() ? "CExtraFreeRotation" : "BonusGameHolder";
-    Add(FeatureClasses::instance().create(className, creator_->featureContext()));
+    AddNew([this, className] { return FeatureClasses::instance().create(className, creator_->featureContext()); });
 }
 
 } // namespace solvenna::engine

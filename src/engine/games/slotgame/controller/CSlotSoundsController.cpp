@@ -59,7 +59,7 @@ std::string freeSpinSound(std::string_view name) {
 
 CSlotSoundsController* CSlotSoundsController::current() {
     const CurrentController* state = findGameState<CurrentController>();
-    return state && state->controller && state->controller->IsLive() ? state->controller.get() : nullptr;
+    return state ? state->controller.get() : nullptr;
 }
 
 void CSlotSoundsController::addWinSound(double priority, int group, const std::string& name) {
@@ -117,6 +117,12 @@ void CSlotSoundsController::resetBGSound() {
 
 void CSlotSoundsController::init() {
     gameState<CurrentController>().controller = this;
+}
+
+void CSlotSoundsController::dispose() {
+    if (current() == this)
+        gameState<CurrentController>().controller.reset();
+    CSlotBaseController::dispose();
 }
 
 int CSlotSoundsController::ProcessMessage(const Envelope& msg) {

@@ -80,8 +80,6 @@ void CSlotWinController::lastReelStoped(bool endOfSpin) {
     if (SendMessageExclude(TarrowmeldFeatureMessages::IS_NOT_PLAY_WIN) != 1)
         CSlotSoundsController::checkWinTypeSound();
     announceBigWin();
-    if (!IsLive())
-        return;
     multiplier_ = std::min(multiplier_ + 1, MAX_MULTIPLIER);
     presentResult();
     if (endOfSpin)

@@ -109,7 +109,7 @@ void SlotHudController::enterStartState() {
 }
 
 void SlotHudController::transitTo(std::string_view name) {
-    if (!IsLive() || name == stateName())
+    if (name == stateName())
         return;
     const auto next = makeState(name, *this);
     if (state_)
