@@ -1,3 +1,4 @@
+#include "engine/Tweens.h"
 #include "engine/basecore/CDelay.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/shared/MessagesVO.h"
@@ -120,6 +121,7 @@ TEST_F(ModuleManagerTest, AModuleRemovedByAReceiverOfItsOwnBroadcastSendsNothing
         LobbyDataSender::sendUpBonusOrFreeSpinsEnd(sender);
         sender.updater().add<CDelay>(0, 0.1s, [&] { ++calls; });
         callLater(sender, 0.1s, [&] { ++calls; });
+        tween(sender, sender, 0.1s).alpha(0).then([&] { ++calls; });
         sender.Add<CModule>();
         sender.AddNew([&] {
             ++made;
