@@ -1,0 +1,17 @@
+// The features of cascading games, which count and mark the winning sets of a spin.
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/cascade/TuvessleMultiplierFeature.h"
+#include "engine/games/slotgame/features/cascade/VelquistFeature.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+const FeatureClasses::Family cascades([](FeatureClasses& classes) {
+    classes.add<TuvessleMultiplierFeature>("TuvessleMultiplierFeature");
+    classes.add<VelquistFeature>("VelquistFeature");
+});
+
+} // namespace
+
+} // namespace solvenna::engine
