@@ -1,5 +1,5 @@
-// Kastiloo, for its simple win display, with free spins under the bonus ids 2 to 8 and every pick-one game from id 20
-// on: "test/choices/config". "test/choices-desktop/config" is the same for the desktop, with Ruskabel's sticky wilds.
+// Kastiloo, for its simple win display, with free spins under the bonus ids 2 to 8, every pick-one game from id 20
+// on, and the art of the coin throws: "test/choices/config". "test/choices-desktop/config" is the same for the desktop, with Ruskabel's sticky wilds.
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
@@ -45,6 +45,9 @@ local changes = std.foldl(
     assets+: {
       FreeRotationResults: original.assets.GiftRotationResults,
       StickyWild: { frames: 20, labels: { sound: 8 }, children: [square(null, 74, 68)] },
+      // For the coin throws, which a test switches on with the asset of its class name.
+      SymbolWithCoin: { frames: 20, labels: { throw: 8 }, children: [square(null)] },
+      FlyingCoin: { frames: 12, children: [square(null)] },
       popupCollect: [
         square('btnStartFreespins', 300, 300),
         square('btnStart', 500, 300),
@@ -53,7 +56,7 @@ local changes = std.foldl(
         frames('mcPopupContent', 4, [field('txtFreespinsCount'), field('txtMultiplier')]),
       ],
     },
-    counts+: { StickyWild: 4 },
+    counts+: { StickyWild: 4, SymbolWithCoin: 6, FlyingCoin: 6 },
   }
 );
 

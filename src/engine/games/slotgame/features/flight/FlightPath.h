@@ -39,7 +39,8 @@ public:
     Point at(double progress) const;
 
     /// Places the thing at the start and moves it to the end. A later flight of the same thing takes its place, and
-    /// this one then calls nobody back. The flight ends with its owner, and can be cancelled through the connection.
+    /// this one then calls nobody back (unless it steps the frames and the later one does not: it lands then). The
+    /// flight ends with its owner, and can be cancelled through the connection.
     Connection fly(Owner owner, DisplayObject& thing, Duration time, Callback landed, FlightStyle style = {}) const;
 
 private:
