@@ -15,6 +15,7 @@ private:
     std::vector<std::string> bonusSounds() const override { return {"bonus_intro", "bonus_select", "bonus_click"}; }
     void onRevealed() override {
         host().RunInTime(
+            this,
             [this] {
                 stopMusic();
                 runFreeRotation();

@@ -19,7 +19,7 @@ void DrosselBonus::setUp() {
     fails_ = addPart<drossel::FailsCounter>(scene().child<Clip>("mcFails"));
     intro_ = scene().child<Container>("mcIntro");
     outro_ = addPart<BonusOutro>(*this, scene().child<Container>("mcOutro"), OutroStyle{.fadeTime = TIME_FADE_POPUP});
-    board_.soundPlayer = [this](std::string_view name) { playEffect(name); };
+    board_.soundPlayer = {this, [this](std::string_view name) { playEffect(name); }};
 }
 
 void DrosselBonus::onInit() {
@@ -78,7 +78,7 @@ void DrosselBonus::showTotal(const std::string& amount) {
 }
 
 void DrosselBonus::finish() {
-    board_.soundPlayer = nullptr;
+    board_.soundPlayer = {};
     std::vector<LevelItem> unpicked = closeBoard();
     // The outro waits for a reveal to end, and a target that is open already has none to play.
     std::erase_if(unpicked, [this](const LevelItem& item) {

@@ -8,7 +8,7 @@ namespace solvenna::engine {
 
 void LevelPickBase::sendRequest(int number) {
     scene().setInputEnabled(false);
-    host().GetBonusData(number, step, [this, number](const Value& answer) {
+    host().GetBonusData(number, step, this, [this, number](const Value& answer) {
         level_ = LevelReply::from(answer);
         step = level_.next;
         onAnswer(findPicked(level_.items, number));

@@ -57,7 +57,7 @@ void PickOneBonus::sendRequest(int index) {
     if (rules_.labels == ChoiceTarget::Labels::WinLose)
         targets_[index]->toFront();
     scene().setInputEnabled(false);
-    host().GetBonusData(index + 1, step, [this](const Value& reply) { responseRecieved(reply); });
+    host().GetBonusData(index + 1, step, this, [this](const Value& reply) { responseRecieved(reply); });
     playMusic(clickSound());
 }
 

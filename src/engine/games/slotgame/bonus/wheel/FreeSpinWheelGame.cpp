@@ -48,11 +48,11 @@ void FreeSpinWheelGame::onIntroEnd() {
 
 void FreeSpinWheelGame::setUpPart() {
     part_ = makePart();
-    part_->sendRequest = [this](int choice) { sendRequest(choice); };
-    part_->proceed = [this] { proceed(); };
-    part_->playSound = [this](std::string_view name, bool looped) {
-        name.empty() ? stopEffects() : playEffect(name, looped);
-    };
+    part_->scope().nestIn(*this);
+    part_->sendRequest = {this, [this](int choice) { sendRequest(choice); }};
+    part_->proceed = {this, [this] { proceed(); }};
+    part_->playSound = {
+        this, [this](std::string_view name, bool looped) { name.empty() ? stopEffects() : playEffect(name, looped); }};
     part_->init();
 }
 
@@ -80,11 +80,6 @@ void FreeSpinWheelGame::handOver(const std::string& bonusId, FirstSpin firstSpin
     const bool atOnce = firstSpin == FirstSpin::AtOnce;
     host().RunFreeRotation(0s, atOnce, spinsWon(), /*fromBonus=*/true, /*preSpin=*/atOnce);
     host().RemoveSelf();
-}
-
-void FreeSpinWheelGame::dispose() {
-    if (part_)
-        part_->dispose();
 }
 
 } // namespace solvenna::engine

@@ -24,9 +24,6 @@ struct WheelGameStyle {
 };
 
 class FreeSpinWheelGame : public BonusGame {
-public:
-    void dispose() override;
-
 protected:
     /// Whether the first free spin follows at once, or the free spins open with their own pop-up.
     enum class FirstSpin : std::uint8_t { AtOnce, AfterPopup };
@@ -37,6 +34,7 @@ protected:
     void onInit() override;
     void Restore(const Value& document) override;
 
+    /// The part lives in the game's scope.
     virtual Ref<BaseContainer> makePart() = 0;
     virtual void proceed() = 0;
 
