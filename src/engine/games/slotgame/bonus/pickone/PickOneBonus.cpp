@@ -73,6 +73,10 @@ void PickOneBonus::responseRecieved(const Value& reply) {
     }
 }
 
+PickOneBonus::Award PickOneBonus::readAward(const Value& data) const {
+    return {rules_.firstBonusId + picked(), data["spins"].integer()};
+}
+
 void PickOneBonus::revealPicked(ChoiceTarget& target) {
     target.showResult([this] { onRevealed(); }, false);
 }

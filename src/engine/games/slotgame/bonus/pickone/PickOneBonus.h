@@ -1,12 +1,18 @@
 // A bonus game of one pick that leads into free spins: an intro, the pick screen, one request, the reveal and the
-// hand-over. A game gives its `PickOneRules`, says what the reply awards, and overrides the steps that it does
-// otherwise.
+// hand-over. A game gives its `PickOneRules`, and overrides the steps that it does otherwise. One that differs from
+// another only in its art is a thin type on the same rules:
+//
+//     class KevantheBonus final : public PickOneBonus {
+//     public:
+//         explicit KevantheBonus(Clip& scene) : PickOneBonus(scene, QUILLANDER_RULES) {}
+//     };
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/bonus/pickone/ChoiceTarget.h"
 
 #include <limits>
+#include <span>
 
 namespace solvenna::engine {
 
@@ -34,6 +40,10 @@ struct PickOneRules {
     int version = 1;
     /// The targets that were passed over are dimmed, having no animation for that.
     bool dimsOthers = false;
+
+    /// The pick names the variant: the first target this bonus id, the next one more. The reply gives the spins.
+    int firstBonusId = 0;
+    std::span<const std::string_view> sounds = {};
 };
 
 class PickOneBonus : public BonusGame {
@@ -45,13 +55,14 @@ protected:
 
     PickOneBonus(Clip& scene, const PickOneRules& rules) : BonusGame(scene), rules_(rules) {}
 
+    std::vector<std::string> bonusSounds() const override { return {rules_.sounds.begin(), rules_.sounds.end()}; }
     void onInit() override;
     void Restore(const Value& document) override;
 
-    /// From the reply's "data".
-    virtual Award readAward(const Value& data) const = 0;
-    /// The picked target's reveal is over. This must lead to a hand-over.
-    virtual void onRevealed() = 0;
+    /// From the reply's "data". As the rules' `firstBonusId` says, unless a game reads it otherwise.
+    virtual Award readAward(const Value& data) const;
+    /// The picked target's reveal is over. This must lead to a hand-over, at once unless a game waits.
+    virtual void onRevealed() { runFreeRotation(); }
 
     virtual ChoiceTarget& makeTarget(Clip& clip, int index);
     virtual std::string_view clickSound() const { return "bonus_click"; }
