@@ -92,16 +92,9 @@ void CrandolphBonus::showTotal(const std::string& amount) {
 void CrandolphBonus::finish() {
     board_.playSound = {};
     bitmapText(outro_->popup(), "txtWin").setText(bitmapText(*field_, "txtWin").text());
-    std::vector<LevelItem> unpicked = closeBoard();
-    // The outro waits for a reveal to end, and a target that is open already has none to play.
-    std::erase_if(unpicked, [this](const LevelItem& item) {
-        const std::string& state = target(item.number).state();
-        return state == PickTarget::GOOD || state == PickTarget::BAD;
-    });
-    for (const LevelItem& item : unpicked)
-        target(item.number).setCaption(item.value, true, [this] { outro_->show(); });
-    if (unpicked.empty())
-        outro_->show();
+    revealUnpickedThen([](crandolph::Plate& plate, const LevelItem& item,
+                          const Callback& then) { plate.setCaption(item.value, true, then); },
+                       [this] { outro_->show(); });
 }
 
 } // namespace solvenna::engine

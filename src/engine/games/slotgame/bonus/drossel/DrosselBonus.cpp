@@ -79,16 +79,9 @@ void DrosselBonus::showTotal(const std::string& amount) {
 
 void DrosselBonus::finish() {
     board_.soundPlayer = {};
-    std::vector<LevelItem> unpicked = closeBoard();
-    // The outro waits for a reveal to end, and a target that is open already has none to play.
-    std::erase_if(unpicked, [this](const LevelItem& item) {
-        const std::string& state = target(item.number).state();
-        return state == PickTarget::GOOD || state == PickTarget::BAD;
-    });
-    for (const LevelItem& item : unpicked)
-        target(item.number).setCaption(item.value, [this] { showOutro(); });
-    if (unpicked.empty())
-        showOutro();
+    revealUnpickedThen([](drossel::Target& target, const LevelItem& item,
+                          const Callback& then) { target.setCaption(item.value, then); },
+                       [this] { showOutro(); });
 }
 
 void DrosselBonus::showOutro() {
