@@ -25,7 +25,7 @@
 //     };
 //
 // A game needs no `dispose`: whatever is owned by `this`, by a part from `addPart` or by the host ends with it. It
-// becomes playable through one line in BonusClasses.cpp.
+// becomes playable through one line in its family's file of classes, such as pick/PickClasses.cpp.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/IBaseGame.h"
@@ -142,7 +142,7 @@ private:
     Value restoreDocument_;
     int pendingSounds_ = 0;
     std::vector<Ref<Object>> parts_;
-    std::vector<Weak<DisplayObject>> outsiders_;
+    std::vector<Ref<Registration>> outsiders_;
 };
 
 } // namespace solvenna::engine
