@@ -6,10 +6,8 @@
 
 namespace solvenna::engine {
 
-inline constexpr std::string_view QUILLANDER_SOUNDS[] = {"bonus_intro", "bonus_select", "bonus_item_over",
-                                                         "bonus_click", "bonus_click_mystery"};
 inline constexpr PickOneRules QUILLANDER_RULES{
-    .resumesAtPick = true, .dimsOthers = true, .firstBonusId = 3, .sounds = QUILLANDER_SOUNDS};
+    .resumesAtPick = true, .dimsOthers = true, .firstBonusId = 3, .sounds = PICK_ONE_SOUNDS};
 
 class QuillanderBonus final : public PickOneBonus {
 public:
