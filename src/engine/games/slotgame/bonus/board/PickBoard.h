@@ -11,6 +11,7 @@ namespace solvenna::engine {
 
 class PickBoard : public BaseContainer {
 public:
+    /// Makes a target with `make`: the board nests it in its own scope.
     using TargetMaker = std::function<Ref<BoardTarget>(Clip& clip, int index)>;
 
     /// The targets are the children "mcTarget0", "mcTarget1" and so on of the scene's child of that name.

@@ -8,7 +8,7 @@
 //         atMidPoint("txt", [this, value] { showText("mcText.txtValue", MoneyFormatter::getFull(value)); });
 //     }
 //
-// Make targets with `BonusGame::addPart`, so that their callbacks end with the game.
+// Make targets with `BonusGame::addPart`, or have a PickBoard make them, so that their callbacks end with the game.
 #pragma once
 
 #include "platform/core/Signal.h"
