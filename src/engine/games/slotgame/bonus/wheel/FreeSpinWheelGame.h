@@ -2,7 +2,7 @@
 //
 // The scene's label "init" is where its wheel exists, and "stop" is where the intro ends. As it stands it plays the
 // usual wheel, whose number of spins also names their variant, and fades away before they begin; a game that differs
-// only in its press and its timing is a `WheelGameStyle`:
+// from it only in such settings as its press is a `WheelGameStyle`:
 //
 //     class OblundeBonus final : public FreeSpinWheelGame {
 //     public:
@@ -37,14 +37,14 @@ struct WheelGameStyle {
 
 class FreeSpinWheelGame : public BonusGame {
 public:
-    explicit FreeSpinWheelGame(Clip& scene, WheelGameStyle style = {});
-
     /// The bonus id of the variant that has that number of spins; -1 for a number that none has.
     static int bonusIdOf(int spins);
 
 protected:
     /// Whether the first free spin follows at once, or the free spins open with their own pop-up.
     enum class FirstSpin : std::uint8_t { AtOnce, AfterPopup };
+
+    explicit FreeSpinWheelGame(Clip& scene, WheelGameStyle style = {});
 
     std::vector<std::string> bonusSounds() const override { return WheelSoundsVO::SOUNDS(); }
     void onInit() override;
