@@ -10,9 +10,11 @@
 
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 
-namespace solvenna::engine {
-
+namespace solvenna {
 class BitmapTextField;
+}
+
+namespace solvenna::engine {
 
 class FreeSpinStartPopup : public CCollectFeaturePopupHandler {
 public:
