@@ -57,117 +57,121 @@ public:
 
     // The same from a sender: nothing goes once its scope has closed.
     static void sendUpCommonInfo(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpCommonInfo();
     }
     static void sendUpBalanceInfo(Owner sender, double balance = SESSION_BALANCE) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpBalanceInfo(balance);
     }
     static void sendOpenFreeSpins(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendOpenFreeSpins();
     }
     static void sendOpenBonus(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendOpenBonus();
     }
     static void sendUpBonusOrFreeSpinsBegin(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpBonusOrFreeSpinsBegin();
     }
     static void sendUpBonusOrFreeSpinsEnd(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpBonusOrFreeSpinsEnd();
     }
     static void sendUpGiftFreeSpinsRun(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpGiftFreeSpinsRun();
     }
     static void sendUpGiftFreeSpinsStartSpin(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpGiftFreeSpinsStartSpin();
     }
     static void sendUpFreeSpinsFinished(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpFreeSpinsFinished();
     }
     static void sendUpFreeSpinsCoupon(Owner sender, double win, const Coupon& coupon) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpFreeSpinsCoupon(win, coupon);
     }
     static void sendUpBonusGameFinished(Owner sender, double win, const Coupon& coupon) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpBonusGameFinished(win, coupon);
     }
     static void sendUpBigWin(Owner sender, double win, const Coupon& coupon, bool canDouble) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpBigWin(win, coupon, canDouble);
     }
     static void sendUpExtraBigWin(Owner sender, double win, const Coupon& coupon, bool canDouble) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpExtraBigWin(win, coupon, canDouble);
     }
     static void sendUpMegaBigWin(Owner sender, double win, const Coupon& coupon, bool canDouble) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpMegaBigWin(win, coupon, canDouble);
     }
     static void sendUpJackPotWon(Owner sender, double win) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpJackPotWon(win);
     }
     static void sendUpBadges(Owner sender, const std::string& badges) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpBadges(badges);
     }
     static void sendUpCoupon(Owner sender, std::string_view kind, const Coupon& coupon) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpCoupon(kind, coupon);
     }
     static void sendUpRunOutCoins(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpRunOutCoins();
     }
     static void sendUpNoCoins(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpNoCoins();
     }
     static void sendUpBuyCoinsOrReduceBet(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpBuyCoinsOrReduceBet();
     }
     static void sendUpMoneyError(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpMoneyError();
     }
     static void sendUpError(Owner sender, const std::string& text) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendUpError(text);
     }
     static void sendOpenGameOptions(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendOpenGameOptions();
     }
     static void sendShowFeatureBtn(Owner sender, bool visible) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendShowFeatureBtn(visible);
     }
     static void sendShowFeatureAni(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendShowFeatureAni();
     }
     static void sendGameParams(Owner sender, const Value& params) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendGameParams(params);
     }
     static void sendGameInitialized(Owner sender) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendGameInitialized();
     }
     static void sendDisableBuyBtn(Owner sender, bool disabled) {
-        if (!sender.scope().isClosed())
+        if (sends(sender))
             sendDisableBuyBtn(disabled);
     }
+
+private:
+    /// Whether the sender may still talk to the lobby: not once its scope has closed.
+    static bool sends(Owner sender);
 };
 
 } // namespace solvenna::engine

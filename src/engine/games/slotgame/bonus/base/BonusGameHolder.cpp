@@ -348,8 +348,8 @@ void BonusGameHolder::fadeAway(Seconds time) {
 void BonusGameHolder::dispose() {
     giveSlotBack();
     // No reply, timer or end of a sound may reach the game from here on, and a removed host neither starts a game nor
-    // takes an exit.
-    scope().close();
+    // takes an exit. The scope stays open for the game's last messages, and closes at the end.
+    scope().cancelAll();
     started_ = exiting_ = true;
     for (const auto& mixer : {bonusSounds_, unfadedSounds_}) {
         mixer->StopAll();
