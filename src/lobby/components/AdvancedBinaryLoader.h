@@ -29,6 +29,7 @@ protected:
     static int percentOf(const LoadProgress& progress);
 
     virtual std::string_view nameInErrors() const { return "AdvancedBinaryLoader"; }
+    virtual std::uint64_t replyBound() const { return ReplyBound::FILE; }
     bool isCritical() const { return type_ == TYPE_CRITICAL; }
 
 private:

@@ -28,6 +28,9 @@ public:
     void pause() override { paused_ = true; }
     void resume() override;
 
+protected:
+    std::uint64_t replyBound() const override { return ReplyBound::ARCHIVE; }
+
 private:
     void open(const Bytes& bytes);
     std::optional<std::size_t> findMarkedEntry() const;

@@ -95,6 +95,8 @@ public:
         set(CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
         set(CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        // A reply that announces more than it may carry is refused before its first byte.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
         if (isLoopback(request.url))
             set(CURLOPT_PROXY, "");
         if (request.method == HttpMethod::Post)
@@ -128,8 +130,13 @@ private:
         if (code == CURLE_OK)
             result =
                 LoadResult::answered(static_cast<int>(get<long>(CURLINFO_RESPONSE_CODE)), std::exchange(body_, {}));
+        else if (code == CURLE_FILESIZE_EXCEEDED)
+            result =
+                LoadResult::failed(LoadFailure::TooLarge, concat("The reply is larger than ", maxBytes_, " bytes"));
         else
             result = LoadResult::failed(failureOf(code), curl_easy_strerror(code));
+        // What came of a failed reply is not kept for as long as the transfer lives.
+        Bytes().swap(body_);
     }
 
     std::uint64_t maxBytes_;

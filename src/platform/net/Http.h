@@ -9,6 +9,16 @@ namespace solvenna {
 
 enum class HttpMethod { Get, Post, Head };
 
+/// The most that a reply of each kind may carry. Reading stops there, so a server cannot make the process grow past it.
+struct ReplyBound {
+    /// A server's answer, a page, a text file.
+    static constexpr std::uint64_t MESSAGE = 4ULL << 20;
+    /// One picture, sound or movie.
+    static constexpr std::uint64_t FILE = 16ULL << 20;
+    /// A content archive; the sample games' come to about 1 MB.
+    static constexpr std::uint64_t ARCHIVE = 64ULL << 20;
+};
+
 struct HttpRequest {
     /// Goes out as it stands: "//" in the path is kept, and it may carry a query of its own.
     std::string url;
@@ -17,7 +27,7 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     /// The request fails after this long without a byte moving. 0 waits for good.
     Seconds idleTimeout = 60s;
-    std::uint64_t maxReplyBytes = 512ULL << 20;
+    std::uint64_t maxReplyBytes = ReplyBound::MESSAGE;
 
     static HttpRequest get(std::string url, const UrlVariables& variables = {});
     static HttpRequest post(std::string url, const UrlVariables& variables = {});

@@ -58,12 +58,12 @@ public:
 
 class Network::LoadJob final : public Job {
 public:
-    LoadJob(Owner owner, const Network& network, std::unique_ptr<Transfer> transfer, Seconds idleTimeout,
+    LoadJob(Owner owner, const Network& network, std::unique_ptr<Transfer> transfer, const HttpRequest& request,
             DoneHandler onDone, ProgressHandler onProgress)
         : Job(owner),
           network_(network),
           transfer_(std::move(transfer)),
-          idleTimeout_(idleTimeout),
+          idleTimeout_(request.idleTimeout),
           lastMovement_(network.clock()),
           onDone_(std::move(onDone)),
           onProgress_(std::move(onProgress)) {}
@@ -198,16 +198,21 @@ Connection Network::send(Owner owner, const HttpRequest& request, DoneHandler on
     if (owner.scope().isClosed())
         return {};
     auto transfer = isHttpAddress(request.url) ? startTransfer(request) : refuse(request.url);
-    return add(make<LoadJob>(owner, *this, std::move(transfer), request.idleTimeout, std::move(onDone),
-                             std::move(onProgress)));
+    return add(make<LoadJob>(owner, *this, std::move(transfer), request, std::move(onDone), std::move(onProgress)));
 }
 
 Connection Network::load(Owner owner, std::string_view address, DoneHandler onDone, ProgressHandler onProgress) {
+    return load(owner, HttpRequest::get(std::string(address)), std::move(onDone), std::move(onProgress));
+}
+
+Connection Network::load(Owner owner, const HttpRequest& request, DoneHandler onDone, ProgressHandler onProgress) {
+    const std::string_view address = request.url;
     const std::optional<File> file = files_.fromUrl(address.substr(0, address.find('?')));
     if (!file)
-        return send(owner, HttpRequest::get(std::string(address)), std::move(onDone), std::move(onProgress));
-    return add(make<LoadJob>(owner, *this, std::make_unique<FileTransfer>(*file), 0s, std::move(onDone),
-                             std::move(onProgress)));
+        return send(owner, request, std::move(onDone), std::move(onProgress));
+    // A local file is read in one go, so no time-out applies.
+    return add(make<LoadJob>(owner, *this, std::make_unique<FileTransfer>(*file), HttpRequest{.idleTimeout = 0s},
+                             std::move(onDone), std::move(onProgress)));
 }
 
 Connection Network::connect(Owner owner, const std::string& host, int port, SocketHandlers handlers) {
