@@ -36,6 +36,7 @@ void AdvancedBinaryLoader::download(const std::string& url, RetryingFetcher::Han
     };
     HttpRequest request = HttpRequest::get(url_);
     request.maxReplyBytes = replyBound();
+    request.leastRate = LEAST_RATE;
     RetryingFetcher::start(this, std::move(request), {.tries = TRY_COUNT, .pause = DELAY_TIME, .opensLocalFiles = true},
                            std::move(handlers));
 }

@@ -19,6 +19,13 @@ struct ReplyBound {
     static constexpr std::uint64_t ARCHIVE = 64ULL << 20;
 };
 
+/// The slowest that a reply may come: over each window from its first byte, at least so many bytes a second on average.
+struct LeastRate {
+    /// 0 allows any rate.
+    double bytesPerSecond = 0;
+    Seconds window = 30s;
+};
+
 struct HttpRequest {
     /// Goes out as it stands: "//" in the path is kept, and it may carry a query of its own.
     std::string url;
@@ -27,6 +34,8 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     /// The request fails after this long without a byte moving. 0 waits for good.
     Seconds idleTimeout = 60s;
+    /// Below it, the request fails as timed out.
+    LeastRate leastRate = {};
     std::uint64_t maxReplyBytes = ReplyBound::MESSAGE;
 
     static HttpRequest get(std::string url, const UrlVariables& variables = {});

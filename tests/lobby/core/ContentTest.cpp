@@ -124,6 +124,23 @@ TEST_F(ContentTest, AFailedArchiveIsNotRecordedAsDone) {
     EXPECT_THAT(errorTexts.at(0), testing::MatchesRegex("new ZipFile error .*en_core.zip bytes length6 .*"));
 }
 
+TEST_F(ContentTest, ATricklingArchiveServerEndsLikeOneThatNeverAnswersAndTheNextStartDownloads) {
+    receiveAccount();
+    runFor(1s);
+    // Half a byte a second never lets the idle time-out fire.
+    serve("en_151.zip", {.body = Bytes(100'000, 'x'), .duration = 200'000s});
+    loader().addGameToQueue(151);
+    runFor(20min);
+    EXPECT_EQ(sent("en_151.zip").size(), 30U);
+    EXPECT_THAT(shown(), Contains("alertconnectionLost"));
+
+    startLobby();
+    receiveAccount();
+    loader().addGameToQueue(152);
+    runFor(3s);
+    EXPECT_TRUE(loader().haveGame("games/b/config"));
+}
+
 TEST_F(ContentTest, AVersionFileThatIsNoNumberSavesNothing) {
     serveFile("/ver.txt", "<html>");
     receiveAccount();
