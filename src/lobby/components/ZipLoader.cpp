@@ -34,6 +34,11 @@ void ZipLoader::open(const Bytes& bytes) {
         logFailure(error.what());
         return end(false);
     }
+    if (const std::uint64_t free = runtime().files().freeSpace(); zipFile_->unpackedSize() > free) {
+        alertNoSpace();
+        logFailure(concat("it unpacks to ", zipFile_->unpackedSize(), " bytes, and ", free, " are free"));
+        return end(false);
+    }
     markedEntry_ = findMarkedEntry();
     if (!paused_)
         step();
@@ -94,11 +99,15 @@ bool ZipLoader::write(std::size_t index) {
     } else if (runtime().files().freeSpace() >= entry.size) {
         target->write(zipFile_->read(index));
     } else {
-        getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CASUAL,
-                                                    LocaleManager::getString(LocalDef::MAIN_ERROR_NO_SPACE));
+        alertNoSpace();
         return false;
     }
     return true;
+}
+
+void ZipLoader::alertNoSpace() const {
+    getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CASUAL,
+                                                LocaleManager::getString(LocalDef::MAIN_ERROR_NO_SPACE));
 }
 
 void ZipLoader::releaseMarkedFile() const {

@@ -38,6 +38,7 @@ private:
     bool proccessEntry();
     bool write(std::size_t index);
     void releaseMarkedFile() const;
+    void alertNoSpace() const;
     void report(double percent) const;
     void logFailure(std::string_view cause) const;
     void end(bool succeeded);

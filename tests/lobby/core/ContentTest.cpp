@@ -20,6 +20,7 @@ namespace solvenna::lobby {
 namespace {
 
 using test::makeZip;
+using testing::AllOf;
 
 const std::string MOVIE = R"({"root": [{"rect": [0, 0, 10, 10], "fill": "#fff"}]})";
 
@@ -124,6 +125,33 @@ TEST_F(ContentTest, AFailedArchiveIsNotRecordedAsDone) {
     EXPECT_THAT(errorTexts.at(0), testing::MatchesRegex("new ZipFile error .*en_core.zip bytes length6 .*"));
 }
 
+TEST_F(ContentTest, AnArchiveThatNoContentLooksLikeIsRefusedBeforeWritingAndTheQueueGoesOn) {
+    struct Case {
+        const char* cause;
+        Bytes archive;
+        std::uint64_t freeSpace = 1 << 30;
+    };
+    const Bytes config = "<game/>";
+    const std::vector<Case> cases = {
+        {"unpacks to more than", makeZip({{"games/a/config.xml", config}, {"games/a/zeros", Bytes(8 << 20, '\0')}})},
+        {"are free", makeZip({{"games/a/config.xml", config}, {"games/a/art", Bytes(6000, 'x')}}), 5000},
+    };
+    receiveAccount();
+    for (const Case& hostile : cases) {
+        serveFile("en_151.zip", hostile.archive);
+        sim().files().setFreeSpace(hostile.freeSpace);
+        errorTexts.clear();
+        loader().addGameToQueue(151);
+        loader().addGameToQueue(152);
+        runFor(3s);
+        EXPECT_FALSE(content("games/a").exists()) << hostile.cause;
+        EXPECT_TRUE(loader().haveGame("games/b/config")) << hostile.cause;
+        EXPECT_THAT(errorTexts, Contains(AllOf(StartsWith("new ZipFile error http"), HasSubstr("en_151.zip"),
+                                               HasSubstr(hostile.cause))));
+        loader().removeGame("games/b/config");
+    }
+}
+
 TEST_F(ContentTest, ATricklingArchiveServerEndsLikeOneThatNeverAnswersAndTheNextStartDownloads) {
     receiveAccount();
     runFor(1s);
@@ -179,11 +207,13 @@ TEST_F(ContentTest, AChangedAddressEmptiesOnlyThisLanguagesFolder) {
 TEST_F(ContentTest, AnArchiveStaysInItsFolderAndStopsWhenSpaceRunsOut) {
     serveFile("a.zip",
               makeZip({{"../escaped", "x"}, {"game/config.xml", "x"}, {"big", Bytes(5000, 'x')}, {"after", "x"}}));
-    sim().files().setFreeSpace(1000);
     std::optional<bool> outcome;
     const auto job = make<ZipLoader>(this, content());
     job->addTempFile("game/config");
     job->load("http://host/a.zip", [&](bool succeeded) { outcome = succeeded; });
+    // The space runs out while the archive is unpacked.
+    ASSERT_TRUE(runUntil([&] { return content("game/config.xml.temp").exists(); }));
+    sim().files().setFreeSpace(1000);
     runFor(1s);
 
     EXPECT_EQ(outcome, false);

@@ -40,6 +40,10 @@ TEST(ZipArchive, NamesWhyItRefuses) {
     expectRefusal(good, "unpacks to more", {.totalBytes = 9999});
 }
 
+TEST(ZipArchive, RefusesWhatNoContentLooksLike) {
+    expectRefusal(makeZip({{"zeros", Bytes(8 << 20, '\0')}}), "unpacks to more than");
+}
+
 TEST(ZipArchive, DistrustsTheDeclaredSize) {
     constexpr std::size_t SIZE_FIELD = 24;
     Bytes bytes = makeZip({{"bomb", LONG_TEXT}});
