@@ -18,7 +18,8 @@ struct ZipEntry {
 };
 
 struct ZipLimits {
-    std::size_t entries = 50'000;
+    /// A sample game has about 100, and each takes a step of its own to unpack.
+    std::size_t entries = 2'000;
     std::uint64_t entryBytes = 256ULL << 20;
     std::uint64_t totalBytes = 2ULL << 30;
     /// Unpacked to packed size, which art and sound keep near 1 and which only a bomb of repeated bytes reaches.

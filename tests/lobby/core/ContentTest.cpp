@@ -132,7 +132,11 @@ TEST_F(ContentTest, AnArchiveThatNoContentLooksLikeIsRefusedBeforeWritingAndTheQ
         std::uint64_t freeSpace = 1 << 30;
     };
     const Bytes config = "<game/>";
+    std::vector<std::pair<std::string, Bytes>> entries = {{"games/a/config.xml", config}};
+    for (int index = 0; index < 2000; ++index)
+        entries.emplace_back(concat("games/a/", index), "");
     const std::vector<Case> cases = {
+        {"more than 2000 entries", makeZip(entries)},
         {"unpacks to more than", makeZip({{"games/a/config.xml", config}, {"games/a/zeros", Bytes(8 << 20, '\0')}})},
         {"are free", makeZip({{"games/a/config.xml", config}, {"games/a/art", Bytes(6000, 'x')}}), 5000},
     };
