@@ -3,6 +3,7 @@
 #include "lobby/def/MsgDef.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::lobby {
@@ -123,6 +124,8 @@ void ZipLoader::report(double percent) const {
 }
 
 void ZipLoader::logFailure(std::string_view cause) const {
+    // The bus drops its error texts, and a player who taps the game again would see it fail again without a trace.
+    logLine(concat("Cannot unpack the archive ", getUrl(), ": ", cause));
     dispatch(MsgDef::LOG_ERROR, concat("new ZipFile error ", getUrl(), " bytes length", archiveSize_, " ", cause));
 }
 

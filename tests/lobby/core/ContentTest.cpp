@@ -156,6 +156,29 @@ TEST_F(ContentTest, AnArchiveThatNoContentLooksLikeIsRefusedBeforeWritingAndTheQ
     }
 }
 
+TEST_F(ContentTest, ABrokenGameArchiveIsLoggedWithItsCauseAndLeavesTheGameToBeAskedForAgain) {
+    Bytes damaged = makeZip({{"games/a/config.xml", Bytes(100, 'x')}});
+    damaged[damaged.find("config.xml") + 12] ^= 0x55;
+    const std::vector<std::pair<Bytes, const char*>> cases = {
+        {"<html>Not found</html>", "Not a zip archive"},
+        {damaged, "damaged"},
+        {makeZip({{"games/a/link", "/etc"}, {"games/a/link/passwd", "x"}, {"games/a/config.xml", "<game/>"}}),
+         "games/a/link"},
+    };
+    receiveAccount();
+    runFor(1s);
+    for (const auto& [archive, cause] : cases) {
+        serveFile("en_151.zip", archive);
+        const long ended = timesHeard(MsgDef::GAME_RESOURCES_LOADED);
+        loader().addGameToQueue(151, true);
+        runFor(2s);
+        EXPECT_EQ(timesHeard(MsgDef::GAME_RESOURCES_LOADED), ended + 1) << cause;
+        EXPECT_FALSE(loader().haveGame("games/a/config")) << cause;
+        EXPECT_THAT(logLines(), Contains(AllOf(StartsWith("Cannot unpack the archive http"), HasSubstr("en_151.zip"),
+                                               HasSubstr(cause))));
+    }
+}
+
 TEST_F(ContentTest, ATricklingArchiveServerEndsLikeOneThatNeverAnswersAndTheNextStartDownloads) {
     receiveAccount();
     runFor(1s);
