@@ -12,11 +12,11 @@ enum class HttpMethod { Get, Post, Head };
 /// The most that a reply of each kind may carry. Reading stops there, so a server cannot make the process grow past it.
 struct ReplyBound {
     /// A server's answer, a page, a text file.
-    static constexpr std::uint64_t MESSAGE = 4ULL << 20;
-    /// One picture, sound or movie.
-    static constexpr std::uint64_t FILE = 16ULL << 20;
+    static constexpr std::uint64_t MESSAGE = 2ULL << 20;
+    /// One picture, sound or movie; the lobby loads several at once.
+    static constexpr std::uint64_t FILE = 4ULL << 20;
     /// A content archive; the sample games' come to about 1 MB.
-    static constexpr std::uint64_t ARCHIVE = 64ULL << 20;
+    static constexpr std::uint64_t ARCHIVE = 16ULL << 20;
 };
 
 /// The slowest that a reply may come: over each window from its first byte, at least so many bytes a second on average.

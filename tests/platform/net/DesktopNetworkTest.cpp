@@ -38,18 +38,25 @@ void resetPeakResident() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// Serves FLOOD bytes, with its size announced or in chunks, and stops when the client hangs up.
+/// Blocks of BLOCK bytes, each of a letter of its own, so that a piece lost or out of place shows.
+constexpr std::size_t BLOCK = 100'000;
+Bytes block(std::size_t offset, std::size_t length) {
+    return Bytes(length, static_cast<char>('a' + offset / BLOCK % 26));
+}
+
+/// Serves FLOOD bytes, or `size`, announced or in chunks, and stops when the client hangs up.
 void flood(const Request& request, Response& response) {
-    static const Bytes chunk(1 << 20, 'x');
-    const auto write = [](std::size_t offset, httplib::DataSink& sink) {
-        return sink.write(chunk.data(), std::min(chunk.size(), FLOOD - offset));
+    const std::size_t size = request.has_param("size") ? std::stoul(request.get_param_value("size")) : FLOOD;
+    const auto write = [size](std::size_t offset, httplib::DataSink& sink) {
+        const Bytes bytes = block(offset, std::min(BLOCK, size - offset));
+        return sink.write(bytes.data(), bytes.size());
     };
     if (request.has_param("announced"))
         return response.set_content_provider(
-            FLOOD, "text/plain",
+            size, "text/plain",
             [write](std::size_t offset, std::size_t, httplib::DataSink& sink) { return write(offset, sink); });
-    response.set_chunked_content_provider("text/plain", [write](std::size_t offset, httplib::DataSink& sink) {
-        if (offset < FLOOD)
+    response.set_chunked_content_provider("text/plain", [write, size](std::size_t offset, httplib::DataSink& sink) {
+        if (offset < size)
             return write(offset, sink);
         sink.done();
         return true;
@@ -156,6 +163,18 @@ TEST_F(DesktopNetworkTest, AFloodStopsAtTheBoundOfItsKindAndIsNotKept) {
         EXPECT_EQ(result.failure, LoadFailure::TooLarge) << flooded.request.url;
         EXPECT_THAT(result.error, HasSubstr(concat(flooded.bound, " bytes")));
         EXPECT_LT(peakResidentBytes() - before, FLOOD_GROWTH) << flooded.request.url;
+    }
+}
+
+TEST_F(DesktopNetworkTest, AReplyOfManyPiecesComesWholeAndInOrder) {
+    constexpr std::size_t SIZE = 3 * (1 << 20) + 5;
+    Bytes expected;
+    for (std::size_t offset = 0; offset < SIZE; offset += BLOCK)
+        expected += block(offset, std::min(BLOCK, SIZE - offset));
+    for (const char* how : {"", "&announced=1"}) {
+        const LoadResult result =
+            fetch({.url = url(concat("/flood?size=", SIZE, how)), .maxReplyBytes = ReplyBound::FILE});
+        EXPECT_TRUE(result.body == expected) << how << " gave " << result.body.size() << " bytes";
     }
 }
 
