@@ -1,0 +1,153 @@
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/features/epsworth/EpsworthFireballFeature.h"
+#include "engine/games/slotgame/features/epsworth/EpsworthUtils.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "platform/core/Strings.h"
+#include "support/engine/FeatureTest.h"
+
+namespace solvenna::test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Fireball = EpsworthFireballFeature;
+
+constexpr const char* CONFIG = "test/epsworth/config";
+constexpr int ON_REGULAR_SPINS = 3;
+/// The cells of the fourth reel.
+constexpr int FEATURE_CELL = 3 * 3;
+
+TEST(EpsworthUtils, ReadTheNumberThatEndsAName) {
+    EXPECT_EQ(EpsworthUtils::getIntPostfixFromName("mcPiece_12"), 12);
+    EXPECT_EQ(EpsworthUtils::getIntPostfixFromName("mcPiece_0"), 0);
+    EXPECT_EQ(EpsworthUtils::getIntPostfixFromName("7"), 7);
+    EXPECT_EQ(EpsworthUtils::getIntPostfixFromName("mcPiece_"), -1);
+    EXPECT_EQ(EpsworthUtils::getIntPostfixFromName(""), -1);
+}
+
+TEST(EpsworthFireball, TargetsTheMostFrequentNewSymbolAndOfEqualOnesTheLastToGetThere) {
+    const std::vector<int> wheel{5, 7, 7, 5, 9, 9, 9, 9, 9};
+    EXPECT_EQ(Fireball::chooseTargetSymbol({0, 1, 2, 3}, wheel), 5);
+    EXPECT_EQ(Fireball::chooseTargetSymbol({1, 0, 3}, wheel), 5);
+    EXPECT_EQ(Fireball::chooseTargetSymbol({2}, wheel), 7);
+    EXPECT_EQ(Fireball::chooseTargetSymbol({0, 4, 5}, wheel), 9);
+    EXPECT_EQ(Fireball::chooseTargetSymbol({}, wheel), 0);
+}
+
+class EpsworthTest : public FeatureTest {
+protected:
+    /// Notes each cell that a piece changes, with the frame at which it does.
+    void watchPieces() {
+        spy().onMessage = [this](const Envelope& msg) {
+            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+                changes.push_back({change->index, change->symbol, frameNow()});
+            if (msg.is(MessagesVO::END_SLOTS))
+                ++spinEnds;
+            return 0;
+        };
+    }
+
+    long frameNow() { return std::lround(sim().loop().now().count() * sim().loop().frameRate()); }
+
+    Fireball& fireball() { return *findModule<Fireball>(); }
+
+    /// The eruption symbol in that row of the fourth reel.
+    static std::map<int, int> eruptionAt(int row) { return {{FEATURE_CELL + row, Fireball::ERUPTION_SYMBOL}}; }
+
+    struct Change {
+        int cell;
+        int symbol;
+        long frame;
+    };
+    std::vector<Change> changes;
+    int spinEnds = 0;
+};
+
+TEST_F(EpsworthTest, AnEruptionAsksOnceAndTurnsTheChangedCellsIntoTheTargetPieceByPiece) {
+    start(CONFIG);
+    watchPieces();
+    scriptSpin({.cells = eruptionAt(1), .bonusId = ON_REGULAR_SPINS});
+    std::map<int, int> after = eruptionAt(1);
+    for (const int cell : {0, 4, 8, 12, 13, 14})
+        after[cell] = 8;
+    scriptStep({.cells = after, .win = 40}, R"({"win": 40})"_value);
+    spin();
+    EXPECT_TRUE(fireball().isActive());
+    EXPECT_TRUE(slotServer().GetBonusPosition().empty()) << "the win display shows no bonus cells";
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE),
+              CCollectFeaturePopupHandlerMessages::HOLD_FOR_ANIMATION);
+    waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
+    EXPECT_EQ(requests("bonus").size(), 1U);
+    EXPECT_EQ(requests("bonus").front()["options"].text(), "0");
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+    EXPECT_EQ(fireball().targetSymbolId(), 8);
+    EXPECT_THAT(fireball().targetSymbolsIdx(), ElementsAre(0, 4, 8, 12, 13, 14));
+    ASSERT_EQ(changes.size(), 6U);
+    for (std::size_t piece = 0; piece < changes.size(); ++piece) {
+        EXPECT_EQ(changes[piece].cell, std::vector<int>({0, 4, 8, 12, 13, 14})[piece]);
+        EXPECT_EQ(changes[piece].symbol, 8);
+        EXPECT_EQ(changes[piece].frame - changes[0].frame, 9 * static_cast<long>(piece)) << "a piece every 9 frames";
+    }
+    EXPECT_FALSE(shared().isFeatureActive);
+    runUntilIdle();
+    expectSettled();
+    EXPECT_EQ(shownSymbols(), slotServer().GetWheel());
+}
+
+TEST_F(EpsworthTest, AReplyThatChangesNothingStillEndsTheFireball) {
+    start(CONFIG);
+    watchPieces();
+    scriptSpin({.cells = eruptionAt(0), .bonusId = ON_REGULAR_SPINS});
+    scriptStep({.cells = eruptionAt(0)}, R"({"win": 0})"_value);
+    spin();
+    waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
+    EXPECT_THAT(changes, IsEmpty());
+    EXPECT_FALSE(shared().isFeatureActive);
+    runUntilIdle();
+    expectSettled();
+}
+
+TEST_F(EpsworthTest, StartsOnlyForItsBonusWithTheEruptionInTheTopRowsOfTheFourthReel) {
+    const struct {
+        std::map<int, int> cells;
+        int bonusId;
+    } CASES[] = {
+        {{{2 * 3, Fireball::ERUPTION_SYMBOL}}, ON_REGULAR_SPINS},
+        {eruptionAt(1), 0},
+        {{}, ON_REGULAR_SPINS},
+    };
+    for (const auto& [cells, bonusId] : CASES) {
+        start(CONFIG);
+        scriptSpin({.cells = cells, .bonusId = bonusId});
+        spin();
+        runFor(2s);
+        EXPECT_FALSE(fireball().isActive());
+        EXPECT_THAT(requests("bonus"), IsEmpty());
+        if (bonusId == ON_REGULAR_SPINS) {
+            EXPECT_TRUE(slotServer().GetBonusPosition().empty()) << "its bonus cells are never shown";
+        }
+        unload();
+    }
+}
+
+TEST_F(EpsworthTest, AnUnfinishedFireballIsAskedForAtOnceOnReturn) {
+    std::vector<int> wheels = windowOf({.cells = eruptionAt(2)});
+    Value list = Value::array();
+    for (const int symbol : wheels)
+        list.push(symbol);
+    scriptRestore(ON_REGULAR_SPINS, 1, Value::object({{"data", Value::object({{"wheels", list}})}}));
+    std::map<int, int> after = eruptionAt(2);
+    after[0] = 9;
+    scriptStep({.cells = after, .win = 10}, R"({"win": 10})"_value);
+    start(CONFIG);
+    waitFor([this] { return requests("bonus").size() == 1; }, "the request", 5s);
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+    waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
+    runUntilIdle();
+    expectSettled();
+}
+
+} // namespace
+} // namespace solvenna::test
