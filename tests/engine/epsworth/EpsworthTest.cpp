@@ -132,6 +132,27 @@ TEST_F(EpsworthTest, StartsOnlyForItsBonusWithTheEruptionInTheTopRowsOfTheFourth
     }
 }
 
+TEST_F(EpsworthTest, InsideFreeSpinsItTakesTheRunsStepAndHandsTheNextOneBack) {
+    start(CONFIG);
+    watchPieces();
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 4});
+    std::map<int, int> after = eruptionAt(0);
+    after[1] = 9;
+    scriptStep({.cells = eruptionAt(0), .bonusId = Fireball::FEATURE_ON_FREE_SPINS_ID});
+    scriptStep({.cells = after}, R"({"win": 0, "counter": 3})"_value);
+    scriptStep();
+    scriptStep();
+    spin();
+    press("ButtonStart");
+    waitFor([this] { return fireball().isActive(); }, "the fireball", 30s);
+    waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
+    ASSERT_EQ(changes.size(), 1U);
+    EXPECT_EQ(changes[0].cell, 1);
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3, 4));
+}
+
 TEST_F(EpsworthTest, AnUnfinishedFireballIsAskedForAtOnceOnReturn) {
     std::vector<int> wheels = windowOf({.cells = eruptionAt(2)});
     Value list = Value::array();

@@ -5,10 +5,13 @@ local slot = import 'kit/slot/slot.libsonnet';
 
 local square(size, fill) = { rect: kit.box(size, size), fill: fill };
 
-slot.variant(import 'games/152/game.libsonnet', 'epsworth', {
+local original = import 'games/152/game.libsonnet';
+
+slot.variant(original, 'epsworth', {
   bonuses: [{ id: id, type: 'freeSpin' } for id in [2, 10]] + [{ id: id, type: 'feature' } for id in [3, 4]],
   assets+: {
     EpsworthFireballFeature: [],
+    FreeRotationResults: original.assets.GiftRotationResults,
     mcSmallBall: { frames: 10, labels: { loop: 5 }, children: [square(30, '#f80')] },
   } + {
     ['mcMeteor_' + row]: { frames: 20, labels: { eruption: 10 }, children: [square(60, '#f40')] }
