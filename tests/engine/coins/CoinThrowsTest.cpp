@@ -1,4 +1,5 @@
 #include "engine/Tweens.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/coins/CoinThrowsFeature.h"
 #include "engine/games/slotgame/features/flight/FlightPath.h"
@@ -245,6 +246,27 @@ TEST_F(CoinThrowsTest, TwoCoinsOnTheFirstReelAloneAreAThrow) {
     playThrow();
     EXPECT_EQ(events.size(), 4U);
     finishFreeSpins();
+}
+
+TEST_F(CoinThrowsTest, KevanthesResumedRunShowsItsRestoredWildsAsTheVariantsAndAGiftRunHasNone) {
+    addAsset("KevantheCoinsFeature");
+    start(CONFIG);
+    std::vector<std::string> changed;
+    spy().onMessage = [&](const Envelope& msg) {
+        if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            changed.push_back(concat(change->index, "=", change->symbol));
+        if (const auto* swap = msg.as(SlotMoverMessages::CHANGE_REEL_SYMBOLS))
+            changed.push_back(concat("strips ", swap->from, ">", swap->to));
+        return 0;
+    };
+    slotServer().LastSpin = R"({"bonus": {"restore": {"counter": 2}}})"_value;
+    std::vector<int> wheel = FeatureTest::windowOf({});
+    wheel[4] = CoinThrowsFeature::SYMBOL_WILD;
+    wheel[11] = 18;
+    slotServer().SetWheel(wheel);
+    for (const char* bonusId : {"3", "10"})
+        feature().ProcessMessage({MessagesVO::START_FREE_ROTAION, std::string(bonusId)});
+    EXPECT_THAT(changed, ElementsAre("4=14", "11=14", "strips 1>14"));
 }
 
 } // namespace

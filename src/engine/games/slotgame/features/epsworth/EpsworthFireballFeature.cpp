@@ -315,8 +315,10 @@ void EpsworthFireballFeature::showFlyingPieces() {
         auto* piece = pieces->childAt(index).as<Clip>();
         if (piece != nullptr && changed.contains(EpsworthUtils::getIntPostfixFromName(piece->name())))
             kept.emplace_back(piece);
-        else if (pieces->numChildren() > static_cast<int>(changed.size()))
+        else if (pieces->numChildren() > static_cast<int>(changed.size())) {
+            pieces->childAt(index).setVisible(false);
             pieces->childAt(index).removeFromParent();
+        }
     }
     std::ranges::sort(kept, {},
                       [](const Ref<Clip>& piece) { return EpsworthUtils::getIntPostfixFromName(piece->name()); });
