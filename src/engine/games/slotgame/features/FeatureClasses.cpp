@@ -41,29 +41,25 @@ namespace solvenna::engine {
 
 namespace {
 
-/// Gives a feature whichever of these lists of arguments its constructor takes.
+/// A feature takes what it needs of the running slot from the context; one that needs none of it takes nothing.
 template <class Feature>
 Ref<CModule> construct(const FeatureContext& context) {
-    CSlots& reels = context.reelsView;
-    Container& layer = *context.layer;
-    if constexpr (requires { Feature(context); })
+    if constexpr (std::is_constructible_v<Feature, const FeatureContext&>)
         return make<Feature>(context);
-    else if constexpr (requires { Feature(reels, layer); })
-        return make<Feature>(reels, layer);
-    else if constexpr (requires { Feature(reels, *context.hudController, layer); })
-        return make<Feature>(reels, *context.hudController, layer);
-    else if constexpr (requires { Feature(layer, *context.hudView, reels); })
-        return make<Feature>(layer, *context.hudView, reels);
-    else if constexpr (requires { Feature(Value(), *context.hudView); })
-        return make<Feature>(Value(), *context.hudView);
-    else if constexpr (requires { Feature(context.bonusId, reels); })
-        return make<Feature>(context.bonusId, reels);
-    else if constexpr (requires { Feature(layer); })
-        return make<Feature>(layer);
-    else if constexpr (requires { Feature(reels); })
-        return make<Feature>(reels);
     else
         return make<Feature>();
+}
+
+// The bonus host and the free-spin mode are the slot's own, made through this table all the same.
+
+template <>
+Ref<CModule> construct<BonusGameHolder>(const FeatureContext& context) {
+    return make<BonusGameHolder>(*context.layer, *context.hudView, context.reelsView);
+}
+
+template <>
+Ref<CModule> construct<CExtraFreeRotation>(const FeatureContext& context) {
+    return make<CExtraFreeRotation>(Value(), *context.hudView);
 }
 
 } // namespace

@@ -2,25 +2,18 @@
 
 #include "engine/core/components/BitmapTextField.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 #include "engine/games/slotgame/features/base/RunStart.h"
-#include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {
 
-FreeSpinStartPopup::FreeSpinStartPopup() = default;
+FreeSpinStartPopup::FreeSpinStartPopup(CCollectFeaturePopupHandler& feature) : feature_(feature) {}
 FreeSpinStartPopup::~FreeSpinStartPopup() = default;
 
-int FreeSpinStartPopup::ProcessMessage(const Envelope& msg) {
-    if (msg.is(MessagesVO::START_SLOTS))
-        remove();
-    return msg.is(MessagesVO::START_SLOTS);
-}
-
-void FreeSpinStartPopup::remove() {
+void FreeSpinStartPopup::releaseTexts() {
     for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
         text->dispose();
-    CCollectFeaturePopupHandler::remove();
 }
 
 int FreeSpinStartPopup::grantSpins(int spins) {
@@ -29,10 +22,10 @@ int FreeSpinStartPopup::grantSpins(int spins) {
     return granted;
 }
 
-Clip& FreeSpinStartPopup::openPopup(bool useAlternative) {
-    showPopup(useAlternative);
-    enableMouse(true);
-    return _popup->GetPopupSprite();
+Clip& FreeSpinStartPopup::open(bool useAlternative) {
+    feature_.showPopup(useAlternative);
+    feature_.enableMouse(true);
+    return feature_._popup->GetPopupSprite();
 }
 
 Clip* FreeSpinStartPopup::showVariant(Clip& popup, std::string_view name, int frame) {
@@ -48,12 +41,15 @@ void FreeSpinStartPopup::showText(Container* holder, std::string_view name, std:
 }
 
 void FreeSpinStartPopup::awaitStart(std::string_view buttonName) {
-    const auto start = [this] { SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_FREESPIN); };
-    if (DisplayObject* button = _popup->GetPopupSprite().find(buttonName))
-        button->onClick(*_popup, start);
+    CCollectedPopup& popup = *feature_._popup;
+    const auto start = [this] {
+        feature_.SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_FREESPIN);
+    };
+    if (DisplayObject* button = popup.GetPopupSprite().find(buttonName))
+        button->onClick(popup, start);
     else
-        skipWait(concat("button ", buttonName), *_popup, start);
-    SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+        skipWait(concat("button ", buttonName), popup, start);
+    feature_.SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
 }
 
 } // namespace solvenna::engine

@@ -1,43 +1,58 @@
-// The base of features that open a run of free spins with a pop-up of their own. The first spin closes it.
+// The pop-up with which a feature opens a run of free spins: the feature's collected pop-up, with a count and a start
+// button. The feature holds one as a member, gives its texts back as it removes the pop-up, and removes that at the
+// first spin.
 //
 //     if (msg.is(MessagesVO::START_FREE_ROTAION) && !RunStart::isResumed()) {
-//         Clip* content = showVariant(openPopup(), "mcContent", 2);
-//         showText(content, "txtCount", concat(grantSpins(15)));
-//         awaitStart("btnStart");
+//         Clip* content = FreeSpinStartPopup::showVariant(startPopup_.open(), "mcContent", 2);
+//         startPopup_.showText(content, "txtCount", concat(FreeSpinStartPopup::grantSpins(15)));
+//         startPopup_.awaitStart("btnStart");
+//     } else if (msg.is(MessagesVO::START_SLOTS)) {
+//         remove(); // whose override calls startPopup_.releaseTexts()
 //     }
-//     return FreeSpinStartPopup::ProcessMessage(msg);
 #pragma once
 
-#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
+#include "platform/core/Object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvenna {
+class Clip;
+class Container;
+} // namespace solvenna
 
 namespace solvenna::engine {
 
 class BitmapTextField;
+class CCollectFeaturePopupHandler;
 
-class FreeSpinStartPopup : public CCollectFeaturePopupHandler {
+class FreeSpinStartPopup {
 public:
     /// For a run whose length nobody knows.
     static constexpr int FALLBACK_SPINS = 10;
 
-    FreeSpinStartPopup();
-    ~FreeSpinStartPopup() override;
+    explicit FreeSpinStartPopup(CCollectFeaturePopupHandler& feature);
+    ~FreeSpinStartPopup();
+    FreeSpinStartPopup(const FreeSpinStartPopup&) = delete;
+    FreeSpinStartPopup& operator=(const FreeSpinStartPopup&) = delete;
 
-    int ProcessMessage(const Envelope& msg) override;
-    void remove() override;
-
-protected:
     /// Fixes the length of the run that is starting, and gives it. Never 0, with which the run would end unplayed.
     static int grantSpins(int spins);
 
-    Clip& openPopup(bool useAlternative = false);
+    /// The feature's collected pop-up, shown and open to the pointer.
+    Clip& open(bool useAlternative = false);
     /// Stops the pop-up's child of that name on a frame. Null without such a child.
     static Clip* showVariant(Clip& popup, std::string_view name, int frame);
     /// Until the pop-up closes. A missing holder or field is skipped.
     void showText(Container* holder, std::string_view name, std::string text);
     /// Disables the HUD, so that only this button of the pop-up starts the spins. Without it they start by themselves.
     void awaitStart(std::string_view buttonName);
+    /// Gives the texts back to the art, for the feature's `remove`.
+    void releaseTexts();
 
 private:
+    CCollectFeaturePopupHandler& feature_;
     std::vector<Ref<BitmapTextField>> texts_;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/features/base/CellOverlays.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr std::string_view CLOCK_FEATURE_ANIM_CLASS_NAME = "ClockFeature";
     static constexpr int FREE_SPINS_COUNT = 12;
 
-    explicit ClockFeature(CSlots& reelsView) : _replaceItems(reelsView) {}
+    explicit ClockFeature(const FeatureContext& context) : _replaceItems(context.reelsView) {}
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

@@ -32,8 +32,8 @@ Ref<IWinText> addWholeAmount(Updater& updater, Clip& hud, std::string_view name)
 
 } // namespace
 
-VariantRespinFeature::VariantRespinFeature(std::string bonusId, CSlots& reelsView, const RespinTraits& traits)
-    : StagedRespinFeature(std::move(bonusId), reelsView), traits_(traits) {}
+VariantRespinFeature::VariantRespinFeature(const FeatureContext& context, const RespinTraits& traits)
+    : StagedRespinFeature(context), traits_(traits) {}
 
 void VariantRespinFeature::init() {
     StagedRespinFeature::init();

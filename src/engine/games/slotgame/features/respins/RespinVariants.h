@@ -34,7 +34,7 @@ struct RespinTraits {
 
 class VariantRespinFeature : public StagedRespinFeature {
 public:
-    VariantRespinFeature(std::string bonusId, CSlots& reelsView, const RespinTraits& traits);
+    VariantRespinFeature(const FeatureContext& context, const RespinTraits& traits);
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
@@ -73,8 +73,7 @@ private:
 template <RespinTraits TRAITS>
 class RespinVariant : public VariantRespinFeature {
 public:
-    RespinVariant(std::string bonusId, CSlots& reelsView)
-        : VariantRespinFeature(std::move(bonusId), reelsView, TRAITS) {}
+    explicit RespinVariant(const FeatureContext& context) : VariantRespinFeature(context, TRAITS) {}
 };
 
 struct VormandaRespinFeature final : RespinVariant<RespinTraits{.hasBackground = true, .hasFrame = true}> {

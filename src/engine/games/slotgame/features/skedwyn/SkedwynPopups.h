@@ -1,21 +1,25 @@
 // Opens each of Skedwyn's four kinds of free spins with its count and multiplier, which the run then uses.
 #pragma once
 
+#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
 
 namespace solvenna::engine {
 
-class SkedwynPopups final : public FreeSpinStartPopup {
+class SkedwynPopups final : public CCollectFeaturePopupHandler {
 public:
     /// The bonus ids that have a pop-up, one for each frame of its content.
     static constexpr int FIRST_BONUS_ID = 5;
     static constexpr int LAST_BONUS_ID = 8;
 
     int ProcessMessage(const Envelope& msg) override;
+    void remove() override;
 
 private:
     void showFreeRotationPopup(int bonusId);
     static void takeRestoredCounts();
+
+    FreeSpinStartPopup startPopup_{*this};
 };
 
 } // namespace solvenna::engine

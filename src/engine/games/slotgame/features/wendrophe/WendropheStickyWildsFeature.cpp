@@ -16,8 +16,8 @@ constexpr StickyWildsRules RULES = [] {
 
 } // namespace
 
-WendropheStickyWildsFeature::WendropheStickyWildsFeature(CSlots& reelsView, Container& layer)
-    : StickyWildsFeature(RULES, reelsView, layer) {}
+WendropheStickyWildsFeature::WendropheStickyWildsFeature(const FeatureContext& context)
+    : StickyWildsFeature(RULES, context) {}
 
 void WendropheStickyWildsFeature::init() {
     StickyWildsFeature::init();

@@ -7,7 +7,7 @@ namespace solvenna::engine {
 
 class WendropheStickyWildsFeature final : public StickyWildsFeature {
 public:
-    WendropheStickyWildsFeature(CSlots& reelsView, Container& layer);
+    explicit WendropheStickyWildsFeature(const FeatureContext& context);
 
     void init() override;
 
