@@ -32,19 +32,21 @@ Ref<IWinText> addWholeAmount(Updater& updater, Clip& hud, std::string_view name)
 
 } // namespace
 
-VariantRespinFeature::VariantRespinFeature(const FeatureContext& context, const RespinTraits& traits)
-    : StagedRespinFeature(context), traits_(traits) {}
+template <RespinTraits TRAITS>
+VariantRespinFeature<TRAITS>::VariantRespinFeature(const FeatureContext& context) : StagedRespinFeature(context) {}
 
-void VariantRespinFeature::init() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::init() {
     StagedRespinFeature::init();
     if (const Value record = restoreRecord(); record.exists())
         restore(record);
 }
 
-void VariantRespinFeature::restore(const Value& record) {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::restore(const Value& record) {
     if (_step > 1 && record["summ"].truthy())
         _respinWin = record["summ"].number();
-    else if (_step == 1 || traits_.fallsBackOnTriggerWin)
+    else if (_step == 1 || TRAITS.fallsBackOnTriggerWin)
         _respinWin = record["win"].numberOr(0);
     if (totalText_)
         totalText_->set(_respinWin);
@@ -61,23 +63,25 @@ void VariantRespinFeature::restore(const Value& record) {
     }
 }
 
-int VariantRespinFeature::ProcessMessage(const Envelope& msg) {
+template <RespinTraits TRAITS>
+int VariantRespinFeature<TRAITS>::ProcessMessage(const Envelope& msg) {
     if (msg.is(UPDATE_WIN)) {
         showWins();
-        return totalText_ || traits_.claimsEveryWin;
+        return totalText_ || TRAITS.claimsEveryWin;
     }
     if (msg.is(START))
         onStart();
     else if (msg.is(BonusGameHolderMessages::START) && !_resultPopupCanBeShown)
         onGoSignal();
-    else if (msg.is(MessagesVO::START_SLOTS) && !traits_.keepsPendingResults)
+    else if (msg.is(MessagesVO::START_SLOTS) && !TRAITS.keepsPendingResults)
         _resultPopupCanBeShown = false;
     else
         return StagedRespinFeature::ProcessMessage(msg);
     return 1;
 }
 
-void VariantRespinFeature::onStart() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::onStart() {
     _respinsStarted = true;
     takeDown(restorePopup_);
     if (_step < 2)
@@ -87,7 +91,8 @@ void VariantRespinFeature::onStart() {
         startRespin(nullptr);
 }
 
-void VariantRespinFeature::onGoSignal() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::onGoSignal() {
     if (!_respinsStarted || awaitsStep())
         return;
     if (_step < 2)
@@ -96,7 +101,8 @@ void VariantRespinFeature::onGoSignal() {
         startRespinAfterAnimations();
 }
 
-void VariantRespinFeature::showIntro() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showIntro() {
     if (_introPopupShowed)
         return;
     sounds().PlayInGroup(CSoundsList::GROUP_RESPIN, CSoundsList::RESPIN_FEATURE_INTRO_POPUP);
@@ -105,7 +111,8 @@ void VariantRespinFeature::showIntro() {
     _introPopupShowed = true;
 }
 
-void VariantRespinFeature::initAnimations() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::initAnimations() {
     StagedRespinFeature::initAnimations();
     if (_respinWin == 0)
         _respinWin = slotServer().GetWin();
@@ -116,15 +123,16 @@ void VariantRespinFeature::initAnimations() {
     showRespinsLeft();
     showWins();
 
-    if (traits_.hasBackground)
+    if (TRAITS.hasBackground)
         showBackground();
-    if (traits_.hasFrame && !frame_)
+    if (TRAITS.hasFrame && !frame_)
         frame_ = findAsset("RespinFrame");
     if (frame_)
         addChild(frame_).setInputEnabled(false);
 }
 
-void VariantRespinFeature::showRespinsHud() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showRespinsHud() {
     hud_ = findRespinsHud();
     if (!hud_)
         return;
@@ -144,20 +152,23 @@ void VariantRespinFeature::showRespinsHud() {
         blast->gotoAndStop(1);
 }
 
-void VariantRespinFeature::showRespinsLeft() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showRespinsLeft() {
     const int left = _numberOfRespins - _step + 1;
     if (leftText_)
         leftText_->setText(left > 0 ? concat(left) : "LAST SPIN");
 }
 
-void VariantRespinFeature::showWins() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showWins() {
     if (totalText_)
         totalText_->update(_respinWin);
     if (const double spinWin = std::exchange(_spinWin, 0); spinWinText_)
         spinWinText_->update(spinWin);
 }
 
-void VariantRespinFeature::startRespinAfterAnimations() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::startRespinAfterAnimations() {
     StagedRespinFeature::startRespinAfterAnimations();
     if (spinWinText_ && _spinWin > 0)
         spinWinText_->update(_spinWin);
@@ -165,60 +176,67 @@ void VariantRespinFeature::startRespinAfterAnimations() {
         clearSpinWin(spinWinText_.get());
 }
 
-void VariantRespinFeature::responseRecieved(const Value& reply) {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::responseRecieved(const Value& reply) {
     StagedRespinFeature::responseRecieved(reply);
     _respinWin = slotServer().GetFreeSpinsTotalWin();
     _spinWin = slotServer().GetWin();
     showRespinsLeft();
 }
 
-void VariantRespinFeature::removeAnimations() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::removeAnimations() {
     if (hasWinToCollect())
         return awaitResults();
-    if (!traits_.endsAtClose)
+    if (!TRAITS.endsAtClose)
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
     shared().isLockBalance = false;
     removeDisplay();
-    if (!traits_.endsAtClose)
+    if (!TRAITS.endsAtClose)
         SendMessageToAll(END);
 }
 
-void VariantRespinFeature::announceEnd() {
-    if (traits_.endsAtClose)
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::announceEnd() {
+    if (TRAITS.endsAtClose)
         SendMessageToAll(END);
 }
 
-void VariantRespinFeature::showResults() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showResults() {
     if (leftText_)
         leftText_->setVisible(false);
     clearSpinWin(spinWinText_.get());
 
-    if (traits_.payout == Payout::BeforeResults) {
+    if (TRAITS.payout == Payout::BeforeResults) {
         releaseWin();
         finishPayout();
     }
-    if (traits_.payout == Payout::WithoutResults)
+    if (TRAITS.payout == Payout::WithoutResults)
         collect();
     else
         StagedRespinFeature::showResults();
-    if (traits_.resultsOnTop)
+    if (TRAITS.resultsOnTop)
         ToTop();
 }
 
-void VariantRespinFeature::collect() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::collect() {
     removeDisplay();
     releaseWin();
     playCollectSound();
     finishPayout();
 }
 
-void VariantRespinFeature::finishPayout() {
-    if (!traits_.endsAtClose)
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::finishPayout() {
+    if (!TRAITS.endsAtClose)
         SendMessageToAll(END);
     lockBuyButton(false);
 }
 
-void VariantRespinFeature::removeDisplay() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::removeDisplay() {
     removeResults();
     takeDown(updater(), totalText_);
     takeDown(updater(), spinWinText_);
@@ -231,5 +249,11 @@ void VariantRespinFeature::removeDisplay() {
     StagedRespinFeature::removeAnimations();
     _respinWin = _spinWin = 0;
 }
+
+template class VariantRespinFeature<VORMANDA_TRAITS>;
+template class VariantRespinFeature<TOBBRICK_TRAITS>;
+template class VariantRespinFeature<YARVESSA_TRAITS>;
+template class VariantRespinFeature<HAVELUND_TRAITS>;
+template class VariantRespinFeature<SCULVANE_TRAITS>;
 
 } // namespace solvenna::engine
