@@ -26,6 +26,9 @@ public:
     void dispose() override;
 
 private:
+    /// What a spin did to the clock.
+    enum Action { NO_ACTION = 0, ADD_HOUR = 1, SUBTRACT_HOUR = 2, START_FREE_SPINS = 4 };
+
     void takeArt();
     Clip& requiredPart(std::string_view name) const;
 
@@ -73,8 +76,9 @@ private:
     std::map<long, int> _clockStates;
     int _currentTime = 0;
     int spinsLeft_ = 0;
-    /// From the spin that filled the clock to the end of its free spins. It stays off for those that were restored.
-    bool filled_ = false;
+    /// START_FREE_SPINS from the spin that filled the clock to the end of its free spins; not for those that were
+    /// restored.
+    Action _actionOfFeature = NO_ACTION;
     bool _isActiveFreeSpins = false;
     bool _regularFreeSpinsIsActive = false;
 };

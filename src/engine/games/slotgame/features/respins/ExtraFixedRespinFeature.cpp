@@ -4,6 +4,7 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view_controller/CHeader.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr const char* OPENED_LABEL = "opened";
 
+/// Without a header of its own the run opens with the intro pop-up; the win clip may go without its text.
+constexpr std::string_view OPTIONAL_ART[] = {"RespinHeader", "mcText.txtValue"};
+constexpr OptionalArt ART{OPTIONAL_ART};
+
 } // namespace
 
 void ExtraFixedRespinFeature::init() {
@@ -25,8 +30,7 @@ void ExtraFixedRespinFeature::init() {
     _gameWin = record["gamewin"].numberOr(0);
     _respinWin = record["summ"].number() - _gameWin;
     winClip_->playTo(OPENED_LABEL);
-    if (winText_)
-        winText_->set(_respinWin);
+    setWin(winText_.get(), _respinWin);
 }
 
 int ExtraFixedRespinFeature::ProcessMessage(const Envelope& msg) {
@@ -57,7 +61,7 @@ void ExtraFixedRespinFeature::initAnimations() {
         return;
     _gameWin = slotServer().GetWin();
 
-    header_ = findAsset("RespinHeader");
+    header_ = ART.asset("RespinHeader");
     if (header_) {
         addChild(header_).gotoAndPlay(1);
         SendMessageExclude(CHeader::HIDE);
@@ -85,8 +89,7 @@ void ExtraFixedRespinFeature::recomputeWin() {
 void ExtraFixedRespinFeature::showWin() {
     if (winClip_->currentFrame() == 1 && _respinWin > 0)
         winClip_->playTo(OPENED_LABEL);
-    if (winText_)
-        winText_->update(_respinWin);
+    updateWin(winText_.get(), _respinWin);
 }
 
 void ExtraFixedRespinFeature::removeAnimations() {

@@ -6,6 +6,7 @@
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/config/GameParams.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/shared/MessagesVO.h"
@@ -16,6 +17,11 @@ namespace solvenna::engine {
 namespace {
 
 using Payout = RespinTraits::Payout;
+
+/// A game may stage its respins with any of these, or without. The respins HUD, a table of the game's, decides more.
+constexpr std::string_view OPTIONAL_ART[] = {"RespinsRestore", "btnContinue", "RespinFrame", "TxtWin",
+                                             "SpinWin",        "TxtEnRot",    "spinBlast",   "txtTotalWin"};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 Ref<Clip> findRespinsHud() {
     if (usesCommonTable())
@@ -28,6 +34,12 @@ Ref<IWinText> addWholeAmount(Updater& updater, Clip& hud, std::string_view name)
     if (text)
         text->fractionsDisabled = true;
     return text;
+}
+
+/// Pressing it ends the restore pop-up.
+void onContinue(Clip& popup, Owner owner, Callback resume) {
+    if (DisplayObject* button = ART.find(popup, "btnContinue"))
+        button->onClick(owner, std::move(resume));
 }
 
 } // namespace
@@ -48,19 +60,16 @@ void VariantRespinFeature<TRAITS>::restore(const Value& record) {
         _respinWin = record["summ"].number();
     else if (_step == 1 || TRAITS.fallsBackOnTriggerWin)
         _respinWin = record["win"].numberOr(0);
-    if (totalText_)
-        totalText_->set(_respinWin);
+    setWin(totalText_.get(), _respinWin);
 
-    restorePopup_ = findAsset("RespinsRestore");
+    restorePopup_ = ART.asset("RespinsRestore");
     if (!restorePopup_)
-        return;
+        return; // A Spin resumes the run all the same.
     addChild(restorePopup_).gotoAndPlay(1);
-    if (DisplayObject* button = restorePopup_->find("btnContinue")) {
-        button->onClick(this, [this] {
-            takeDown(restorePopup_);
-            startRespin(nullptr);
-        });
-    }
+    onContinue(*restorePopup_, this, [this] {
+        takeDown(restorePopup_);
+        startRespin(nullptr);
+    });
 }
 
 template <RespinTraits TRAITS>
@@ -125,8 +134,14 @@ void VariantRespinFeature<TRAITS>::initAnimations() {
 
     if (TRAITS.hasBackground)
         showBackground();
-    if (TRAITS.hasFrame && !frame_)
-        frame_ = findAsset("RespinFrame");
+    if (TRAITS.hasFrame)
+        showFrame();
+}
+
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showFrame() {
+    if (!frame_)
+        frame_ = ART.asset("RespinFrame");
     if (frame_)
         addChild(frame_).setInputEnabled(false);
 }
@@ -141,37 +156,31 @@ void VariantRespinFeature<TRAITS>::showRespinsHud() {
     SendMessageExclude(SlotHudMessages::VISIBLE, false);
 
     totalText_ = addWholeAmount(updater(), *hud_, "TxtWin");
-    if (totalText_)
-        totalText_->set(_respinWin);
+    setWin(totalText_.get(), _respinWin);
     spinWinText_ = addWholeAmount(updater(), *hud_, "SpinWin");
     showText(hud_.get(), "freeSpinsLabel_txt", "RESPINS");
     leftText_ = BitmapTextField::initBitmapText(*hud_, "TxtEnRot", true);
-    if (leftText_)
-        leftText_->setVisible(true);
-    if (Clip* blast = hud_->find<Clip>("spinBlast"))
-        blast->gotoAndStop(1);
+    setShown(leftText_.get(), true);
+    stopAt(ART.find<Clip>(*hud_, "spinBlast"), 1);
 }
 
 template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::showRespinsLeft() {
     const int left = _numberOfRespins - _step + 1;
-    if (leftText_)
-        leftText_->setText(left > 0 ? concat(left) : "LAST SPIN");
+    setText(leftText_.get(), left > 0 ? concat(left) : "LAST SPIN");
 }
 
 template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::showWins() {
-    if (totalText_)
-        totalText_->update(_respinWin);
-    if (const double spinWin = std::exchange(_spinWin, 0); spinWinText_)
-        spinWinText_->update(spinWin);
+    updateWin(totalText_.get(), _respinWin);
+    updateWin(spinWinText_.get(), std::exchange(_spinWin, 0));
 }
 
 template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::startRespinAfterAnimations() {
     StagedRespinFeature::startRespinAfterAnimations();
-    if (spinWinText_ && _spinWin > 0)
-        spinWinText_->update(_spinWin);
+    if (_spinWin > 0)
+        updateWin(spinWinText_.get(), _spinWin);
     else
         clearSpinWin(spinWinText_.get());
 }
@@ -204,8 +213,7 @@ void VariantRespinFeature<TRAITS>::announceEnd() {
 
 template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::showResults() {
-    if (leftText_)
-        leftText_->setVisible(false);
+    setShown(leftText_.get(), false);
     clearSpinWin(spinWinText_.get());
 
     if (TRAITS.payout == Payout::BeforeResults) {

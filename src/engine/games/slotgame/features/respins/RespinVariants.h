@@ -56,6 +56,7 @@ private:
     void onGoSignal();
     void showIntro();
     void showRespinsHud();
+    void showFrame();
     void showRespinsLeft();
     void showWins();
     void finishPayout();
