@@ -1,27 +1,27 @@
-// The one table through which the bonus host makes its games, by the class names that configurations give.
+// The one table through which the bonus host makes its games, by the class names that configurations give. Each
+// family of games puts its classes in from its own file (see ClassTable.h).
 #pragma once
 
+#include "engine/basecore/ClassTable.h"
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
-
-#include <map>
 
 namespace solvenna::engine {
 
-class BonusClasses {
+class BonusClasses : public ClassTable<BonusClasses, BonusGame, Clip&> {
 public:
     BonusClasses();
 
+    using ClassTable::add;
     template <std::derived_from<BonusGame> Game>
     void add(std::string_view className) {
-        factories_.emplace(className, [](Clip& scene) -> Ref<BonusGame> { return make<Game>(scene); });
+        add(className, &makeGame<Game>);
     }
 
-    bool has(std::string_view className) const { return factories_.contains(className); }
-    /// Empty for a class that is not in the table.
-    Ref<BonusGame> create(std::string_view className, Clip& scene) const;
-
 private:
-    std::map<std::string, Ref<BonusGame> (*)(Clip& scene), std::less<>> factories_;
+    template <class Game>
+    static Ref<BonusGame> makeGame(Clip& scene) {
+        return make<Game>(scene);
+    }
 };
 
 /// The runtime's table.

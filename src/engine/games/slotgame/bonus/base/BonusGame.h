@@ -25,7 +25,7 @@
 //     };
 //
 // A game needs no `dispose`: whatever is owned by `this`, by a part from `addPart` or by the host ends with it. It
-// becomes playable through one line in BonusClasses.cpp.
+// becomes playable through one line in its family's file of classes, such as pick/PickClasses.cpp.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/IBaseGame.h"
