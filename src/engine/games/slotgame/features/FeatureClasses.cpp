@@ -2,39 +2,23 @@
 
 #include "engine/games/slotgame/bonus/base/BonusGameHolder.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotation.h"
-#include "engine/games/slotgame/view/CSlots.h"
+#include "platform/core/Value.h"
 
 namespace solvenna::engine {
 
 namespace {
 
-/// A feature takes what it needs of the running slot from the context; one that needs none of it takes nothing.
-template <class Feature>
-Ref<CModule> construct(const FeatureContext& context) {
-    if constexpr (std::is_constructible_v<Feature, const FeatureContext&>)
-        return make<Feature>(context);
-    else
-        return make<Feature>();
-}
+// The bonus host and the free-spin mode are the slot's own. They take their parts of the context here.
 
-// The bonus host and the free-spin mode are the slot's own, made through this table all the same.
-
-template <>
-Ref<CModule> construct<BonusGameHolder>(const FeatureContext& context) {
+Ref<CModule> makeBonusGameHolder(const FeatureContext& context) {
     return make<BonusGameHolder>(*context.layer, *context.hudView, context.reelsView);
 }
 
-template <>
-Ref<CModule> construct<CExtraFreeRotation>(const FeatureContext& context) {
+Ref<CModule> makeExtraFreeRotation(const FeatureContext& context) {
     return make<CExtraFreeRotation>(Value(), *context.hudView);
 }
 
 } // namespace
-
-template <class Feature>
-void FeatureClasses::add(std::string_view className) {
-    factories_.emplace(className, &construct<Feature>);
-}
 
 const FeatureClasses& FeatureClasses::instance() {
     static const FeatureClasses classes;
@@ -42,8 +26,8 @@ const FeatureClasses& FeatureClasses::instance() {
 }
 
 FeatureClasses::FeatureClasses() {
-    add<BonusGameHolder>("BonusGameHolder");
-    add<CExtraFreeRotation>("CExtraFreeRotation");
+    add("BonusGameHolder", &makeBonusGameHolder);
+    add("CExtraFreeRotation", &makeExtraFreeRotation);
     addFamilies(*this);
 }
 
