@@ -4,7 +4,6 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view_controller/CHeader.h"
@@ -15,10 +14,6 @@ namespace solvenna::engine {
 namespace {
 
 constexpr const char* OPENED_LABEL = "opened";
-
-/// Without a header of its own the run opens with the intro pop-up; the win clip may go without its text.
-constexpr std::string_view OPTIONAL_ART[] = {"RespinHeader", "mcText.txtValue"};
-constexpr OptionalArt ART{OPTIONAL_ART};
 
 } // namespace
 

@@ -18,11 +18,6 @@ namespace {
 
 using Payout = RespinTraits::Payout;
 
-/// A game may stage its respins with any of these, or without. The respins HUD, a table of the game's, decides more.
-constexpr std::string_view OPTIONAL_ART[] = {"RespinsRestore", "btnContinue", "RespinFrame", "TxtWin",
-                                             "SpinWin",        "TxtEnRot",    "spinBlast",   "txtTotalWin"};
-constexpr OptionalArt ART{OPTIONAL_ART};
-
 Ref<Clip> findRespinsHud() {
     if (usesCommonTable())
         return findCommonTable();
@@ -38,7 +33,7 @@ Ref<IWinText> addWholeAmount(Updater& updater, Clip& hud, std::string_view name)
 
 /// Pressing it ends the restore pop-up.
 void onContinue(Clip& popup, Owner owner, Callback resume) {
-    if (DisplayObject* button = ART.find(popup, "btnContinue"))
+    if (DisplayObject* button = StagedRespinFeature::ART.find(popup, "btnContinue"))
         button->onClick(owner, std::move(resume));
 }
 
