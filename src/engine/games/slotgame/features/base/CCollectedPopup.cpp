@@ -2,6 +2,7 @@
 
 #include "engine/basecore/CEnDisButton.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/components/BitmapTextField.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
@@ -46,6 +47,8 @@ int CCollectedPopup::ProcessMessage(const Envelope& msg) {
 }
 
 void CCollectedPopup::dispose() {
+    for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
+        text->dispose();
     if (clip_)
         clip_->setVisible(false);
     CModule::dispose();

@@ -7,6 +7,8 @@
 
 namespace solvenna::engine {
 
+class BitmapTextField;
+
 class CCollectedPopup final : public CModule {
 public:
     /// The player pressed the collect button or tapped the reels.
@@ -23,6 +25,8 @@ public:
     void startPlay();
     /// For a feature's own texts and buttons. Empty when the game lacks the art.
     Clip& GetPopupSprite() const { return *clip_; }
+    /// A feature's text on the art, given back to the art as the pop-up goes.
+    void keepText(Ref<BitmapTextField> text) { texts_.push_back(std::move(text)); }
 
 private:
     enum Item { BUTTON_COLLECT };
@@ -34,6 +38,7 @@ private:
     bool useAlternative_;
     Ref<Clip> clip_;
     Connection endWatch_;
+    std::vector<Ref<BitmapTextField>> texts_;
 };
 
 } // namespace solvenna::engine

@@ -8,14 +8,6 @@
 
 namespace solvenna::engine {
 
-FreeSpinStartPopup::FreeSpinStartPopup(CCollectFeaturePopupHandler& feature) : feature_(feature) {}
-FreeSpinStartPopup::~FreeSpinStartPopup() = default;
-
-void FreeSpinStartPopup::releaseTexts() {
-    for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
-        text->dispose();
-}
-
 int FreeSpinStartPopup::grantSpins(int spins) {
     const int granted = spins > 0 ? spins : FALLBACK_SPINS;
     RunStart::grantFreeSpins(granted);
@@ -36,8 +28,10 @@ Clip* FreeSpinStartPopup::showVariant(Clip& popup, std::string_view name, int fr
 }
 
 void FreeSpinStartPopup::showText(Container* holder, std::string_view name, std::string text) {
-    if (const Ref<BitmapTextField> shown = holder ? BitmapTextField::initBitmapText(*holder, name) : nullptr)
-        texts_.emplace_back(shown)->setText(std::move(text));
+    if (const Ref<BitmapTextField> shown = holder ? BitmapTextField::initBitmapText(*holder, name) : nullptr) {
+        shown->setText(std::move(text));
+        feature_._popup->keepText(shown);
+    }
 }
 
 void FreeSpinStartPopup::awaitStart(std::string_view buttonName) {

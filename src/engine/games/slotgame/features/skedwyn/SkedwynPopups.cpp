@@ -20,11 +20,6 @@ int SkedwynPopups::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void SkedwynPopups::remove() {
-    startPopup_.releaseTexts();
-    CCollectFeaturePopupHandler::remove();
-}
-
 void SkedwynPopups::showFreeRotationPopup(int bonusId) {
     const FreeSpinState& run = CExtraFreeRotationMessages::state();
     if (RunStart::restoreRecord().exists() && !run.FreeSpinsFromBonus)

@@ -13,7 +13,6 @@ public:
     static constexpr int LAST_BONUS_ID = 8;
 
     int ProcessMessage(const Envelope& msg) override;
-    void remove() override;
 
 private:
     void showFreeRotationPopup(int bonusId);

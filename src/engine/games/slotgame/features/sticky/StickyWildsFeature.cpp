@@ -95,11 +95,6 @@ void StickyWildsFeature::dispose() {
     CCollectFeaturePopupHandler::dispose();
 }
 
-void StickyWildsFeature::remove() {
-    startPopup_.releaseTexts();
-    CCollectFeaturePopupHandler::remove();
-}
-
 // The start and the end of a run
 
 void StickyWildsFeature::startRun(const std::string& bonusId) {

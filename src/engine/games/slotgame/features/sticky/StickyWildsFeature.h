@@ -65,7 +65,6 @@ public:
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;
-    void remove() override;
 
     const HeldCells& heldCells() const { return held_; }
 
