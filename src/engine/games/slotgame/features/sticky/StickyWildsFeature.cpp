@@ -41,6 +41,8 @@ void StickyWildsFeature::init() {
         loadSounds();
     if (rules_.hidesFeaturePanel && shared().isMobile())
         SendMessageExclude(FeaturePanelMessages::VISIBLE, false);
+    if (rules_.resumesAtOpen)
+        startRun(slotServer().GetBonusId());
 }
 
 void StickyWildsFeature::loadSounds() {
@@ -98,6 +100,8 @@ void StickyWildsFeature::dispose() {
 // The start and the end of a run
 
 void StickyWildsFeature::startRun(const std::string& bonusId) {
+    if (rules_.resumesAtOpen && active_)
+        return;
     if (!rules_.mask.empty())
         held_.maskWith(rules_.mask);
     if (bonusId == rules_.bonusId)

@@ -44,6 +44,8 @@ struct StickyWildsRules {
     /// Off, new wilds are covered and the next spin is asked for even when the free spins have stopped running.
     bool needsFreeSpinsRunning = true;
     bool hidesFeaturePanel = false;
+    /// The held wilds of an unfinished run are back on the reels as soon as the game opens, and stay for the run.
+    bool resumesAtOpen = false;
 
     /// The bonus is a choice of three runs: one that is resumed before its first spin opens with a pop-up saying which.
     bool showsChosenRun = false;
