@@ -14,12 +14,19 @@ endfunction()
 
 solvenna_precompile(standard_headers)
 
-# solvenna_library(<name> <folder> [PRECOMPILED] [USES <lower layers>...] [PRIVATE <third-party libraries>...])
-# Makes solvenna_<name> of every source under <folder> but main.cpp.
+# solvenna_library(<name> <folder> [PRECOMPILED] [USES <lower layers>...] [PRIVATE <third-party libraries>...]
+#                  [ONLY <sources>... | EXCEPT <sources>...])
+# Makes solvenna_<name> of every source under <folder> but main.cpp, or of only some of them, or of all but some.
 function(solvenna_library name folder)
-  cmake_parse_arguments(ARG "PRECOMPILED" "" "USES;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "PRECOMPILED" "" "USES;PRIVATE;ONLY;EXCEPT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_ONLY)
+    set(sources ${ARG_ONLY})
+  endif()
+  if(ARG_EXCEPT)
+    list(REMOVE_ITEM sources ${ARG_EXCEPT})
+  endif()
   add_library(solvenna_${name} STATIC ${sources} "${PROJECT_BINARY_DIR}/Empty.cpp")
   target_include_directories(solvenna_${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(solvenna_${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})

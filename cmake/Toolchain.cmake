@@ -29,6 +29,12 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Archives that only point at their objects, indexed as they are made: after an edit, a library is indexed again
+# rather than copied whole.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 # Paths are hashed relative to the checkout, so that all work trees share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,11 +1,9 @@
 #include "lobby/components/NumberAnimation.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "lobby/Tweens.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::lobby {
-
-using engine::MoneyFormatter;
 
 void NumberAnimation::setValue(double newValue, bool animate) {
     if (animate) {

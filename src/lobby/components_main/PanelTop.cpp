@@ -1,6 +1,5 @@
 #include "lobby/components_main/PanelTop.h"
 
-#include "engine/core/components/BitmapTextField.h"
 #include "lobby/Tweens.h"
 #include "lobby/components/NumberAnimation.h"
 #include "lobby/def/MsgDef.h"
@@ -13,6 +12,7 @@
 #include "lobby/windows/freegifts/WindowFreeSpinsGiftRun.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Button.h"
+#include "platform/text/BitmapTextField.h"
 
 #include <cmath>
 
@@ -80,7 +80,7 @@ void PanelTop::init() {
     bar.setInputEnabled(false);
     bar.gotoAndStop(1);
     balance_ = make<NumberAnimation>(graphicMC->child<TextField>("tfBalance"));
-    level_ = make<engine::BitmapTextField>(graphicMC->child<TextField>("tfLevel"));
+    level_ = make<BitmapTextField>(graphicMC->child<TextField>("tfLevel"));
     showExperience(0);
 
     addListener(&PanelTop::onMessage);

@@ -3,7 +3,7 @@
 
 #include "lobby/components_main/Panel.h"
 
-namespace solvenna::engine {
+namespace solvenna {
 class BitmapTextField;
 }
 
@@ -36,7 +36,7 @@ private:
     Ref<Container> buttons_;
     Ref<Clip> featureButton_;
     Ref<NumberAnimation> balance_;
-    Ref<engine::BitmapTextField> level_;
+    Ref<BitmapTextField> level_;
     bool inited_ = false;
     bool firstBalance_ = true;
 };

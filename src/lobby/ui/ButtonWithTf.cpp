@@ -1,8 +1,8 @@
 #include "lobby/ui/ButtonWithTf.h"
 
-#include "engine/core/components/BitmapTextField.h"
 #include "lobby/localization/LocaleManager.h"
 #include "platform/movie/Clip.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::lobby {
 
@@ -26,7 +26,7 @@ void ButtonWithTf::drawCaption() {
         return;
     if (bitmapCaption_)
         bitmapCaption_->dispose();
-    bitmapCaption_ = engine::BitmapTextField::initBitmapText(*getGraphic(), CAPTION_NAME);
+    bitmapCaption_ = BitmapTextField::initBitmapText(*getGraphic(), CAPTION_NAME);
     LocaleManager::changeBitmapText(bitmapCaption_, caption_);
 }
 

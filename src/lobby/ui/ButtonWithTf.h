@@ -3,7 +3,7 @@
 
 #include "lobby/ui/BaseButton.h"
 
-namespace solvenna::engine {
+namespace solvenna {
 class BitmapTextField;
 }
 
@@ -26,7 +26,7 @@ private:
     void drawCaption();
 
     std::string caption_;
-    Ref<engine::BitmapTextField> bitmapCaption_;
+    Ref<BitmapTextField> bitmapCaption_;
 };
 
 } // namespace solvenna::lobby

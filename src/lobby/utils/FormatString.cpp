@@ -1,14 +1,14 @@
 #include "lobby/utils/FormatString.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::lobby {
 
 std::string FormatString::toPositionalNotation(std::string_view number) {
     const std::size_t point = std::min(number.find('.'), number.size());
-    return concat(engine::MoneyFormatter::getFull(toNumber(number.substr(0, point)), true), number.substr(point));
+    return concat(MoneyFormatter::getFull(toNumber(number.substr(0, point)), true), number.substr(point));
 }
 
 std::string FormatString::fromPositionalNotation(std::string_view text) {

@@ -4,8 +4,8 @@
 #include "engine/basecore/utils/CMisc.h"
 #include "engine/basecore/utils/CSmartRandom.h"
 #include "engine/basecore/utils/CVector.h"
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/basecore/xml/CXmlObjectReader.h"
+#include "platform/text/MoneyFormatter.h"
 #include "support/RuntimeTest.h"
 
 namespace solvenna::engine {

@@ -1,9 +1,9 @@
 #include "engine/hud/HudTest.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::test {
 
@@ -58,7 +58,7 @@ void HudTest::waitForState(std::string_view name) {
 
 void HudTest::expectServersBalance() {
     runFor(8s);
-    EXPECT_THAT(text("TxtBalance"), testing::EndsWith(engine::MoneyFormatter::getFull(standIn().balance())));
+    EXPECT_THAT(text("TxtBalance"), testing::EndsWith(MoneyFormatter::getFull(standIn().balance())));
     EXPECT_EQ(eventsOf("BALANCE_UPDATE").back(), toFixed(standIn().balance(), 2));
 }
 

@@ -1,16 +1,15 @@
 #include "engine/core/components/WinTexts.h"
 
 #include "engine/basecore/CModuleManager.h"
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/config/CTextConfig.h"
-#include "engine/games/slotgame/vo/GameVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
 #include "platform/movie/Clip.h"
+#include "platform/text/MoneyFormatter.h"
 
 #include <cmath>
 
@@ -36,9 +35,9 @@ Ref<BitmapTextField> amountFieldOf(Clip& clip) {
     }
 }
 
-std::string winPrefix() {
-    const std::string configured = shared().Game ? shared().Game->Params.WinPerfixInAnimatedWinText : "WIN:";
-    return shared().TextConfig->GetTextStrict("game", "win").value_or(configured) + shared().CasinoConfig->Currency;
+std::string winPrefix(std::string configured) {
+    return shared().TextConfig->GetTextStrict("game", "win").value_or(std::move(configured)) +
+           shared().CasinoConfig->Currency;
 }
 
 } // namespace
@@ -174,10 +173,10 @@ void UpdatableWinText::Update() {
     advanceBy((target_ - shown_) * share);
 }
 
-AnimatedWinText::AnimatedWinText(Clip& clip)
+AnimatedWinText::AnimatedWinText(Clip& clip, std::string configuredPrefix)
     : IWinText(amountFieldOf(clip)),
       clip_(clip),
-      prefix_(winPrefix()),
+      prefix_(winPrefix(std::move(configuredPrefix))),
       steps_(std::ceil(shared().CasinoConfig->TimeTick * CModuleManager::fps())) {
     clip.stop();
     clip.setInputEnabled(false);

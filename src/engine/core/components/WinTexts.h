@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/basecore/Updatable.h"
-#include "engine/core/components/BitmapTextField.h"
 #include "platform/core/Time.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna {
 class Clip;
@@ -118,7 +118,8 @@ private:
 /// "WIN:" and the amount, inside a clip that opens up to its label "pause" and closes from there.
 class AnimatedWinText final : public IWinText {
 public:
-    explicit AnimatedWinText(Clip& clip);
+    /// The game's texts may replace the prefix that its configuration gives.
+    explicit AnimatedWinText(Clip& clip, std::string configuredPrefix = "WIN:");
 
     void set(double value) override;
     void update(double value, bool isAppend = false) override;

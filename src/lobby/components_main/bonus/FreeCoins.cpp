@@ -15,7 +15,7 @@ FreeCoins::FreeCoins(Clip& bonusesGraphic)
     : TimeBonus(bonusesGraphic, "coinsTime", "btnCoins", LocalDef::BUTTON_COLLECT),
       meter_(bonusesGraphic.child<Clip>("mega")),
       coins_(bonusesGraphic.child<Clip>("coinsAnim")),
-      caption_(engine::BitmapTextField::initBitmapText(*timeHolder, "freeCoinsTf")) {
+      caption_(BitmapTextField::initBitmapText(*timeHolder, "freeCoinsTf")) {
     meter_->gotoAndStop(1);
     coins_->gotoAndStop(1);
     coins_->setInputEnabled(false);

@@ -2,8 +2,8 @@
 // account's own Bonustime down, so that any account update restarts it at the right value.
 #pragma once
 
-#include "engine/core/components/BitmapTextField.h"
 #include "lobby/components_main/bonus/TimeBonus.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::lobby {
 
@@ -27,7 +27,7 @@ private:
 
     Ref<Clip> meter_;
     Ref<Clip> coins_;
-    Ref<engine::BitmapTextField> caption_;
+    Ref<BitmapTextField> caption_;
     Ref<DisplayObject> pulsing_;
 };
 

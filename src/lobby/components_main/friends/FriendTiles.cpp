@@ -15,7 +15,7 @@ namespace solvenna::lobby {
 Friend::Friend(std::string id)
     : AvatarTile("user.FriendGraphic"),
       userId(std::move(id)),
-      clock_(make<engine::BitmapTextField>(art().child<TextField>("clock.tfClock"))) {
+      clock_(make<BitmapTextField>(art().child<TextField>("clock.tfClock"))) {
     onClick(this, [this] { startGift(); });
     giftEnable();
 }

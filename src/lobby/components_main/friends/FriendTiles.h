@@ -1,10 +1,10 @@
 // The tiles of the friends bar.
 #pragma once
 
-#include "engine/core/components/BitmapTextField.h"
 #include "lobby/components/AvatarTile.h"
 #include "lobby/components/slider/TouchSlider.h"
 #include "platform/core/Value.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::lobby {
 
@@ -33,7 +33,7 @@ private:
     void showGiftState(bool canSend);
     void startGift();
 
-    Ref<engine::BitmapTextField> clock_;
+    Ref<BitmapTextField> clock_;
     int giftSeconds_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "lobby/windows/alerts/Alerts.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "lobby/Brand.h"
 #include "lobby/def/ArtDef.h"
 #include "lobby/def/MsgDef.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
+#include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
 
 namespace solvenna::lobby {
@@ -158,7 +158,7 @@ AlertCouponRedeemedSuccessfully::AlertCouponRedeemedSuccessfully(const std::stri
 }
 
 AlertCreditsPurchasedSuccessfully::AlertCreditsPurchasedSuccessfully(const CoinsPriceVO& pack) : BaseAlert(PURCHASED) {
-    graphicMC->child<TextField>("tfCoins").setText(engine::MoneyFormatter::getFull(pack.mcoins));
+    graphicMC->child<TextField>("tfCoins").setText(MoneyFormatter::getFull(pack.mcoins));
     setText("tfCredits", LocaleManager::getString(Text::ALERT_PURCHASED_SUCCESSFULLY_CREDITS, pack.price));
 }
 

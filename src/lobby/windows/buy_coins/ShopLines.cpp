@@ -1,12 +1,12 @@
 #include "lobby/windows/buy_coins/ShopLines.h"
 
-#include "engine/core/components/BitmapTextField.h"
 #include "lobby/Tweens.h"
 #include "lobby/components/Label.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/utils/FormatString.h"
 #include "platform/movie/Clip.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::lobby {
 
@@ -34,7 +34,7 @@ void ShopLine::showFrame(int frame) {
 }
 
 void ShopLine::drawText(std::string_view field, const std::string& text) {
-    const auto& bitmapText = texts_.emplace_back(make<engine::BitmapTextField>(clip_->child<TextField>(field)));
+    const auto& bitmapText = texts_.emplace_back(make<BitmapTextField>(clip_->child<TextField>(field)));
     LocaleManager::changeBitmapText(bitmapText, text);
 }
 

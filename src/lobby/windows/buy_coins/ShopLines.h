@@ -5,12 +5,9 @@
 #include "lobby/sharedinfo/Prices.h"
 
 namespace solvenna {
-class Clip;
-}
-
-namespace solvenna::engine {
 class BitmapTextField;
-}
+class Clip;
+} // namespace solvenna
 
 namespace solvenna::lobby {
 
@@ -35,7 +32,7 @@ protected:
     const Ref<Clip> clip_;
 
 private:
-    std::vector<Ref<engine::BitmapTextField>> texts_;
+    std::vector<Ref<BitmapTextField>> texts_;
 };
 
 class CoinsConvertionLine final : public ShopLine {

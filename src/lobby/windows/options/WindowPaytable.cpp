@@ -1,6 +1,6 @@
 #include "lobby/windows/options/WindowPaytable.h"
 
-#include "engine/core/loader/mobile/AssetManager.h"
+#include "engine/shared/PaytablePages.h"
 #include "lobby/def/ArtDef.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/modules/ResourcesLoader.h"
@@ -49,15 +49,9 @@ void WindowPaytable::showPage(int page) {
     page_ = page;
     pageLoad_.cancel();
     const std::string name = concat("Table", page);
-    Ref<engine::AssetLoader> asset = engine::AssetManager::getAsset(name);
-    if (!asset) {
-        asset = make<engine::AssetLoader>();
-        asset->load({.url = concat(getModule<ResourcesLoader>().getResourcesDir().url(), "/",
-                                   windowsManager->gameInfoObject.resFolder, "main/", name, movieExtension())});
-    }
-    present(asset->getContent());
-    if (asset->isLoading())
-        pageLoad_ = asset->onSettled(this, [this, &loader = *asset] { present(loader.getContent()); });
+    const std::string url = concat(getModule<ResourcesLoader>().getResourcesDir().url(), "/",
+                                   windowsManager->gameInfoObject.resFolder, "main/", name, movieExtension());
+    pageLoad_ = engine::showPaytablePage(name, url, this, [this](Clip* shown) { present(shown); });
 }
 
 void WindowPaytable::present(Clip* page) {

@@ -1,6 +1,5 @@
 #include "lobby/windows/progress/GreetingWindows.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "lobby/def/ArtDef.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/def/SignalsDef.h"
@@ -8,6 +7,7 @@
 #include "lobby/modules/AdjustModule.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/ui/ButtonWithTf.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::lobby {
 
@@ -19,7 +19,7 @@ bool WindowWelcomeBonus::initShowed() {
     btnCollect_ = addButton("btnCollect", LocalDef::BUTTON_COLLECT, [this] { collect(); });
     setTextByKey(TITLE_TF, LocalDef::ALERT_WELCOME_BONUS_TITLE);
     setTextByKey(MESSAGE_TF, LocalDef::ALERT_WELCOME_BONUS_MESSAGE);
-    setText(BONUS_VALUE_TF, engine::MoneyFormatter::getFull(getModule<UserInfo>().BonusFull));
+    setText(BONUS_VALUE_TF, MoneyFormatter::getFull(getModule<UserInfo>().BonusFull));
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "lobby/windows/special_win/WindowSpecialWinBase.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/shared/ConstantsVO.h"
 #include "lobby/def/ArtDef.h"
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/utils/ClientUtils.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
 
 namespace solvenna::lobby {
@@ -41,7 +41,7 @@ WindowSpecialWinBase::WindowSpecialWinBase(const SpecialWinKind& kind, bool shad
       win_(toNumber(CouponReport::from(split(data, ";")).win)) {}
 
 std::string WindowSpecialWinBase::getWinCoins() const {
-    return engine::MoneyFormatter::getFull(win_);
+    return MoneyFormatter::getFull(win_);
 }
 
 bool WindowSpecialWinBase::initShowed() {

@@ -2,7 +2,6 @@
 
 #include "engine/Tweens.h"
 #include "engine/basecore/CFunctions.h"
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/components/WinTexts.h"
@@ -19,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Snapshot.h"
+#include "platform/text/MoneyFormatter.h"
 
 #include <cmath>
 
@@ -85,7 +85,7 @@ void SlotStatsController::makeTexts() {
     Clip& hud = view_->hud();
     makeWinCounter(true);
     if (auto* clip = hud.find<Clip>(TXT_WIN_ANIM))
-        animatedWin_ = updater().add<AnimatedWinText>(*clip);
+        animatedWin_ = updater().add<AnimatedWinText>(*clip, params().WinPerfixInAnimatedWinText);
     balance_ = makeCounter(TXT_BALANCE, true);
     if (balance_)
         balance_->set(serverInterface().GetBalance());

@@ -7,9 +7,12 @@
 
 #include <map>
 
+namespace solvenna {
+class BitmapTextField;
+}
+
 namespace solvenna::engine {
 
-class BitmapTextField;
 class IWinText;
 class SlotHudView;
 class UpdatableWinText;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace solvenna {
+class BitmapTextField;
 class Clip;
 class Container;
 class TextField;
@@ -15,7 +16,6 @@ class TextField;
 
 namespace solvenna::engine {
 
-class BitmapTextField;
 class CModule;
 class UpdatableWinText;
 

@@ -1,12 +1,10 @@
 #include "engine/games/slotgame/utils/MovieClipUtils.h"
 
-#include <cmath>
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 
 namespace {
-
-constexpr double SMALLEST_FONT_SIZE = 1;
 
 Rect measureOnStage(const Container& container, bool processFilters) {
     Rect bounds = container.stageBounds();
@@ -24,13 +22,7 @@ void MovieClipUtils::safeRemove(Container* container, DisplayObject* child) {
 }
 
 bool MovieClipUtils::squeezeText(TextField* field) {
-    if (!field)
-        return false;
-    const double limit = std::trunc(field->width() - 2 * TextField::GUTTER);
-    const double fullSize = field->fontSize();
-    while (field->textWidth() > limit && field->fontSize() > SMALLEST_FONT_SIZE)
-        field->setFontSize(field->fontSize() - 1);
-    return field->fontSize() < fullSize;
+    return field && solvenna::squeezeText(*field);
 }
 
 double MovieClipUtils::getTextHeight(const TextField& field) {

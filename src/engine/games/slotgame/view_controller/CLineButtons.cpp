@@ -1,10 +1,8 @@
 #include "engine/games/slotgame/view_controller/CLineButtons.h"
 
 #include "engine/basecore/CEnDisButton.h"
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
-#include "engine/core/components/BitmapTextField.h"
 #include "engine/core/debug/Verifiers.h"
 #include "engine/core/loader/CBaseResources.h"
 #include "engine/core/loader/ResourcesManager.h"
@@ -14,6 +12,8 @@
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/text/BitmapTextField.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine {
 

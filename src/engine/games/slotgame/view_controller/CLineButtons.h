@@ -5,9 +5,12 @@
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 
+namespace solvenna {
+class BitmapTextField;
+}
+
 namespace solvenna::engine {
 
-class BitmapTextField;
 class CEnDisButton;
 
 class CLineButtons final : public CSlotBaseController, public CLineButtonsMessages {

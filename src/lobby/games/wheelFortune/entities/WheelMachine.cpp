@@ -1,6 +1,5 @@
 #include "lobby/games/wheelFortune/entities/WheelMachine.h"
 
-#include "engine/core/components/BitmapTextField.h"
 #include "lobby/Tweens.h"
 #include "lobby/games/wheelFortune/Utils.h"
 #include "lobby/games/wheelFortune/entities/WheelArrow.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::lobby::wheel {
 
@@ -202,7 +202,7 @@ void WheelMachine::showWin(double value) {
     winDisplay_->gotoAndStop(1);
     winDisplay_->setVisible(true);
     if (!winCaption_)
-        winCaption_ = make<engine::BitmapTextField>(winDisplay_->child<TextField>("tfContainer.caption"));
+        winCaption_ = make<BitmapTextField>(winDisplay_->child<TextField>("tfContainer.caption"));
     winCaption_->setText(moneyText(value));
     tween(this, winDisplay_, WIN_DISPLAY_TIME).frame(winDisplay_->totalFrames()).linear().then([this] {
         ok_.button->setVisible(true);

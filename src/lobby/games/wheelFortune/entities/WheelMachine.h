@@ -6,7 +6,7 @@
 #include "lobby/games/wheelFortune/entities/WheelSector.h"
 #include "platform/core/Time.h"
 
-namespace solvenna::engine {
+namespace solvenna {
 class BitmapTextField;
 }
 
@@ -101,7 +101,7 @@ private:
     double shownJackpot_ = 0;
 
     Ref<Clip> winDisplay_;
-    Ref<engine::BitmapTextField> winCaption_;
+    Ref<BitmapTextField> winCaption_;
 };
 
 } // namespace solvenna::lobby::wheel

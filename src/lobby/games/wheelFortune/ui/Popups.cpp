@@ -1,11 +1,11 @@
 #include "lobby/games/wheelFortune/ui/Popups.h"
 
-#include "engine/core/components/BitmapTextField.h"
 #include "lobby/components/Label.h"
 #include "lobby/games/wheelFortune/Utils.h"
 #include "lobby/games/wheelFortune/modules/Sounds.h"
 #include "lobby/games/wheelFortune/vo/WheelMsgVO.h"
 #include "lobby/localization/LocaleManager.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::lobby::wheel {
 
@@ -58,7 +58,7 @@ PopupWinX5::PopupWinX5(double total)
 PopupJackpot::PopupJackpot(double total)
     : EndPopup("wheel_fortune.PopupJackpotGraphic",
                {LocalDef::WHEEL_POPUP_JACKPOT_TEXT_1, LocalDef::WHEEL_POPUP_JACKPOT_TEXT_2}, {}) {
-    total_ = make<engine::BitmapTextField>(window_->child<TextField>(WIN_TF));
+    total_ = make<BitmapTextField>(window_->child<TextField>(WIN_TF));
     total_->setText(Utils::wholeMoney(total));
 }
 

@@ -3,7 +3,7 @@
 
 #include "lobby/games/wheelFortune/ui/BasePopup.h"
 
-namespace solvenna::engine {
+namespace solvenna {
 class BitmapTextField;
 }
 
@@ -42,7 +42,7 @@ public:
     explicit PopupJackpot(double total);
 
 private:
-    Ref<engine::BitmapTextField> total_;
+    Ref<BitmapTextField> total_;
 };
 
 } // namespace solvenna::lobby::wheel

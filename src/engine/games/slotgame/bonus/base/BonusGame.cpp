@@ -2,7 +2,6 @@
 
 #include "engine/basecore/loader/SoundLoader.h"
 #include "engine/core/CCasinoShared.h"
-#include "engine/core/components/BitmapTextField.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/games/slotgame/config/MobileSlotConfig.h"
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/text/BitmapTextField.h"
 
 #include <algorithm>
 

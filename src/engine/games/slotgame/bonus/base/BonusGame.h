@@ -31,9 +31,12 @@
 #include "engine/games/slotgame/bonus/base/IBaseGame.h"
 #include "platform/movie/Clip.h"
 
+namespace solvenna {
+class BitmapTextField;
+}
+
 namespace solvenna::engine {
 
-class BitmapTextField;
 class CCasinoShared;
 class CSlotGameServerInterface;
 

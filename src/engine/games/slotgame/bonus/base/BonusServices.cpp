@@ -3,7 +3,6 @@
 #include "engine/basecore/CAniFPSController.h"
 #include "engine/basecore/CDraggable.h"
 #include "engine/basecore/CEnDisButton.h"
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/basecore/xml/CXmlObjectReader.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
@@ -22,6 +21,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/core/Log.h"
 #include "platform/movie/Movie.h"
+#include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>

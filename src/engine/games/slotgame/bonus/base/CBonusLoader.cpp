@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/bonus/base/CBonusLoader.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/core/components/BitmapTextField.h"
 #include "engine/core/loader/CBaseResources.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/vo/GameVO.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

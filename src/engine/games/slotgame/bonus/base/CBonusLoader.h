@@ -5,9 +5,11 @@
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 
-namespace solvenna::engine {
-
+namespace solvenna {
 class BitmapTextField;
+}
+
+namespace solvenna::engine {
 
 class CBonusLoader final : public CModule, public CBonusLoaderMessages {
 public:

@@ -1,7 +1,7 @@
 // An amount in a text field, alone or inside a caption.
 #pragma once
 
-#include "engine/core/components/BitmapTextField.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 
 #include "engine/Tweens.h"
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "platform/core/NumberText.h"
+#include "platform/text/MoneyFormatter.h"
 
 #include <cctype>
 

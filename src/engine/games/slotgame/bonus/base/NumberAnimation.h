@@ -3,8 +3,8 @@
 //     addPart<NumberAnimation>(bitmapText(outro, "TxtWinBonusGame"), 2s, host().currency()).setValue(0, win);
 #pragma once
 
-#include "engine/core/components/BitmapTextField.h"
 #include "platform/core/Time.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/bonus/board/StatusFigure.h"
 
-#include "engine/core/components/BitmapTextField.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

@@ -3,9 +3,11 @@
 
 #include "platform/movie/Clip.h"
 
-namespace solvenna::engine {
-
+namespace solvenna {
 class BitmapTextField;
+}
+
+namespace solvenna::engine {
 
 class StatusFigure {
 public:

@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/bonus/crandolph/CrandolphBonus.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view_controller/CHeader.h"
 #include "platform/core/Strings.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine {
 

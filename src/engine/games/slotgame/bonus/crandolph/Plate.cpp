@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/bonus/crandolph/Plate.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/games/slotgame/bonus/pick/GreyReveal.h"
 #include "platform/core/Strings.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine::crandolph {
 

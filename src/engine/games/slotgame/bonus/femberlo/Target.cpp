@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/bonus/femberlo/Target.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/games/slotgame/bonus/pick/GreyReveal.h"
 #include "platform/core/Runtime.h"
+#include "platform/text/MoneyFormatter.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/bonus/pennivale2/Pennivale2Bonus.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/games/slotgame/bonus/prizeboard/Target.h"
 #include "platform/core/Runtime.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine {
 

@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/bonus/pick/PickTarget.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/core/components/BitmapTextField.h"
 #include "platform/core/Strings.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

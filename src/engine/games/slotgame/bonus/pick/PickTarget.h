@@ -16,9 +16,11 @@
 #include <map>
 #include <utility>
 
-namespace solvenna::engine {
-
+namespace solvenna {
 class BitmapTextField;
+}
+
+namespace solvenna::engine {
 
 /// The clip plays from one label to another, and stays there unless it has a label to rest on.
 struct LabelRun {

@@ -1,6 +1,5 @@
 #include "engine/games/slotgame/bonus/prizeboard/PrizeBoardGame.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/slotgame/bonus/pick/BonusOutro.h"
 #include "engine/games/slotgame/bonus/prizeboard/BonusContainer.h"
@@ -8,6 +7,7 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine {
 

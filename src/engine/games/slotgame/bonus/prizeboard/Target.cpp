@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/bonus/prizeboard/Target.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine::prizeboard {
 

@@ -1,7 +1,7 @@
 #include "engine/games/slotgame/bonus/traskell/Case.h"
 
-#include "engine/basecore/utils/MoneyFormatter.h"
 #include "engine/games/slotgame/bonus/pick/GreyReveal.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine::traskell {
 

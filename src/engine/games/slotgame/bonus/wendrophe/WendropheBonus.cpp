@@ -1,9 +1,9 @@
 #include "engine/games/slotgame/bonus/wendrophe/WendropheBonus.h"
 
 #include "engine/Tweens.h"
-#include "engine/core/components/BitmapTextField.h"
 #include "engine/games/slotgame/utils/MovieClipUtils.h"
 #include "platform/core/Strings.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

@@ -5,9 +5,11 @@
 #include "engine/basecore/CModule.h"
 #include "platform/movie/Clip.h"
 
-namespace solvenna::engine {
-
+namespace solvenna {
 class BitmapTextField;
+}
+
+namespace solvenna::engine {
 
 class CCollectedPopup final : public CModule {
 public:

@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
 
-#include "engine/core/components/BitmapTextField.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 #include "engine/games/slotgame/features/base/RunStart.h"
 #include "platform/core/Strings.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

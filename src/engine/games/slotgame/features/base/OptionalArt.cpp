@@ -1,7 +1,7 @@
 #include "engine/games/slotgame/features/base/OptionalArt.h"
 
-#include "engine/core/components/BitmapTextField.h"
 #include "engine/core/components/WinTexts.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

@@ -18,9 +18,12 @@
 #include <string>
 #include <string_view>
 
+namespace solvenna {
+class BitmapTextField;
+}
+
 namespace solvenna::engine {
 
-class BitmapTextField;
 class IWinText;
 
 struct OptionalArt {

@@ -2,9 +2,9 @@
 // together with the prize once the meter is full; a meter only shows that. SindraloFeature is a short one to imitate.
 #pragma once
 
-#include "engine/core/components/BitmapTextField.h"
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 #include "engine/games/slotgame/features/collect/FeatureFields.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

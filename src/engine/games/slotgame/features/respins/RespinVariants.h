@@ -4,9 +4,11 @@
 
 #include "engine/games/slotgame/features/respins/StagedRespinFeature.h"
 
-namespace solvenna::engine {
-
+namespace solvenna {
 class BitmapTextField;
+}
+
+namespace solvenna::engine {
 
 struct RespinTraits {
     enum class Payout {

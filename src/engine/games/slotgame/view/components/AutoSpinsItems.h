@@ -1,8 +1,8 @@
 // The rows of the auto-spin tables: each shows a count of spins, and reports it when clicked.
 #pragma once
 
-#include "engine/core/components/BitmapTextField.h"
 #include "platform/movie/Clip.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace solvenna::engine {
+namespace solvenna {
 
 class MoneyFormatter {
 public:
@@ -20,4 +20,4 @@ public:
     static std::string trimZeros(std::string_view text);
 };
 
-} // namespace solvenna::engine
+} // namespace solvenna

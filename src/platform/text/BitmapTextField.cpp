@@ -1,14 +1,15 @@
-#include "engine/core/components/BitmapTextField.h"
+#include "platform/text/BitmapTextField.h"
 
-#include "engine/games/slotgame/utils/MovieClipUtils.h"
 #include "platform/core/NumberText.h"
 #include "platform/display/Snapshot.h"
 
 #include <cmath>
 
-namespace solvenna::engine {
+namespace solvenna {
 
 namespace {
+
+constexpr double SMALLEST_FONT_SIZE = 1;
 
 /// Reaches as high and as low as any amount does.
 constexpr std::string_view TEST_TEXT = "Ay,$1";
@@ -23,6 +24,14 @@ Point glowMargins(const TextField& field) {
 
 } // namespace
 
+bool squeezeText(TextField& field) {
+    const double limit = std::trunc(field.width() - 2 * TextField::GUTTER);
+    const double fullSize = field.fontSize();
+    while (field.textWidth() > limit && field.fontSize() > SMALLEST_FONT_SIZE)
+        field.setFontSize(field.fontSize() - 1);
+    return field.fontSize() < fullSize;
+}
+
 Ref<BitmapTextField> BitmapTextField::initBitmapText(Container& container, std::string_view name, bool isAutoSize) {
     auto* field = container.find<TextField>(name);
     return field ? make<BitmapTextField>(*field, isAutoSize) : nullptr;
@@ -32,7 +41,7 @@ BitmapTextField::BitmapTextField(TextField& field, bool autoSize)
     : isAutoSize(autoSize), field_(field), initialFormat_(field.format()), visible_(field.visible()) {
     field.setVisible(false);
     if (isAutoSize)
-        MovieClipUtils::squeezeText(&field);
+        squeezeText(field);
     createSnapshot();
 }
 
@@ -65,7 +74,7 @@ void BitmapTextField::squeeze() {
     const std::string text = field_->text();
     const double sizeBefore = field_->fontSize();
     snapshot_->setY(restingY_);
-    if (!MovieClipUtils::squeezeText(field_.get()))
+    if (!squeezeText(*field_))
         return;
 
     const double squeezedSize = field_->fontSize();
@@ -100,4 +109,4 @@ void BitmapTextField::dispose() {
         field_->setFormat(initialFormat_);
 }
 
-} // namespace solvenna::engine
+} // namespace solvenna

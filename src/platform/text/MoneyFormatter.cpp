@@ -1,10 +1,10 @@
-#include "engine/basecore/utils/MoneyFormatter.h"
+#include "platform/text/MoneyFormatter.h"
 
 #include "platform/core/NumberText.h"
 
 #include <array>
 
-namespace solvenna::engine {
+namespace solvenna {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::string MoneyFormatter::trimZeros(std::string_view text) {
     return std::string(text.substr(0, lastKept == point ? point : lastKept + 1)).append(text.substr(postfix));
 }
 
-} // namespace solvenna::engine
+} // namespace solvenna

@@ -6,10 +6,11 @@
 #include "platform/text/TextField.h"
 
 namespace solvenna {
-class Snapshot;
-}
 
-namespace solvenna::engine {
+class Snapshot;
+
+/// Lowers the font size a point at a time until the text fits the field's width; true if it had to.
+bool squeezeText(TextField& field);
 
 class BitmapTextField final : public Object {
 public:
@@ -52,4 +53,4 @@ private:
     bool disposed_ = false;
 };
 
-} // namespace solvenna::engine
+} // namespace solvenna
