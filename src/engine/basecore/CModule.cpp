@@ -14,12 +14,16 @@ void CModule::dispose() {
     manager_.reset();
 }
 
+bool CModule::sends() {
+    return manager_ && !scope().isClosed();
+}
+
 int CModule::SendMessageExclude(const Envelope& msg) {
-    return manager_ ? manager_->SendMessage(msg, this) : 0;
+    return sends() ? manager_->SendMessage(msg, this) : 0;
 }
 
 int CModule::SendMessageToAll(const Envelope& msg) {
-    return manager_ ? manager_->SendMessage(msg) : 0;
+    return sends() ? manager_->SendMessage(msg) : 0;
 }
 
 void CModule::RemoveSelf() {
@@ -28,7 +32,7 @@ void CModule::RemoveSelf() {
 }
 
 void CModule::Add(const Ref<CModule>& module, Container* parent) {
-    if (manager_)
+    if (sends())
         manager_->Add(module, parent);
 }
 

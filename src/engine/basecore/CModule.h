@@ -6,6 +6,8 @@
 #include "engine/basecore/Updater.h"
 #include "platform/display/Container.h"
 
+#include <concepts>
+
 namespace solvenna::engine {
 
 class CModuleManager;
@@ -43,7 +45,8 @@ public:
     const Weak<CModuleManager>& ModuleManager() const { return manager_; }
     Updater& updater() { return updater_; }
 
-    // Without a manager these do nothing and answer 0.
+    // Without a manager, and once the module's scope has closed, these do nothing and answer 0: code that goes on after
+    // a call that removed its module sends nothing more.
 
     /// To every other module.
     int SendMessageExclude(const Envelope& msg);
@@ -71,12 +74,21 @@ public:
         return *module;
     }
 
+    /// Makes a module and starts it, if this one can still start others: for a module whose making has effects.
+    template <std::invocable Make>
+    void AddNew(Make makeModule, Container* parent = nullptr) {
+        if (sends())
+            Add(makeModule(), parent);
+    }
+
     void ToTop();
     /// Puts `target` directly below this module.
     void Behind(CModule& target);
 
 private:
     friend class CModuleManager;
+
+    bool sends();
 
     Updater updater_{this};
     Weak<CModuleManager> manager_;

@@ -21,6 +21,9 @@ public:
     virtual int ProcessMessage(const Envelope& /*msg*/) { return 0; }
 
     bool IsLive() const { return isLive_; }
+    /// The item is removed when `owner` closes: for an item that a part of a module starts, which must not outlive
+    /// the part. An item ends with its updater's module anyway.
+    void endWith(Owner owner);
     /// Null before the item is added and after it has been cleaned up.
     Updater* updater() const { return updater_; }
 
@@ -64,7 +67,11 @@ protected:
 private:
     friend class Updater;
 
+    class Ending;
+    void stopEnding();
+
     Updater* updater_ = nullptr;
+    Ref<Ending> ending_;
     bool isLive_ = false;
 };
 

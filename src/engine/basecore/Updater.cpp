@@ -14,6 +14,9 @@ Updater::~Updater() {
 }
 
 void Updater::add(const Ref<Updatable>& item) {
+    // A module that has closed starts nothing more.
+    if (module_ && module_->scope().isClosed())
+        return;
     if (item->updater_)
         item->updater_->items_.drop(*item);
     items_.append(*item);
@@ -28,6 +31,7 @@ void Updater::remove(Updatable& item) {
         return;
     item.dispose();
     item.scope().close();
+    item.stopEnding();
 }
 
 void Updater::removeAll() {

@@ -18,6 +18,7 @@ public:
     Updater& operator=(const Updater&) = delete;
     ~Updater();
 
+    /// An item added to the updater of a module that has closed never joins it.
     void add(const Ref<Updatable>& item);
     /// Makes an item and adds it. Keep a Weak to it, if anything: it may remove itself.
     template <class Item, class... Args>

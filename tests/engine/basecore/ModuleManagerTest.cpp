@@ -1,4 +1,6 @@
+#include "engine/Tweens.h"
 #include "engine/basecore/CDelay.h"
+#include "engine/core/components/LobbyDataSender.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/display/Stage.h"
 #include "support/engine/ModuleTest.h"
@@ -7,6 +9,7 @@ namespace solvenna::engine {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using Journal = std::vector<std::string>;
 
 constexpr Message<> PING{"PING"};
@@ -100,6 +103,52 @@ TEST_F(ModuleManagerTest, ARemovedModuleIsSilentButIsFoundUntilTheNextAdd) {
     EXPECT_EQ(manager().GetModule<Module>(), module.get());
     manager().Add<CModule>();
     EXPECT_EQ(manager().GetModule<Module>(), nullptr);
+}
+
+TEST_F(ModuleManagerTest, AModuleRemovedByAReceiverOfItsOwnBroadcastSendsNothingAfterIt) {
+    constexpr Message<> PONG{"PONG"};
+    CModule& sender = manager().Add<CModule>();
+    spy().onMessage = [&](const Envelope& msg) {
+        if (msg.is(PING))
+            sender.RemoveSelf();
+        return 0;
+    };
+    int calls = 0;
+    int made = 0;
+    runtime().loop().runEvent([&] {
+        sender.SendMessageExclude(PING);
+        EXPECT_EQ(sender.SendMessageToAll(PONG), 0);
+        LobbyDataSender::sendUpBonusOrFreeSpinsEnd(sender);
+        sender.updater().add<CDelay>(0, 0.1s, [&] { ++calls; });
+        callLater(sender, 0.1s, [&] { ++calls; });
+        tween(sender, sender, 0.1s).alpha(0).then([&] { ++calls; });
+        sender.Add<CModule>();
+        sender.AddNew([&] {
+            ++made;
+            return make<CModule>();
+        });
+    });
+    runFor(1s);
+    EXPECT_EQ(spy().count(PONG), 0);
+    EXPECT_THAT(lobbyEvents, IsEmpty());
+    EXPECT_EQ(calls + made, 0);
+    EXPECT_EQ(manager().numChildren(), 1);
+}
+
+TEST_F(ModuleManagerTest, AnItemEndsWithThePartThatStartedIt) {
+    CModule& module = manager().Add<CModule>();
+    Scope part;
+    Scope gone;
+    gone.close();
+    int calls = 0;
+    CDelay& delay = module.updater().add<CDelay>(0, 0.1s, [&] { ++calls; });
+    delay.endWith(part);
+    module.updater().add<CDelay>(1, 0.1s, [&] { calls += 10; }).endWith(module);
+    module.updater().add<CDelay>(2, 0.1s, [&] { calls += 100; }).endWith(gone);
+    part.close();
+    EXPECT_FALSE(delay.IsLive());
+    runFor(1s);
+    EXPECT_EQ(calls, 10);
 }
 
 TEST_F(ModuleManagerTest, RemovalEndsCallbacksAndItemsAndAddingAgainRevives) {

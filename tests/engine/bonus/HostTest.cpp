@@ -247,6 +247,36 @@ TEST_F(HostTest, EverythingThatAGameStartedEndsWithIt) {
     EXPECT_THAT(playingSounds(), Not(Contains("bonusbg")));
 }
 
+TEST_F(HostTest, WhatAPartRegistersEndsWithThePartAlsoMidRequest) {
+    startAndEnter();
+    int calls = 0;
+    const auto count = [&] { ++calls; };
+    const Ref<Clip> spark = bonusGame().newClip("Spark");
+    DisplayObject& chest = scene().child("mcChest1");
+    Container& part = bonusGame().addPart<Container>();
+    answer({}, 0, 1s);
+    act([&] {
+        host().GetBonusData(1, 0, part, [=](const Value&) { count(); });
+        host().RunInTime(part, count, 0.5s);
+        host().SetUpdateFunc(3, part, [=](int) { count(); });
+        host().SetOnPressFunc(chest, 3, part, [=](int) { count(); });
+        host().SetFPSController(*spark, 10, false, part, [=] {
+            count();
+            return false;
+        });
+        host().SoundPlayInGroup2(CSoundsList::GROUP_BONUS_GAME, "chest", part, count);
+    });
+    runFrames(1);
+    EXPECT_EQ(calls, 1);
+
+    part.scope().close();
+    spark->gotoAndStop(1);
+    chest.dispatch(EventKind::PointerDown);
+    runFor(3s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(spark->currentFrame(), 1);
+}
+
 TEST_F(HostTest, BonusAfterBonusPilesNothingUp) {
     start(CONFIG);
     std::vector<std::size_t> objects;

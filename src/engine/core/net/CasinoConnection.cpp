@@ -52,7 +52,7 @@ void CasinoBinConnection::addOnConnectionProblemsCallback(Callback onStart, Call
 }
 
 void CasinoBinConnection::sendRequest(const std::string& url, const UrlVariables& params, ReplyHandler onLoaded) {
-    onLoaded_ = std::move(onLoaded);
+    onLoaded_ = {this, std::move(onLoaded)};
     _repeatCount = 0;
     url_ = url;
     variables_ = params;
@@ -84,12 +84,12 @@ void CasinoBinConnection::sendTry() {
 void CasinoBinConnection::receive(const std::string& bytes) {
     endProblems();
     reset();
-    const ReplyHandler onLoaded = onLoaded_;
+    // A failed try may send the next, which replaces the callback; this reply still gets the one that asked for it.
+    const OwnedCallback<const Value&> onLoaded = onLoaded_;
     const std::optional<Value> reply = onDataLoaded(bytes);
     if (!reply)
         processError();
-    if (onLoaded && !scope().isClosed())
-        onLoaded(reply.value_or(Value{}));
+    onLoaded(reply.value_or(Value{}));
 }
 
 void CasinoBinConnection::processError() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/net/ICasinoConnection.h"
 #include "platform/core/Connection.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/core/Time.h"
 
 #include <optional>
@@ -46,7 +47,7 @@ private:
     Callback onError_;
     Callback onProblemsStart_;
     Callback onProblemsEnd_;
-    ReplyHandler onLoaded_;
+    OwnedCallback<const Value&> onLoaded_;
     std::string url_;
     UrlVariables variables_;
     Ref<IURLLoader> transport_;

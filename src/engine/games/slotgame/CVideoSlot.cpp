@@ -94,7 +94,7 @@ void CVideoSlot::init() {
 
     if (shared().isMobile())
         SendMessageExclude(SpinHoldRunAutoSpin::TO_TOP);
-    LobbyDataSender::sendGameInitialized();
+    LobbyDataSender::sendGameInitialized(this);
 }
 
 void CVideoSlot::Update() {

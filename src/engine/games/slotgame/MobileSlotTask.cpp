@@ -78,23 +78,25 @@ void MobileSlotTask::StartCoreLoad() {
 
     const std::vector<AssetVO> assets = slotConfig().mobileRes;
     beginPhase(countOf(assets), LOAD_ASSETS_PROGRESS, &MobileSlotTask::onAssetsLoaded);
+    // The first asset that cannot even be asked for ends the loading.
     for (const AssetVO& asset : assets)
-        if (!loads_.isClosed())
-            loadAsset(asset);
+        if (!loadAsset(asset))
+            return;
 }
 
-void MobileSlotTask::loadAsset(AssetVO asset) {
+bool MobileSlotTask::loadAsset(AssetVO asset) {
     const CCasinoConfig& config = *shared().CasinoConfig;
     const std::optional<std::string> url = config.tryContentUrl(asset.url);
     if (!url || asset.url.empty()) {
         failAssets(config.BasePath + asset.url);
-        return;
+        return false;
     }
     asset.url = *url;
     const auto loader = make<AssetLoader>();
     loader->complete.once(loads_, [this] { finishDownload(); });
     loader->failed.once(loads_, [this, path = *url](const std::string&) { failAssets(path); });
     loader->load(std::move(asset));
+    return true;
 }
 
 void MobileSlotTask::failAssets(const std::string& path) {

@@ -23,7 +23,8 @@ public:
 
 private:
     void StartCoreLoad() override;
-    void loadAsset(AssetVO asset);
+    /// False if the asset has no address, which ends the loading.
+    bool loadAsset(AssetVO asset);
     void failAssets(const std::string& path);
     void onAssetsLoaded();
     void OnLogged() override;

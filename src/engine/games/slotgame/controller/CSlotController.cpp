@@ -48,7 +48,7 @@ void CSlotController::onLogged() {
             SendMessageExclude(PAUSE_BONUS) == 0)
             SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
     } catch (const std::exception& error) {
-        LobbyDataSender::sendUpError(concat("Slot controller logged: ", error.what()));
+        LobbyDataSender::sendUpError(this, concat("Slot controller logged: ", error.what()));
     }
 }
 
@@ -74,13 +74,11 @@ void CSlotController::startPendingBonus() {
 void CSlotController::start(const BonusGameVO& bonus) {
     const bool freeSpins = awardsFreeSpins(bonus);
     if (freeSpins)
-        LobbyDataSender::sendOpenFreeSpins();
+        LobbyDataSender::sendOpenFreeSpins(this);
     else
-        LobbyDataSender::sendOpenBonus();
-    if (!IsLive())
-        return;
+        LobbyDataSender::sendOpenBonus(this);
     const std::string_view className = freeSpins && bonus.Src.empty() ? "CExtraFreeRotation" : "BonusGameHolder";
-    Add(FeatureClasses::instance().create(className, creator_->featureContext()));
+    AddNew([this, className] { return FeatureClasses::instance().create(className, creator_->featureContext()); });
 }
 
 } // namespace solvenna::engine

@@ -336,7 +336,7 @@ void CSlotReelsController::stopReelAfterItsDelay(int reel) {
 }
 
 void CSlotReelsController::onReelGoingToStop(int reel) {
-    if (!IsLive() || !shared().IsRotating)
+    if (!shared().IsRotating)
         return;
     if (hasIndex(wheelsDue_, reel))
         wheelsDue_[reel] = false;
@@ -369,8 +369,6 @@ bool CSlotReelsController::tryFire(int reel) {
 }
 
 void CSlotReelsController::onReelStopped(int reel, bool endOfSpin) {
-    if (!IsLive())
-        return;
     fires_->putOut(reel);
     ++stoppedCount_;
     if (params().isPlayingStopAnimationPerWheel && !skipStopAnimations_)

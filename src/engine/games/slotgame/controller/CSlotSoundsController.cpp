@@ -30,7 +30,7 @@ struct CurrentController {
     Weak<CSlotSoundsController> controller;
 };
 
-using BigWinSender = void (*)(double win, const Coupon& coupon, bool canDouble);
+using BigWinSender = void (*)(Owner sender, double win, const Coupon& coupon, bool canDouble);
 
 BigWinSender senderFor(std::string_view type) {
     if (type == CSlotServerResponseDefine::WIN_TYPE_BIG_WIN)
@@ -59,7 +59,7 @@ std::string freeSpinSound(std::string_view name) {
 
 CSlotSoundsController* CSlotSoundsController::current() {
     const CurrentController* state = findGameState<CurrentController>();
-    return state && state->controller && state->controller->IsLive() ? state->controller.get() : nullptr;
+    return state ? state->controller.get() : nullptr;
 }
 
 void CSlotSoundsController::addWinSound(double priority, int group, const std::string& name) {
@@ -104,7 +104,7 @@ bool CSlotSoundsController::processBigWins(bool isJackpot) {
     CSlotGameServerInterface& server = serverInterface();
     // Before the event, from inside which the lobby may end the hold.
     shared().isWinPaused = true;
-    senderFor(server.GetBigWinType())(bigWinAmount(server), server.coupon, server.GetBigWinDouble());
+    senderFor(server.GetBigWinType())(*current(), bigWinAmount(server), server.coupon, server.GetBigWinDouble());
     return true;
 }
 
@@ -117,6 +117,12 @@ void CSlotSoundsController::resetBGSound() {
 
 void CSlotSoundsController::init() {
     gameState<CurrentController>().controller = this;
+}
+
+void CSlotSoundsController::dispose() {
+    if (current() == this)
+        gameState<CurrentController>().controller.reset();
+    CSlotBaseController::dispose();
 }
 
 int CSlotSoundsController::ProcessMessage(const Envelope& msg) {

@@ -48,6 +48,8 @@ public:
     static void resetBGSound();
 
     void init() override;
+    /// It stops being the one that the static calls reach.
+    void dispose() override;
     int ProcessMessage(const Envelope& msg) override;
 
 private:

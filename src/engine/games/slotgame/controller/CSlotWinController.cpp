@@ -80,8 +80,6 @@ void CSlotWinController::lastReelStoped(bool endOfSpin) {
     if (SendMessageExclude(TarrowmeldFeatureMessages::IS_NOT_PLAY_WIN) != 1)
         CSlotSoundsController::checkWinTypeSound();
     announceBigWin();
-    if (!IsLive())
-        return;
     multiplier_ = std::min(multiplier_ + 1, MAX_MULTIPLIER);
     presentResult();
     if (endOfSpin)
@@ -158,7 +156,7 @@ void CSlotWinController::updateMultipleFuture() {
 }
 
 void CSlotWinController::reportToLobby() {
-    LobbyDataSender::sendUpCommonInfo();
+    LobbyDataSender::sendUpCommonInfo(this);
 
     CSlotGameServerInterface& server = serverInterface();
     const std::string badges = Engine::state().testLaunch ? "" : std::exchange(server.Badges, {});
@@ -172,9 +170,9 @@ void CSlotWinController::reportToLobby() {
     if (!badges.empty() && (sendsCoupon || sendsBadges))
         shared().isWinPaused = true;
     if (sendsCoupon)
-        LobbyDataSender::sendUpCoupon(hasLevelCoupon ? "new_level" : "badge", std::exchange(server.coupon, {}));
+        LobbyDataSender::sendUpCoupon(this, hasLevelCoupon ? "new_level" : "badge", std::exchange(server.coupon, {}));
     if (sendsBadges)
-        LobbyDataSender::sendUpBadges(badges);
+        LobbyDataSender::sendUpBadges(this, badges);
 }
 
 } // namespace solvenna::engine

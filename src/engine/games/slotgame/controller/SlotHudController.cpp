@@ -109,7 +109,7 @@ void SlotHudController::enterStartState() {
 }
 
 void SlotHudController::transitTo(std::string_view name) {
-    if (!IsLive() || name == stateName())
+    if (name == stateName())
         return;
     const auto next = makeState(name, *this);
     if (state_)
@@ -131,7 +131,7 @@ void SlotHudController::clickHandler(int id, bool on) {
         return;
     state_->onClickHandler(id, on);
     if (id == BUTTON_GAME_OPTIONS)
-        LobbyDataSender::sendOpenGameOptions();
+        LobbyDataSender::sendOpenGameOptions(this);
 }
 
 /// While the auto-spin switch shows, the only thing that the buttons can do is close it.

@@ -128,8 +128,6 @@ void SlotStatsController::setLabelVisible(std::string_view name, bool visible) {
 }
 
 void SlotStatsController::updateTxt() {
-    if (!IsLive())
-        return;
     const auto& server = serverInterface();
     const std::string currency = shared().isWeb() ? shared().CasinoConfig->Currency : "";
     for (const auto name : {TXT_BET, TXT_LINE_BET})
@@ -242,8 +240,6 @@ void SlotStatsController::showWinTxts() {
 }
 
 void SlotStatsController::setWinTxts() {
-    if (!IsLive())
-        return;
     if (SendMessageExclude(ExtraFixedRespinFeatureMessages::UPDATE_WIN) == 1) {
         if (win_)
             win_->update(serverInterface().GetWin());
@@ -349,7 +345,7 @@ void SlotStatsController::announceBalance(double balance) {
 
 void SlotStatsController::tellLobby(double balance) {
     lobbyBalance_ = balance;
-    LobbyDataSender::sendUpBalanceInfo(balance);
+    LobbyDataSender::sendUpBalanceInfo(this, balance);
 }
 
 void SlotStatsController::countJackpot(double jackpot) {

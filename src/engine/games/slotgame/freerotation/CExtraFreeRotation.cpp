@@ -79,7 +79,7 @@ CExtraFreeRotation::CExtraFreeRotation(Value doc, SlotHudView& hudView)
       Doc(std::move(doc)),
       _bonusId(toInt(toNumber(slotServer().GetBonusId()))),
       _isGiftRotations(isGift()) {
-    LobbyDataSender::sendUpBonusOrFreeSpinsBegin();
+    LobbyDataSender::sendUpBonusOrFreeSpinsBegin(this);
 }
 
 CExtraFreeRotation::~CExtraFreeRotation() = default;
@@ -203,11 +203,11 @@ void CExtraFreeRotation::buildViews() {
     if (!isGift())
         popups_->showMultiplier();
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(true);
+        LobbyDataSender::sendDisableBuyBtn(this, true);
     if (!state().showBackground && !state().doNotShowPopupOnInitialization)
         buildPopup();
     if (shared().IsGiftFreeRotatingFromLobby)
-        LobbyDataSender::sendUpGiftFreeSpinsRun();
+        LobbyDataSender::sendUpGiftFreeSpinsRun(this);
     popups_->playStartWin(FreeSpinCounter);
 
     if (gameParams().IsHideHeaderWhileFreeSpins)
@@ -334,7 +334,7 @@ void CExtraFreeRotation::StartSlots() {
     ShowFreeRotationMore = true;
     if (isFromLobby()) {
         shared().IsGiftFreeRotatingFromLobby = shared().IsFreeRotatingFromLobby = false;
-        LobbyDataSender::sendUpGiftFreeSpinsStartSpin();
+        LobbyDataSender::sendUpGiftFreeSpinsStartSpin(this);
     }
     popups_->removeAll();
     if (!state().showBackground)
@@ -460,7 +460,7 @@ void CExtraFreeRotation::dispose() {
     state().showBackground = state().doNotShowPopupOnInitialization = state().doNotShowResultPopup = false;
 
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(false);
+        LobbyDataSender::sendDisableBuyBtn(this, false);
     SendMessageExclude(SlotHudMessages::VISIBLE, true);
     SendMessageExclude(CHeader::SHOW_NOW);
     if (gameParams().IsHideJackpotWhileFreeSpins)
@@ -470,7 +470,7 @@ void CExtraFreeRotation::dispose() {
     table_->dispose();
     popups_->removeAll();
     popups_->scope().close();
-    LobbyDataSender::sendUpBonusOrFreeSpinsEnd();
+    LobbyDataSender::sendUpBonusOrFreeSpinsEnd(this);
     SendMessageExclude(SlotHudMessages::VISIBLE, true);
     CModule::dispose();
 }

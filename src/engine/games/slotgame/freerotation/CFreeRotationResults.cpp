@@ -116,9 +116,9 @@ void CFreeRotationResults::payOut(CModule& sender) {
     sender.SendMessageExclude(CExtraFreeRotationMessages::DESTROY);
     sender.SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
     if (const Coupon& coupon = slotServer().coupon; coupon.IsCoupon() && !shared().isMobile())
-        LobbyDataSender::sendUpFreeSpinsCoupon(slotServer().GetFreeSpinsTotalWin(), coupon);
-    LobbyDataSender::sendUpFreeSpinsFinished();
-    LobbyDataSender::sendUpBonusOrFreeSpinsEnd();
+        LobbyDataSender::sendUpFreeSpinsCoupon(sender, slotServer().GetFreeSpinsTotalWin(), coupon);
+    LobbyDataSender::sendUpFreeSpinsFinished(sender);
+    LobbyDataSender::sendUpBonusOrFreeSpinsEnd(sender);
 }
 
 void CFreeRotationResults::StartDestroy() {

@@ -95,12 +95,8 @@ void BonusGame::begin() {
 
 void BonusGame::end() {
     runtime().loop().trap([this] { dispose(); });
+    // The parts' scopes and the art outside close with this one.
     scope().close();
-    for (const Ref<Object>& part : parts_)
-        part->scope().close();
-    for (const Weak<DisplayObject>& art : std::exchange(outsiders_, {}))
-        if (art)
-            art->removeFromParent();
 }
 
 Ref<Clip> BonusGame::newClip(std::string_view name) const {
@@ -112,8 +108,7 @@ Ref<Clip> BonusGame::newClip(std::string_view name) const {
 
 void BonusGame::keep(Object& part) {
     parts_.emplace_back(part);
-    if (scope().isClosed())
-        part.scope().close();
+    part.scope().nestIn(*this);
 }
 
 BitmapTextField& BonusGame::bitmapText(const Container& holder, std::string_view path, bool autoSize) {
@@ -124,9 +119,29 @@ BitmapTextField& BonusGame::bitmapText(const Container& holder, std::string_view
     return addPart<BitmapTextField>(field, autoSize);
 }
 
+namespace {
+
+/// Art that a game has put into the slot's containers, and takes out when it ends. A game that has ended puts none.
+class OutsideArt final : public Registration {
+public:
+    OutsideArt(Owner game, Container& layer, DisplayObject& art) : Registration(game), art_(art) {
+        if (isActive())
+            layer.addChild(art);
+    }
+
+private:
+    void onCancel() override {
+        if (art_)
+            art_->removeFromParent();
+    }
+
+    Weak<DisplayObject> art_;
+};
+
+} // namespace
+
 void BonusGame::addOutside(Container& layer, DisplayObject& art) {
-    if (!scope().isClosed())
-        outsiders_.emplace_back(layer.addChild(art));
+    outsiders_.emplace_back(make<OutsideArt>(this, layer, art));
 }
 
 void BonusGame::playIntro(Clip& clip, const IntroFrames& frames, Callback setUp, Callback onStop) {

@@ -145,7 +145,7 @@ private:
     Value restoreDocument_;
     int pendingSounds_ = 0;
     std::vector<Ref<Object>> parts_;
-    std::vector<Weak<DisplayObject>> outsiders_;
+    std::vector<Ref<Registration>> outsiders_;
 };
 
 } // namespace solvenna::engine

@@ -53,7 +53,7 @@ BonusGameHolder::BonusGameHolder(Container& extraAniLayer, SlotHudView& hudView,
       bonusSounds_(make<CCasinoSounds>()),
       unfadedSounds_(make<CCasinoSounds>()) {
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(true);
+        LobbyDataSender::sendDisableBuyBtn(this, true);
 }
 
 BonusGameHolder::~BonusGameHolder() = default;
@@ -70,9 +70,7 @@ void BonusGameHolder::init() {
 
     if (!waitsForGoSignal())
         TryStart();
-    if (!IsLive())
-        return;
-    LobbyDataSender::sendUpBonusOrFreeSpinsBegin();
+    LobbyDataSender::sendUpBonusOrFreeSpinsBegin(this);
     SendMessageExclude(MessagesVO::START_BONUS);
 }
 
@@ -85,12 +83,10 @@ void BonusGameHolder::Update() {
 int BonusGameHolder::ProcessMessage(const Envelope& msg) {
     if (game_)
         game_->ProcessMessage(msg);
-    if (!IsLive())
-        return 0;
 
     if (msg.isAnyOf(DESTROY, CModule::DESTROY)) {
         SendMessageExclude(CSlotReelsController::SHOW_SLOTS);
-        LobbyDataSender::sendUpBonusOrFreeSpinsEnd();
+        LobbyDataSender::sendUpBonusOrFreeSpinsEnd(this);
         RemoveSelf();
     } else if (msg.is(MessagesVO::UPDATE_MAIN_BALANCE) && onBalance_) {
         const auto callback = onBalance_;
@@ -118,7 +114,7 @@ bool BonusGameHolder::waitsForGoSignal() const {
 void BonusGameHolder::TryStart() {
     applySoundSettings();
     RemoveWinAni();
-    if (started_ || !IsLive())
+    if (started_)
         return;
     if (record_->Src.empty() || !BONUS_CLASSES().has(record_->ClassName)) {
         started_ = true;
@@ -173,6 +169,7 @@ void BonusGameHolder::start() {
     if (record_->needToCollectWinningsOnStartUp)
         SendMessageToAll(SlotStatsMessages::COLLECT_WININGS);
     SendMessageExclude(CSlotReelsController::REMOVE_STOP_SYMBOLS);
+    // A receiver may have ended the host, and the game's own start-up is game code, which no message stops.
     if (!IsLive())
         return;
 
@@ -213,7 +210,7 @@ void BonusGameHolder::EndInit() {
 }
 
 void BonusGameHolder::crossFade(double from, double to) {
-    if (record_->FadeSounds && IsLive())
+    if (record_->FadeSounds)
         updater().add<CFader>(
             FADE_VOLUME, [this](double slotShare) { setVolume(slotShare); }, from, to, fadeInTime_);
 }
@@ -227,8 +224,6 @@ void BonusGameHolder::setVolume(double slotShare) {
 // Steps
 
 void BonusGameHolder::GetBonusData(const Value& options, int step, ReplyHandler callback) {
-    if (!IsLive())
-        return;
     pendingCallback_ = std::move(callback);
     const CSlotGameServerInterface& server = slotServer();
     connection_->sendRequest(server.bonusAddress(), server.bonusParams(server.GetBonusKey(), step, options),
@@ -254,7 +249,7 @@ void BonusGameHolder::onReply(const Value& reply) {
 // Exits
 
 bool BonusGameHolder::beginExit() {
-    if (!IsLive() || std::exchange(exiting_, true))
+    if (std::exchange(exiting_, true))
         return false;
     updater().SendUpdaterMessage(CEnDisButton::SET_DISABLED_ID);
     return true;
@@ -275,7 +270,7 @@ void BonusGameHolder::SubmitWinScoreEndExit(double balance, double win, Seconds 
     });
     SendMessageExclude(CHeader::SHOW);
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(false);
+        LobbyDataSender::sendDisableBuyBtn(this, false);
 }
 
 void BonusGameHolder::payOut() {
@@ -283,7 +278,7 @@ void BonusGameHolder::payOut() {
         sounds().SetGroupVolume(CSoundsList::GROUP_COLLECT, COUPON_SOUND_VOLUME);
         sounds().PlayInGroup(CSoundsList::GROUP_COLLECT, CSoundsList::BUTTON_COLLECT_CLICK);
         if (!shared().isMobile())
-            LobbyDataSender::sendUpBonusGameFinished(slotServer().GetWin(), coupon);
+            LobbyDataSender::sendUpBonusGameFinished(this, slotServer().GetWin(), coupon);
     }
     SendMessageExclude(MessagesVO::UPDATE_MAIN_BALANCE);
     SendMessageExclude(MessagesVO::UPDATE_HUD_WIN);
@@ -351,9 +346,11 @@ void BonusGameHolder::fadeAway(Seconds time) {
 // Removal
 
 void BonusGameHolder::dispose() {
-    // No reply, timer or end of a sound may reach the game from here on.
-    scope().close();
     giveSlotBack();
+    // No reply, timer or end of a sound may reach the game from here on, and a removed host neither starts a game nor
+    // takes an exit. The scope stays open for the game's last messages, and closes at the end.
+    scope().cancelAll();
+    started_ = exiting_ = true;
     for (const auto& mixer : {bonusSounds_, unfadedSounds_}) {
         mixer->StopAll();
         mixer->dispose();
@@ -380,7 +377,7 @@ void BonusGameHolder::giveSlotBack() {
     if (hasSuccessor())
         return;
     removePreloader();
-    LobbyDataSender::sendUpBonusOrFreeSpinsEnd();
+    LobbyDataSender::sendUpBonusOrFreeSpinsEnd(this);
     shared().IsBonusStarted = false;
 }
 

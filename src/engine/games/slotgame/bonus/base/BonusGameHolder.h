@@ -113,7 +113,10 @@ private:
     void applySoundSettings();
 
     void SetOnPressFunc(DisplayObject& button, int id, IdHandler onPress) override;
+    void SetOnPressFunc(DisplayObject& button, int id, Owner owner, IdHandler onPress) override;
     void SetOnPressFuncEnDis(DisplayObject& enabledLook, DisplayObject& disabledLook, int id,
+                             IdHandler onPress) override;
+    void SetOnPressFuncEnDis(DisplayObject& enabledLook, DisplayObject& disabledLook, int id, Owner owner,
                              IdHandler onPress) override;
     void SetButtonIdxEnabled(int id, bool enabled) override;
     void SetButtonIdxVisible(int id, bool visible) override;
@@ -123,9 +126,12 @@ private:
     void SetDraggableEnabled(int id, bool enabled) override;
 
     void RunInTime(Callback callback, Seconds delay) override;
+    void RunInTime(Owner owner, Callback callback, Seconds delay) override;
     void SetUpdateFunc(int id, IdHandler callback) override;
+    void SetUpdateFunc(int id, Owner owner, IdHandler callback) override;
     void ResetUpdateFunc(int id) override;
     void SetFPSController(Clip& clip, double fps, bool once, std::function<bool()> onEnd) override;
+    void SetFPSController(Clip& clip, double fps, bool once, Owner owner, std::function<bool()> onEnd) override;
     void RemoveFPSController(const Clip& clip) override;
 
     void ReportError(const std::string& text) override;

@@ -113,8 +113,7 @@ void BonusGameHolder::applySoundSettings() {
 }
 
 bool BonusGameHolder::SoundPlayInGroup(int group, std::string_view name, bool looped) {
-    if (!IsLive())
-        return false;
+    // After the removal the game's lists are empty, and play nothing.
     applySoundSettings();
     return bonusSounds_->PlayInGroup(group, name, looped);
 }
@@ -124,8 +123,6 @@ void BonusGameHolder::SoundPlayInGroup2(int group, std::string_view name, Owner 
 }
 
 void BonusGameHolder::SoundPlayInGroup2(int group, std::string_view name, Callback onEnd) {
-    if (!IsLive())
-        return;
     if (onEnd)
         bonusSounds_->playThen(group, name, this, std::move(onEnd));
     else
@@ -141,11 +138,12 @@ bool BonusGameHolder::SoundSetGroupVolume(int group, double volume, bool isCeili
 }
 
 bool BonusGameHolder::SoundPlayBase(std::string_view name) {
+    // The slot's own list outlives the host, and a sound has no owner to stop it.
     return IsLive() && sounds().PlayInGroup(CSoundsList::GROUP_BONUS_GAME, name);
 }
 
 bool BonusGameHolder::SoundAbsPlay(std::string_view name) {
-    return IsLive() && unfadedSounds_->PlayInGroup(UNFADED_GROUP, name);
+    return unfadedSounds_->PlayInGroup(UNFADED_GROUP, name);
 }
 
 bool BonusGameHolder::SoundInit(const Ref<Sound>& sound, std::string_view name) {
@@ -178,12 +176,21 @@ bool BonusGameHolder::initAlreadyLoadedSounds(const std::vector<std::string>& na
 // Buttons and dragging
 
 void BonusGameHolder::SetOnPressFunc(DisplayObject& button, int id, IdHandler onPress) {
-    updater().add<CEnDisButton>(id, button, nullptr, std::move(onPress), ON_PRESS);
+    SetOnPressFunc(button, id, *this, std::move(onPress));
+}
+
+void BonusGameHolder::SetOnPressFunc(DisplayObject& button, int id, Owner owner, IdHandler onPress) {
+    updater().add<CEnDisButton>(id, button, nullptr, std::move(onPress), ON_PRESS).endWith(owner);
 }
 
 void BonusGameHolder::SetOnPressFuncEnDis(DisplayObject& enabledLook, DisplayObject& disabledLook, int id,
                                           IdHandler onPress) {
-    updater().add<CEnDisButton>(id, enabledLook, disabledLook, std::move(onPress), ON_PRESS);
+    SetOnPressFuncEnDis(enabledLook, disabledLook, id, *this, std::move(onPress));
+}
+
+void BonusGameHolder::SetOnPressFuncEnDis(DisplayObject& enabledLook, DisplayObject& disabledLook, int id, Owner owner,
+                                          IdHandler onPress) {
+    updater().add<CEnDisButton>(id, enabledLook, disabledLook, std::move(onPress), ON_PRESS).endWith(owner);
 }
 
 void BonusGameHolder::SetButtonIdxEnabled(int id, bool enabled) {
@@ -213,11 +220,19 @@ void BonusGameHolder::SetDraggableEnabled(int id, bool enabled) {
 // Time
 
 void BonusGameHolder::RunInTime(Callback callback, Seconds delay) {
-    updater().add<CRunInTime>(delay, std::move(callback));
+    RunInTime(*this, std::move(callback), delay);
+}
+
+void BonusGameHolder::RunInTime(Owner owner, Callback callback, Seconds delay) {
+    updater().add<CRunInTime>(delay, std::move(callback)).endWith(owner);
 }
 
 void BonusGameHolder::SetUpdateFunc(int id, IdHandler callback) {
-    updater().add<CFrameUpdater>(id, std::move(callback));
+    SetUpdateFunc(id, *this, std::move(callback));
+}
+
+void BonusGameHolder::SetUpdateFunc(int id, Owner owner, IdHandler callback) {
+    updater().add<CFrameUpdater>(id, std::move(callback)).endWith(owner);
 }
 
 void BonusGameHolder::ResetUpdateFunc(int id) {
@@ -225,8 +240,14 @@ void BonusGameHolder::ResetUpdateFunc(int id) {
 }
 
 void BonusGameHolder::SetFPSController(Clip& clip, double fps, bool once, std::function<bool()> onEnd) {
+    SetFPSController(clip, fps, once, *this, std::move(onEnd));
+}
+
+void BonusGameHolder::SetFPSController(Clip& clip, double fps, bool once, Owner owner, std::function<bool()> onEnd) {
     using Mode = CAniFPSController::Mode;
-    updater().add<CAniFPSController>(CLIP_PLAYER_ID, clip, fps, once ? Mode::Once : Mode::Loop, std::move(onEnd));
+    updater()
+        .add<CAniFPSController>(CLIP_PLAYER_ID, clip, fps, once ? Mode::Once : Mode::Loop, std::move(onEnd))
+        .endWith(owner);
 }
 
 void BonusGameHolder::RemoveFPSController(const Clip& clip) {

@@ -1,5 +1,6 @@
 // What a bonus game sees of its host. Whatever is registered here ends when the host is removed, which is also the end
-// of the game, so a game's own lambdas need no owner. A part that ends before its game uses the forms that take one.
+// of the game, so a game's own lambdas need no owner. A part or a state that ends before its game uses the forms that
+// take one: what it registers then ends with it, a button, a clip player or a timer as well as its callback.
 #pragma once
 
 #include "engine/core/CSoundsList.h"
@@ -118,7 +119,10 @@ public:
     // Buttons. They act on the press, and an exit disables them. An id reaches every button that has it.
 
     virtual void SetOnPressFunc(DisplayObject& button, int id, IdHandler onPress) = 0;
+    virtual void SetOnPressFunc(DisplayObject& button, int id, Owner owner, IdHandler onPress) = 0;
     virtual void SetOnPressFuncEnDis(DisplayObject& enabledLook, DisplayObject& disabledLook, int id,
+                                     IdHandler onPress) = 0;
+    virtual void SetOnPressFuncEnDis(DisplayObject& enabledLook, DisplayObject& disabledLook, int id, Owner owner,
                                      IdHandler onPress) = 0;
     virtual void SetButtonIdxEnabled(int id, bool enabled) = 0;
     virtual void SetButtonIdxVisible(int id, bool visible) = 0;
@@ -131,14 +135,14 @@ public:
     // Time, counted in the engine's steps
 
     virtual void RunInTime(Callback callback, Seconds delay) = 0;
-    void RunInTime(Owner owner, Callback callback, Seconds delay) {
-        RunInTime(ownedBy(owner, std::move(callback)), delay);
-    }
+    virtual void RunInTime(Owner owner, Callback callback, Seconds delay) = 0;
     /// Calls back in every step.
     virtual void SetUpdateFunc(int id, IdHandler callback) = 0;
+    virtual void SetUpdateFunc(int id, Owner owner, IdHandler callback) = 0;
     virtual void ResetUpdateFunc(int id) = 0;
     /// Plays a clip at a rate of its own. `onEnd` is called at each end, and stops that by answering true.
     virtual void SetFPSController(Clip& clip, double fps, bool once, std::function<bool()> onEnd) = 0;
+    virtual void SetFPSController(Clip& clip, double fps, bool once, Owner owner, std::function<bool()> onEnd) = 0;
     virtual void RemoveFPSController(const Clip& clip) = 0;
 
     // Odds and ends

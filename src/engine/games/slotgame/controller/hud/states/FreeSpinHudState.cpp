@@ -11,7 +11,7 @@ namespace solvenna::engine {
 
 void FreeSpinHudState::onEnter() {
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(true);
+        LobbyDataSender::sendDisableBuyBtn(hud(), true);
     send(SelectSymbolsFeatureMessages::HIDE);
     send(CExtraFreeRotationMessages::UNPAUSE);
     setTurbo(false);
