@@ -31,6 +31,7 @@ void CCollectFeaturePopupHandler::enableMouse(bool enabled) {
 }
 
 void CCollectFeaturePopupHandler::addWinPopup(bool isVisible, bool useAlternative) {
+    // Of what follows, a feature that is gone would still play the fanfare.
     if (!IsLive() || std::exchange(_isWinPopup, true))
         return;
     const auto popup = make<CCollectedPopup>(useAlternative);

@@ -243,6 +243,8 @@ void ClockFeature::startFreeSpins() {
         return;
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     SendMessageExclude(CSlotController::START_BONUS);
+    // The bonus may have closed the game. What follows would still write the session's feature data, lay clips on
+    // the reels and play sounds, which closing does not undo.
     if (!IsLive())
         return;
     runFace();
