@@ -49,8 +49,8 @@ int CCollectedPopup::ProcessMessage(const Envelope& msg) {
 void CCollectedPopup::dispose() {
     for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
         text->dispose();
-    if (clip_)
-        clip_->setVisible(false);
+    // A phone's pooled clip would come back visible.
+    clip_->setVisible(false);
     CModule::dispose();
 }
 

@@ -38,6 +38,7 @@ private:
     void confirm();
 
     bool useAlternative_;
+    /// From `init` on: the art, or an empty clip in a game that lacks it.
     Ref<Clip> clip_;
     Connection endWatch_;
     std::vector<Ref<BitmapTextField>> texts_;
