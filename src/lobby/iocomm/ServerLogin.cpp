@@ -12,7 +12,6 @@
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Strings.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 
@@ -75,14 +74,10 @@ void ServerConnManager::reconnect() {
 
 void ServerConnManager::requestAccount(AccountForm form, ResultHandler handler) {
     // An account that cannot be read would leave a lobby with no balance and no way on, so it counts as none at all.
-    const auto read = [this, handler = std::move(handler)](const Value& result) {
-        if (UserInfo::canRead(result))
-            handler(result);
-        else
-            dispatch(MsgDef::ERROR_CRITICAL, concat(ERROR_TEXT_RESULT_NULL, " ", result.toJson()));
-    };
-    sendRequest(requests::USER_INFO_SFX,
-                {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}}, read);
+    ServerRequest request = requests::USER_INFO_SFX;
+    request.readsResult = &UserInfo::canRead;
+    sendRequest(request, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
+                std::move(handler));
 }
 
 void ServerConnManager::getUserInfo() {

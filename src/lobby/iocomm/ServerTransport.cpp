@@ -34,10 +34,10 @@ void ServerConnManager::sendRequest(const ServerRequest& request, UrlVariables v
     if (!requireServer())
         return;
 
-    const auto onReply = [this, untested = request.ignoreErrors && handler, handler,
+    const auto onReply = [this, untested = request.ignoreErrors && handler, readsResult = request.readsResult, handler,
                           errorCallback](const std::string& text) {
         const Value reply = decode(text);
-        if (!untested && reportError(reply))
+        if (!untested && reportError(reply, readsResult))
             errorCallback(reply["error_description"].text());
         else if (handler)
             handler(reply["result"]);
@@ -80,8 +80,8 @@ Value ServerConnManager::decode(const std::string& text) const {
     }
 }
 
-bool ServerConnManager::reportError(const Value& reply) const {
-    const auto error = findError(reply);
+bool ServerConnManager::reportError(const Value& reply, bool (*readsResult)(const Value&)) const {
+    const auto error = findError(reply, readsResult);
     if (!error)
         return false;
     if (error->kind == ServerError::Kind::BonusTimer)

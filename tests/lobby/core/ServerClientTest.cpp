@@ -81,7 +81,10 @@ TEST_F(ServerClientTest, AnAccountThatCannotBeReadCountsAsMissing) {
             runFrames(3);
         }
         EXPECT_EQ(timesHeard(MsgDef::GOT_USER_INFO), readable ? 2 : 0);
-        const auto missing = StartsWith("Error!!! \n Recieved data have no 'result'. ");
+        // As for any reply without a result, the text ends with the whole reply, not only with its result.
+        const auto missing = testing::AllOf(StartsWith("Error!!! \n Recieved data have no 'result'. {"),
+                                            HasSubstr(concat("\"result\":", Value::parse(result).toJson())),
+                                            testing::EndsWith("\"error_description\":\"\"}"));
         EXPECT_EQ(std::count_if(errorTexts.begin(), errorTexts.end(),
                                 [&](const std::string& text) { return testing::Matches(missing)(text); }),
                   readable ? 0 : 2);

@@ -3,6 +3,7 @@
 #include "platform/core/Strings.h"
 #include "platform/net/NetworkFixture.h"
 
+#include <algorithm>
 #include <httplib.h>
 
 #include <atomic>
@@ -162,7 +163,9 @@ TEST_F(DesktopNetworkTest, AFloodStopsAtTheBoundOfItsKindAndIsNotKept) {
         const LoadResult result = fetch(flooded.request);
         EXPECT_EQ(result.failure, LoadFailure::TooLarge) << flooded.request.url;
         EXPECT_THAT(result.error, HasSubstr(concat(flooded.bound, " bytes")));
-        EXPECT_LT(peakResidentBytes() - before, FLOOD_GROWTH) << flooded.request.url;
+        // The kernel updates the mark lazily, so it may read lower than just before.
+        const std::uint64_t after = std::max(peakResidentBytes(), before);
+        EXPECT_LT(after - before, FLOOD_GROWTH) << flooded.request.url;
     }
 }
 
