@@ -230,10 +230,44 @@ private:
     int respins_;
 };
 
+/// Free spins for a long cascade. Settings: `spins`, the spins for each count of winning boards from 0 (0 for too few).
+/// Boards past the end of the list count as the last entry.
+class CascadeChain : public Feature {
+public:
+    explicit CascadeChain(const Json& settings) : spins_(settings.at("spins").get<std::vector<int>>()) {}
+
+    bool isWonBy(const Machine&, const Spin& spin) const override { return spinsFor(spin) > 0; }
+
+    bool isWonNarrowlyBy(const Machine& machine, const Spin& spin) const override {
+        return isWonBy(machine, spin) && winningSets(spin) < static_cast<int>(spins_.size());
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        bonus.granted = spinsFor(machine.spin(bonus.stops, bonus.stake));
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        return countedStep(play, bonus, play.payOut(play.spin(SpinRules{}), bonus));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+private:
+    /// A cascade ends on a board that wins nothing, so each board before it is one set.
+    static int winningSets(const Spin& spin) { return static_cast<int>(spin.boards.size()) - 1; }
+
+    int spinsFor(const Spin& spin) const {
+        const int sets = winningSets(spin);
+        return sets <= 0 ? 0 : spins_.at(std::min(static_cast<std::size_t>(sets), spins_.size() - 1));
+    }
+
+    std::vector<int> spins_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"awardedSpins", "", make<AwardedSpins>},
     Kind{"stickySpins", "", make<StickySpins>},         Kind{"respin", "respin", make<Respin>},
-    Kind{"fixedRespins", "respin", make<FixedRespins>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"cascadeChain", "chain", make<CascadeChain>},
 };
 
 } // namespace
