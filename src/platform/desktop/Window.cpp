@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace solvenna {
 
@@ -27,6 +28,10 @@ public:
         if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
             throw Error("there is no display to open a window on: DISPLAY is not set");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Left to itself, the library may show the window's pixels through OpenGL, which uploads and draws the whole
+        // window for every change, however small; without a graphics card that costs a core. The system's own
+        // surface takes only the parts that changed.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
         // Left to itself, the library falls back to a driver that shows nothing.
@@ -120,8 +125,10 @@ private:
             copy({0, 0, renderer_.width(), renderer_.height()}, *target, box.origin);
             SDL_UpdateWindowSurface(window_.get());
         } else if (changed) {
-            const SDL_Rect painted = copy(toPixels(renderer_.changedArea()), *target, box.origin);
-            SDL_UpdateWindowSurfaceRects(window_.get(), &painted, 1);
+            std::vector<SDL_Rect> painted;
+            for (const Rect& part : renderer_.changedParts())
+                painted.push_back(copy(toPixels(part), *target, box.origin));
+            SDL_UpdateWindowSurfaceRects(window_.get(), painted.data(), static_cast<int>(painted.size()));
         }
     }
 
