@@ -22,8 +22,11 @@ test:
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+# The figures of the simulated application, then those of the real program in a window of its own.
 bench: release
+	scripts/install-packages test
 	build/release/bin/solvenna-bench
+	tools/bench/window-round
 
 fuzz:
 	scripts/install-packages clang

@@ -140,6 +140,8 @@ public:
 
     /// Every frame drawn so far at the scale of that index.
     [[nodiscard]] const std::vector<double>& frames(std::size_t screen) const { return screens_.at(screen)->frames; }
+    /// The most that the logic of one frame took, without its drawing.
+    [[nodiscard]] double worstLogic() const { return worstLogic_; }
     /// The floor's times, taken a second's worth after each second of frames.
     [[nodiscard]] const std::vector<double>& floorTimes() const { return floorTimes_; }
 
@@ -156,6 +158,7 @@ private:
         if (!drawing_)
             return;
         const double logic = ownTime() - frameStart_;
+        worstLogic_ = std::max(worstLogic_, logic);
         for (const auto& screen : screens_) {
             const double start = threadTime();
             screen->renderer.render(sim_.stage(), screen->scale);
@@ -203,6 +206,7 @@ private:
     std::vector<double>* spinning_ = nullptr;
     bool drawing_ = true;
     double frameStart_ = 0;
+    double worstLogic_ = 0;
     Scope scope_;
 };
 
@@ -232,6 +236,7 @@ struct Round {
     double medianVsFloor = 0;
     double p99VsFloor = 0;
     double simSpeed = std::numeric_limits<double>::infinity();
+    double worstLogic = 0;
     std::map<int, Timing> games;
     std::array<Timing, SCALES.size()> frames;
     std::array<int, SCALES.size()> over60{};
@@ -260,6 +265,7 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
     const double floorMedian = Timing::of(session.floorTimes()).median;
     round.medianVsFloor = slowestMedian / floorMedian;
     round.p99VsFloor = slowestP99 / floorMedian;
+    round.worstLogic = session.worstLogic();
     for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
         round.frames[screen] = Timing::of(session.frames(screen));
         round.over60[screen] = countOver(session.frames(screen), MS_AT_60);
@@ -316,6 +322,7 @@ void benchApplication(Report& report, const std::string& contentFolder, bool per
     report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
     report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
+    report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
     for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
         const std::string scale = concat(SCALES.at(screen));
         const double limit = SCALES.at(screen) >= 3   ? MS_AT_30

@@ -176,9 +176,16 @@ public:
         : loop_(loop), stage_(stage), device_(device), screen_(screen) {}
 
     void poll() {
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        bool anyEvent = false;
+        for (SDL_Event event; SDL_PollEvent(&event) != 0; anyEvent = true)
             loop_.runEvent([&] { handle(event); });
-        stage_.refreshHover();
+        // Under a resting pointer, things move only when the tree changes; switches and listeners that do not show are
+        // caught up with a few times a second. Walking the tree every frame would be most of an idle frame's cost.
+        const std::uint64_t revision = stage_.revision();
+        if (anyEvent || std::exchange(seenRevision_, revision) != revision || ++framesSinceHover_ >= HOVER_FRAMES) {
+            framesSinceHover_ = 0;
+            stage_.refreshHover();
+        }
     }
 
 private:
@@ -242,10 +249,14 @@ private:
         return screen_.letterbox().toStage({static_cast<double>(x), static_cast<double>(y)});
     }
 
+    static constexpr int HOVER_FRAMES = 8;
+
     Loop& loop_;
     Stage& stage_;
     LocalDevice& device_;
     Screen& screen_;
+    std::uint64_t seenRevision_ = 0;
+    int framesSinceHover_ = 0;
 };
 
 Window::Window(const std::string& title, Loop& loop, Stage& stage, LocalDevice& device)
