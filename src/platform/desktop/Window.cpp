@@ -28,10 +28,6 @@ public:
         if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
             throw Error("there is no display to open a window on: DISPLAY is not set");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        // Left to itself, the library may show the window's pixels through OpenGL, which uploads and draws the whole
-        // window for every change, however small; without a graphics card that costs a core. The system's own
-        // surface takes only the parts that changed.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
         // Left to itself, the library falls back to a driver that shows nothing.
@@ -40,6 +36,11 @@ public:
             SDL_Quit();
             throw Error("there is no display to open a window on");
         }
+        // Left to itself, the library may show the window's pixels through OpenGL, which uploads and draws the whole
+        // window for every change, however small; without a graphics card that costs a core. X's own surface takes
+        // only the parts that changed. Other drivers may have no surface of their own.
+        if (driver == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_EnableScreenSaver();
     }
     VideoSystem(const VideoSystem&) = delete;
