@@ -11,6 +11,8 @@
 
 #include <array>
 #include <fstream>
+#include <map>
+#include <span>
 
 namespace solvenna::bench {
 
