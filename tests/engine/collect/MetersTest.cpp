@@ -62,6 +62,16 @@ const Meter TRASKELL{"CollectTraskellFSFeature",
                      "",
                      false};
 
+const Meter TIMER_CHEST{"CollectTimerChestFeature", R"({
+    "frames": 40, "labels": {"stage0": 1, "stage1": 11, "stage2": 21, "stage3": 31}, "children": [
+    {"name": "mcIncrease", "frames": 12}, {"name": "mcProgress", "frames": 20},
+    {"name": "mcTime", "frames": 1, "x": 40, "children": [{"name": "txtTime", "text": ""}]},
+    {"name": "txtCount", "text": ""}, {"name": "txtBank", "text": ""}]})", "txtCount", "0;7200;2;20;5", "0;7190;3;20;6", "2/20", "3/20"};
+
+constexpr const char* CHEST_POPUP = R"([{"name": "txtBank", "text": ""}, {"name": "mcText0", "frames": 1},
+    {"name": "featureCollect", "rect": [0, 0, 60, 30], "fill": "#fff"},
+    {"name": "mcText1", "frames": 1, "children": [{"name": "txtTime", "text": ""}]}])";
+
 constexpr const char* RISE = R"({"frames": 20, "children": [{"circle": 9, "fill": "#fff"}]})";
 
 Value feature(const char* text) {
@@ -127,6 +137,10 @@ protected:
     int signals() { return spy().count(FeaturePanelMessages::SHOW_ACTION); }
     static std::string stored() { return FeatureFields::current().text(); }
 
+    void setText(const char* name, const char* text) {
+        editGame([=](const Xml& game) { game.parent().parent()["texts"]["game"].setAttribute(name, text); });
+    }
+
     const Meter* meter_ = nullptr;
 };
 
@@ -160,7 +174,8 @@ TEST_P(EveryMeterTest, ShowsTheServersCountAndSurvivesNonsense) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryMeterTest,
-                         testing::Values(&KLENMAR, &TREVALDE, &SINDRALO, &CRANDOLPHS, &FEMBERLO, &TRASKELL),
+                         testing::Values(&KLENMAR, &TREVALDE, &SINDRALO, &CRANDOLPHS, &FEMBERLO, &TRASKELL,
+                                         &TIMER_CHEST),
                          [](const auto& row) { return std::string(row.param->name); });
 
 TEST(FeatureFieldsTest, WhatIsNoNumberReadsAsZero) {
@@ -314,6 +329,96 @@ TEST_F(MetersTest, ACoinMeterKeepsTheBalanceBackUntilThePlayerCollects) {
     EXPECT_FALSE(isVisible("popupCollect"));
     expectSettled();
     EXPECT_EQ(requests("spin").size(), 1u);
+}
+
+struct ChestPayout {
+    const char* before;
+    const char* full;
+    const char* prize;
+    bool showsNextClock;
+    const char* paidLabel;
+    const char* paidCount;
+    const char* paidClock;
+    const char* stored;
+};
+
+class TimerChestTest : public MetersTest, public testing::WithParamInterface<ChestPayout> {};
+
+TEST_P(TimerChestTest, PaysTheBankTimesTheStageAndMovesOn) {
+    const ChestPayout& row = GetParam();
+    addAsset("popupCollect", CHEST_POPUP);
+    setText("time_text", "%h%h %m%m %s%s");
+    open(TIMER_CHEST, Phone, feature(row.before));
+    EXPECT_THAT(shown("mcTime.txtTime"), testing::StartsWith("1h 59m 5"));
+
+    spinTo(row.full, {.win = 100});
+    EXPECT_TRUE(art().child<Clip>("mcIncrease").isPlaying());
+    EXPECT_FALSE(canTap("ButtonStart"));
+    runFor(1.9s);
+    EXPECT_FALSE(isVisible("popupCollect"));
+    runFor(0.2s);
+    EXPECT_EQ(fieldText("popupCollect", "txtBank"), row.prize);
+    EXPECT_EQ(isVisible("mcText1"), row.showsNextClock);
+    EXPECT_EQ(isVisible("mcText0"), !row.showsNextClock);
+    if (row.showsNextClock) {
+        EXPECT_EQ(fieldText("popupCollect", "mcText1.txtTime"), "5");
+    }
+    EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance() - 100);
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 2);
+
+    tapReels();
+    runFor(1s);
+    EXPECT_EQ(art().currentLabel(), row.paidLabel);
+    EXPECT_EQ(shown(), row.paidCount);
+    EXPECT_THAT(shown("mcTime.txtTime"), testing::StartsWith(row.paidClock));
+    EXPECT_EQ(stored(), row.stored);
+    EXPECT_EQ(spy().count(SlotHudMessages::RESTORE_STATE), 1);
+    expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimerChestTest,
+                         testing::Values(ChestPayout{"0;7200;19;20;100", "0;7100;20;20;100", "$100", true, "stage1",
+                                                     "0/50", "4h 59m 5", "1;18000;0;50;0"},
+                                         ChestPayout{"3;7200;499;500;25", "3;7100;600;500;25", "$100", false, "stage0",
+                                                     "0/20", "1h 59m 5", "0;7200;0;20;0"}));
+
+TEST_F(MetersTest, TimerChestFallsBackWhenItsClockRunsOutAndThenOnlyPays) {
+    addArt(Desktop, "popupCollect", CHEST_POPUP);
+    setText("time_text", "%h%:%m%:%s% (%h%)");
+    open(TIMER_CHEST, Desktop, feature("2;8;99;100;40"));
+    Clip& clock = art().child<Clip>("mcTime");
+    EXPECT_EQ(clock.x(), 160);
+    runFor(5s);
+    EXPECT_EQ(clock.x(), 40);
+    runFor(5s);
+    EXPECT_EQ(art().currentLabel(), "stage0");
+    EXPECT_EQ(shown(), "0/20");
+    EXPECT_EQ(shown("mcTime.txtTime"), "0:0:0 (%h%)");
+    EXPECT_EQ(clock.x(), 160);
+
+    // A reply with no time left leaves the clock standing; one with time starts it.
+    spinTo("0;0;1;20;1");
+    runFor(2s);
+    EXPECT_EQ(shown("mcTime.txtTime"), "0:0:0 (%h%)");
+    spinTo("1;18000;49;50;30");
+    spinTo("1;8;50;50;30", {.win = 60});
+    EXPECT_TRUE(isVisible("popupCollect"));
+    runFor(9s);
+    EXPECT_EQ(art().currentLabel(), "stage0");
+    tap("featureCollect");
+    runFor(1s);
+    EXPECT_EQ(art().currentLabel(), "stage0");
+    EXPECT_EQ(shown(), "0/20");
+    expectSettled();
+}
+
+TEST_F(MetersTest, TimerChestWithoutAStringIsNeverFull) {
+    addAsset("popupCollect", CHEST_POPUP);
+    open(TIMER_CHEST, Phone, feature("0;7200;3;20;5"));
+    spinTo("");
+    runFor(3s);
+    EXPECT_FALSE(isVisible("popupCollect"));
+    expectSettled();
 }
 
 } // namespace
