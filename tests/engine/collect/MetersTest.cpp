@@ -1,10 +1,13 @@
 // The collect meters in the real slot, on a phone and on the desktop, with the least art that each needs.
 #include "engine/basecore/CModuleManager.h"
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/collect/CoinMeter.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
@@ -71,6 +74,13 @@ const Meter TIMER_CHEST{"CollectTimerChestFeature", R"({
 constexpr const char* CHEST_POPUP = R"([{"name": "txtBank", "text": ""}, {"name": "mcText0", "frames": 1},
     {"name": "featureCollect", "rect": [0, 0, 60, 30], "fill": "#fff"},
     {"name": "mcText1", "frames": 1, "children": [{"name": "txtTime", "text": ""}]}])";
+
+const Meter QUANDREL{
+    "CollectQuandrelFeature", R"({"frames": 50, "children": [
+    {"name": "txtCount", "text": ""}, {"name": "mcWave", "frames": 10}]})", "txtCount", "2;10", "3;10", "2/10", "3/10"};
+
+constexpr const char* QUANDREL_LINE = R"([{"name": "mcLock2", "frames": 6}, {"name": "mcLock3", "frames": 6},
+    {"name": "mcFire", "frames": 15}])";
 
 constexpr const char* RISE = R"({"frames": 20, "children": [{"circle": 9, "fill": "#fff"}]})";
 
@@ -329,6 +339,52 @@ TEST_F(MetersTest, ACoinMeterKeepsTheBalanceBackUntilThePlayerCollects) {
     EXPECT_FALSE(isVisible("popupCollect"));
     expectSettled();
     EXPECT_EQ(requests("spin").size(), 1u);
+}
+
+TEST_F(MetersTest, QuandrelLocksTheLineFiresAlongItAndSailsOn) {
+    addAsset("CollectAnimations", QUANDREL_LINE);
+    open(QUANDREL, Phone, feature("2;10"));
+    EXPECT_EQ(art().currentFrame(), 10);
+
+    // Two of one kind make no line: the one below counts.
+    spinTo("3;10", {.cells = {{3, 11}, {6, 11}, {9, 13}, {4, 12}, {7, 11}, {10, 13}}});
+    Clip& line = *findAsset("CollectAnimations");
+    EXPECT_TRUE(isVisible("CollectAnimations"));
+    EXPECT_TRUE(line.child("mcLock2").visible() && line.child("mcLock3").visible());
+    EXPECT_EQ(line.y(), slot().reelsView().reelClip(1).y() + slot().reelsView().getSymbol(1, 1).y());
+    EXPECT_EQ(send(MessagesVO::IS_WIN_PAUSED), 1);
+    EXPECT_EQ(shown(), "3/10");
+    runFor(1s);
+    EXPECT_EQ(art().currentFrame(), 15);
+    EXPECT_FALSE(isVisible("CollectAnimations"));
+    EXPECT_EQ(spy().count(CWinAnimationMessages::START_INIT), 1);
+    EXPECT_EQ(send(MessagesVO::IS_WIN_PAUSED), 0);
+
+    // Past the maximum, on a spin that wins nothing: the meter must give the go signal itself.
+    fill("11;10", 3);
+    waitFor(BonusGameHolderMessages::START);
+    EXPECT_EQ(art().currentFrame(), 50);
+    scriptStep();
+    press("btnStart");
+    finishFreeSpins();
+    runUntilIdle();
+    EXPECT_EQ(shown(), "0/10");
+    EXPECT_EQ(art().currentFrame(), 1);
+    expectSettled();
+}
+
+TEST_F(MetersTest, QuandrelHoldsAutoSpinsUntilItsFireHasRun) {
+    addAsset("CollectAnimations", QUANDREL_LINE);
+    open(QUANDREL, Phone, feature("2;10"));
+    scriptSpin({.extra = feature("3;10")});
+    scriptSpin({.extra = feature("3;10")});
+    startAutoSpins(2);
+    waitFor(MessagesVO::END_SLOTS);
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE), 2);
+    EXPECT_EQ(requests("spin").size(), 1u);
+    waitFor([this] { return requests("spin").size() == 2; }, "the next auto spin", 5s);
+    EXPECT_FALSE(isVisible("CollectAnimations"));
+    expectSettled();
 }
 
 struct ChestPayout {
