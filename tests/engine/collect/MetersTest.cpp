@@ -2,8 +2,10 @@
 #include "engine/basecore/CModuleManager.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/collect/CoinMeter.h"
+#include "engine/games/slotgame/features/meters/TuvessleMultiplierFeature.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
@@ -81,6 +83,24 @@ const Meter QUANDREL{
 
 constexpr const char* QUANDREL_LINE = R"([{"name": "mcLock2", "frames": 6}, {"name": "mcLock3", "frames": 6},
     {"name": "mcFire", "frames": 15}])";
+
+/// Five reel charges, in the art of a meter: a frame for each charge, then the fill into the loop.
+std::string reelCharges(const char* extra = "") {
+    std::string art = R"({"frames": 2, "children": [)";
+    for (int reel = 0; reel < 5; ++reel)
+        art += concat(R"({"name": "mcReel)", reel, R"(", "frames": 30,
+                       "labels": {"collected": 10, "loop_start": 15, "loop_end": 20},
+                       "children": [{"name": "mcIncrease", "frames": 6}]},)");
+    return art + extra + "{}]}";
+}
+
+const std::string TUVESSLE_ART = reelCharges();
+/// Over the reels, not in the meter's module.
+Clip& tuvessle() {
+    return *findAsset("CollectTuvessleFeature");
+}
+
+const Meter TUVESSLE{"CollectTuvessleFeature", TUVESSLE_ART.c_str(), nullptr, "", "", "", "", false};
 
 constexpr const char* RISE = R"({"frames": 20, "children": [{"circle": 9, "fill": "#fff"}]})";
 
@@ -385,6 +405,91 @@ TEST_F(MetersTest, QuandrelHoldsAutoSpinsUntilItsFireHasRun) {
     waitFor([this] { return requests("spin").size() == 2; }, "the next auto spin", 5s);
     EXPECT_FALSE(isVisible("CollectAnimations"));
     expectSettled();
+}
+
+TEST_F(MetersTest, TuvessleShowsTheChargesOnlyOnceTheStopAnimationsHaveEnded) {
+    addAsset("StopAnimation", R"({"frames": 10})", 3);
+    open(TUVESSLE, Phone, feature("0;2;5;5;5;5"));
+    const auto reel = [](int index) -> Clip& { return tuvessle().child<Clip>(concat("mcReel", index)); };
+    EXPECT_EQ(reel(1).currentFrame(), 3);
+    EXPECT_EQ(reel(0).currentFrame(), 1);
+    EXPECT_TRUE(reel(2).isPlaying());
+    EXPECT_EQ(eventsOf(ClientReceiveMsgVO::VISIBLE_FEATURE_BTN).size(), 0u);
+
+    spinTo("0;3;5;5;5;5", {.cells = {{2, 14}, {9, 14}}});
+    EXPECT_EQ(spy().count(CSlotReelsController::HIDE_ALONE_SYMBOL), 2);
+    EXPECT_EQ(reel(1).currentFrame(), 3);
+    runFor(0.5s);
+    EXPECT_EQ(reel(1).currentFrame(), 4);
+    EXPECT_EQ(spy().count(CSlotReelsController::SHOW_SYMBOLS), 1);
+    expectSettled();
+
+    // Nothing on the reels: the charges wait for a spin that has some.
+    spinTo("4;3;5;5;5;5");
+    EXPECT_EQ(reel(0).currentFrame(), 1);
+    expectSettled();
+}
+
+TEST_F(MetersTest, TuvessleFullGivesTheGoSignalAtTheLoopAndEmptiesAfterTheBonus) {
+    addAsset("StopAnimation", R"({"frames": 10})", 3);
+    open(TUVESSLE, Phone, feature("4;5;5;5;5;5"));
+    scriptSpin({.cells = {{1, 14}}, .bonusId = 4, .granted = 1, .extra = feature("5;5;5;5;5;5")});
+    // The win display gives the go signal first; the HUD asks the meter then, which has it wait for the charges.
+    spin();
+    waitFor([this] { return spy().count(BonusGameHolderMessages::START) == 2; }, "the meter's go signal");
+    EXPECT_EQ(tuvessle().child<Clip>("mcReel0").currentFrame(), 15);
+    scriptStep();
+    press("btnStart");
+    finishFreeSpins();
+    runUntilIdle();
+    send(MessagesVO::END_BONUS);
+    runFor(1s);
+    EXPECT_EQ(tuvessle().child<Clip>("mcReel3").currentFrame(), 1);
+    EXPECT_EQ(stored(), "0;0;0;0;0;5");
+    expectSettled();
+}
+
+TEST_F(MetersTest, TuvesslePassesOnTheGoSignalOfAnotherPendingBonus) {
+    addAsset("StopAnimation", R"({"frames": 10})", 3);
+    open(TUVESSLE, Phone, feature("0;0;0;0;0;5"));
+    scriptSpin({.cells = {{1, 14}}, .bonusId = 3, .granted = 1, .extra = feature("1;0;0;0;0;5")});
+    spin();
+    waitFor([this] { return spy().count(BonusGameHolderMessages::START) == 2; }, "the meter's go signal", 5s);
+    EXPECT_EQ(tuvessle().child<Clip>("mcReel0").currentFrame(), 2);
+    EXPECT_EQ(spy().count(MessagesVO::END_SLOTS), 1);
+    waitFor([] { return shared().IsFreeRotating; }, "the free spins");
+}
+
+TEST(TuvessleMultiplierTest, MarksTheLastCellOfTheRunFromTheFirstReel) {
+    const auto cell = [](std::vector<int> rows) {
+        return TuvessleMultiplierFeature::markedCell({.Line = 1, .Positions = std::move(rows)}, 3);
+    };
+    EXPECT_EQ(cell({2, 1, 3, 0, 0}), 8);
+    EXPECT_EQ(cell({1, 1, 0, 1, 1}), 3);
+    // Nothing on the first reel, as in a scatter win: the last cell that wins, not the top of the first reel.
+    EXPECT_EQ(cell({0, 0, 2, 3, 0}), 11);
+    EXPECT_EQ(cell({0, 0, 0, 0, 0}), std::nullopt);
+}
+
+TEST_F(MetersTest, TuvessleMarksTheWinsOfTheLaterFallsOnce) {
+    addAsset("StopAnimation", R"({"frames": 10})");
+    addAsset("mcX2", R"({"frames": 10})", 2);
+    addAsset("mcX3", R"({"frames": 10})", 2);
+    open(TUVESSLE, Phone, feature(""));
+    send(MessagesVO::START_SLOTS);
+    slotServer().SetWinPosition({{.Line = 1, .Positions = {1, 1, 1, 0, 0}}, {.Line = 2, .Positions = {2, 1, 1, 0, 0}}});
+    send(MessagesVO::SHOW_WIN_LINES);
+    EXPECT_FALSE(isVisible("mcX2"));
+    send(CWinAnimationMessages::END_ANIMATION);
+    send(MessagesVO::SHOW_WIN_LINES);
+    EXPECT_TRUE(isVisible("mcX2"));
+    // Both lines end on the same cell.
+    EXPECT_NE(findAsset("mcX2", 1)->parent(), findAsset("mcX2", 0)->parent());
+    send(CWinAnimationMessages::END_ANIMATION);
+    send(MessagesVO::SHOW_WIN_LINES);
+    EXPECT_TRUE(isVisible("mcX3"));
+    runFor(1s);
+    EXPECT_FALSE(isVisible("mcX2") || isVisible("mcX3"));
 }
 
 struct ChestPayout {

@@ -2,6 +2,8 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/meters/CollectQuandrelFeature.h"
 #include "engine/games/slotgame/features/meters/CollectTimerChestFeature.h"
+#include "engine/games/slotgame/features/meters/CollectTuvessleFeature.h"
+#include "engine/games/slotgame/features/meters/TuvessleMultiplierFeature.h"
 
 namespace solvenna::engine {
 
@@ -10,6 +12,8 @@ namespace {
 const FeatureClasses::Family meters([](FeatureClasses& classes) {
     classes.add<CollectQuandrelFeature>("CollectQuandrelFeature");
     classes.add<CollectTimerChestFeature>("CollectTimerChestFeature");
+    classes.add<CollectTuvessleFeature>("CollectTuvessleFeature");
+    classes.add<TuvessleMultiplierFeature>("TuvessleMultiplierFeature");
 });
 
 } // namespace
