@@ -5,13 +5,14 @@
 
 namespace solvenna::engine {
 
-PickBoard::PickBoard(Clip& scene, TargetMaker makeTarget, std::string_view boardName)
-    : BaseContainer(scene), clip_(scene.child<Clip>(boardName)), makeTarget_(std::move(makeTarget)) {}
+PickBoard::PickBoard(Clip& scene, std::string_view boardName)
+    : BaseContainer(scene), clip_(scene.child<Clip>(boardName)) {}
 
-void PickBoard::init() {
+void PickBoard::addTargets(const TargetMaker& makeTarget) {
     for (Clip* art : clip_->numbered<Clip>("mcTarget", 0)) {
-        targets_.push_back(makeTarget_(*art, countOf(targets_)));
-        targets_.back()->addListeners([this](int index) { clickHandler(index); });
+        const Ref<BoardTarget>& target = targets_.emplace_back(makeTarget(*art, countOf(targets_)));
+        target->scope().nestIn(*this);
+        target->addListeners([this](int index) { clickHandler(index); });
     }
 }
 
@@ -32,8 +33,7 @@ void PickBoard::gotResponse(const Value& reply) {
     const Callback next = [this] { onPickShown(); };
     const bool isShown = picked != nullptr && show(*picked, next, false);
 
-    if (winTypeReaction)
-        winTypeReaction(isShown ? std::optional(picked->type) : std::nullopt);
+    winTypeReaction(isShown ? std::optional(picked->type) : std::nullopt);
     if (!isShown)
         next();
 }
@@ -41,8 +41,8 @@ void PickBoard::gotResponse(const Value& reply) {
 void PickBoard::onPickShown() {
     if (isFinal(lastReply()))
         showOther();
-    else if (const Callback next = proceed)
-        next();
+    else
+        proceed();
 }
 
 void PickBoard::showOther() {
@@ -65,15 +65,6 @@ bool PickBoard::show(const LevelItem& item, Callback onShown, bool isOther) {
     }
     at(targets_, item.number - 1, "the targets")->showResult(shownValue(item), item.type, std::move(onShown), isOther);
     return true;
-}
-
-void PickBoard::dispose() {
-    BaseContainer::dispose();
-    winTypeReaction = nullptr;
-    for (const Ref<BoardTarget>& target : targets_) {
-        target->removeListeners();
-        target->scope().close();
-    }
 }
 
 } // namespace solvenna::engine

@@ -11,22 +11,23 @@ namespace solvenna::engine {
 
 class PickBoard : public BaseContainer {
 public:
+    /// Makes a target with `make`: the board nests it in its own scope.
     using TargetMaker = std::function<Ref<BoardTarget>(Clip& clip, int index)>;
 
     /// The targets are the children "mcTarget0", "mcTarget1" and so on of the scene's child of that name.
-    PickBoard(Clip& scene, TargetMaker makeTarget, std::string_view boardName = "mcContainer");
+    explicit PickBoard(Clip& scene, std::string_view boardName = "mcContainer");
 
-    void init() override;
+    /// After `init`. The targets live in the board's scope.
+    void addTargets(const TargetMaker& makeTarget);
     void restore(const Value& record) override;
     void gotResponse(const Value& reply) override;
     void showOther() override;
-    void dispose() override;
 
     /// Whether that reply, or restore record, ends the board.
     virtual bool isFinal(const Value& reply) const { return reply["data"]["finished"].number() == 1; }
 
     /// A pick has been answered, and its target begins to open. There is no kind if the reply does not list it.
-    std::function<void(std::optional<int> winType)> winTypeReaction;
+    OwnedCallback<std::optional<int>> winTypeReaction;
 
 protected:
     Clip& clip() const { return *clip_; }
@@ -41,7 +42,6 @@ private:
     void onPickShown();
 
     Ref<Clip> clip_;
-    TargetMaker makeTarget_;
     std::vector<Ref<BoardTarget>> targets_;
 };
 

@@ -27,17 +27,19 @@ void PickBoardGame::resume(const Value& document, const Frame& frame) {
     playMusic(SOUND_BACKGROUND, true);
 }
 
-void PickBoardGame::setBoard(const Ref<PickBoard>& board) {
+void PickBoardGame::setBoard(const Ref<PickBoard>& board, const PickBoard::TargetMaker& makeTarget) {
     board_ = board;
-    board_->sendRequest = [this](int index) { sendRequest(index); };
-    board_->proceed = [this] { proceedNextStep(); };
-    board_->winTypeReaction = [this](std::optional<int> winType) { winTypeReaction(winType); };
+    board_->scope().nestIn(*this);
+    board_->sendRequest = {this, [this](int index) { sendRequest(index); }};
+    board_->proceed = {this, [this] { proceedNextStep(); }};
+    board_->winTypeReaction = {this, [this](std::optional<int> winType) { winTypeReaction(winType); }};
     board_->init();
+    board_->addTargets(makeTarget);
 }
 
 void PickBoardGame::sendRequest(int index) {
     scene().setInputEnabled(false);
-    host().GetBonusData(index + 1, step, [this](const Value& reply) { responseRecieved(reply); });
+    host().GetBonusData(index + 1, step, this, [this](const Value& reply) { responseRecieved(reply); });
 }
 
 void PickBoardGame::responseRecieved(const Value& reply) {
@@ -57,11 +59,6 @@ void PickBoardGame::proceedNextStep() {
         delayedCall(this, finishDelay_, [this] { onFinished(); });
     }
     scene().setInputEnabled(true);
-}
-
-void PickBoardGame::dispose() {
-    if (board_)
-        board_->dispose();
 }
 
 } // namespace solvenna::engine

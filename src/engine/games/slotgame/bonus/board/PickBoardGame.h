@@ -8,9 +8,6 @@
 namespace solvenna::engine {
 
 class PickBoardGame : public BonusGame {
-public:
-    void dispose() override;
-
 protected:
     static constexpr const char* LABEL_INIT = "init";
     static constexpr const char* LABEL_STOP = "stop";
@@ -38,7 +35,8 @@ protected:
     /// Shows the board of a restore document on that frame of the scene, in the place of the opening and the intro.
     void resume(const Value& document, const Frame& frame);
 
-    void setBoard(const Ref<PickBoard>& board);
+    /// The board and its targets end with the game.
+    void setBoard(const Ref<PickBoard>& board, const PickBoard::TargetMaker& makeTarget);
     PickBoard& board() const { return *board_; }
     /// Or the restore record.
     const Value& lastReply() const { return lastReply_; }

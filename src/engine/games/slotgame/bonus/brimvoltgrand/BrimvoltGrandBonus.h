@@ -1,25 +1,24 @@
 // Brimvolt Grand's choice of free spins, which has a pause in the place of an outro.
 #pragma once
 
-#include "engine/games/slotgame/bonus/pickone/SpinTableBonus.h"
+#include "engine/Tweens.h"
+#include "engine/games/slotgame/bonus/pickone/PickOneBonus.h"
 
 namespace solvenna::engine {
 
-class BrimvoltGrandBonus final : public SpinTableBonus {
+class BrimvoltGrandBonus final : public PickOneBonus {
 public:
     static constexpr Seconds DELAY_RUN_FS = 2s;
 
-    explicit BrimvoltGrandBonus(Clip& scene) : SpinTableBonus(scene) {}
+    explicit BrimvoltGrandBonus(Clip& scene) : PickOneBonus(scene, SPIN_TABLE_RULES) {}
 
 private:
     std::vector<std::string> bonusSounds() const override { return {"bonus_intro", "bonus_select", "bonus_click"}; }
     void onRevealed() override {
-        host().RunInTime(
-            [this] {
-                stopMusic();
-                runFreeRotation();
-            },
-            DELAY_RUN_FS);
+        delayedCall(this, DELAY_RUN_FS, [this] {
+            stopMusic();
+            runFreeRotation();
+        });
     }
 };
 

@@ -4,26 +4,18 @@ namespace solvenna::engine {
 
 void BaseContainer::dispose() {
     scope().close();
-    sendRequest = nullptr;
-    proceed = nullptr;
-    playSound = nullptr;
+    sendRequest = {};
+    proceed = {};
+    playSound = {};
 }
 
 void BaseContainer::clickHandler(int id) {
     selectedId_ = id;
-    if (const auto send = sendRequest)
-        send(id);
+    sendRequest(id);
 }
 
 void BaseContainer::play(std::string_view name, bool looped) const {
-    if (playSound)
-        playSound(name, looped);
-}
-
-void BaseContainer::finish() {
-    // The game may dispose of this part from inside the hook.
-    if (const Callback next = std::exchange(proceed, nullptr))
-        next();
+    playSound(name, looped);
 }
 
 } // namespace solvenna::engine

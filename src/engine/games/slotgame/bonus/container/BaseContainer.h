@@ -1,7 +1,9 @@
 // The interactive part of a bonus game's scene. It knows neither the host nor the server: its game sets the three
-// hooks, calls `init`, and passes each reply on.
+// hooks, calls `init`, and passes each reply on. The game nests the part in its own scope, so that the part's callbacks
+// end with the game, and owns the hooks, so that they never call a game that has ended.
 #pragma once
 
+#include "platform/core/OwnedCallback.h"
 #include "platform/core/Value.h"
 #include "platform/movie/Clip.h"
 
@@ -25,11 +27,11 @@ public:
     virtual void dispose();
 
     /// Asks the server about a choice, counted from 0.
-    std::function<void(int id)> sendRequest;
+    OwnedCallback<int> sendRequest;
     /// The part is over.
-    Callback proceed;
+    OwnedCallback<> proceed;
     /// Plays an effect. An empty name stops all of them.
-    std::function<void(std::string_view name, bool looped)> playSound;
+    OwnedCallback<std::string_view, bool> playSound;
 
 protected:
     Clip& scene() const { return *scene_; }
@@ -40,8 +42,8 @@ protected:
     void clickHandler(int id);
     void play(std::string_view name, bool looped = false) const;
     void stopSounds() const { play({}); }
-    /// Calls `proceed`, once.
-    void finish();
+    /// Calls `proceed`.
+    void finish() const { proceed(); }
 
 private:
     Ref<Clip> scene_;

@@ -47,17 +47,17 @@ void CrandolphBonus::Restore(const Value& document) {
 Clip& CrandolphBonus::setUp(int option) {
     host().sendMessageExclude(CHeader::HIDE);
     board_.option = option;
-    board_.playSound = [this](std::string_view name) { playEffect(name); };
+    board_.playSound = {this, [this](std::string_view name) { playEffect(name); }};
     return showScene().child<Clip>("mcIntro");
 }
 
 void CrandolphBonus::buildField(const Clip& intro) {
     field_ = intro.child<Container>("mcContainer");
     outro_ = addPart<BonusOutro>(*this, field_->child<Container>("mcOutro"), OutroStyle{.fadeTime = TIME_FADE_POPUP});
-    outro_->onCollect = [this] {
-        host().sendMessageExclude(CHeader::SHOW);
-        outro_->submitWin();
-    };
+    outro_->onCollect = {this, [this] {
+                             host().sendMessageExclude(CHeader::SHOW);
+                             outro_->submitWin();
+                         }};
     addTargets(*field_, "mcPlate", 0, COUNT_PLATES, board_);
     showTotal("0");
     bitmapText(*field_, "txtPicks").setText(std::to_string(picksLeft_));
@@ -90,18 +90,11 @@ void CrandolphBonus::showTotal(const std::string& amount) {
 }
 
 void CrandolphBonus::finish() {
-    board_.playSound = nullptr;
+    board_.playSound = {};
     bitmapText(outro_->popup(), "txtWin").setText(bitmapText(*field_, "txtWin").text());
-    std::vector<LevelItem> unpicked = closeBoard();
-    // The outro waits for a reveal to end, and a target that is open already has none to play.
-    std::erase_if(unpicked, [this](const LevelItem& item) {
-        const std::string& state = target(item.number).state();
-        return state == PickTarget::GOOD || state == PickTarget::BAD;
-    });
-    for (const LevelItem& item : unpicked)
-        target(item.number).setCaption(item.value, true, [this] { outro_->show(); });
-    if (unpicked.empty())
-        outro_->show();
+    revealUnpickedThen([](crandolph::Plate& plate, const LevelItem& item,
+                          const Callback& then) { plate.setCaption(item.value, true, then); },
+                       [this] { outro_->show(); });
 }
 
 } // namespace solvenna::engine

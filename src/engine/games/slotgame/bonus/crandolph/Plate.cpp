@@ -31,7 +31,7 @@ void Plate::setCaption(double value, bool grey, Callback callback) {
     if (grey)
         revealInGrey(clip());
     atMidPoint("update", [this, value] { showFace(value); });
-    board_.stopCallback.set(std::move(callback));
+    board_.stopCallback.set(this, std::move(callback));
 }
 
 void Plate::showFace(double value) {
@@ -44,8 +44,7 @@ void Plate::showFace(double value) {
     } else if (icon != nullptr) {
         icon->playToEnd();
     }
-    if (board_.playSound)
-        board_.playSound(concat(value < 0 ? "lose" : "win", board_.option));
+    board_.playSound(concat(value < 0 ? "lose" : "win", board_.option));
 }
 
 } // namespace solvenna::engine::crandolph

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/games/slotgame/bonus/pick/PickTarget.h"
+#include "platform/core/OwnedCallback.h"
 
 namespace solvenna::engine::crandolph {
 
@@ -12,7 +13,7 @@ public:
         /// The variant of the art and the sounds, 0 or 1. It is settled before the plates are made.
         int option = 0;
         /// May be empty.
-        std::function<void(std::string_view name)> playSound;
+        OwnedCallback<std::string_view> playSound;
         StopCallbackSlot stopCallback;
         /// Each win that is revealed shows the next icon.
         int winsShown = 0;

@@ -19,7 +19,7 @@ void DrosselBonus::setUp() {
     fails_ = addPart<drossel::FailsCounter>(scene().child<Clip>("mcFails"));
     intro_ = scene().child<Container>("mcIntro");
     outro_ = addPart<BonusOutro>(*this, scene().child<Container>("mcOutro"), OutroStyle{.fadeTime = TIME_FADE_POPUP});
-    board_.soundPlayer = [this](std::string_view name) { playEffect(name); };
+    board_.soundPlayer = {this, [this](std::string_view name) { playEffect(name); }};
 }
 
 void DrosselBonus::onInit() {
@@ -78,17 +78,10 @@ void DrosselBonus::showTotal(const std::string& amount) {
 }
 
 void DrosselBonus::finish() {
-    board_.soundPlayer = nullptr;
-    std::vector<LevelItem> unpicked = closeBoard();
-    // The outro waits for a reveal to end, and a target that is open already has none to play.
-    std::erase_if(unpicked, [this](const LevelItem& item) {
-        const std::string& state = target(item.number).state();
-        return state == PickTarget::GOOD || state == PickTarget::BAD;
-    });
-    for (const LevelItem& item : unpicked)
-        target(item.number).setCaption(item.value, [this] { showOutro(); });
-    if (unpicked.empty())
-        showOutro();
+    board_.soundPlayer = {};
+    revealUnpickedThen([](drossel::Target& target, const LevelItem& item,
+                          const Callback& then) { target.setCaption(item.value, then); },
+                       [this] { showOutro(); });
 }
 
 void DrosselBonus::showOutro() {

@@ -16,7 +16,7 @@ void Target::setCaption(double value, Callback callback) {
     if (callback) {
         enter(face);
         atMidPoint("update_", [this, value] {
-            if (board_.soundPlayer)
+            if (board_.soundPlayer.isActive())
                 board_.soundPlayer(value < 0 ? "lose" : "win");
             else
                 revealInGrey(clip());
@@ -26,7 +26,7 @@ void Target::setCaption(double value, Callback callback) {
         jumpTo(face);
         showCaption(value);
     }
-    board_.stopCallback.set(std::move(callback));
+    board_.stopCallback.set(this, std::move(callback));
 }
 
 void Target::showCaption(double value) {

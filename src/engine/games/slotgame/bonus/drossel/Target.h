@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/games/slotgame/bonus/pick/PickTarget.h"
+#include "platform/core/OwnedCallback.h"
 
 namespace solvenna::engine::drossel {
 
@@ -10,7 +11,7 @@ public:
     /// What the targets of one board have in common. Their game holds it.
     struct Shared {
         /// Without one, a reveal is silent and turns grey.
-        std::function<void(std::string_view name)> soundPlayer;
+        OwnedCallback<std::string_view> soundPlayer;
         StopCallbackSlot stopCallback;
     };
 

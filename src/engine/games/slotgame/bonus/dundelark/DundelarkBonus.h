@@ -1,29 +1,18 @@
-// A wheel whose number of spins also names their variant. It fades away before they begin.
+// Dundelark's wheels: the usual one, pressed anywhere, and a second one with a button.
 #pragma once
 
 #include "engine/games/slotgame/bonus/wheel/FreeSpinWheelGame.h"
-#include "engine/games/slotgame/bonus/wheel/WheelsPartContainer.h"
 
 namespace solvenna::engine {
 
-class DundelarkBonus : public FreeSpinWheelGame {
+class DundelarkBonus final : public FreeSpinWheelGame {
 public:
-    explicit DundelarkBonus(Clip& scene, WheelPress press = WheelPress::Anywhere)
-        : FreeSpinWheelGame(scene), press_(press) {}
-
-    /// -1 for a number that no variant has.
-    static int bonusIdOf(int spins);
-
-private:
-    Ref<BaseContainer> makePart() override;
-    void proceed() override;
-
-    WheelPress press_;
+    explicit DundelarkBonus(Clip& scene) : FreeSpinWheelGame(scene) {}
 };
 
-class DundelarkBonus2 final : public DundelarkBonus {
+class DundelarkBonus2 final : public FreeSpinWheelGame {
 public:
-    explicit DundelarkBonus2(Clip& scene) : DundelarkBonus(scene, WheelPress::Button) {}
+    explicit DundelarkBonus2(Clip& scene) : FreeSpinWheelGame(scene, {.press = WheelPress::Button}) {}
 };
 
 } // namespace solvenna::engine

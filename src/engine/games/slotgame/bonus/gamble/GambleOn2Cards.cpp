@@ -55,7 +55,7 @@ void GambleOn2Cards::Restore(const Value& document) {
 }
 
 void GambleOn2Cards::setUp() {
-    accessor_ = make<GambleOn2CardsAccessor>(scene(), host().currency());
+    accessor_ = addPart<GambleOn2CardsAccessor>(scene(), host().currency());
     host().SetDtIn(FADE_TIME);
     host().SetDtOut(FADE_TIME);
     host().StartInit();
@@ -65,7 +65,7 @@ void GambleOn2Cards::setUp() {
                 state->onPress(static_cast<ButtonId>(pressed));
         });
     }
-    states_ = make<StateManager>();
+    states_ = addPart<StateManager>();
     states_->addState(make<GambleOn2CardsInitState>(*this));
     states_->addState(make<GambleOn2CardsButtonSelect>(*this));
     states_->addState(make<GambleOn2CardsCardShow>(*this));
@@ -114,8 +114,6 @@ void GambleOn2Cards::exit() {
 }
 
 void GambleOn2Cards::dispose() {
-    if (states_)
-        states_->dispose();
     if (accessor_)
         accessor_->dispose();
 }

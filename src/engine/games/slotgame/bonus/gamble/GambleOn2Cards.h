@@ -16,6 +16,7 @@ public:
 
     using BonusGame::BonusGame;
 
+    /// Lets go of the accessor's texts.
     void dispose() override;
 
     // For its states

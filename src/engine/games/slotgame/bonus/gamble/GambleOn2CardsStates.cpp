@@ -17,7 +17,7 @@ constexpr Seconds CARD_SHOW_TIME = 2s;
 } // namespace
 
 void GambleOn2CardsInitState::start() {
-    game().host().GetBonusData(OPTIONS_START, 0, [this](const Value& reply) {
+    game().host().GetBonusData(OPTIONS_START, 0, this, [this](const Value& reply) {
         // The server reports the stake as what it has taken from the balance.
         game().win = -reply["win"].number();
         game().balance = reply["balance"].number();
@@ -59,7 +59,7 @@ void GambleOn2CardsButtonSelect::onPress(GambleOn2Cards::ButtonId button) {
 
 void GambleOn2CardsButtonSelect::choose(int options, IBaseGame::ReplyHandler onReply) {
     game().setButtonsEnabled(false);
-    game().host().GetBonusData(options, game().step++, std::move(onReply));
+    game().host().GetBonusData(options, game().step++, this, std::move(onReply));
 }
 
 void GambleOn2CardsButtonSelect::onCollected(const Value& reply) {
@@ -91,10 +91,12 @@ void GambleOn2CardsCardShow::start() {
     if (won) {
         accessor().cptTextField().setText("YOU WIN: %s", game().win);
         game().playWin();
-        game().host().RunInTime([this] { next(GambleOn2CardsButtonSelect::ALIAS); }, CARD_SHOW_TIME);
+        game().host().RunInTime(
+            this, [this] { next(GambleOn2CardsButtonSelect::ALIAS); }, CARD_SHOW_TIME);
     } else {
         game().playLose();
-        game().host().RunInTime([this] { game().exit(); }, CARD_SHOW_TIME);
+        game().host().RunInTime(
+            this, [this] { game().exit(); }, CARD_SHOW_TIME);
     }
 }
 

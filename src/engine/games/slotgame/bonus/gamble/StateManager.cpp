@@ -15,6 +15,7 @@ void StateManager::addState(const Ref<IState>& state) {
         throw Error(concat("State ", state->alias(), " already added"));
     if (auto* own = state.as<State>())
         own->manager_ = this;
+    state->scope().nestIn(*this);
 }
 
 void StateManager::start(std::string_view alias) {

@@ -1,4 +1,5 @@
-// A small state machine, whose states are known by their aliases.
+// A small state machine, whose states are known by their aliases. Each state lives in the machine's scope, so that what
+// a state waits for ends with the machine.
 #pragma once
 
 #include "platform/core/Object.h"

@@ -34,7 +34,7 @@ private:
     Clip* findTable() const { return clip().find<Clip>("mcTable"); }
 };
 
-PickOneRules ownRules(PickOneRules rules) {
+constexpr PickOneRules ownRules(PickOneRules rules) {
     rules.container = "mcPopup";
     rules.introAt = {};
     rules.musicFollowsIntroSound = false;
@@ -43,7 +43,7 @@ PickOneRules ownRules(PickOneRules rules) {
 
 } // namespace
 
-GruntavelBonus::GruntavelBonus(Clip& scene) : SpinTableBonus(scene, ownRules(RULES)) {}
+GruntavelBonus::GruntavelBonus(Clip& scene) : PickOneBonus(scene, ownRules(SPIN_TABLE_RULES)) {}
 
 ChoiceTarget& GruntavelBonus::makeTarget(Clip& clip, int index) {
     return addPart<Target>(clip, index, rules());

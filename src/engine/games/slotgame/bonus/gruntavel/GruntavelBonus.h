@@ -1,11 +1,11 @@
 // Gruntavel's choice of free spins, with an outro for each of the three.
 #pragma once
 
-#include "engine/games/slotgame/bonus/pickone/SpinTableBonus.h"
+#include "engine/games/slotgame/bonus/pickone/PickOneBonus.h"
 
 namespace solvenna::engine {
 
-class GruntavelBonus final : public SpinTableBonus {
+class GruntavelBonus final : public PickOneBonus {
 public:
     explicit GruntavelBonus(Clip& scene);
 

@@ -5,9 +5,9 @@
 
 namespace solvenna::engine {
 
-class KevantheBonus final : public QuillanderBonus {
+class KevantheBonus final : public PickOneBonus {
 public:
-    using QuillanderBonus::QuillanderBonus;
+    explicit KevantheBonus(Clip& scene) : PickOneBonus(scene, QUILLANDER_RULES) {}
 };
 
 } // namespace solvenna::engine

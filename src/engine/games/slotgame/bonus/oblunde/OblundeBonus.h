@@ -1,13 +1,13 @@
-// Dundelark's wheel, started by a button.
+// The usual wheel, started by a button.
 #pragma once
 
-#include "engine/games/slotgame/bonus/dundelark/DundelarkBonus.h"
+#include "engine/games/slotgame/bonus/wheel/FreeSpinWheelGame.h"
 
 namespace solvenna::engine {
 
-class OblundeBonus final : public DundelarkBonus {
+class OblundeBonus final : public FreeSpinWheelGame {
 public:
-    explicit OblundeBonus(Clip& scene) : DundelarkBonus(scene, WheelPress::Button) {}
+    explicit OblundeBonus(Clip& scene) : FreeSpinWheelGame(scene, {.press = WheelPress::Button}) {}
 };
 
 } // namespace solvenna::engine

@@ -66,9 +66,9 @@ void OrvendelBonus::onInitContainer() {
 }
 
 void OrvendelBonus::onContainerShow() {
-    setBoard(make<PickBoard>(scene(), [](Clip& clip, int index) -> Ref<BoardTarget> {
+    setBoard(make<PickBoard>(scene()), [](Clip& clip, int index) -> Ref<BoardTarget> {
         return make<spinboard::Target>(clip, index, "mcHitArea");
-    }));
+    });
 }
 
 void OrvendelBonus::startFreeSpins() {

@@ -42,7 +42,7 @@ void BonusOutro::unlock() {
 void BonusOutro::collect() {
     click_.cancel();
     game_->scene().setInputEnabled(false);
-    if (onCollect)
+    if (onCollect.isActive())
         onCollect();
     else
         submitWin();

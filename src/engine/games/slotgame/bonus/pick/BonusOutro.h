@@ -6,6 +6,7 @@
 //     outro_->show();
 #pragma once
 
+#include "platform/core/OwnedCallback.h"
 #include "platform/core/Time.h"
 #include "platform/display/Container.h"
 
@@ -35,7 +36,7 @@ public:
     void submitWin();
 
     /// What the button does in the place of `submitWin`.
-    Callback onCollect;
+    OwnedCallback<> onCollect;
 
 private:
     void fadeIn();

@@ -9,8 +9,8 @@
 
 namespace solvenna::engine {
 
-/// What does not depend on the class of the targets.
-class LevelPickBase : public BonusGame {
+template <std::derived_from<PickTarget> Target>
+class LevelPickGame : public BonusGame {
 public:
     using BonusGame::BonusGame;
 
@@ -25,33 +25,44 @@ protected:
     /// Leads from the last answer to the outro.
     virtual void finish() = 0;
 
-    virtual void sendRequest(int number);
+    virtual void sendRequest(int number) {
+        scene().setInputEnabled(false);
+        host().GetBonusData(number, step, this, [this, number](const Value& answer) {
+            level_ = LevelReply::from(answer);
+            step = level_.next;
+            onAnswer(findPicked(level_.items, number));
+        });
+    }
+
     /// The answer has been shown: on to the next pick, or to `finish`.
-    void proceed();
+    void proceed() {
+        if (level_.finish)
+            finish();
+        else
+            unlockBoard();
+    }
+
     void unlockBoard() { scene().setInputEnabled(true); }
+
     /// Takes over the saved board, its step and its total.
-    void resume(const Value& document);
+    void resume(const Value& document) {
+        level_ = LevelReply::restoredFrom(document);
+        step = level_.next;
+        total_ = level_.sum;
+    }
+
     /// The last answer, or the saved board.
     const LevelReply& level() const { return level_; }
+
     /// Keeps the level's sum and balance for the exit.
-    void takeWin();
+    void takeWin() {
+        win = level_.sum;
+        balance = level_.balanceOrAccount();
+    }
 
     void playIntroThenBackground() const { playMusicThenLoop(INTRO, BACKGROUND); }
     void playBackground() const { playMusic(BACKGROUND, true); }
 
-    /// What the board shows as won so far. The exit pays the server's sum.
-    double total_ = 0;
-
-private:
-    LevelReply level_;
-};
-
-template <std::derived_from<PickTarget> Target>
-class LevelPickGame : public LevelPickBase {
-public:
-    using LevelPickBase::LevelPickBase;
-
-protected:
     /// Makes targets 1 to `count` from the children named by the prefix and a number, which starts at `firstInName`.
     template <class... Args>
     void addTargets(const Container& board, std::string_view prefix, int firstInName, int count, Args&... args) {
@@ -83,7 +94,27 @@ protected:
         return onBoard(level().unpicked());
     }
 
+    /// Ends the picking, and has `reveal(target, item, then)` open each target that is left; the game's targets call
+    /// `then` at the end of the first of those reveals. A target that is open already has none to play, so with none
+    /// left `then` comes at once.
+    template <class Reveal>
+    void revealUnpickedThen(Reveal reveal, const Callback& then) {
+        std::vector<LevelItem> unpicked = closeBoard();
+        std::erase_if(unpicked, [this](const LevelItem& item) {
+            const std::string& state = target(item.number).state();
+            return state == PickTarget::GOOD || state == PickTarget::BAD;
+        });
+        for (const LevelItem& item : unpicked)
+            reveal(target(item.number), item, then);
+        if (unpicked.empty())
+            then();
+    }
+
+    /// What the board shows as won so far. The exit pays the server's sum.
+    double total_ = 0;
+
 private:
+    LevelReply level_;
     std::vector<Ref<Target>> targets_;
 };
 

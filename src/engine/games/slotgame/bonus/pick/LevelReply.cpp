@@ -1,7 +1,10 @@
 #include "engine/games/slotgame/bonus/pick/LevelReply.h"
 
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+
+#include <cmath>
 
 namespace solvenna::engine {
 
@@ -54,6 +57,10 @@ std::vector<LevelItem> LevelReply::itemsOf(const Value& result) {
                              .selected = entry["selected"].number() != 0,
                              .type = entry["type"].integer()});
     return items;
+}
+
+double LevelReply::balanceOrAccount() const {
+    return std::isnan(balance) ? slotServer().GetBalance() : balance;
 }
 
 std::vector<LevelItem> LevelReply::unpicked() const {

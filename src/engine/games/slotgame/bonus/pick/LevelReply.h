@@ -30,6 +30,8 @@ struct LevelReply {
     std::vector<LevelItem> unpicked() const;
     /// For show: only `finish` ends a bonus.
     int picksLeft() const { return number - next; }
+    /// The account's balance for a restored board, which has none of its own.
+    double balanceOrAccount() const;
 
     double balance = NOT_A_NUMBER;
     /// The bonus win so far, as the account sees it.

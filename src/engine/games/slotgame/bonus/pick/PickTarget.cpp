@@ -52,7 +52,7 @@ const LabelRun& PickTarget::beginState(std::string_view state) {
     if (found == states_.end())
         throw Error(concat(clip_->path(), " has no state \"", state, "\""));
     state_ = state;
-    midPoint_ = nullptr;
+    midPoint_.disconnectAll();
     run_.cancel();
     clip_->cancelCallbacks(this);
     return found->second;
@@ -77,7 +77,7 @@ void PickTarget::reveal(std::string_view state, Callback onEnd) {
     removeListeners();
     // A reply may name a target twice, and the second time must not drop what the game is waiting for.
     if (onEnd)
-        onRevealed_.set(std::move(onEnd));
+        onRevealed_.set(this, std::move(onEnd));
     enter(state);
 }
 
@@ -92,7 +92,8 @@ void PickTarget::rest(const std::string& label) {
 }
 
 void PickTarget::atMidPoint(std::string_view labelPrefix, Callback callback) {
-    midPoint_ = std::move(callback);
+    midPoint_.disconnectAll();
+    midPoint_.once(this, std::move(callback));
     for (const FrameLabel& label : clip_->labels()) {
         if (label.frame >= clip_->currentFrame() && label.name.starts_with(labelPrefix)) {
             clip_->onFrame(label.frame, this, [this] { passMidPoint(); });
@@ -102,8 +103,7 @@ void PickTarget::atMidPoint(std::string_view labelPrefix, Callback callback) {
 }
 
 void PickTarget::passMidPoint() {
-    if (const Callback callback = std::exchange(midPoint_, nullptr))
-        callback();
+    midPoint_.emit();
 }
 
 void PickTarget::showText(std::string_view path, std::string text) {

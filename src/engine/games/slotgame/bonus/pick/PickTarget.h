@@ -8,9 +8,10 @@
 //         atMidPoint("txt", [this, value] { showText("mcText.txtValue", MoneyFormatter::getFull(value)); });
 //     }
 //
-// Make targets with `BonusGame::addPart`, so that their callbacks end with the game.
+// Make targets with `BonusGame::addPart`, or have a PickBoard make them, so that their callbacks end with the game.
 #pragma once
 
+#include "platform/core/Signal.h"
 #include "platform/movie/Clip.h"
 
 #include <map>
@@ -29,17 +30,19 @@ struct LabelRun {
     std::string rest = {};
 };
 
-/// One callback for all the targets of a board. The last one set wins, and the first run to end calls it, once.
+/// One callback for all the targets of a board. The last one set wins, and the first run to end calls it, once. It
+/// ends with the target that set it. An empty one clears the slot.
 class StopCallbackSlot {
 public:
-    void set(Callback callback) { callback_ = std::move(callback); }
-    void fire() {
-        if (const Callback callback = std::exchange(callback_, nullptr))
-            callback();
+    void set(Owner owner, Callback callback) {
+        callback_.disconnectAll();
+        if (callback)
+            callback_.once(owner, std::move(callback));
     }
+    void fire() const { callback_.emit(); }
 
 private:
-    Callback callback_;
+    Signal<> callback_;
 };
 
 class PickTarget : public Object {
@@ -102,7 +105,7 @@ private:
     std::string hitArea_;
     std::string state_;
     Connection run_;
-    Callback midPoint_;
+    Signal<> midPoint_;
     StopCallbackSlot onRevealed_;
     std::vector<Ref<BitmapTextField>> texts_;
 };

@@ -2,7 +2,10 @@
 
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+
+#include <algorithm>
 
 namespace solvenna::engine {
 
@@ -57,7 +60,7 @@ void PickOneBonus::sendRequest(int index) {
     if (rules_.labels == ChoiceTarget::Labels::WinLose)
         targets_[index]->toFront();
     scene().setInputEnabled(false);
-    host().GetBonusData(index + 1, step, [this](const Value& reply) { responseRecieved(reply); });
+    host().GetBonusData(index + 1, step, this, [this](const Value& reply) { responseRecieved(reply); });
     playMusic(clickSound());
 }
 
@@ -73,6 +76,29 @@ void PickOneBonus::responseRecieved(const Value& reply) {
     }
 }
 
+namespace {
+
+/// Of a reply's "spinsPosition".
+constexpr int MYSTERY_BONUS_ID_OFFSET = 2;
+
+} // namespace
+
+PickOneBonus::Award PickOneBonus::readAward(const Value& data) const {
+    switch (rules_.awardFrom) {
+    case AwardFrom::SpinTable: {
+        const Award award{SpinChoices::BONUS_ID_OFFSET + picked(),
+                          at(SpinChoices::FREESPINS_COUNT, picked(), "the spin table")};
+        logLine(concat("SetBonusId ", award.bonusId));
+        logLine(concat("FreeSpinNumber ", award.spins));
+        return award;
+    }
+    case AwardFrom::Reply:
+        return {toInt(data["spinsPosition"].number() + MYSTERY_BONUS_ID_OFFSET), data["spins"].integer()};
+    case AwardFrom::PickedVariant: break;
+    }
+    return {rules_.firstBonusId + picked(), data["spins"].integer()};
+}
+
 void PickOneBonus::revealPicked(ChoiceTarget& target) {
     target.showResult([this] { onRevealed(); }, false);
 }
@@ -86,6 +112,21 @@ void PickOneBonus::revealOther(ChoiceTarget& target) {
 
 void PickOneBonus::runFreeRotation() {
     host().RunFreeRotation(0s, true, award_.spins);
+}
+
+void PickOneBonus::playOutro(std::string_view variant) {
+    stopMusic();
+    playMusic(concat("bonus_outro", variant));
+    scene().playTo(concat("outro", variant, "_end"), this, [this] { runFreeRotation(); });
+}
+
+Clip* PickOneBonus::showFrameOf(Clip& holder, std::string_view name, std::span<const int> valuesByFrame, int value) {
+    Clip* child = holder.find<Clip>(name);
+    const auto found = std::ranges::find(valuesByFrame, value);
+    if (child == nullptr || found == valuesByFrame.end())
+        return nullptr;
+    child->gotoAndStop(static_cast<int>(found - valuesByFrame.begin()) + 1);
+    return child;
 }
 
 } // namespace solvenna::engine

@@ -1,14 +1,31 @@
 // A bonus game of one pick that leads into free spins: an intro, the pick screen, one request, the reveal and the
-// hand-over. A game gives its `PickOneRules`, says what the reply awards, and overrides the steps that it does
-// otherwise.
+// hand-over. A game gives its `PickOneRules`, and overrides the steps that it does otherwise. One that differs from
+// another only in its art is a thin type on the same rules:
+//
+//     class KevantheBonus final : public PickOneBonus {
+//     public:
+//         explicit KevantheBonus(Clip& scene) : PickOneBonus(scene, QUILLANDER_RULES) {}
+//     };
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/bonus/pickone/ChoiceTarget.h"
+#include "engine/games/slotgame/bonus/pickone/SpinChoices.h"
 
 #include <limits>
+#include <span>
 
 namespace solvenna::engine {
+
+/// Where the free spins that a pick wins are read.
+enum class AwardFrom : std::uint8_t {
+    /// The pick names the variant, counted from the rules' `firstBonusId`; the reply gives the spins.
+    PickedVariant,
+    /// The pick alone, from `SpinChoices`; the reply's own figures are not read.
+    SpinTable,
+    /// The reply names both, the variant by its "spinsPosition", since one target keeps it a mystery.
+    Reply,
+};
 
 struct PickOneRules {
     /// The scene's child that holds "mcTarget0", "mcTarget1" and so on.
@@ -34,7 +51,27 @@ struct PickOneRules {
     int version = 1;
     /// The targets that were passed over are dimmed, having no animation for that.
     bool dimsOthers = false;
+
+    AwardFrom awardFrom = AwardFrom::PickedVariant;
+    int firstBonusId = 0;
+    std::span<const std::string_view> sounds = {};
 };
+
+/// The rules of the games whose three targets stand for the runs of `SpinChoices`.
+inline constexpr PickOneRules SPIN_TABLE_RULES{
+    .labels = ChoiceTarget::Labels::GoodOther,
+    .hitArea = "mcHitZone",
+    .mostTargets = SpinChoices::COUNT,
+    .introAt = "intro",
+    .pickAt = "select",
+    .musicFollowsIntroSound = true,
+    .version = 0,
+    .awardFrom = AwardFrom::SpinTable,
+};
+
+/// The usual sounds of a game of one pick, its mystery target's included.
+inline constexpr std::string_view PICK_ONE_SOUNDS[] = {"bonus_intro", "bonus_select", "bonus_item_over", "bonus_click",
+                                                       "bonus_click_mystery"};
 
 class PickOneBonus : public BonusGame {
 protected:
@@ -45,13 +82,14 @@ protected:
 
     PickOneBonus(Clip& scene, const PickOneRules& rules) : BonusGame(scene), rules_(rules) {}
 
+    std::vector<std::string> bonusSounds() const override { return {rules_.sounds.begin(), rules_.sounds.end()}; }
     void onInit() override;
     void Restore(const Value& document) override;
 
-    /// From the reply's "data".
-    virtual Award readAward(const Value& data) const = 0;
-    /// The picked target's reveal is over. This must lead to a hand-over.
-    virtual void onRevealed() = 0;
+    /// From the reply's "data", as the rules' `awardFrom` says.
+    Award readAward(const Value& data) const;
+    /// The picked target's reveal is over. This must lead to a hand-over, at once unless a game waits.
+    virtual void onRevealed() { runFreeRotation(); }
 
     virtual ChoiceTarget& makeTarget(Clip& clip, int index);
     virtual std::string_view clickSound() const { return "bonus_click"; }
@@ -60,6 +98,10 @@ protected:
 
     /// The usual hand-over: the spins start by themselves while the scene fades.
     void runFreeRotation();
+    /// Plays the scene on up to the end of "outro" + `variant`, with the sound of that name, and hands over.
+    void playOutro(std::string_view variant = {});
+    /// Stops the child on the frame that stands for the value. Null, with nothing changed, without the child or frame.
+    static Clip* showFrameOf(Clip& holder, std::string_view name, std::span<const int> valuesByFrame, int value);
 
     /// The index of the target, from 0.
     int picked() const { return picked_; }

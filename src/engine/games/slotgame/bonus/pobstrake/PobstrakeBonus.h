@@ -5,9 +5,9 @@
 
 namespace solvenna::engine {
 
-class PobstrakeBonus final : public QuillanderBonus {
+class PobstrakeBonus final : public PickOneBonus {
 public:
-    using QuillanderBonus::QuillanderBonus;
+    explicit PobstrakeBonus(Clip& scene) : PickOneBonus(scene, QUILLANDER_RULES) {}
 };
 
 } // namespace solvenna::engine

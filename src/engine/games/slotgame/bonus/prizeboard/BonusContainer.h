@@ -8,8 +8,7 @@ namespace solvenna::engine::prizeboard {
 
 class BonusContainer final : public PickBoard {
 public:
-    BonusContainer(Clip& scene, TargetMaker makeTarget, double bet)
-        : PickBoard(scene, std::move(makeTarget)), bet_(bet) {}
+    BonusContainer(Clip& scene, double bet) : PickBoard(scene), bet_(bet) {}
 
 private:
     double shownValue(const LevelItem& item) const override {

@@ -52,10 +52,10 @@ void PrizeBoardGame::Restore(const Value& document) {
 
 void PrizeBoardGame::initBase() {
     outro_ = addPart<BonusOutro>(*this, scene().child<Container>("mcPopupOutro"), OutroStyle{.sound = SOUND_OUTRO});
-    outro_->onCollect = [this] {
-        outro_->submitWin();
-        setHudPartsShown(true);
-    };
+    outro_->onCollect = {this, [this] {
+                             outro_->submitWin();
+                             setHudPartsShown(true);
+                         }};
     PickBoardGame::initBase();
 }
 
@@ -70,7 +70,7 @@ void PrizeBoardGame::onInitContainer() {
     statusBar_ = make<StatusBar>(scene().child<Container>("mcContainer.mcStatusBar"));
     updateStatusBar(NO_WIN_TYPE);
     const auto maker = [this](Clip& clip, int index) { return makeTarget(clip, index); };
-    setBoard(make<BonusContainer>(scene(), maker, serverInterface().GetCurrentBet()));
+    setBoard(make<BonusContainer>(scene(), serverInterface().GetCurrentBet()), maker);
 }
 
 void PrizeBoardGame::winTypeReaction(std::optional<int> winType) {

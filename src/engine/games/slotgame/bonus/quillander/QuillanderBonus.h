@@ -1,22 +1,17 @@
-// The pick chooses the kind of free spins, and the server says how many there are.
+// The pick chooses the kind of free spins, and the server says how many there are. Kevanthe and Pobstrake play it with
+// art of their own.
 #pragma once
 
 #include "engine/games/slotgame/bonus/pickone/PickOneBonus.h"
 
 namespace solvenna::engine {
 
-class QuillanderBonus : public PickOneBonus {
+inline constexpr PickOneRules QUILLANDER_RULES{
+    .resumesAtPick = true, .dimsOthers = true, .firstBonusId = 3, .sounds = PICK_ONE_SOUNDS};
+
+class QuillanderBonus final : public PickOneBonus {
 public:
-    static constexpr int FIRST_BONUS_ID = 3;
-
-    explicit QuillanderBonus(Clip& scene) : PickOneBonus(scene, {.resumesAtPick = true, .dimsOthers = true}) {}
-
-private:
-    std::vector<std::string> bonusSounds() const override {
-        return {"bonus_intro", "bonus_select", "bonus_item_over", "bonus_click", "bonus_click_mystery"};
-    }
-    Award readAward(const Value& data) const override { return {FIRST_BONUS_ID + picked(), data["spins"].integer()}; }
-    void onRevealed() override { runFreeRotation(); }
+    explicit QuillanderBonus(Clip& scene) : PickOneBonus(scene, QUILLANDER_RULES) {}
 };
 
 } // namespace solvenna::engine

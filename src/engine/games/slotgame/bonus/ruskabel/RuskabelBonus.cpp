@@ -21,7 +21,7 @@ DisplayObject* RuskabelBonus::findControl(std::string_view name) const {
 void RuskabelBonus::revealPicked(ChoiceTarget& target) {
     if (DisplayObject* shadow = findControl("mcBgShadow"))
         tween(this, *shadow, SHADOW_TIME).alpha(SHADOW_ALPHA);
-    MysteryPickBonus::revealPicked(target);
+    PickOneBonus::revealPicked(target);
     if (picked() != MYSTERY_TARGET_ID || award().spins <= 0 || award().bonusId <= 0)
         return;
     showFrameOf(target.clip(), "mcFreespinsCount", FREESPINS_COUNT_FRAME, award().spins);

@@ -15,7 +15,7 @@ constexpr int BONUS_ID_TO_FRAME[] = {3, 4};
 } // namespace
 
 void WendropheBonus::revealPicked(ChoiceTarget& target) {
-    MysteryPickBonus::revealPicked(target);
+    PickOneBonus::revealPicked(target);
     target.toFront();
     if (picked() == MYSTERY_ID)
         target.atMidPoint("set_win", [this, &target] { showMystery(target.clip()); });
@@ -23,7 +23,7 @@ void WendropheBonus::revealPicked(ChoiceTarget& target) {
 
 void WendropheBonus::revealOther(ChoiceTarget& target) {
     if (picked() == MYSTERY_ID)
-        MysteryPickBonus::revealOther(target);
+        PickOneBonus::revealOther(target);
     else
         target.dim();
 }

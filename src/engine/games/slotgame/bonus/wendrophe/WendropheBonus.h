@@ -1,16 +1,19 @@
 // Wendrophe's choice of free spins. The third target shows what it held in the middle of its reveal.
 #pragma once
 
-#include "engine/games/slotgame/bonus/pickone/MysteryPickBonus.h"
+#include "engine/games/slotgame/bonus/pickone/PickOneBonus.h"
 
 namespace solvenna::engine {
 
-class WendropheBonus final : public MysteryPickBonus {
+class WendropheBonus final : public PickOneBonus {
 public:
     static constexpr int MYSTERY_ID = 2;
 
     explicit WendropheBonus(Clip& scene)
-        : MysteryPickBonus(scene, {.resumesAtPick = true, .musicFollowsIntroSound = true}) {}
+        : PickOneBonus(scene, {.resumesAtPick = true,
+                               .musicFollowsIntroSound = true,
+                               .awardFrom = AwardFrom::Reply,
+                               .sounds = PICK_ONE_SOUNDS}) {}
 
 private:
     void revealPicked(ChoiceTarget& target) override;

@@ -1,9 +1,27 @@
 #include "engine/games/slotgame/bonus/wheel/FreeSpinWheelGame.h"
 
+#include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 
+#include <algorithm>
+#include <array>
+
 namespace solvenna::engine {
+
+namespace {
+
+constexpr Seconds DELAY_BEFORE_RUN_FREE_ROTATIONS = 3s;
+constexpr Seconds DELAY_FADE_OUT = 1.5s;
+/// The number of spins of each bonus id.
+constexpr std::array BONUS_IDS{0, 0, 0, 7, 10, 3, 1, 12};
+
+} // namespace
+
+int FreeSpinWheelGame::bonusIdOf(int spins) {
+    const auto found = std::ranges::find(BONUS_IDS, spins);
+    return found == BONUS_IDS.end() ? -1 : static_cast<int>(found - BONUS_IDS.begin());
+}
 
 FreeSpinWheelGame::FreeSpinWheelGame(Clip& scene, WheelGameStyle style) : BonusGame(scene), style_(std::move(style)) {}
 
@@ -48,12 +66,22 @@ void FreeSpinWheelGame::onIntroEnd() {
 
 void FreeSpinWheelGame::setUpPart() {
     part_ = makePart();
-    part_->sendRequest = [this](int choice) { sendRequest(choice); };
-    part_->proceed = [this] { proceed(); };
-    part_->playSound = [this](std::string_view name, bool looped) {
-        name.empty() ? stopEffects() : playEffect(name, looped);
-    };
+    part_->scope().nestIn(*this);
+    part_->sendRequest = {this, [this](int choice) { sendRequest(choice); }};
+    part_->proceed = {this, [this] { proceed(); }};
+    part_->playSound = {
+        this, [this](std::string_view name, bool looped) { name.empty() ? stopEffects() : playEffect(name, looped); }};
     part_->init();
+}
+
+Ref<BaseContainer> FreeSpinWheelGame::makePart() {
+    return make<WheelsPartContainer>(scene(), style_.press);
+}
+
+void FreeSpinWheelGame::proceed() {
+    tween(this, scene(), DELAY_FADE_OUT).delay(DELAY_BEFORE_RUN_FREE_ROTATIONS).alpha(0).then([this] {
+        handOver(std::to_string(bonusIdOf(spinsWon())), FirstSpin::AfterPopup);
+    });
 }
 
 void FreeSpinWheelGame::sendRequest(int choice) {
@@ -80,11 +108,6 @@ void FreeSpinWheelGame::handOver(const std::string& bonusId, FirstSpin firstSpin
     const bool atOnce = firstSpin == FirstSpin::AtOnce;
     host().RunFreeRotation(0s, atOnce, spinsWon(), /*fromBonus=*/true, /*preSpin=*/atOnce);
     host().RemoveSelf();
-}
-
-void FreeSpinWheelGame::dispose() {
-    if (part_)
-        part_->dispose();
 }
 
 } // namespace solvenna::engine

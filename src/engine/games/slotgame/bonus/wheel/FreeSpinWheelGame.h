@@ -1,12 +1,22 @@
 // A bonus game that awards free spins by a wheel: an intro, one press, one request, the turn, and the hand-over.
 //
-// The scene's label "init" is where its wheel exists, and "stop" is where the intro ends. A game makes its part in
-// `makePart`, and leads from `proceed`, when the wheel has stopped, to `handOver`.
+// The scene's label "init" is where its wheel exists, and "stop" is where the intro ends. As it stands it plays the
+// usual wheel, whose number of spins also names their variant, and fades away before they begin; a game that differs
+// from it only in such settings as its press is a `WheelGameStyle`:
+//
+//     class OblundeBonus final : public FreeSpinWheelGame {
+//     public:
+//         explicit OblundeBonus(Clip& scene) : FreeSpinWheelGame(scene, {.press = WheelPress::Button}) {}
+//     };
+//
+// A game with other art makes its part in `makePart`, and leads from `proceed`, when the wheel has stopped, to
+// `handOver`.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/bonus/container/BaseContainer.h"
 #include "engine/games/slotgame/bonus/wheel/WheelSoundsVO.h"
+#include "engine/games/slotgame/bonus/wheel/WheelsPartContainer.h"
 
 namespace solvenna::engine {
 
@@ -21,11 +31,14 @@ struct WheelGameStyle {
     bool hidesHudOnPhones = true;
     /// A resumed game stands on the scene's last frame, and not on "stop".
     bool resumesAtEnd = false;
+    /// What starts the usual wheel.
+    WheelPress press = WheelPress::Anywhere;
 };
 
 class FreeSpinWheelGame : public BonusGame {
 public:
-    void dispose() override;
+    /// The bonus id of the variant that has that number of spins; -1 for a number that none has.
+    static int bonusIdOf(int spins);
 
 protected:
     /// Whether the first free spin follows at once, or the free spins open with their own pop-up.
@@ -37,8 +50,10 @@ protected:
     void onInit() override;
     void Restore(const Value& document) override;
 
-    virtual Ref<BaseContainer> makePart() = 0;
-    virtual void proceed() = 0;
+    /// The part lives in the game's scope. The usual one is a `WheelsPartContainer`.
+    virtual Ref<BaseContainer> makePart();
+    /// The wheel has stopped. The usual game fades out, and hands over to the variant that `bonusIdOf` names.
+    virtual void proceed();
 
     /// What the reply awards.
     int spinsWon() const;

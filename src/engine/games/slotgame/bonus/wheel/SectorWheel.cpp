@@ -35,7 +35,7 @@ SectorWheel::SectorWheel(Container& owner, Container& wheel, std::initializer_li
 void SectorWheel::turn(int position, double offset, bool clockwise, Callback onStop) {
     if (std::exchange(rotating_, true))
         return;
-    onStop_ = std::move(onStop);
+    onStop_ = {this, std::move(onStop)};
 
     const double rest = (position - 1.0 + offset) * DEGREES_IN_A_TURN / sectorCount_;
     // Turning backwards, the resting angle takes something off the way, so it needs one more turn.
@@ -59,8 +59,7 @@ void SectorWheel::startMainTurn(double angle) {
 
 void SectorWheel::stop() {
     rotating_ = false;
-    if (const Callback onStop = std::exchange(onStop_, nullptr))
-        onStop();
+    onStop_();
 }
 
 } // namespace solvenna::engine

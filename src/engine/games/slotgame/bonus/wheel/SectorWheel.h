@@ -2,6 +2,7 @@
 // A game's own controller derives from it, finds the art, and says where in a sector the wheel rests.
 #pragma once
 
+#include "platform/core/OwnedCallback.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {
@@ -29,7 +30,7 @@ protected:
                 WheelMotion motion = {});
 
     /// Comes to rest at `position` - 1 + `offset` sector angles clockwise, whichever way it turns and wherever it
-    /// starts. Ignored while it turns.
+    /// starts. Ignored while it turns. The wheel owns `onStop`: it is never called once the wheel's scope has closed.
     void turn(int position, double offset, bool clockwise, Callback onStop);
     /// The position from 1 to the sector count that has the same angle.
     int wrapped(int position) const;
@@ -43,7 +44,7 @@ private:
     WheelMotion motion_;
     int sectorCount_;
     bool rotating_ = false;
-    Callback onStop_;
+    OwnedCallback<> onStop_;
 };
 
 /// A wheel that needs nothing but the position to turn.

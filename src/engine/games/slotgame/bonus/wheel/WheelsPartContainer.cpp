@@ -20,6 +20,7 @@ void WheelsPartContainer::init() {
 
 void WheelsPartContainer::useWheel(Ref<SingleWheel> wheel) {
     wheel_ = std::move(wheel);
+    wheel_->scope().nestIn(*this);
     startSignal_ = wheel_->owner().on(SectorWheel::EVENT_START_ROTATION, this, [this] {
         startSignal_.cancel();
         play(WheelSoundsVO::SOUND_WHEEL_BACKGROUND, true);
@@ -50,12 +51,6 @@ void WheelsPartContainer::onWheelStopped() {
     stopSounds();
     play(WheelSoundsVO::SOUND_WHEEL_WIN);
     finish();
-}
-
-void WheelsPartContainer::dispose() {
-    if (wheel_)
-        wheel_->dispose();
-    BaseContainer::dispose();
 }
 
 } // namespace solvenna::engine

@@ -17,9 +17,9 @@ public:
     /// For a scene with "mcWheelContainer" and "mcPressToSpin".
     void init() override;
     void gotResponse(const Value& reply) override;
-    void dispose() override;
 
 protected:
+    /// The wheel lives in the part's scope.
     void useWheel(Ref<SingleWheel> wheel);
     /// The first click on `target` hides the prompt and sends the choice.
     void awaitPress(DisplayObject& target, DisplayObject& prompt, int choice);

@@ -1,13 +1,13 @@
 // Yembrook's choice of free spins, seen through a mask that moves in step with the scene.
 #pragma once
 
-#include "engine/games/slotgame/bonus/pickone/SpinTableBonus.h"
+#include "engine/games/slotgame/bonus/pickone/PickOneBonus.h"
 
 namespace solvenna::engine {
 
-class YembrookBonus final : public SpinTableBonus {
+class YembrookBonus final : public PickOneBonus {
 public:
-    explicit YembrookBonus(Clip& scene) : SpinTableBonus(scene) {}
+    explicit YembrookBonus(Clip& scene) : PickOneBonus(scene, SPIN_TABLE_RULES) {}
 
     void update() override {
         if (mask_)
@@ -19,7 +19,7 @@ private:
         return {"bonus_intro", "bonus_select", "bonus_click", "bonus_outro"};
     }
     void onInit() override {
-        SpinTableBonus::onInit();
+        PickOneBonus::onInit();
         mask_ = scene().find<Clip>("mcMask");
         update();
     }

@@ -28,6 +28,8 @@ void BonusContainer::init() {
     wheels_->gotoAndStop(FRAME_WITHOUT_ANIMATION);
     smallWheel_ = make<WheelController>(wheels_->child<Container>("mcSmallWheel"));
     bigWheel_ = make<WheelController>(wheels_->child<Container>("mcBigWheel"));
+    for (const Ref<WheelController>& wheel : {smallWheel_, bigWheel_})
+        wheel->scope().nestIn(*this);
 
     part_->setClickable();
     click_ = part_->onClick(this, [this] { onPress(); });
@@ -74,13 +76,6 @@ void BonusContainer::showWin() {
     int position = 0;
     for (DisplayObject* sector : animation->numbered("mcWinSector", 0))
         sector->setVisible(++position == winner);
-}
-
-void BonusContainer::dispose() {
-    for (const Ref<WheelController>& wheel : {smallWheel_, bigWheel_})
-        if (wheel)
-            wheel->dispose();
-    BaseContainer::dispose();
 }
 
 } // namespace solvenna::engine::dasterfolk

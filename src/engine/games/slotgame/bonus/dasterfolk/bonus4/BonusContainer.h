@@ -20,7 +20,6 @@ public:
 
     void init() override;
     void gotResponse(const Value& reply) override;
-    void dispose() override;
 
 private:
     void onPress();

@@ -16,7 +16,6 @@ std::string RenquishBonus::introSound() const {
 
 void RenquishBonus::dispose() {
     host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
-    PrizeBoardGame::dispose();
 }
 
 } // namespace solvenna::engine

@@ -9,6 +9,7 @@ class RenquishBonus final : public PrizeBoardGame {
 public:
     explicit RenquishBonus(Clip& scene) : PrizeBoardGame(scene, "Renquish") {}
 
+    /// Gives the HUD back.
     void dispose() override;
 
 private:

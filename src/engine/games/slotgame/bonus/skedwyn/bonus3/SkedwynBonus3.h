@@ -11,15 +11,18 @@ public:
     static constexpr int BONUS_SYMBOL_ID = 3;
     static constexpr int FIRST_BONUS_ID = 6;
 
-    explicit SkedwynBonus3(Clip& scene)
-        : PickOneBonus(scene, {.hitArea = "mcHitarea", .pickAt = "select", .introSound = "bonus_preintro"}) {}
+    explicit SkedwynBonus3(Clip& scene) : PickOneBonus(scene, RULES) {}
 
 private:
-    std::vector<std::string> bonusSounds() const override {
-        return {"bonus_intro", "bonus_select", "bonus_item_over", "bonus_click", "bonus_preintro"};
-    }
+    static constexpr std::string_view SOUNDS[] = {"bonus_intro", "bonus_select", "bonus_item_over", "bonus_click",
+                                                  "bonus_preintro"};
+    static constexpr PickOneRules RULES{.hitArea = "mcHitarea",
+                                        .pickAt = "select",
+                                        .introSound = "bonus_preintro",
+                                        .firstBonusId = FIRST_BONUS_ID,
+                                        .sounds = SOUNDS};
+
     void onInit() override;
-    Award readAward(const Value& data) const override { return {FIRST_BONUS_ID + picked(), data["spins"].integer()}; }
     void onRevealed() override;
     void handOver();
 };

@@ -24,7 +24,6 @@ public:
     void init() override {
         clip().gotoAndStop(1);
         clip().setInputEnabled(false);
-        PickBoard::init();
     }
 
     void showed() override {
@@ -56,9 +55,9 @@ void SkedwynBonus4::playContainerIntro() {
 }
 
 void SkedwynBonus4::onInitContainer() {
-    setBoard(make<BonusContainer>(scene(), [](Clip& clip, int index) -> Ref<BoardTarget> {
+    setBoard(make<BonusContainer>(scene()), [](Clip& clip, int index) -> Ref<BoardTarget> {
         return make<spinboard::Target>(clip, index, "mcHitarea");
-    }));
+    });
     setStatusBar(scene().child<Container>("mcContainer"), "mcFreespins.txtFreespins", "mcMultiplier.txtMultiplier");
 }
 
