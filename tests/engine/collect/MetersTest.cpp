@@ -492,6 +492,44 @@ TEST_F(MetersTest, TuvessleMarksTheWinsOfTheLaterFallsOnce) {
     EXPECT_FALSE(isVisible("mcX2") || isVisible("mcX3"));
 }
 
+const Meter HOBRENTH{"CollectHobrenthFeature", R"([{"name": "txtWin", "text": ""}])", "txtWin", "", "", "", ""};
+
+TEST_F(MetersTest, HobrenthPaysWhenTheLastReelHasFilled) {
+    addAsset("mcReels", reelCharges());
+    addAsset("popupCollect");
+    open(HOBRENTH, Phone, feature("6;2;5;5;5;5;120.75"));
+    Clip& reels = *findAsset("mcReels");
+    EXPECT_EQ(reels.parent(), &slot().reelsView());
+    EXPECT_TRUE(reels.child<Clip>("mcReel0").isPlaying());
+    EXPECT_EQ(reels.child<Clip>("mcReel1").currentFrame(), 3);
+    EXPECT_EQ(shown(), "120");
+
+    spinTo("5;5;5;5;5;5;300", {.win = 180});
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 1);
+    EXPECT_FALSE(canTap("ButtonStart"));
+    runFor(0.5s);
+    EXPECT_TRUE(isVisible("popupCollect"));
+    EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance() - 180);
+
+    tapReels();
+    EXPECT_EQ(stored(), "0;0;0;0;0;5;0");
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 0);
+    runFor(1s);
+    EXPECT_EQ(reels.child<Clip>("mcReel4").currentFrame(), 1);
+    expectSettled();
+}
+
+TEST_F(MetersTest, HobrenthOpenedFullShowsItsPopupAtOnce) {
+    addAsset("mcReels", reelCharges());
+    addAsset("popupCollect");
+    open(HOBRENTH, Phone, feature("5;5;5;5;5;5;90"));
+    runFor(1s);
+    EXPECT_TRUE(isVisible("popupCollect"));
+    tapReels();
+    EXPECT_EQ(stored(), "0;0;0;0;0;5;0");
+    expectSettled();
+}
+
 struct ChestPayout {
     const char* before;
     const char* full;
