@@ -530,6 +530,67 @@ TEST_F(MetersTest, HobrenthOpenedFullShowsItsPopupAtOnce) {
     expectSettled();
 }
 
+/// Coupons with a label for each charge up to 30; the first has no flash, and there is no collect animation.
+std::string couponArt() {
+    std::string labels;
+    for (int charge = 0; charge <= 30; ++charge)
+        labels += concat(charge ? "," : "", R"("charge_)", charge, R"(": )", charge + 1);
+    std::string art = R"([{"name": "textCounter", "text": ""})";
+    for (int coupon = 1; coupon <= 5; ++coupon)
+        art += concat(R"(, {"name": "couponItem)", coupon, R"(", "frames": 31, "labels": {)", labels, "}",
+                      coupon > 1 ? R"(, "children": [{"name": "flash", "frames": 8}])" : "", "}");
+    return art + "]";
+}
+
+const std::string COUPON_ART = couponArt();
+const Meter COUPON{"CollectCouponFeature", COUPON_ART.c_str(), "textCounter", "", "", "", ""};
+
+TEST_F(MetersTest, CouponPaysWhenAllFiveAreCharged) {
+    addAsset("popupCollect");
+    open(COUPON, Phone, feature("3;4;5;6;7;25;150"));
+    const auto coupon = [this](int index) -> Clip& { return art().child<Clip>(concat("couponItem", index)); };
+    EXPECT_EQ(coupon(1).currentLabel(), "charge_3");
+    EXPECT_EQ(coupon(5).currentLabel(), "charge_7");
+    EXPECT_EQ(shown(), "150");
+
+    spinTo("3;4;6;6;7;25;180");
+    EXPECT_TRUE(coupon(3).child<Clip>("flash").isPlaying());
+    EXPECT_FALSE(coupon(2).child<Clip>("flash").isPlaying());
+    expectSettled();
+
+    spinTo("25;25;25;25;30;25;900", {.win = 720});
+    EXPECT_EQ(coupon(5).currentLabel(), "charge_25");
+    EXPECT_TRUE(isVisible("popupCollect"));
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 1);
+    EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance() - 720);
+
+    const std::size_t before = spy().heard.size();
+    tapReels();
+    std::vector<std::string_view> sent;
+    for (std::size_t index = before; index < spy().heard.size(); ++index)
+        sent.push_back(spy().heard[index]->name());
+    const auto at = [&](const MessageId& message) { return std::ranges::find(sent, message.name()) - sent.begin(); };
+    EXPECT_LT(at(MessagesVO::UPDATE_HUD_BALANCE), at(SlotStatsMessages::COLLECT_WININGS));
+    EXPECT_LT(at(SlotStatsMessages::COLLECT_WININGS), at(SlotHudMessages::RESTORE_STATE));
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(coupon(4).currentLabel(), "charge_0");
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 0);
+    expectSettled();
+}
+
+TEST_F(MetersTest, CouponsOfNoStringOrTooFewChargesNeverFill) {
+    addAsset("popupCollect");
+    open(COUPON, Phone, Value::object({{"feature", 7}}));
+    EXPECT_EQ(art().child<Clip>("couponItem1").currentLabel(), "charge_0");
+    // Two charges above the full charge of 50 that a string without one gets: still not five coupons.
+    for (const char* text : {"", "25;25;;25;25;25;100", "x", "60;60"}) {
+        spinTo(text);
+        EXPECT_FALSE(isVisible("popupCollect")) << text;
+        EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 0) << text;
+        expectSettled();
+    }
+}
+
 struct ChestPayout {
     const char* before;
     const char* full;
