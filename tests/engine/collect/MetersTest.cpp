@@ -591,6 +591,67 @@ TEST_F(MetersTest, CouponsOfNoStringOrTooFewChargesNeverFill) {
     }
 }
 
+const Meter FREESPIN_WINS{"CollectFreespins", R"({"frames": 11, "children": [
+    {"name": "textCounter", "text": ""}, {"name": "textWin", "text": ""}, {"name": "addFlash", "frames": 8},
+    {"name": "animContainer", "frames": 1}]})", "textCounter", "", "", "", ""};
+
+class FreespinWinsTest : public MetersTest {
+protected:
+    void open(const char* text) {
+        addAsset("popupCollect");
+        addAsset("CollectFreespinsAnimation", R"({"frames": 10})");
+        MetersTest::open(FREESPIN_WINS, Phone, feature(text));
+    }
+};
+
+TEST_F(FreespinWinsTest, KeepsTheCoinsOutOfTheBalanceUntilCollected) {
+    open("8;10;30");
+    EXPECT_EQ(shown(), "8/10");
+    EXPECT_EQ(art().currentFrame(), 1);
+
+    // On a phone every rise holds play for a moment.
+    spinTo("9;10;35");
+    EXPECT_EQ(shown(), "9/10");
+    EXPECT_EQ(art().currentFrame(), 10);
+    EXPECT_TRUE(art().child<Clip>("addFlash").isPlaying());
+    EXPECT_FALSE(canTap("ButtonStart"));
+    runFor(2.6s);
+    expectSettled();
+
+    spinTo("10;10;40", {.win = 40});
+    EXPECT_EQ(slotServer().GetBalance(), balance() - 40);
+    EXPECT_TRUE(isVisible("popupCollect"));
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_POPUP_VISIBLE), 1);
+    tapReels();
+    EXPECT_EQ(slotServer().GetBalance(), balance());
+    EXPECT_EQ(spy().count(CExtraFreeRotationMessages::UNPAUSE), 1);
+    EXPECT_EQ(stored(), "0;10;0");
+    EXPECT_EQ(shown(), "0/10");
+    EXPECT_EQ(spy().count(SlotHudMessages::RESTORE_STATE), 1);
+    runFor(0.5s);
+    EXPECT_EQ(spy().count(SlotHudMessages::RESTORE_STATE), 2);
+    expectSettled();
+}
+
+TEST_F(FreespinWinsTest, ABalanceFromTheLobbyCancelsTheDeduction) {
+    open("9;10;30");
+    spinTo("10;10;40", {.win = 40});
+    const double lobby = balance() + 500;
+    send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, lobby);
+    const double held = slotServer().GetBalance();
+    tapReels();
+    EXPECT_EQ(slotServer().GetBalance(), held);
+}
+
+TEST_F(FreespinWinsTest, WithoutAStringAtTheStartItIsNeverFull) {
+    open("");
+    EXPECT_EQ(shown(), "0/0");
+    spinTo("0;0;0");
+    spinTo("10;10;40");
+    EXPECT_FALSE(isVisible("popupCollect"));
+    EXPECT_EQ(slotServer().GetBalance(), balance());
+}
+
 struct ChestPayout {
     const char* before;
     const char* full;

@@ -1,6 +1,7 @@
 // The meters that are worth coins, on CoinMeter, and those that hold a spin's end for a show of their own.
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/meters/CollectCouponFeature.h"
+#include "engine/games/slotgame/features/meters/CollectFreespinWinsFeature.h"
 #include "engine/games/slotgame/features/meters/CollectHobrenthFeature.h"
 #include "engine/games/slotgame/features/meters/CollectQuandrelFeature.h"
 #include "engine/games/slotgame/features/meters/CollectTimerChestFeature.h"
@@ -13,6 +14,7 @@ namespace {
 
 const FeatureClasses::Family meters([](FeatureClasses& classes) {
     classes.add<CollectCouponFeature>("CollectCouponFeature");
+    classes.add<CollectFreespinWinsFeature>("CollectFreespinWinsFeature");
     classes.add<CollectHobrenthFeature>("CollectHobrenthFeature");
     classes.add<CollectQuandrelFeature>("CollectQuandrelFeature");
     classes.add<CollectTimerChestFeature>("CollectTimerChestFeature");
