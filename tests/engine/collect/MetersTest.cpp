@@ -652,6 +652,64 @@ TEST_F(FreespinWinsTest, WithoutAStringAtTheStartItIsNeverFull) {
     EXPECT_EQ(slotServer().GetBalance(), balance());
 }
 
+const Meter KESSABY{"CollectKessabyFeature",
+                    R"([{"name": "textWin", "text": ""}, {"name": "textCounter", "text": ""}])",
+                    "textCounter",
+                    "4;10;100",
+                    "5;10;120",
+                    "4/10",
+                    "5/10"};
+
+class KessabyTest : public MetersTest {
+protected:
+    void open(const char* text) {
+        addAsset("popupCollect");
+        addAsset("AngelMove", R"({"frames": 30, "labels": {"fast": 10}, "children": [{"name": "angel", "frames": 20,
+            "labels": {"before": 2, "arrow_hit": 6, "arrow_complete": 10, "after": 12}}]})");
+        addAsset("CollectKessabyFeatureCompleteAnimation", R"({"frames": 10})");
+        MetersTest::open(KESSABY, Phone, feature(text));
+    }
+};
+
+TEST_F(KessabyTest, ShootsAnArrowForEachStepAndLetsPlayGoOn) {
+    open("4;10;100");
+    EXPECT_EQ(shown(), "4/10");
+    spinTo("7;10;150");
+    EXPECT_TRUE(isVisible("AngelMove"));
+    EXPECT_TRUE(canTap("ButtonStart"));
+    runFor(0.3s);
+    EXPECT_EQ(shown(), "5/10");
+    runFor(3s);
+    EXPECT_EQ(shown(), "7/10");
+    EXPECT_FALSE(isVisible("AngelMove"));
+    expectSettled();
+
+    // A spin started while the angel flies cuts the flight short.
+    spinTo("8;10;170");
+    startSpin();
+    EXPECT_EQ(shown(), "8/10");
+}
+
+TEST_F(KessabyTest, PaysAFullMeterAfterItsArrows) {
+    open("8;10;300");
+    spinTo("12;10;350", {.win = 350});
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 1);
+    EXPECT_FALSE(canTap("ButtonStart"));
+    runFor(3s);
+    EXPECT_EQ(shown(), "10/10");
+    EXPECT_TRUE(isVisible("popupCollect"));
+    EXPECT_EQ(slotServer().GetWin(), 350);
+    EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance() - 350);
+
+    tapReels();
+    EXPECT_EQ(stored(), "0;10;0");
+    EXPECT_EQ(shown(), "0/10");
+    EXPECT_EQ(spy().count(SlotHudMessages::RESTORE_STATE), 0);
+    runFor(0.5s);
+    EXPECT_EQ(spy().count(SlotHudMessages::RESTORE_STATE), 1);
+    expectSettled();
+}
+
 struct ChestPayout {
     const char* before;
     const char* full;

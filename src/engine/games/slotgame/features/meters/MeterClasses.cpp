@@ -3,6 +3,7 @@
 #include "engine/games/slotgame/features/meters/CollectCouponFeature.h"
 #include "engine/games/slotgame/features/meters/CollectFreespinWinsFeature.h"
 #include "engine/games/slotgame/features/meters/CollectHobrenthFeature.h"
+#include "engine/games/slotgame/features/meters/CollectKessabyFeature.h"
 #include "engine/games/slotgame/features/meters/CollectQuandrelFeature.h"
 #include "engine/games/slotgame/features/meters/CollectTimerChestFeature.h"
 #include "engine/games/slotgame/features/meters/CollectTuvessleFeature.h"
@@ -16,6 +17,7 @@ const FeatureClasses::Family meters([](FeatureClasses& classes) {
     classes.add<CollectCouponFeature>("CollectCouponFeature");
     classes.add<CollectFreespinWinsFeature>("CollectFreespinWinsFeature");
     classes.add<CollectHobrenthFeature>("CollectHobrenthFeature");
+    classes.add<CollectKessabyFeature>("CollectKessabyFeature");
     classes.add<CollectQuandrelFeature>("CollectQuandrelFeature");
     classes.add<CollectTimerChestFeature>("CollectTimerChestFeature");
     classes.add<CollectTuvessleFeature>("CollectTuvessleFeature");
