@@ -710,6 +710,67 @@ TEST_F(KessabyTest, PaysAFullMeterAfterItsArrows) {
     expectSettled();
 }
 
+const Meter PASTROVEL{"CollectTable", R"([
+    {"name": "green_table", "children": [{"name": "txt_in", "children": [{"name": "_txt", "text": ""}]}]},
+    {"name": "violette_table", "children": [{"name": "txt_in", "children": [{"name": "_txt", "text": ""}]}]},
+    {"name": "beeLandingPosition", "x": 900, "y": 20}, {"name": "flash_anim", "frames": 6},
+    {"name": "collectFeatureWinAnimation", "frames": 6},
+    {"name": "red_move", "children": [{"name": "mask_to_red", "rect": [0, 0, 70, 8], "fill": "#f00"}]}])", "green_table.txt_in._txt", "3;10;2000", "4;10;2100", "3/10", "4/10"};
+
+class PastrovelTest : public MetersTest {
+protected:
+    void open(Device device, const char* text) {
+        addArt(device, "popupCollect", "{}");
+        addArt(device, "BeeAnimation", R"({"frames": 1, "children": [{"name": "coin_anim", "frames": 6}]})");
+        MetersTest::open(PASTROVEL, device, feature(text));
+    }
+    double bar() { return art().child("red_move.mask_to_red").x(); }
+};
+
+TEST_F(PastrovelTest, TheBeeCountsEachSymbolItVisits) {
+    open(Phone, "3;10;2000");
+    EXPECT_NEAR(bar(), -72.7 + 70.7 * 0.3, 1e-9);
+    // The first is on the bottom row, the cell below which a phone's reels lack.
+    spinTo("5;10;2500", {.cells = {{2, 4}, {4, 4}}});
+    runFor(2s);
+    EXPECT_EQ(shown(), "5/10");
+    EXPECT_NEAR(bar(), -72.7 + 70.7 * 0.5, 1e-9);
+    EXPECT_EQ(findAsset("BeeAnimation")->alpha(), 0);
+    expectSettled();
+}
+
+TEST_F(PastrovelTest, OnTheDesktopTheBeeFliesAndASpinCutsItShort) {
+    open(Desktop, "3;10;2000");
+    spinTo("5;10;2500", {.cells = {{4, 4}, {12, 4}}});
+    runFor(0.5s);
+    EXPECT_EQ(shown(), "3/10");
+    runFor(1.8s);
+    EXPECT_EQ(shown(), "4/10");
+    startSpin();
+    EXPECT_EQ(shown(), "5/10");
+}
+
+TEST_F(PastrovelTest, ATableWithoutAStringIsNeverFull) {
+    open(Phone, "");
+    spinTo("");
+    EXPECT_FALSE(isVisible("popupCollect"));
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 0);
+    expectSettled();
+}
+
+TEST_F(PastrovelTest, AFullTablePaysItsPrize) {
+    open(Phone, "9;10;2000");
+    spinTo("10;10;2500", {.cells = {{4, 4}}, .win = 2500});
+    EXPECT_TRUE(isVisible("popupCollect"));
+    EXPECT_EQ(shown(), "10/10");
+    EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance() - 2500);
+    tapReels();
+    EXPECT_EQ(stored(), "0;10;0");
+    EXPECT_EQ(shown(), "0/10");
+    EXPECT_NEAR(bar(), -72.7, 1e-9);
+    expectSettled();
+}
+
 struct ChestPayout {
     const char* before;
     const char* full;

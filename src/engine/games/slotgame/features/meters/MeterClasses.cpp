@@ -4,6 +4,7 @@
 #include "engine/games/slotgame/features/meters/CollectFreespinWinsFeature.h"
 #include "engine/games/slotgame/features/meters/CollectHobrenthFeature.h"
 #include "engine/games/slotgame/features/meters/CollectKessabyFeature.h"
+#include "engine/games/slotgame/features/meters/CollectPastrovelFeature.h"
 #include "engine/games/slotgame/features/meters/CollectQuandrelFeature.h"
 #include "engine/games/slotgame/features/meters/CollectTimerChestFeature.h"
 #include "engine/games/slotgame/features/meters/CollectTuvessleFeature.h"
@@ -18,6 +19,7 @@ const FeatureClasses::Family meters([](FeatureClasses& classes) {
     classes.add<CollectFreespinWinsFeature>("CollectFreespinWinsFeature");
     classes.add<CollectHobrenthFeature>("CollectHobrenthFeature");
     classes.add<CollectKessabyFeature>("CollectKessabyFeature");
+    classes.add<CollectPastrovelFeature>("CollectPastrovelFeature");
     classes.add<CollectQuandrelFeature>("CollectQuandrelFeature");
     classes.add<CollectTimerChestFeature>("CollectTimerChestFeature");
     classes.add<CollectTuvessleFeature>("CollectTuvessleFeature");
