@@ -771,6 +771,59 @@ TEST_F(PastrovelTest, AFullTablePaysItsPrize) {
     expectSettled();
 }
 
+const Meter WOBBERLIN{"CollectWobberlinFeature",
+                      R"({"frames": 8, "children": [{"name": "txtCount", "text": ""}]})",
+                      "txtCount",
+                      "",
+                      "",
+                      "",
+                      ""};
+
+class WobberlinTest : public MetersTest {
+protected:
+    void open(const char* extra, const char* text) {
+        setParam("extra_src", extra);
+        addFile("added/bonus-0.movie", R"({"root": {"frames": 20, "labels": {"pause": 5}, "children": [
+            {"name": "mcSelections", "frames": 20,
+             "labels": {"switch_a": 2, "song1": 4, "song2": 8, "song3": 12, "song4": 16}},
+            {"name": "btnStart", "rect": [0, 0, 80, 40], "fill": "#fff"}]}})");
+        for (int song = 1; song <= 4; ++song)
+            addFile(concat("added/bonus-", song, ".movie"), R"({"root": {"frames": 30, "children": [
+                {"name": "mcProgress", "frames": 20, "children": [{"name": "txtWin", "text": ""}]}]}})");
+        addAsset("popupCollect", R"([{"name": "txtWin", "text": ""}])");
+        MetersTest::open(WOBBERLIN, Phone, feature(text));
+    }
+};
+
+TEST_F(WobberlinTest, PlaysTheSongShowAndPaysItsWin) {
+    open("added/bonus-", "4;5;0");
+    EXPECT_EQ(shown(), "4");
+    spinTo("7;5;120", {.win = 120});
+    EXPECT_EQ(shown(), "5");
+    press("btnStart");
+    EXPECT_FALSE(art().visible());
+    waitFor([this] { return isVisible("popupCollect"); }, "the pop-up after the song");
+    runFor(1.5s);
+    EXPECT_EQ(fieldAmount("popupCollect", "txtWin"), 120);
+    EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance() - 120);
+    tapReels();
+    EXPECT_EQ(shown(), "0");
+    EXPECT_EQ(stored(), "0;5;0");
+    expectSettled();
+}
+
+TEST_F(WobberlinTest, AShowThatCannotLoadPaysThroughThePopupAlone) {
+    for (const char* extra : {"../outside/bonus-", "added/missing-"}) {
+        open(extra, "4;5;0");
+        spinTo("5;5;60", {.win = 60});
+        waitFor([this] { return isVisible("popupCollect"); }, "the pop-up", 10s);
+        EXPECT_FALSE(isVisible("Preloader")) << extra;
+        tapReels();
+        expectSettled();
+    }
+    EXPECT_TRUE(requests("outside").empty());
+}
+
 struct ChestPayout {
     const char* before;
     const char* full;

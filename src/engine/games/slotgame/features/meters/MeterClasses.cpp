@@ -8,6 +8,7 @@
 #include "engine/games/slotgame/features/meters/CollectQuandrelFeature.h"
 #include "engine/games/slotgame/features/meters/CollectTimerChestFeature.h"
 #include "engine/games/slotgame/features/meters/CollectTuvessleFeature.h"
+#include "engine/games/slotgame/features/meters/CollectWobberlinFeature.h"
 #include "engine/games/slotgame/features/meters/TuvessleMultiplierFeature.h"
 
 namespace solvenna::engine {
@@ -23,6 +24,7 @@ const FeatureClasses::Family meters([](FeatureClasses& classes) {
     classes.add<CollectQuandrelFeature>("CollectQuandrelFeature");
     classes.add<CollectTimerChestFeature>("CollectTimerChestFeature");
     classes.add<CollectTuvessleFeature>("CollectTuvessleFeature");
+    classes.add<CollectWobberlinFeature>("CollectWobberlinFeature");
     classes.add<TuvessleMultiplierFeature>("TuvessleMultiplierFeature");
 });
 
