@@ -191,5 +191,22 @@ TEST_F(Lobby, ServesContentAndNothingBesideIt) {
         EXPECT_EQ(server->handle({"GET", "/mobile/res/ver1_android/" + path, ""}).status, 404) << path;
 }
 
+TEST_F(Lobby, TheAccountsAreReadableByTheirOwnerOnly) {
+    const TemporaryFolder folder;
+    for (const char* name : {"fresh.db", "older.db"}) {
+        const std::filesystem::path file = folder.path / name;
+        if (name == std::string("older.db"))
+            std::ofstream(file).flush();
+        options.databaseFile = file;
+        start();
+        result("mobile/accept");
+        for (const std::filesystem::path& made : {file, std::filesystem::path(file.string() + "-wal")}) {
+            const auto others = std::filesystem::status(made).permissions() &
+                                (std::filesystem::perms::group_all | std::filesystem::perms::others_all);
+            EXPECT_EQ(others, std::filesystem::perms::none) << made;
+        }
+    }
+}
+
 } // namespace
 } // namespace solvenna::devserver

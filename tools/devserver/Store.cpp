@@ -1,6 +1,9 @@
 #include "devserver/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -14,9 +17,24 @@ constexpr std::string_view REPLIES_KEPT = "1000";
     throw std::runtime_error(what + ": " + sqlite3_errmsg(database));
 }
 
+/// The accounts hold session ids and receipt tokens, so only their owner may read them. The database's journals take
+/// its permissions, and a file that an older server made readable to all is closed to them now.
+void makePrivate(const std::string& file) {
+    constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (descriptor < 0 || ::fchmod(descriptor, OWNER_ONLY) != 0) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        throw std::runtime_error("cannot make the database " + file + " private");
+    }
+    ::close(descriptor);
+}
+
 } // namespace
 
 Store::Store(const std::string& file) : database_(nullptr, sqlite3_close) {
+    if (!file.empty())
+        makePrivate(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
     database_.reset(opened);

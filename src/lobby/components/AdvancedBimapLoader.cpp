@@ -30,8 +30,9 @@ void AdvancedBimapLoader::load(const std::string& url, int needWidth) {
     else if (abandoned_)
         logError("it has left the stage");
     else
-        transfer_.replace(runtime().network().send(
-            this, HttpRequest::get(url), [this, needWidth](const LoadResult& result) { onResult(result, needWidth); }));
+        transfer_.replace(
+            runtime().network().send(this, {.url = url, .maxReplyBytes = ReplyBound::FILE},
+                                     [this, needWidth](const LoadResult& result) { onResult(result, needWidth); }));
 }
 
 void AdvancedBimapLoader::onResult(const LoadResult& result, int needWidth) {

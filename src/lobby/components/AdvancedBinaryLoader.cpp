@@ -34,8 +34,11 @@ void AdvancedBinaryLoader::download(const std::string& url, RetryingFetcher::Han
         if (afterwards)
             afterwards(progress);
     };
-    RetryingFetcher::start(this, HttpRequest::get(url_),
-                           {.tries = TRY_COUNT, .pause = DELAY_TIME, .opensLocalFiles = true}, std::move(handlers));
+    HttpRequest request = HttpRequest::get(url_);
+    request.maxReplyBytes = replyBound();
+    request.leastRate = LEAST_RATE;
+    RetryingFetcher::start(this, std::move(request), {.tries = TRY_COUNT, .pause = DELAY_TIME, .opensLocalFiles = true},
+                           std::move(handlers));
 }
 
 int AdvancedBinaryLoader::percentOf(const LoadProgress& progress) {

@@ -11,6 +11,9 @@ public:
     enum Type { TYPE_CRITICAL = 1, TYPE_NORMAL = 2 };
     static constexpr int TRY_COUNT = 30;
     static constexpr Seconds DELAY_TIME = 5s;
+    /// A try that brings less than this fails as one that timed out, so that a trickling server cannot hold it for
+    /// good.
+    static constexpr LeastRate LEAST_RATE{.bytesPerSecond = 256, .window = 30s};
 
     using BytesHandler = std::function<void(const Bytes&)>;
     using PercentHandler = std::function<void(int)>;
@@ -29,6 +32,7 @@ protected:
     static int percentOf(const LoadProgress& progress);
 
     virtual std::string_view nameInErrors() const { return "AdvancedBinaryLoader"; }
+    virtual std::uint64_t replyBound() const { return ReplyBound::FILE; }
     bool isCritical() const { return type_ == TYPE_CRITICAL; }
 
 private:

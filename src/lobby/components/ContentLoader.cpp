@@ -17,7 +17,8 @@ Ref<Clip> tryReadMovie(const Bytes& bytes, const std::string& name) {
 
 void ContentLoader::load(const std::string& url) {
     transfer_.replace(runtime().network().send(
-        this, HttpRequest::get(url), [this, url](const LoadResult& result) { onResult(url, result); },
+        this, {.url = url, .maxReplyBytes = ReplyBound::FILE},
+        [this, url](const LoadResult& result) { onResult(url, result); },
         [this](const LoadProgress& progress) { progressed.emit(progress); }));
 }
 

@@ -27,7 +27,7 @@ void RetryingFetcher::attempt() {
             handlers_.progressed(progress);
     };
     if (policy_.opensLocalFiles)
-        runtime().network().load(this, request_.url, onDone, onProgress);
+        runtime().network().load(this, request_, onDone, onProgress);
     else
         runtime().network().send(this, request_, onDone, onProgress);
 

@@ -3,6 +3,7 @@
 #include "lobby/def/MsgDef.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::lobby {
@@ -32,6 +33,11 @@ void ZipLoader::open(const Bytes& bytes) {
         zipFile_.emplace(bytes);
     } catch (const Error& error) {
         logFailure(error.what());
+        return end(false);
+    }
+    if (const std::uint64_t free = runtime().files().freeSpace(); zipFile_->unpackedSize() > free) {
+        alertNoSpace();
+        logFailure(concat("it unpacks to ", zipFile_->unpackedSize(), " bytes, and ", free, " are free"));
         return end(false);
     }
     markedEntry_ = findMarkedEntry();
@@ -94,11 +100,15 @@ bool ZipLoader::write(std::size_t index) {
     } else if (runtime().files().freeSpace() >= entry.size) {
         target->write(zipFile_->read(index));
     } else {
-        getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CASUAL,
-                                                    LocaleManager::getString(LocalDef::MAIN_ERROR_NO_SPACE));
+        alertNoSpace();
         return false;
     }
     return true;
+}
+
+void ZipLoader::alertNoSpace() const {
+    getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CASUAL,
+                                                LocaleManager::getString(LocalDef::MAIN_ERROR_NO_SPACE));
 }
 
 void ZipLoader::releaseMarkedFile() const {
@@ -114,6 +124,8 @@ void ZipLoader::report(double percent) const {
 }
 
 void ZipLoader::logFailure(std::string_view cause) const {
+    // The bus drops its error texts, and a player who taps the game again would see it fail again without a trace.
+    logLine(concat("Cannot unpack the archive ", getUrl(), ": ", cause));
     dispatch(MsgDef::LOG_ERROR, concat("new ZipFile error ", getUrl(), " bytes length", archiveSize_, " ", cause));
 }
 

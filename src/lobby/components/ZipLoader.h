@@ -28,6 +28,9 @@ public:
     void pause() override { paused_ = true; }
     void resume() override;
 
+protected:
+    std::uint64_t replyBound() const override { return ReplyBound::ARCHIVE; }
+
 private:
     void open(const Bytes& bytes);
     std::optional<std::size_t> findMarkedEntry() const;
@@ -35,6 +38,7 @@ private:
     bool proccessEntry();
     bool write(std::size_t index);
     void releaseMarkedFile() const;
+    void alertNoSpace() const;
     void report(double percent) const;
     void logFailure(std::string_view cause) const;
     void end(bool succeeded);

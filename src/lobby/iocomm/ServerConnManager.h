@@ -120,7 +120,7 @@ private:
     bool requireServer() const;
     HttpRequest compose(const ServerRequest& request, UrlVariables variables) const;
     Value decode(const std::string& text) const;
-    bool reportError(const Value& reply) const;
+    bool reportError(const Value& reply, bool (*readsResult)(const Value&)) const;
 
     Weak<NetInfo> netInfo_;
     int requestsCount_ = 0;

@@ -34,7 +34,7 @@ constexpr KnownError KNOWN_ERRORS[] = {
 
 } // namespace
 
-std::optional<ServerError> ServerErrors::findError(const Value& reply) {
+std::optional<ServerError> ServerErrors::findError(const Value& reply, bool (*readsResult)(const Value&)) {
     const auto error = [&](ServerError::Kind kind, std::string_view text) {
         return ServerError{kind, concat(text, reply.truthy() ? " " + reply.toJson() : "")};
     };
@@ -42,8 +42,11 @@ std::optional<ServerError> ServerErrors::findError(const Value& reply) {
 
     if (!reply["result"].exists())
         return error(Critical, ERROR_TEXT_RESULT_NULL);
-    if (word.isText() && word.text().empty())
+    if (word.isText() && word.text().empty()) {
+        if (readsResult && !readsResult(reply["result"]))
+            return error(Critical, ERROR_TEXT_RESULT_NULL);
         return {};
+    }
     for (const KnownError& known : KNOWN_ERRORS)
         if (word == known.word)
             return error(known.kind, known.text);

@@ -68,8 +68,9 @@ struct ServerErrors {
     static constexpr std::string_view ERROR_TEXT_RESULT_NULL = "Error!!! \n Recieved data have no 'result'.";
     static constexpr std::string_view ERROR_TEXT_ERROR_DESC_NULL = "Error!!! \n Recieved data have no 'error_desc'.";
 
-    /// Nothing for a success: a reply with a `result` and an empty `error_description`.
-    static std::optional<ServerError> findError(const Value& reply);
+    /// Nothing for a success: a reply with a `result` and an empty `error_description`. A success whose `result`
+    /// `readsResult` refuses counts as a reply without one.
+    static std::optional<ServerError> findError(const Value& reply, bool (*readsResult)(const Value&) = nullptr);
 };
 
 } // namespace solvenna::lobby

@@ -73,8 +73,10 @@ void ServerConnManager::reconnect() {
 }
 
 void ServerConnManager::requestAccount(AccountForm form, ResultHandler handler) {
-    sendRequest(requests::USER_INFO_SFX,
-                {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
+    // An account that cannot be read would leave a lobby with no balance and no way on, so it counts as none at all.
+    ServerRequest request = requests::USER_INFO_SFX;
+    request.readsResult = &UserInfo::canRead;
+    sendRequest(request, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
                 std::move(handler));
 }
 

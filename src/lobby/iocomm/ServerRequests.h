@@ -3,6 +3,10 @@
 
 #include <string_view>
 
+namespace solvenna {
+class Value;
+}
+
 namespace solvenna::lobby {
 
 struct ServerRequest {
@@ -16,6 +20,8 @@ struct ServerRequest {
     bool useTimeout = true;
     /// The caller gets `result` whatever the reply says.
     bool ignoreErrors = false;
+    /// When set, a successful reply whose `result` it cannot read counts as one without a result.
+    bool (*readsResult)(const Value& result) = nullptr;
 };
 
 namespace requests {

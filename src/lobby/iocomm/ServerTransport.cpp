@@ -14,6 +14,8 @@ namespace solvenna::lobby {
 namespace {
 
 constexpr int NO_CACHE_CHOICES = 10000;
+/// Enough of a reply that is no JSON to tell what it is; the rest would only be copied along the log.
+constexpr std::size_t LOGGED_REPLY_BYTES = 512;
 
 struct NoCacheCount {
     int issued = 0;
@@ -32,10 +34,10 @@ void ServerConnManager::sendRequest(const ServerRequest& request, UrlVariables v
     if (!requireServer())
         return;
 
-    const auto onReply = [this, untested = request.ignoreErrors && handler, handler,
+    const auto onReply = [this, untested = request.ignoreErrors && handler, readsResult = request.readsResult, handler,
                           errorCallback](const std::string& text) {
         const Value reply = decode(text);
-        if (!untested && reportError(reply))
+        if (!untested && reportError(reply, readsResult))
             errorCallback(reply["error_description"].text());
         else if (handler)
             handler(reply["result"]);
@@ -71,13 +73,15 @@ Value ServerConnManager::decode(const std::string& text) const {
     try {
         return Value::parse(text);
     } catch (const Error& error) {
-        dispatch(MsgDef::LOG_ERROR, concat(text, "\n JSON.decode ", error.what()));
+        const std::string_view shown = std::string_view(text).substr(0, LOGGED_REPLY_BYTES);
+        const std::string more = shown.size() < text.size() ? concat("... (", text.size(), " bytes)") : "";
+        dispatch(MsgDef::LOG_ERROR, concat(shown, more, "\n JSON.decode ", error.what()));
         return Value::object();
     }
 }
 
-bool ServerConnManager::reportError(const Value& reply) const {
-    const auto error = findError(reply);
+bool ServerConnManager::reportError(const Value& reply, bool (*readsResult)(const Value&)) const {
+    const auto error = findError(reply, readsResult);
     if (!error)
         return false;
     if (error->kind == ServerError::Kind::BonusTimer)

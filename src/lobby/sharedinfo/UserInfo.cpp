@@ -9,6 +9,7 @@
 #include "platform/net/Url.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace solvenna::lobby {
@@ -59,6 +60,31 @@ void mergePacks(std::vector<Pack>& list, const Value& records, int Pack::*amount
 }
 
 } // namespace
+
+bool UserInfo::canRead(const Value& result) {
+    static constexpr std::array NUMBERS = {"balance",
+                                           "vip",
+                                           "level",
+                                           "experience",
+                                           "next_level_experience",
+                                           "prev_level_experience",
+                                           "bet",
+                                           "betnext",
+                                           "current_level_reward",
+                                           "spins",
+                                           "gift"};
+    static constexpr std::array LISTS = {"games", "friends", "gifts", "lobby", "priceMain", "priceWheel"};
+    const auto isNumber = [&result](const char* name) {
+        const Value& member = result[name];
+        return !member.exists() || ((member.isNumber() || member.isText()) && !std::isnan(member.number()));
+    };
+    const auto isList = [&result](const char* name) {
+        const Value& member = result[name];
+        return !member.exists() || member.isArray() || member.isObject();
+    };
+    return result.isObject() && std::all_of(NUMBERS.begin(), NUMBERS.end(), isNumber) &&
+           std::all_of(LISTS.begin(), LISTS.end(), isList);
+}
 
 void UserInfo::init() {
     addListener(&UserInfo::onMessage);

@@ -14,6 +14,9 @@ public:
 
     void init() override;
 
+    /// Whether a result can be read into the account: an object whose numbers are numbers and whose lists are lists.
+    /// Members that are left out are read as 0 or empty.
+    static bool canRead(const Value& result);
     /// Takes the result of a full account reply.
     void setValues(const Value& result);
     /// Takes the result of a short one.

@@ -16,6 +16,9 @@ constexpr long SOCKET_CONNECT_TIMEOUT_SECONDS = 60;
 constexpr long RECEIVE_BUFFER_BYTES = 256L << 10;
 constexpr std::size_t MAX_SOCKET_BYTES_A_FRAME = 1 << 20;
 
+/// A reply is kept in pieces of about this size, so that growing it never copies what came before.
+constexpr std::size_t PIECE_BYTES = 1 << 20;
+
 /// How much of a frame may go on a download whose data keeps coming.
 constexpr Seconds POLL_BUDGET = 4ms;
 
@@ -95,6 +98,8 @@ public:
         set(CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
         set(CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        // A reply that announces more than it may carry is refused before its first byte.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
         if (isLoopback(request.url))
             set(CURLOPT_PROXY, "");
         if (request.method == HttpMethod::Post)
@@ -106,34 +111,64 @@ public:
 
     void update() override {
         const auto announced = std::max<curl_off_t>(get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T), 0);
-        if (!body_.empty())
-            progress = {body_.size(), static_cast<std::uint64_t>(announced)};
-        bytesMoved = body_.size() + static_cast<std::uint64_t>(get<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) +
-                                                               get<long>(CURLINFO_HEADER_SIZE));
+        if (received_ > 0)
+            progress = {received_, static_cast<std::uint64_t>(announced)};
+        bytesMoved = received_ + static_cast<std::uint64_t>(get<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) +
+                                                            get<long>(CURLINFO_HEADER_SIZE));
     }
 
 private:
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* self) {
         auto& transfer = *static_cast<CurlTransfer*>(self);
-        transfer.tooLarge_ = transfer.body_.size() + size > transfer.maxBytes_;
+        transfer.tooLarge_ = transfer.received_ + size > transfer.maxBytes_;
         if (transfer.tooLarge_)
             return 0;
-        transfer.body_.append(data, size);
+        transfer.keep(std::string_view(data, size));
         return size;
+    }
+
+    void keep(std::string_view data) {
+        if (pieces_.empty() || pieces_.back().size() + data.size() > PIECE_BYTES)
+            pieces_.emplace_back();
+        pieces_.back() += data;
+        received_ += data.size();
+    }
+
+    /// Joins the pieces, letting each go as soon as it is copied.
+    Bytes takeBody() {
+        Bytes body;
+        if (pieces_.size() == 1) {
+            body = std::move(pieces_.front());
+        } else {
+            body.reserve(received_);
+            for (Bytes& piece : pieces_) {
+                body += piece;
+                Bytes().swap(piece);
+            }
+        }
+        pieces_.clear();
+        received_ = 0;
+        return body;
     }
 
     void finished(CURLcode code) override {
         if (tooLarge_)
             code = CURLE_FILESIZE_EXCEEDED;
         if (code == CURLE_OK)
+            result = LoadResult::answered(static_cast<int>(get<long>(CURLINFO_RESPONSE_CODE)), takeBody());
+        else if (code == CURLE_FILESIZE_EXCEEDED)
             result =
-                LoadResult::answered(static_cast<int>(get<long>(CURLINFO_RESPONSE_CODE)), std::exchange(body_, {}));
+                LoadResult::failed(LoadFailure::TooLarge, concat("The reply is larger than ", maxBytes_, " bytes"));
         else
             result = LoadResult::failed(failureOf(code), curl_easy_strerror(code));
+        // What came of a failed reply is not kept for as long as the transfer lives.
+        pieces_.clear();
+        received_ = 0;
     }
 
     std::uint64_t maxBytes_;
-    Bytes body_;
+    std::vector<Bytes> pieces_;
+    std::uint64_t received_ = 0;
     bool tooLarge_ = false;
 };
 

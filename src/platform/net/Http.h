@@ -9,6 +9,23 @@ namespace solvenna {
 
 enum class HttpMethod { Get, Post, Head };
 
+/// The most that a reply of each kind may carry. Reading stops there, so a server cannot make the process grow past it.
+struct ReplyBound {
+    /// A server's answer, a page, a text file.
+    static constexpr std::uint64_t MESSAGE = 2ULL << 20;
+    /// One picture, sound or movie; the lobby loads several at once.
+    static constexpr std::uint64_t FILE = 4ULL << 20;
+    /// A content archive; the sample games' come to about 1 MB.
+    static constexpr std::uint64_t ARCHIVE = 16ULL << 20;
+};
+
+/// The slowest that a reply may come: over each window from its first byte, at least so many bytes a second on average.
+struct LeastRate {
+    /// 0 allows any rate.
+    double bytesPerSecond = 0;
+    Seconds window = 30s;
+};
+
 struct HttpRequest {
     /// Goes out as it stands: "//" in the path is kept, and it may carry a query of its own.
     std::string url;
@@ -17,7 +34,9 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     /// The request fails after this long without a byte moving. 0 waits for good.
     Seconds idleTimeout = 60s;
-    std::uint64_t maxReplyBytes = 512ULL << 20;
+    /// Below it, the request fails as timed out.
+    LeastRate leastRate = {};
+    std::uint64_t maxReplyBytes = ReplyBound::MESSAGE;
 
     static HttpRequest get(std::string url, const UrlVariables& variables = {});
     static HttpRequest post(std::string url, const UrlVariables& variables = {});

@@ -58,12 +58,13 @@ public:
 
 class Network::LoadJob final : public Job {
 public:
-    LoadJob(Owner owner, const Network& network, std::unique_ptr<Transfer> transfer, Seconds idleTimeout,
+    LoadJob(Owner owner, const Network& network, std::unique_ptr<Transfer> transfer, const HttpRequest& request,
             DoneHandler onDone, ProgressHandler onProgress)
         : Job(owner),
           network_(network),
           transfer_(std::move(transfer)),
-          idleTimeout_(idleTimeout),
+          idleTimeout_(request.idleTimeout),
+          leastRate_(request.leastRate),
           lastMovement_(network.clock()),
           onDone_(std::move(onDone)),
           onProgress_(std::move(onProgress)) {}
@@ -88,11 +89,31 @@ private:
     void onCancel() override { transfer_.reset(); }
 
     void checkIdleness() {
-        if (std::exchange(bytesMoved_, transfer_->bytesMoved) != transfer_->bytesMoved)
+        if (std::exchange(bytesMoved_, transfer_->bytesMoved) != transfer_->bytesMoved) {
             lastMovement_ = network_.clock();
+            if (!rateWindowStart_)
+                rateWindowStart_ = lastMovement_;
+        }
         if (!transfer_->result && idleTimeout_ > 0s && network_.clock() - lastMovement_ >= idleTimeout_)
             transfer_->result =
                 LoadResult::failed(LoadFailure::TimedOut, concat("Nothing arrived for ", idleTimeout_.count(), " s"));
+        if (!transfer_->result)
+            checkRate();
+    }
+
+    /// A server that sends a byte now and then never lets the idle time-out fire, so each window from the first byte
+    /// must bring enough.
+    void checkRate() {
+        if (leastRate_.bytesPerSecond == 0 || !rateWindowStart_ ||
+            network_.clock() - *rateWindowStart_ < leastRate_.window)
+            return;
+        const auto needed = static_cast<std::uint64_t>(leastRate_.bytesPerSecond * leastRate_.window.count());
+        if (bytesMoved_ - rateWindowMoved_ < needed)
+            transfer_->result = LoadResult::failed(
+                LoadFailure::TimedOut, concat("Less than ", leastRate_.bytesPerSecond, " bytes a second arrived for ",
+                                              leastRate_.window.count(), " s"));
+        rateWindowStart_ = network_.clock();
+        rateWindowMoved_ = bytesMoved_;
     }
 
     /// An error in the progress handler must not cost the owner its result.
@@ -104,8 +125,11 @@ private:
     const Network& network_;
     std::unique_ptr<Transfer> transfer_;
     Seconds idleTimeout_;
+    LeastRate leastRate_;
     Seconds lastMovement_;
+    std::optional<Seconds> rateWindowStart_;
     std::uint64_t bytesMoved_ = 0;
+    std::uint64_t rateWindowMoved_ = 0;
     LoadProgress reported_;
     DoneHandler onDone_;
     ProgressHandler onProgress_;
@@ -198,16 +222,21 @@ Connection Network::send(Owner owner, const HttpRequest& request, DoneHandler on
     if (owner.scope().isClosed())
         return {};
     auto transfer = isHttpAddress(request.url) ? startTransfer(request) : refuse(request.url);
-    return add(make<LoadJob>(owner, *this, std::move(transfer), request.idleTimeout, std::move(onDone),
-                             std::move(onProgress)));
+    return add(make<LoadJob>(owner, *this, std::move(transfer), request, std::move(onDone), std::move(onProgress)));
 }
 
 Connection Network::load(Owner owner, std::string_view address, DoneHandler onDone, ProgressHandler onProgress) {
+    return load(owner, HttpRequest::get(std::string(address)), std::move(onDone), std::move(onProgress));
+}
+
+Connection Network::load(Owner owner, const HttpRequest& request, DoneHandler onDone, ProgressHandler onProgress) {
+    const std::string_view address = request.url;
     const std::optional<File> file = files_.fromUrl(address.substr(0, address.find('?')));
     if (!file)
-        return send(owner, HttpRequest::get(std::string(address)), std::move(onDone), std::move(onProgress));
-    return add(make<LoadJob>(owner, *this, std::make_unique<FileTransfer>(*file), 0s, std::move(onDone),
-                             std::move(onProgress)));
+        return send(owner, request, std::move(onDone), std::move(onProgress));
+    // A local file is read in one go, so no time-out applies.
+    return add(make<LoadJob>(owner, *this, std::make_unique<FileTransfer>(*file), HttpRequest{.idleTimeout = 0s},
+                             std::move(onDone), std::move(onProgress)));
 }
 
 Connection Network::connect(Owner owner, const std::string& host, int port, SocketHandlers handlers) {

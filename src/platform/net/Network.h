@@ -49,6 +49,8 @@ public:
 
     /// A GET of an http(s) address, or the content of the local file that `Files::fromUrl` finds (a query is ignored).
     Connection load(Owner owner, std::string_view address, DoneHandler onDone, ProgressHandler onProgress = {});
+    /// The same, with the request's bounds and time-outs for an http(s) address.
+    Connection load(Owner owner, const HttpRequest& request, DoneHandler onDone, ProgressHandler onProgress = {});
 
     Connection connect(Owner owner, const std::string& host, int port, SocketHandlers handlers);
 

@@ -40,7 +40,8 @@ private:
         bytesMoved = static_cast<std::uint64_t>(fraction * static_cast<double>(reply_.body.size()));
         progress = {bytesMoved, reply_.announcesSize ? reply_.body.size() : 0};
         if (bytesMoved > request_.maxReplyBytes)
-            result = LoadResult::failed(LoadFailure::TooLarge, "The reply is too large");
+            result = LoadResult::failed(LoadFailure::TooLarge,
+                                        concat("The reply is larger than ", request_.maxReplyBytes, " bytes"));
         else if (reply_.outcome == Outcome::CutHalfway && fraction >= 0.5)
             result = LoadResult::failed(LoadFailure::Cut, "The connection was cut");
         else if (fraction == 1)

@@ -5,6 +5,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace solvenna {
 namespace {
 
@@ -52,12 +54,21 @@ ZipArchive::ZipArchive(Bytes bytes, const ZipLimits& limits) : source_(std::make
     const auto count = static_cast<std::size_t>(zip_get_num_entries(source_->archive.get(), 0));
     if (count > limits.entries)
         throw Error(concat("The zip archive has more than ", limits.entries, " entries"));
+    const std::uint64_t packed = source_->bytes.size();
+    const std::uint64_t most = std::min(limits.totalBytes, limits.expansion * packed + limits.expansionAllowance);
     std::uint64_t total = 0;
     for (std::size_t index = 0; index < count; ++index) {
         total += entries_.emplace_back(describeEntry(source_->archive.get(), index, limits)).size;
-        if (total > limits.totalBytes)
-            throw Error(concat("The zip archive unpacks to more than ", limits.totalBytes, " bytes"));
+        if (total > most)
+            throw Error(concat("The zip archive of ", packed, " bytes unpacks to more than ", most, " bytes"));
     }
+}
+
+std::uint64_t ZipArchive::unpackedSize() const {
+    std::uint64_t total = 0;
+    for (const ZipEntry& entry : entries_)
+        total += entry.size;
+    return total;
 }
 
 ZipArchive::ZipArchive(ZipArchive&&) noexcept = default;

@@ -18,9 +18,14 @@ struct ZipEntry {
 };
 
 struct ZipLimits {
-    std::size_t entries = 50'000;
+    /// A sample game has about 100, and each takes a step of its own to unpack.
+    std::size_t entries = 2'000;
     std::uint64_t entryBytes = 256ULL << 20;
     std::uint64_t totalBytes = 2ULL << 30;
+    /// Unpacked to packed size, which art and sound keep near 1 and which only a bomb of repeated bytes reaches.
+    std::uint64_t expansion = 50;
+    /// What any archive may unpack to, however small: a few texts compress far better than art.
+    std::uint64_t expansionAllowance = 1ULL << 20;
 };
 
 class ZipArchive {
@@ -33,6 +38,8 @@ public:
 
     /// In the order of the archive's directory.
     const std::vector<ZipEntry>& entries() const { return entries_; }
+    /// The sizes of all entries together.
+    std::uint64_t unpackedSize() const;
 
     /// Inflates one entry. Throws an `Error` if it is damaged or not of the size that it declared.
     Bytes read(std::size_t index) const;

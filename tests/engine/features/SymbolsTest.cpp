@@ -166,7 +166,7 @@ class Transforms : public SharedFeatureTest {
 protected:
     Transforms() {
         start("test/changing/config");
-        slot().Add<TransformSymbolsFeature>(reels());
+        slot().Add<TransformSymbolsFeature>(slot().featureContext());
     }
 };
 

@@ -265,6 +265,9 @@ TEST_F(StickyTest, AResumedRunOpensWithItsPopupAndWaitsForTheButton) {
         runFor(0.5s);
         EXPECT_EQ(run().Count, 1);
         EXPECT_FALSE(isVisible("popupCollect"));
+        // The pop-up has given its texts back to the art, which the next pop-up uses again.
+        const Clip& popup = asset("popupCollect");
+        EXPECT_TRUE((countInContent ? popup.child<Clip>(row.content) : popup).child("txtFreespinsCount").visible());
         unload();
         removeAsset(row.feature);
     }

@@ -20,6 +20,7 @@ namespace solvenna::lobby {
 namespace {
 
 using test::makeZip;
+using testing::AllOf;
 
 const std::string MOVIE = R"({"root": [{"rect": [0, 0, 10, 10], "fill": "#fff"}]})";
 
@@ -124,6 +125,77 @@ TEST_F(ContentTest, AFailedArchiveIsNotRecordedAsDone) {
     EXPECT_THAT(errorTexts.at(0), testing::MatchesRegex("new ZipFile error .*en_core.zip bytes length6 .*"));
 }
 
+TEST_F(ContentTest, AnArchiveThatNoContentLooksLikeIsRefusedBeforeWritingAndTheQueueGoesOn) {
+    struct Case {
+        const char* cause;
+        Bytes archive;
+        std::uint64_t freeSpace = 1 << 30;
+    };
+    const Bytes config = "<game/>";
+    std::vector<std::pair<std::string, Bytes>> entries = {{"games/a/config.xml", config}};
+    for (int index = 0; index < 2000; ++index)
+        entries.emplace_back(concat("games/a/", index), "");
+    const std::vector<Case> cases = {
+        {"more than 2000 entries", makeZip(entries)},
+        {"unpacks to more than", makeZip({{"games/a/config.xml", config}, {"games/a/zeros", Bytes(8 << 20, '\0')}})},
+        {"are free", makeZip({{"games/a/config.xml", config}, {"games/a/art", Bytes(6000, 'x')}}), 5000},
+    };
+    receiveAccount();
+    for (const Case& hostile : cases) {
+        serveFile("en_151.zip", hostile.archive);
+        sim().files().setFreeSpace(hostile.freeSpace);
+        errorTexts.clear();
+        loader().addGameToQueue(151);
+        loader().addGameToQueue(152);
+        runFor(3s);
+        EXPECT_FALSE(content("games/a").exists()) << hostile.cause;
+        EXPECT_TRUE(loader().haveGame("games/b/config")) << hostile.cause;
+        EXPECT_THAT(errorTexts, Contains(AllOf(StartsWith("new ZipFile error http"), HasSubstr("en_151.zip"),
+                                               HasSubstr(hostile.cause))));
+        loader().removeGame("games/b/config");
+    }
+}
+
+TEST_F(ContentTest, ABrokenGameArchiveIsLoggedWithItsCauseAndLeavesTheGameToBeAskedForAgain) {
+    Bytes damaged = makeZip({{"games/a/config.xml", Bytes(100, 'x')}});
+    damaged[damaged.find("config.xml") + 12] ^= 0x55;
+    const std::vector<std::pair<Bytes, const char*>> cases = {
+        {"<html>Not found</html>", "Not a zip archive"},
+        {damaged, "damaged"},
+        {makeZip({{"games/a/link", "/etc"}, {"games/a/link/passwd", "x"}, {"games/a/config.xml", "<game/>"}}),
+         "games/a/link"},
+    };
+    receiveAccount();
+    runFor(1s);
+    for (const auto& [archive, cause] : cases) {
+        serveFile("en_151.zip", archive);
+        const long ended = timesHeard(MsgDef::GAME_RESOURCES_LOADED);
+        loader().addGameToQueue(151, true);
+        runFor(2s);
+        EXPECT_EQ(timesHeard(MsgDef::GAME_RESOURCES_LOADED), ended + 1) << cause;
+        EXPECT_FALSE(loader().haveGame("games/a/config")) << cause;
+        EXPECT_THAT(logLines(), Contains(AllOf(StartsWith("Cannot unpack the archive http"), HasSubstr("en_151.zip"),
+                                               HasSubstr(cause))));
+    }
+}
+
+TEST_F(ContentTest, ATricklingArchiveServerEndsLikeOneThatNeverAnswersAndTheNextStartDownloads) {
+    receiveAccount();
+    runFor(1s);
+    // Half a byte a second never lets the idle time-out fire.
+    serve("en_151.zip", {.body = Bytes(100'000, 'x'), .duration = 200'000s});
+    loader().addGameToQueue(151);
+    runFor(20min);
+    EXPECT_EQ(sent("en_151.zip").size(), 30U);
+    EXPECT_THAT(shown(), Contains("alertconnectionLost"));
+
+    startLobby();
+    receiveAccount();
+    loader().addGameToQueue(152);
+    runFor(3s);
+    EXPECT_TRUE(loader().haveGame("games/b/config"));
+}
+
 TEST_F(ContentTest, AVersionFileThatIsNoNumberSavesNothing) {
     serveFile("/ver.txt", "<html>");
     receiveAccount();
@@ -162,11 +234,13 @@ TEST_F(ContentTest, AChangedAddressEmptiesOnlyThisLanguagesFolder) {
 TEST_F(ContentTest, AnArchiveStaysInItsFolderAndStopsWhenSpaceRunsOut) {
     serveFile("a.zip",
               makeZip({{"../escaped", "x"}, {"game/config.xml", "x"}, {"big", Bytes(5000, 'x')}, {"after", "x"}}));
-    sim().files().setFreeSpace(1000);
     std::optional<bool> outcome;
     const auto job = make<ZipLoader>(this, content());
     job->addTempFile("game/config");
     job->load("http://host/a.zip", [&](bool succeeded) { outcome = succeeded; });
+    // The space runs out while the archive is unpacked.
+    ASSERT_TRUE(runUntil([&] { return content("game/config.xml.temp").exists(); }));
+    sim().files().setFreeSpace(1000);
     runFor(1s);
 
     EXPECT_EQ(outcome, false);

@@ -62,6 +62,36 @@ TEST_F(ServerClientTest, RepliesAreTestedForErrors) {
     }
 }
 
+TEST_F(ServerClientTest, AnAccountThatCannotBeReadCountsAsMissing) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"balance": "50", "level": 2, "friends": [], "vip": null})", true},
+        {R"([{"balance": 50}])", false},
+        {R"("balance")", false},
+        {R"({"balance": [50]})", false},
+        {R"({"balance": "lots"})", false},
+        {R"({"level": {}})", false},
+        {R"({"friends": 3})", false},
+    };
+    for (const auto& [result, readable] : cases) {
+        SCOPED_TRACE(result);
+        heard = errorTexts = {};
+        serveResult("mobile/accept", Value::parse(result));
+        for (const auto ask : {&ServerConnManager::getUserInfo, &ServerConnManager::getUserInfoSecond}) {
+            (server().*ask)();
+            runFrames(3);
+        }
+        EXPECT_EQ(timesHeard(MsgDef::GOT_USER_INFO), readable ? 2 : 0);
+        // As for any reply without a result, the text ends with the whole reply, not only with its result.
+        const auto missing = testing::AllOf(StartsWith("Error!!! \n Recieved data have no 'result'. {"),
+                                            HasSubstr(concat("\"result\":", Value::parse(result).toJson())),
+                                            testing::EndsWith("\"error_description\":\"\"}"));
+        EXPECT_EQ(std::count_if(errorTexts.begin(), errorTexts.end(),
+                                [&](const std::string& text) { return testing::Matches(missing)(text); }),
+                  readable ? 0 : 2);
+    }
+    EXPECT_EQ(get<UserInfo>().Balance(), 50);
+}
+
 TEST_F(ServerClientTest, ASilentServerIsAskedNineTimesWithTheSameRequest) {
     serve("lobby/bonusget", SimulatedReply::withStatus(500));
     server().collectHourlyBonus();

@@ -3,9 +3,11 @@
 #include "platform/core/Strings.h"
 #include "platform/net/NetworkFixture.h"
 
+#include <algorithm>
 #include <httplib.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 namespace solvenna {
@@ -20,6 +22,47 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr std::size_t HALF = 1000;
+/// A reply far larger than any that the application takes, and the most that it may add to the process.
+constexpr std::size_t FLOOD = 200ULL << 20;
+constexpr std::uint64_t FLOOD_GROWTH = 200ULL << 20;
+
+/// The highest resident size since the last reset, which the kernel keeps for the process.
+std::uint64_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoull(line.substr(line.find(':') + 1)) << 10;
+    return 0;
+}
+
+void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// Blocks of BLOCK bytes, each of a letter of its own, so that a piece lost or out of place shows.
+constexpr std::size_t BLOCK = 100'000;
+Bytes block(std::size_t offset, std::size_t length) {
+    return Bytes(length, static_cast<char>('a' + offset / BLOCK % 26));
+}
+
+/// Serves FLOOD bytes, or `size`, announced or in chunks, and stops when the client hangs up.
+void flood(const Request& request, Response& response) {
+    const std::size_t size = request.has_param("size") ? std::stoul(request.get_param_value("size")) : FLOOD;
+    const auto write = [size](std::size_t offset, httplib::DataSink& sink) {
+        const Bytes bytes = block(offset, std::min(BLOCK, size - offset));
+        return sink.write(bytes.data(), bytes.size());
+    };
+    if (request.has_param("announced"))
+        return response.set_content_provider(
+            size, "text/plain",
+            [write](std::size_t offset, std::size_t, httplib::DataSink& sink) { return write(offset, sink); });
+    response.set_chunked_content_provider("text/plain", [write, size](std::size_t offset, httplib::DataSink& sink) {
+        if (offset < size)
+            return write(offset, sink);
+        sink.done();
+        return true;
+    });
+}
 
 class DesktopNetworkTest : public test::NetworkFixture<DesktopNetwork> {
 protected:
@@ -28,6 +71,7 @@ protected:
             response.set_content(concat(request.method, ' ', request.target, ' ', request.body), "text/plain");
         };
         server_.Get("/+echo.*", echo).Post("/echo", echo);
+        server_.Get("/flood", flood);
         server_.Get("/redirect", [](const Request& request, Response& response) {
             response.set_redirect(request.get_param_value("to"));
         });
@@ -100,6 +144,41 @@ TEST_F(DesktopNetworkTest, ReportsFailures) {
     EXPECT_EQ(fetch({.url = url("/halves"), .idleTimeout = 100ms}).failure, LoadFailure::TimedOut);
     stopServer();
     EXPECT_EQ(fetch(HttpRequest::get(url("/echo"))).failure, LoadFailure::Unreachable);
+}
+
+TEST_F(DesktopNetworkTest, AFloodStopsAtTheBoundOfItsKindAndIsNotKept) {
+    struct Case {
+        HttpRequest request;
+        std::uint64_t bound;
+    };
+    const std::vector<Case> cases = {
+        {HttpRequest::get(url("/flood")), ReplyBound::MESSAGE},
+        {HttpRequest::get(url("/flood?announced=1")), ReplyBound::MESSAGE},
+        {{.url = url("/flood"), .maxReplyBytes = ReplyBound::ARCHIVE}, ReplyBound::ARCHIVE},
+        {{.url = url("/flood?announced=1"), .maxReplyBytes = ReplyBound::ARCHIVE}, ReplyBound::ARCHIVE},
+    };
+    for (const Case& flooded : cases) {
+        resetPeakResident();
+        const std::uint64_t before = peakResidentBytes();
+        const LoadResult result = fetch(flooded.request);
+        EXPECT_EQ(result.failure, LoadFailure::TooLarge) << flooded.request.url;
+        EXPECT_THAT(result.error, HasSubstr(concat(flooded.bound, " bytes")));
+        // The kernel updates the mark lazily, so it may read lower than just before.
+        const std::uint64_t after = std::max(peakResidentBytes(), before);
+        EXPECT_LT(after - before, FLOOD_GROWTH) << flooded.request.url;
+    }
+}
+
+TEST_F(DesktopNetworkTest, AReplyOfManyPiecesComesWholeAndInOrder) {
+    constexpr std::size_t SIZE = 3 * (1 << 20) + 5;
+    Bytes expected;
+    for (std::size_t offset = 0; offset < SIZE; offset += BLOCK)
+        expected += block(offset, std::min(BLOCK, SIZE - offset));
+    for (const char* how : {"", "&announced=1"}) {
+        const LoadResult result =
+            fetch({.url = url(concat("/flood?size=", SIZE, how)), .maxReplyBytes = ReplyBound::FILE});
+        EXPECT_TRUE(result.body == expected) << how << " gave " << result.body.size() << " bytes";
+    }
 }
 
 TEST_F(DesktopNetworkTest, ReportsProgress) {

@@ -62,6 +62,23 @@ TEST_F(SimulatedNetworkTest, ASlowButMovingReplyDoesNotTimeOut) {
     EXPECT_NEAR(progress.at(150).fraction(), 0.5, 0.02);
 }
 
+TEST_F(SimulatedNetworkTest, ATricklingReplyFailsAsTimedOutOnceAWindowBringsTooLittle) {
+    // A byte every two seconds keeps the idle time-out from firing.
+    reply = {.body = Bytes(1000, 'x'), .latency = 3s, .duration = 2000s};
+    request.leastRate = {.bytesPerSecond = 10, .window = 30s};
+    const LoadResult trickled = fetch(request);
+    EXPECT_EQ(trickled.failure, LoadFailure::TimedOut);
+    EXPECT_THAT(trickled.error, HasSubstr("Less than 10 bytes a second arrived for 30 s"));
+    // The first byte comes 2 s after the latency, and the window of 30 s starts with it.
+    EXPECT_NEAR(now().count(), 35, 0.1);
+
+    // The window starts with the first byte, and a reply that keeps the rate goes on past it.
+    reply = {.body = Bytes(1000, 'x'), .latency = 40s, .duration = 90s};
+    const Seconds start = now();
+    EXPECT_TRUE(fetch(request).ok());
+    EXPECT_NEAR((now() - start).count(), 130, 0.1);
+}
+
 TEST_F(SimulatedNetworkTest, FailsAsScripted) {
     const std::pair<SimulatedReply, LoadFailure> cases[] = {{SimulatedReply::never(), LoadFailure::TimedOut},
                                                             {SimulatedReply::cut("hello"), LoadFailure::Cut},

@@ -40,6 +40,16 @@ TEST(ZipArchive, NamesWhyItRefuses) {
     expectRefusal(good, "unpacks to more", {.totalBytes = 9999});
 }
 
+TEST(ZipArchive, RefusesWhatNoContentLooksLike) {
+    expectRefusal(makeZip({{"zeros", Bytes(8 << 20, '\0')}}), "unpacks to more than");
+    std::vector<std::pair<std::string, Bytes>> many;
+    for (int index = 0; index <= 2000; ++index)
+        many.emplace_back(std::to_string(index), "");
+    expectRefusal(makeZip(many), "more than 2000 entries");
+    many.pop_back();
+    EXPECT_EQ(ZipArchive(makeZip(many)).entries().size(), 2000U);
+}
+
 TEST(ZipArchive, DistrustsTheDeclaredSize) {
     constexpr std::size_t SIZE_FIELD = 24;
     Bytes bytes = makeZip({{"bomb", LONG_TEXT}});

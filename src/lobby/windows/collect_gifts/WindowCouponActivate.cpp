@@ -13,6 +13,11 @@ WindowCouponActivate::WindowCouponActivate(bool shade)
     : BaseWindow(ArtDef::WINDOW_COUPON_ACTIVATE, shade),
       btnGetCoins_(addButton("btnGetCoins", LocalDef::BUTTON_GET_COINS, [this] { redeem(); })) {
     setTextByKey(TITLE_TF, LocalDef::ALERT_COUPON_ACTIVATE_TITLE);
+    // Enter in the field does what the button does, as a player who has typed a code expects.
+    graphicMC->child("code").on(EventKind::KeyDown, this, [this](const Event& key) {
+        if (key.keyCode == keys::ENTER)
+            redeem();
+    });
 }
 
 void WindowCouponActivate::init() {
@@ -21,7 +26,8 @@ void WindowCouponActivate::init() {
 
 void WindowCouponActivate::redeem() {
     const std::string code = FormatString::trim(graphicMC->child<TextField>("code").text());
-    if (code.empty())
+    // A second Enter while the window fades out would send the code again.
+    if (code.empty() || std::exchange(sent_, true))
         return;
     btnGetCoins_->remove();
     getModule<CouponsRedeemer>().redeemCreditsCoupon(code);

@@ -15,6 +15,7 @@ private:
     void redeem();
 
     Ref<ButtonWithTf> btnGetCoins_;
+    bool sent_ = false;
 };
 
 } // namespace solvenna::lobby

@@ -2,9 +2,23 @@
 
 #include "engine/games/slotgame/bonus/base/BonusGameHolder.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotation.h"
-#include "engine/games/slotgame/view/CSlots.h"
+#include "platform/core/Value.h"
 
 namespace solvenna::engine {
+
+namespace {
+
+// The bonus host and the free-spin mode are the slot's own. They take their parts of the context here.
+
+Ref<CModule> makeBonusGameHolder(const FeatureContext& context) {
+    return make<BonusGameHolder>(*context.layer, *context.hudView, context.reelsView);
+}
+
+Ref<CModule> makeExtraFreeRotation(const FeatureContext& context) {
+    return make<CExtraFreeRotation>(Value(), *context.hudView);
+}
+
+} // namespace
 
 const FeatureClasses& FeatureClasses::instance() {
     static const FeatureClasses classes;
@@ -12,8 +26,8 @@ const FeatureClasses& FeatureClasses::instance() {
 }
 
 FeatureClasses::FeatureClasses() {
-    add<BonusGameHolder>("BonusGameHolder");
-    add<CExtraFreeRotation>("CExtraFreeRotation");
+    add("BonusGameHolder", &makeBonusGameHolder);
+    add("CExtraFreeRotation", &makeExtraFreeRotation);
     addFamilies(*this);
 }
 

@@ -6,11 +6,8 @@
 #include "engine/basecore/CModule.h"
 #include "engine/basecore/ClassTable.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
-#include "platform/core/Value.h"
 
 namespace solvenna::engine {
-
-class CSlots;
 
 class FeatureClasses : public ClassTable<FeatureClasses, CModule, const FeatureContext&> {
 public:
@@ -25,27 +22,11 @@ public:
 private:
     FeatureClasses();
 
-    /// Gives a feature whichever of these lists of arguments its constructor takes.
+    /// A feature takes what it needs of the running slot from the context; one that needs none of it takes nothing.
     template <class Feature>
     static Ref<CModule> construct(const FeatureContext& context) {
-        CSlots& reels = context.reelsView;
-        Container& layer = *context.layer;
-        if constexpr (requires { Feature(context); })
+        if constexpr (std::is_constructible_v<Feature, const FeatureContext&>)
             return make<Feature>(context);
-        else if constexpr (requires { Feature(reels, layer); })
-            return make<Feature>(reels, layer);
-        else if constexpr (requires { Feature(reels, *context.hudController, layer); })
-            return make<Feature>(reels, *context.hudController, layer);
-        else if constexpr (requires { Feature(layer, *context.hudView, reels); })
-            return make<Feature>(layer, *context.hudView, reels);
-        else if constexpr (requires { Feature(Value(), *context.hudView); })
-            return make<Feature>(Value(), *context.hudView);
-        else if constexpr (requires { Feature(context.bonusId, reels); })
-            return make<Feature>(context.bonusId, reels);
-        else if constexpr (requires { Feature(layer); })
-            return make<Feature>(layer);
-        else if constexpr (requires { Feature(reels); })
-            return make<Feature>(reels);
         else
             return make<Feature>();
     }

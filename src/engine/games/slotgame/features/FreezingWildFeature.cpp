@@ -26,7 +26,7 @@ void playAmbient() {
 
 } // namespace
 
-FreezingWildFeature::FreezingWildFeature(CSlots& reelsView) : reelsView_(reelsView) {}
+FreezingWildFeature::FreezingWildFeature(const FeatureContext& context) : reelsView_(context.reelsView) {}
 
 void FreezingWildFeature::init() {
     layer_ = reelsView_->GetAni().add<Container>();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "platform/core/Connection.h"
 
 namespace solvenna {
@@ -15,7 +16,7 @@ class CSlots;
 
 class FreezingWildFeature final : public CModule {
 public:
-    explicit FreezingWildFeature(CSlots& reelsView);
+    explicit FreezingWildFeature(const FeatureContext& context);
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

@@ -4,23 +4,11 @@
 
 namespace solvenna::engine {
 
-namespace {
-
-constexpr StickyWildsRules OWN_RULES{
-    .bonusId = "3",
-    .restoresWildsBeforeFirstSpin = true,
-    .layer = StickyWildsRules::Layer::ExtraAniLayer,
-    .soundsOnce = true,
-    .hidesFeaturePanel = true,
-};
-
-} // namespace
-
-GruntavelStikyWildsFeature::GruntavelStikyWildsFeature(CSlots& reelsView, Container& layer)
-    : YembrookStickyWildsFeature(OWN_RULES, reelsView, layer),
-      _aniLayer(layer),
-      _mask(layer.addChild(asset(FEATURE_CLASS_NAME))) {
-    layer.setMask(_mask.get());
+GruntavelStikyWildsFeature::GruntavelStikyWildsFeature(const FeatureContext& context)
+    : StickyWildsFeature(RULES, context),
+      _aniLayer(context.layer),
+      _mask(_aniLayer->addChild(asset(FEATURE_CLASS_NAME))) {
+    _aniLayer->setMask(_mask.get());
 }
 
 void GruntavelStikyWildsFeature::dispose() {
@@ -28,7 +16,7 @@ void GruntavelStikyWildsFeature::dispose() {
         _aniLayer->setMask(nullptr);
         _mask->removeFromParent();
     }
-    YembrookStickyWildsFeature::dispose();
+    StickyWildsFeature::dispose();
 }
 
 } // namespace solvenna::engine

@@ -1,16 +1,25 @@
-// Gruntavel's sticky wilds. The feature's own clip masks the whole extra animation layer, in the base game too.
+// Gruntavel's sticky wilds: Yembrook's, but the feature's own clip masks the whole extra animation layer, in the base
+// game too, a spin's new wilds sound once, and the win display sees the held cells as the server reports them.
 #pragma once
 
 #include "engine/games/slotgame/features/yembrook/YembrookStickyWildsFeature.h"
 
 namespace solvenna::engine {
 
-class GruntavelStikyWildsFeature final : public YembrookStickyWildsFeature {
+class GruntavelStikyWildsFeature final : public StickyWildsFeature {
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "GruntavelStikyWildsFeature";
+    static constexpr StickyWildsRules RULES = [] {
+        StickyWildsRules rules = YembrookStickyWildsFeature::RULES;
+        rules.inWins = StickyWildsRules::InWins::AsReported;
+        rules.soundsAtLabel = false;
+        rules.soundsOnce = true;
+        return rules;
+    }();
 
-    GruntavelStikyWildsFeature(CSlots& reelsView, Container& layer);
+    explicit GruntavelStikyWildsFeature(const FeatureContext& context);
 
+    /// Takes the mask off the layer, which outlives the feature.
     void dispose() override;
 
 private:

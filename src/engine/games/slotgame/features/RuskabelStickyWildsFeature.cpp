@@ -14,7 +14,7 @@ namespace solvenna::engine {
 
 int RuskabelStickyWildsFeature::ProcessMessage(const Envelope& msg) {
     if (!msg.is(MessagesVO::CREATING_ANIMATION) || !shared().IsFreeRotating || !(slotServer().GetWin() > 0))
-        return ChosenSpinsFeature::ProcessMessage(msg);
+        return StickyWildsFeature::ProcessMessage(msg);
     for (const int cell : held_.cells())
         SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, RULES.sticky});
     return 1;
@@ -25,17 +25,18 @@ void RuskabelStickyWildsFeature::startRun(const std::string& bonusId) {
         held_.maskWith(MC_ANIM_MASK);
     // Gift spins are none of the pop-up's kinds, and their record has no count to show.
     if (bonusId != GIFT_BONUS_ID)
-        ChosenSpinsFeature::startRun(bonusId);
+        StickyWildsFeature::startRun(bonusId);
 }
 
 void RuskabelStickyWildsFeature::showFreeRotationPopup(int bonusId) {
     const Value data = RunStart::restoreRecord()["data"];
     if (!data.exists())
         logLine("The restored free spins have no data");
-    Clip& popup = openPopup();
-    showVariant(popup, MC_FREESPINS_POPUP_CONTENT, bonusId - BONUS_ID_FRAME_OFFSET);
-    showText(&popup, TXT_FREESPINS_COUNT, concat(data.exists() ? data["spins"].integer() : FALLBACK_SPINS));
-    awaitStart(BTN_START_FREESPINS);
+    Clip& popup = startPopup_.open();
+    FreeSpinStartPopup::showVariant(popup, MC_FREESPINS_POPUP_CONTENT, bonusId - BONUS_ID_FRAME_OFFSET);
+    const int spins = data.exists() ? data["spins"].integer() : FreeSpinStartPopup::FALLBACK_SPINS;
+    startPopup_.showText(&popup, TXT_FREESPINS_COUNT, concat(spins));
+    startPopup_.awaitStart(BTN_START_FREESPINS);
 }
 
 Clip* RuskabelStickyWildsFeature::coverNewCell(int cell) {
@@ -52,7 +53,7 @@ void RuskabelStickyWildsFeature::onCellsFound() {
 
 void RuskabelStickyWildsFeature::resumePlay() {
     fillIgnoreSymbolsArrays();
-    ChosenSpinsFeature::resumePlay();
+    StickyWildsFeature::resumePlay();
     SendMessageExclude(BonusGameHolderMessages::START);
 }
 

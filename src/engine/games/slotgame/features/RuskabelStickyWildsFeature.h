@@ -2,11 +2,11 @@
 // new cells only then, and the server says how long a resumed run is.
 #pragma once
 
-#include "engine/games/slotgame/features/sticky/ChosenSpinsFeature.h"
+#include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
 
 namespace solvenna::engine {
 
-class RuskabelStickyWildsFeature final : public ChosenSpinsFeature {
+class RuskabelStickyWildsFeature final : public StickyWildsFeature {
 public:
     static constexpr std::string_view MC_TO_STICKY_WILD = "ToStickyWild";
     static constexpr std::string_view MC_ANIM_MASK = "AnimMask";
@@ -16,9 +16,10 @@ public:
         .soundsOnce = true,
         .needsFreeSpinsRunning = false,
         .hidesFeaturePanel = true,
+        .showsChosenRun = true,
     };
 
-    RuskabelStickyWildsFeature(CSlots& reelsView, Container& layer) : ChosenSpinsFeature(RULES, reelsView, layer) {}
+    explicit RuskabelStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
 
     int ProcessMessage(const Envelope& msg) override;
 

@@ -30,7 +30,7 @@ constexpr Seconds CAPTION_TIME = 1s;
 
 } // namespace
 
-SelectSymbolsFeature::SelectSymbolsFeature(CSlots& reelsView) : reelsView_(reelsView) {}
+SelectSymbolsFeature::SelectSymbolsFeature(const FeatureContext& context) : reelsView_(context.reelsView) {}
 
 void SelectSymbolsFeature::init() {
     border_ = addChild(asset(FEATURE_CLASS_NAME)).child<Clip>(BORDER_NAME);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "platform/movie/Clip.h"
 
@@ -17,7 +18,7 @@ public:
     static constexpr int MIN_Y = 1;
     static constexpr int MAX_Y = 4;
 
-    explicit SelectSymbolsFeature(CSlots& reelsView);
+    explicit SelectSymbolsFeature(const FeatureContext& context);
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/CellOverlays.h"
 
 #include <map>
@@ -11,7 +12,7 @@ namespace solvenna::engine {
 
 class TransformSymbolsFeature final : public CSlotBaseController {
 public:
-    explicit TransformSymbolsFeature(CSlots& reelsView) : overlays_(reelsView) {}
+    explicit TransformSymbolsFeature(const FeatureContext& context) : overlays_(context.reelsView) {}
 
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;

@@ -13,11 +13,6 @@ void AbstractFeaturePopup::init() {
     addButton(BUTTON_OK, BTN_OK);
 }
 
-void AbstractFeaturePopup::dispose() {
-    _buttonCommands.clear();
-    CModule::dispose();
-}
-
 void AbstractFeaturePopup::addButton(int id, std::string_view name) {
     if (DisplayObject* art = _mcPopup->find(name))
         updater().add<CEnDisButton>(id, art, _mcPopup->find(concat(name, BTN_DIS_POSTFIX)),
@@ -25,11 +20,11 @@ void AbstractFeaturePopup::addButton(int id, std::string_view name) {
 }
 
 void AbstractFeaturePopup::registerButtonHandler(int key, std::function<void(int)> handler) {
-    _buttonCommands[key] = std::move(handler);
+    _buttonCommands[key] = OwnedCallback<int>(this, std::move(handler));
 }
 
 void AbstractFeaturePopup::registerButtonHandler(int key, Callback handler) {
-    _buttonCommands[key] = [handler = std::move(handler)](int) { handler(); };
+    _buttonCommands[key] = OwnedCallback<int>(this, [handler = std::move(handler)](int) { handler(); });
 }
 
 void AbstractFeaturePopup::onButtonClick(int buttonId) {

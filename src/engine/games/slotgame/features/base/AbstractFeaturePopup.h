@@ -11,6 +11,7 @@
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
 #include "engine/games/slotgame/features/base/EventDispatcher.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/movie/Clip.h"
 
 #include <map>
@@ -25,11 +26,10 @@ public:
     AbstractFeaturePopup(Clip& clip, EventDispatcher& events) : _mcPopup(clip), _eventDispatcher(events) {}
 
     void init() override;
-    void dispose() override;
     /// The handler is about to remove the pop-up.
     virtual void onRemove() {}
 
-    /// The handler replaces any earlier one for that button, and runs for one click only.
+    /// The handler replaces any earlier one for that button, and runs for one click only. It ends with the pop-up.
     void registerButtonHandler(int key, std::function<void(int buttonId)> handler);
     void registerButtonHandler(int key, Callback handler);
 
@@ -46,7 +46,7 @@ protected:
 
     Ref<Clip> _mcPopup;
     Ref<EventDispatcher> _eventDispatcher;
-    std::map<int, std::function<void(int)>> _buttonCommands;
+    std::map<int, OwnedCallback<int>> _buttonCommands;
 };
 
 } // namespace solvenna::engine

@@ -31,6 +31,7 @@ void CCollectFeaturePopupHandler::enableMouse(bool enabled) {
 }
 
 void CCollectFeaturePopupHandler::addWinPopup(bool isVisible, bool useAlternative) {
+    // A feature that is gone would still play the fanfare, and start a pop-up that was never added.
     if (!IsLive() || std::exchange(_isWinPopup, true))
         return;
     const auto popup = make<CCollectedPopup>(useAlternative);

@@ -32,6 +32,8 @@ public:
     void enableMouse(bool enabled);
 
 protected:
+    friend class FreeSpinStartPopup;
+
     /// Makes the pop-up, clears the wins off the reels and plays the fanfare, unless there is a pop-up already.
     void addWinPopup(bool isVisible = true, bool useAlternative = false);
     /// Makes it, or reveals as it is the one that was made hidden.

@@ -8,6 +8,7 @@
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 
@@ -46,8 +47,10 @@ int CCollectedPopup::ProcessMessage(const Envelope& msg) {
 }
 
 void CCollectedPopup::dispose() {
-    if (clip_)
-        clip_->setVisible(false);
+    for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
+        text->dispose();
+    // A phone's pooled clip would come back visible.
+    clip_->setVisible(false);
     CModule::dispose();
 }
 

@@ -5,6 +5,10 @@
 #include "engine/basecore/CModule.h"
 #include "platform/movie/Clip.h"
 
+namespace solvenna {
+class BitmapTextField;
+}
+
 namespace solvenna::engine {
 
 class CCollectedPopup final : public CModule {
@@ -23,6 +27,8 @@ public:
     void startPlay();
     /// For a feature's own texts and buttons. Empty when the game lacks the art.
     Clip& GetPopupSprite() const { return *clip_; }
+    /// A feature's text on the art, given back to the art as the pop-up goes.
+    void keepText(Ref<BitmapTextField> text) { texts_.push_back(std::move(text)); }
 
 private:
     enum Item { BUTTON_COLLECT };
@@ -32,8 +38,10 @@ private:
     void confirm();
 
     bool useAlternative_;
+    /// From `init` on: the art, or an empty clip in a game that lacks it.
     Ref<Clip> clip_;
     Connection endWatch_;
+    std::vector<Ref<BitmapTextField>> texts_;
 };
 
 } // namespace solvenna::engine

@@ -32,8 +32,9 @@ void SpinEndHold::release() {
 
 void SpinEndHold::resumeSpinEnd(CModule& feature) {
     const bool hasWinDisplay = feature.SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
-    // In auto spin it is the win display that gives the go signal.
-    if (feature.IsLive() && (!hasWinDisplay || !shared().IsAutoStart))
+    // In auto spin it is the win display that gives the go signal. A feature that the first message removed sends
+    // nothing more.
+    if (!hasWinDisplay || !shared().IsAutoStart)
         feature.SendMessageExclude(MessagesVO::END_SLOTS);
 }
 

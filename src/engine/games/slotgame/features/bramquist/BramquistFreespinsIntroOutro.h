@@ -2,6 +2,7 @@
 // by respins, those go on from the window that the paid spin had left.
 #pragma once
 
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/FeaturePopupHandler.h"
 #include "engine/games/slotgame/features/bramquist/BramquistReplies.h"
 #include "engine/games/slotgame/features/bramquist/FeatureBackground.h"
@@ -14,7 +15,7 @@ class BramquistFreespinsIntroOutro final : public FeaturePopupHandler, private B
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "BramquistFreespinsIntroOutro";
 
-    explicit BramquistFreespinsIntroOutro(CSlots& reelsView) : background_(reelsView) {}
+    explicit BramquistFreespinsIntroOutro(const FeatureContext& context) : background_(context.reelsView) {}
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

@@ -45,11 +45,11 @@ constexpr Seconds UNASKED_RESTORE_DELAY = 2s;
 
 } // namespace
 
-BramquistRespinFeature::BramquistRespinFeature(CSlots& reelsView, Container& animationLayer)
-    : reelsView_(reelsView),
-      positions_(reelsView.symbolsPositions()),
-      stickyLayer_(animationLayer.add<Container>()),
-      background_(reelsView) {}
+BramquistRespinFeature::BramquistRespinFeature(const FeatureContext& context)
+    : reelsView_(context.reelsView),
+      positions_(context.reelsView.symbolsPositions()),
+      stickyLayer_(context.layer->add<Container>()),
+      background_(context.reelsView) {}
 
 void BramquistRespinFeature::init() {
     FeaturePopupHandler::init();

@@ -3,6 +3,7 @@
 // them.
 #pragma once
 
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/BonusSteps.h"
 #include "engine/games/slotgame/features/base/FeaturePopupHandler.h"
 #include "engine/games/slotgame/features/base/SoundsController.h"
@@ -23,7 +24,7 @@ public:
     /// Free spins are over, and the respins that follow them begin on the symbols that the reels show.
     static constexpr Message<> RESTORE_RESPINS{"RESTORE_RESPINS"};
 
-    BramquistRespinFeature(CSlots& reelsView, Container& animationLayer);
+    explicit BramquistRespinFeature(const FeatureContext& context);
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

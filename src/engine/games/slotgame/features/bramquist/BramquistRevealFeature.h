@@ -1,6 +1,7 @@
 // Bramquist's mystery symbols. Symbols 2 to 4 are never hidden behind one.
 #pragma once
 
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/SymbolReveal.h"
 
 namespace solvenna::engine {
@@ -11,8 +12,8 @@ public:
     static constexpr int IDS_TO_CHANGE = 14;
     static constexpr auto SYMBOLS_TO_CHANGE = {0, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
-    explicit BramquistRevealFeature(CSlots& reelsView)
-        : SymbolReveal(reelsView, {"RevealSymbol", IDS_TO_CHANGE, SYMBOLS_TO_CHANGE}) {}
+    explicit BramquistRevealFeature(const FeatureContext& context)
+        : SymbolReveal(context.reelsView, {"RevealSymbol", IDS_TO_CHANGE, SYMBOLS_TO_CHANGE}) {}
 };
 
 } // namespace solvenna::engine

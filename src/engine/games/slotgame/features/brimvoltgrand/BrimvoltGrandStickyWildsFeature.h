@@ -1,11 +1,11 @@
 // Brimvolt Grand's sticky wilds, whose covers are still pictures.
 #pragma once
 
-#include "engine/games/slotgame/features/sticky/ChosenSpinsFeature.h"
+#include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
 
 namespace solvenna::engine {
 
-class BrimvoltGrandStickyWildsFeature final : public ChosenSpinsFeature {
+class BrimvoltGrandStickyWildsFeature final : public StickyWildsFeature {
 public:
     static constexpr StickyWildsRules RULES{
         .bonusId = "3",
@@ -14,10 +14,10 @@ public:
         .isCoverStill = true,
         .stopSound = StickyWildsRules::SOUND_FEATURE_TO_WILD,
         .hidesFeaturePanel = true,
+        .showsChosenRun = true,
     };
 
-    BrimvoltGrandStickyWildsFeature(CSlots& reelsView, Container& layer)
-        : ChosenSpinsFeature(RULES, reelsView, layer) {}
+    explicit BrimvoltGrandStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
 };
 
 } // namespace solvenna::engine

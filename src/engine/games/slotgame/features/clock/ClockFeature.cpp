@@ -10,6 +10,7 @@
 #include "engine/games/slotgame/controller/CSlotController.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/features/clock/ClockFeatureBar.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
@@ -34,8 +35,10 @@ namespace {
 
 using FreeSpins = CExtraFreeRotationMessages;
 
-/// What a spin did to the clock.
-enum Action { ADD_HOUR = 1, SUBTRACT_HOUR = 2, START_FREE_SPINS = 4 };
+/// Without the total of its free spins, and without its pop-up, the clock plays on. The four parts that it cannot do
+/// without have an error text of their own.
+constexpr std::string_view OPTIONAL_ART[] = {"mcSpinsWin", "ClockFeaturePopup"};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 enum Symbol { RABBIT = 4, MOUSE = 5, RABBIT_WILD = 15, MOUSE_WILD = 16 };
 /// Animations. Their ids may also stand on the reels, for the symbol that they start from.
@@ -121,7 +124,7 @@ void ClockFeature::takeArt() {
     if (const int full = face_->frameOf(labelOf(FULL_MINUTES)); full != 0 && full != face_->totalFrames())
         face_->setFrameAction(face_->totalFrames(), this, [this, full] { face_->gotoAndStop(full); });
 
-    spinsWin_ = clock_->find<Clip>("mcSpinsWin");
+    spinsWin_ = ART.find<Clip>(*clock_, "mcSpinsWin");
     if (spinsWin_) {
         const Ref<BitmapTextField> field = BitmapTextField::initBitmapText(*spinsWin_, "TxtWin");
         if (!field)
@@ -132,7 +135,7 @@ void ClockFeature::takeArt() {
         spinsWin_->setVisible(false);
     }
     if (shared().isMobile())
-        _clockFeatureBar = ClockFeatureBar::find(*clock_);
+        _clockFeatureBar = ClockFeatureBar::find(*clock_, *this);
     addChild(clock_);
 }
 
@@ -180,8 +183,6 @@ int ClockFeature::ProcessMessage(const Envelope& msg) {
 void ClockFeature::dispose() {
     takeDown(popup_);
     _replaceItems.clear();
-    if (_clockFeatureBar)
-        _clockFeatureBar->dispose();
     CModule::dispose();
 }
 
@@ -220,7 +221,7 @@ void ClockFeature::timeWorkflow() {
     if (action == ADD_HOUR || action == SUBTRACT_HOUR) {
         runFace();
     } else if (action == START_FREE_SPINS) {
-        filled_ = true;
+        _actionOfFeature = START_FREE_SPINS;
         startFreeSpins();
     }
 }
@@ -242,6 +243,8 @@ void ClockFeature::startFreeSpins() {
         return;
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     SendMessageExclude(CSlotController::START_BONUS);
+    // The bonus may have closed the game. What follows would still write the session's feature data, lay clips on
+    // the reels and play sounds, which closing does not undo.
     if (!IsLive())
         return;
     runFace();
@@ -255,7 +258,7 @@ void ClockFeature::onFreeSpinsAnnounced() {
     if (isRestoredClockBonus()) {
         takeOverFreeSpinView();
         restoreFreeSpins();
-    } else if (filled_) {
+    } else if (_actionOfFeature == START_FREE_SPINS) {
         RunStart::grantFreeSpins(FREE_SPINS_COUNT);
         takeOverFreeSpinView();
     } else if (shared().IsGiftFreeRotatingFromLobby || !serverInterface().GetBonusId().empty()) {
@@ -295,10 +298,8 @@ void ClockFeature::setFreeSpinsCounter(int count) {
 }
 
 void ClockFeature::showTotalWin(double total) {
-    if (!spinsWin_)
-        return;
-    spinsWin_->setVisible(true);
-    winText_->set(total);
+    setShown(spinsWin_.get(), true);
+    setWin(winText_.get(), total);
 }
 
 void ClockFeature::onSpinStart() {
@@ -319,9 +320,9 @@ void ClockFeature::followFreeSpins() {
     showTotalWin(run.TotalWin);
     if (run.FreeSpinNumber > 0)
         return;
-    if (spinsWin_)
-        spinsWin_->setVisible(false);
-    filled_ = _isActiveFreeSpins = false;
+    setShown(spinsWin_.get(), false);
+    _actionOfFeature = NO_ACTION;
+    _isActiveFreeSpins = false;
     changeToFeatureSymbols();
     resetFeature();
 }
@@ -353,7 +354,7 @@ void ClockFeature::updatePopup() {
     if (isRestoredClockBonus()) {
         if (!RunStart::isResumed())
             showPopup();
-    } else if (filled_) {
+    } else if (_actionOfFeature == START_FREE_SPINS) {
         showPopup();
     } else if (SendMessageExclude(CFreeRotationResults::IS_LIVE) == 0) {
         Add<CFreeRotationResults>(Value::object({{"gamewin", 0}, {"summ", serverInterface().GetFreeSpinsTotalWin()}}));
@@ -371,7 +372,7 @@ void ClockFeature::showPopup() {
         });
     };
     if (!popup_)
-        popup_ = findAsset("ClockFeaturePopup");
+        popup_ = ART.asset("ClockFeaturePopup");
     if (!popup_) {
         popupWait_ = skipWait("the clock's pop-up", this, onShown);
         return;

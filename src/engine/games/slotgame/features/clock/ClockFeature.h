@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/features/base/CellOverlays.h"
 
@@ -18,13 +19,16 @@ public:
     static constexpr std::string_view CLOCK_FEATURE_ANIM_CLASS_NAME = "ClockFeature";
     static constexpr int FREE_SPINS_COUNT = 12;
 
-    explicit ClockFeature(CSlots& reelsView) : _replaceItems(reelsView) {}
+    explicit ClockFeature(const FeatureContext& context) : _replaceItems(context.reelsView) {}
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;
 
 private:
+    /// What a spin did to the clock.
+    enum Action { NO_ACTION = 0, ADD_HOUR = 1, SUBTRACT_HOUR = 2, START_FREE_SPINS = 4 };
+
     void takeArt();
     Clip& requiredPart(std::string_view name) const;
 
@@ -72,8 +76,9 @@ private:
     std::map<long, int> _clockStates;
     int _currentTime = 0;
     int spinsLeft_ = 0;
-    /// From the spin that filled the clock to the end of its free spins. It stays off for those that were restored.
-    bool filled_ = false;
+    /// START_FREE_SPINS from the spin that filled the clock to the end of its free spins; not for those that were
+    /// restored.
+    Action _actionOfFeature = NO_ACTION;
     bool _isActiveFreeSpins = false;
     bool _regularFreeSpinsIsActive = false;
 };

@@ -11,8 +11,12 @@ constexpr Seconds HALF_BLINK = 0.5s;
 
 } // namespace
 
-Ref<ClockFeatureBar> ClockFeatureBar::find(const Container& clock) {
-    return clock.has("arrow") && clock.has("plus") && clock.has("minus") ? make<ClockFeatureBar>(clock) : nullptr;
+Ref<ClockFeatureBar> ClockFeatureBar::find(const Container& clock, Owner owner) {
+    if (!clock.has("arrow") || !clock.has("plus") || !clock.has("minus"))
+        return nullptr;
+    const auto bar = make<ClockFeatureBar>(clock);
+    bar->scope().nestIn(owner);
+    return bar;
 }
 
 ClockFeatureBar::ClockFeatureBar(const Container& clock)

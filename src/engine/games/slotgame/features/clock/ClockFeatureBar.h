@@ -7,14 +7,13 @@ namespace solvenna::engine {
 
 class ClockFeatureBar final : public Object {
 public:
-    /// Empty when the clock's art lacks any of the three parts.
-    static Ref<ClockFeatureBar> find(const Container& clock);
+    /// Empty when the clock's art lacks any of the three parts. It ends with its owner.
+    static Ref<ClockFeatureBar> find(const Container& clock, Owner owner);
 
     explicit ClockFeatureBar(const Container& clock);
 
     /// From -100 to 100.
     void setPercent(int percent);
-    void dispose() { scope().close(); }
 
 private:
     void blink(DisplayObject& part);

@@ -28,8 +28,8 @@ int realReelHeight(const std::vector<int>& column) {
 
 } // namespace
 
-BonusNudgeFeature::BonusNudgeFeature(CSlots& reelsView, Container& layer)
-    : NudgeBase(reelsView, layer.add<Container>()) {
+BonusNudgeFeature::BonusNudgeFeature(const FeatureContext& context)
+    : NudgeBase(context.reelsView, context.layer->add<Container>()) {
     if (Clip* mask = findAsset(ANIMATION_NUDGE_MASK))
         effectLayer_->setMask(effectLayer_->addChild(*mask));
 }

@@ -3,13 +3,14 @@
 // another the symbols simply change.
 #pragma once
 
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/nudge/NudgeBase.h"
 
 namespace solvenna::engine {
 
 class BonusNudgeFeature final : public NudgeBase {
 public:
-    BonusNudgeFeature(CSlots& reelsView, Container& layer);
+    explicit BonusNudgeFeature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;

@@ -2,6 +2,7 @@
 // reel at a time. A strip of symbols stands in for the reel while it moves.
 #pragma once
 
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/nudge/NudgeBase.h"
 
 namespace solvenna::engine {
@@ -13,7 +14,7 @@ public:
     /// Asked when the last reel stops. An answer leaves that stop alone.
     static constexpr Message<> SKIP_NUDGE{"SKIP_NUDGE"};
 
-    NudgeFeature(CSlots& reelsView, Container& layer) : NudgeBase(reelsView, layer) {}
+    explicit NudgeFeature(const FeatureContext& context) : NudgeBase(context.reelsView, *context.layer) {}
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

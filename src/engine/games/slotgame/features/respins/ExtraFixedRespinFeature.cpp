@@ -25,8 +25,7 @@ void ExtraFixedRespinFeature::init() {
     _gameWin = record["gamewin"].numberOr(0);
     _respinWin = record["summ"].number() - _gameWin;
     winClip_->playTo(OPENED_LABEL);
-    if (winText_)
-        winText_->set(_respinWin);
+    setWin(winText_.get(), _respinWin);
 }
 
 int ExtraFixedRespinFeature::ProcessMessage(const Envelope& msg) {
@@ -57,7 +56,7 @@ void ExtraFixedRespinFeature::initAnimations() {
         return;
     _gameWin = slotServer().GetWin();
 
-    header_ = findAsset("RespinHeader");
+    header_ = ART.asset("RespinHeader");
     if (header_) {
         addChild(header_).gotoAndPlay(1);
         SendMessageExclude(CHeader::HIDE);
@@ -85,8 +84,7 @@ void ExtraFixedRespinFeature::recomputeWin() {
 void ExtraFixedRespinFeature::showWin() {
     if (winClip_->currentFrame() == 1 && _respinWin > 0)
         winClip_->playTo(OPENED_LABEL);
-    if (winText_)
-        winText_->update(_respinWin);
+    updateWin(winText_.get(), _respinWin);
 }
 
 void ExtraFixedRespinFeature::removeAnimations() {

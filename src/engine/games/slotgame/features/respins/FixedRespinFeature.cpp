@@ -15,8 +15,8 @@
 
 namespace solvenna::engine {
 
-FixedRespinFeature::FixedRespinFeature(std::string bonusId, CSlots& reelsView)
-    : _reelsView(reelsView), _numberOfRespins(gameParams().numberOfRespins), _bonusId(std::move(bonusId)) {}
+FixedRespinFeature::FixedRespinFeature(const FeatureContext& context)
+    : _reelsView(context.reelsView), _numberOfRespins(gameParams().numberOfRespins), _bonusId(context.bonusId) {}
 
 void FixedRespinFeature::init() {
     RespinFeature::init();

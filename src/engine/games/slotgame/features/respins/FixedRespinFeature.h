@@ -4,6 +4,7 @@
 // After a spin that paid nothing the HUD's START begins the next step; after a win, the win display's go signal does.
 #pragma once
 
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/respins/RespinFeature.h"
 
 namespace solvenna::engine {
@@ -14,7 +15,7 @@ class FixedRespinFeature : public RespinFeature {
 public:
     static constexpr int ID_SYMBOL = 2;
 
-    FixedRespinFeature(std::string bonusId, CSlots& reelsView);
+    explicit FixedRespinFeature(const FeatureContext& context);
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

@@ -6,6 +6,7 @@
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/config/GameParams.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/shared/MessagesVO.h"
@@ -30,54 +31,61 @@ Ref<IWinText> addWholeAmount(Updater& updater, Clip& hud, std::string_view name)
     return text;
 }
 
+/// Pressing it ends the restore pop-up.
+void onContinue(Clip& popup, Owner owner, Callback resume) {
+    if (DisplayObject* button = StagedRespinFeature::ART.find(popup, "btnContinue"))
+        button->onClick(owner, std::move(resume));
+}
+
 } // namespace
 
-VariantRespinFeature::VariantRespinFeature(std::string bonusId, CSlots& reelsView, const RespinTraits& traits)
-    : StagedRespinFeature(std::move(bonusId), reelsView), traits_(traits) {}
+template <RespinTraits TRAITS>
+VariantRespinFeature<TRAITS>::VariantRespinFeature(const FeatureContext& context) : StagedRespinFeature(context) {}
 
-void VariantRespinFeature::init() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::init() {
     StagedRespinFeature::init();
     if (const Value record = restoreRecord(); record.exists())
         restore(record);
 }
 
-void VariantRespinFeature::restore(const Value& record) {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::restore(const Value& record) {
     if (_step > 1 && record["summ"].truthy())
         _respinWin = record["summ"].number();
-    else if (_step == 1 || traits_.fallsBackOnTriggerWin)
+    else if (_step == 1 || TRAITS.fallsBackOnTriggerWin)
         _respinWin = record["win"].numberOr(0);
-    if (totalText_)
-        totalText_->set(_respinWin);
+    setWin(totalText_.get(), _respinWin);
 
-    restorePopup_ = findAsset("RespinsRestore");
+    restorePopup_ = ART.asset("RespinsRestore");
     if (!restorePopup_)
-        return;
+        return; // A Spin resumes the run all the same.
     addChild(restorePopup_).gotoAndPlay(1);
-    if (DisplayObject* button = restorePopup_->find("btnContinue")) {
-        button->onClick(this, [this] {
-            takeDown(restorePopup_);
-            startRespin(nullptr);
-        });
-    }
+    onContinue(*restorePopup_, this, [this] {
+        takeDown(restorePopup_);
+        startRespin(nullptr);
+    });
 }
 
-int VariantRespinFeature::ProcessMessage(const Envelope& msg) {
+template <RespinTraits TRAITS>
+int VariantRespinFeature<TRAITS>::ProcessMessage(const Envelope& msg) {
     if (msg.is(UPDATE_WIN)) {
         showWins();
-        return totalText_ || traits_.claimsEveryWin;
+        return totalText_ || TRAITS.claimsEveryWin;
     }
     if (msg.is(START))
         onStart();
     else if (msg.is(BonusGameHolderMessages::START) && !_resultPopupCanBeShown)
         onGoSignal();
-    else if (msg.is(MessagesVO::START_SLOTS) && !traits_.keepsPendingResults)
+    else if (msg.is(MessagesVO::START_SLOTS) && !TRAITS.keepsPendingResults)
         _resultPopupCanBeShown = false;
     else
         return StagedRespinFeature::ProcessMessage(msg);
     return 1;
 }
 
-void VariantRespinFeature::onStart() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::onStart() {
     _respinsStarted = true;
     takeDown(restorePopup_);
     if (_step < 2)
@@ -87,7 +95,8 @@ void VariantRespinFeature::onStart() {
         startRespin(nullptr);
 }
 
-void VariantRespinFeature::onGoSignal() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::onGoSignal() {
     if (!_respinsStarted || awaitsStep())
         return;
     if (_step < 2)
@@ -96,7 +105,8 @@ void VariantRespinFeature::onGoSignal() {
         startRespinAfterAnimations();
 }
 
-void VariantRespinFeature::showIntro() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showIntro() {
     if (_introPopupShowed)
         return;
     sounds().PlayInGroup(CSoundsList::GROUP_RESPIN, CSoundsList::RESPIN_FEATURE_INTRO_POPUP);
@@ -105,7 +115,8 @@ void VariantRespinFeature::showIntro() {
     _introPopupShowed = true;
 }
 
-void VariantRespinFeature::initAnimations() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::initAnimations() {
     StagedRespinFeature::initAnimations();
     if (_respinWin == 0)
         _respinWin = slotServer().GetWin();
@@ -116,15 +127,22 @@ void VariantRespinFeature::initAnimations() {
     showRespinsLeft();
     showWins();
 
-    if (traits_.hasBackground)
+    if (TRAITS.hasBackground)
         showBackground();
-    if (traits_.hasFrame && !frame_)
-        frame_ = findAsset("RespinFrame");
+    if (TRAITS.hasFrame)
+        showFrame();
+}
+
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showFrame() {
+    if (!frame_)
+        frame_ = ART.asset("RespinFrame");
     if (frame_)
         addChild(frame_).setInputEnabled(false);
 }
 
-void VariantRespinFeature::showRespinsHud() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showRespinsHud() {
     hud_ = findRespinsHud();
     if (!hud_)
         return;
@@ -133,92 +151,95 @@ void VariantRespinFeature::showRespinsHud() {
     SendMessageExclude(SlotHudMessages::VISIBLE, false);
 
     totalText_ = addWholeAmount(updater(), *hud_, "TxtWin");
-    if (totalText_)
-        totalText_->set(_respinWin);
+    setWin(totalText_.get(), _respinWin);
     spinWinText_ = addWholeAmount(updater(), *hud_, "SpinWin");
     showText(hud_.get(), "freeSpinsLabel_txt", "RESPINS");
     leftText_ = BitmapTextField::initBitmapText(*hud_, "TxtEnRot", true);
-    if (leftText_)
-        leftText_->setVisible(true);
-    if (Clip* blast = hud_->find<Clip>("spinBlast"))
-        blast->gotoAndStop(1);
+    setShown(leftText_.get(), true);
+    stopAt(ART.find<Clip>(*hud_, "spinBlast"), 1);
 }
 
-void VariantRespinFeature::showRespinsLeft() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showRespinsLeft() {
     const int left = _numberOfRespins - _step + 1;
-    if (leftText_)
-        leftText_->setText(left > 0 ? concat(left) : "LAST SPIN");
+    setText(leftText_.get(), left > 0 ? concat(left) : "LAST SPIN");
 }
 
-void VariantRespinFeature::showWins() {
-    if (totalText_)
-        totalText_->update(_respinWin);
-    if (const double spinWin = std::exchange(_spinWin, 0); spinWinText_)
-        spinWinText_->update(spinWin);
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showWins() {
+    updateWin(totalText_.get(), _respinWin);
+    updateWin(spinWinText_.get(), std::exchange(_spinWin, 0));
 }
 
-void VariantRespinFeature::startRespinAfterAnimations() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::startRespinAfterAnimations() {
     StagedRespinFeature::startRespinAfterAnimations();
-    if (spinWinText_ && _spinWin > 0)
-        spinWinText_->update(_spinWin);
+    if (_spinWin > 0)
+        updateWin(spinWinText_.get(), _spinWin);
     else
         clearSpinWin(spinWinText_.get());
 }
 
-void VariantRespinFeature::responseRecieved(const Value& reply) {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::responseRecieved(const Value& reply) {
     StagedRespinFeature::responseRecieved(reply);
     _respinWin = slotServer().GetFreeSpinsTotalWin();
     _spinWin = slotServer().GetWin();
     showRespinsLeft();
 }
 
-void VariantRespinFeature::removeAnimations() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::removeAnimations() {
     if (hasWinToCollect())
         return awaitResults();
-    if (!traits_.endsAtClose)
+    if (!TRAITS.endsAtClose)
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
     shared().isLockBalance = false;
     removeDisplay();
-    if (!traits_.endsAtClose)
+    if (!TRAITS.endsAtClose)
         SendMessageToAll(END);
 }
 
-void VariantRespinFeature::announceEnd() {
-    if (traits_.endsAtClose)
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::announceEnd() {
+    if (TRAITS.endsAtClose)
         SendMessageToAll(END);
 }
 
-void VariantRespinFeature::showResults() {
-    if (leftText_)
-        leftText_->setVisible(false);
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showResults() {
+    setShown(leftText_.get(), false);
     clearSpinWin(spinWinText_.get());
 
-    if (traits_.payout == Payout::BeforeResults) {
+    if (TRAITS.payout == Payout::BeforeResults) {
         releaseWin();
         finishPayout();
     }
-    if (traits_.payout == Payout::WithoutResults)
+    if (TRAITS.payout == Payout::WithoutResults)
         collect();
     else
         StagedRespinFeature::showResults();
-    if (traits_.resultsOnTop)
+    if (TRAITS.resultsOnTop)
         ToTop();
 }
 
-void VariantRespinFeature::collect() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::collect() {
     removeDisplay();
     releaseWin();
     playCollectSound();
     finishPayout();
 }
 
-void VariantRespinFeature::finishPayout() {
-    if (!traits_.endsAtClose)
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::finishPayout() {
+    if (!TRAITS.endsAtClose)
         SendMessageToAll(END);
     lockBuyButton(false);
 }
 
-void VariantRespinFeature::removeDisplay() {
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::removeDisplay() {
     removeResults();
     takeDown(updater(), totalText_);
     takeDown(updater(), spinWinText_);
@@ -231,5 +252,11 @@ void VariantRespinFeature::removeDisplay() {
     StagedRespinFeature::removeAnimations();
     _respinWin = _spinWin = 0;
 }
+
+template class VariantRespinFeature<VORMANDA_TRAITS>;
+template class VariantRespinFeature<TOBBRICK_TRAITS>;
+template class VariantRespinFeature<YARVESSA_TRAITS>;
+template class VariantRespinFeature<HAVELUND_TRAITS>;
+template class VariantRespinFeature<SCULVANE_TRAITS>;
 
 } // namespace solvenna::engine

@@ -34,9 +34,11 @@ struct RespinTraits {
     bool claimsEveryWin = false;
 };
 
-class VariantRespinFeature : public StagedRespinFeature {
+/// One class for the five, made for each game's traits in its source file.
+template <RespinTraits TRAITS>
+class VariantRespinFeature final : public StagedRespinFeature {
 public:
-    VariantRespinFeature(std::string bonusId, CSlots& reelsView, const RespinTraits& traits);
+    explicit VariantRespinFeature(const FeatureContext& context);
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
@@ -56,12 +58,12 @@ private:
     void onGoSignal();
     void showIntro();
     void showRespinsHud();
+    void showFrame();
     void showRespinsLeft();
     void showWins();
     void finishPayout();
     void removeDisplay();
 
-    RespinTraits traits_;
     Ref<Clip> hud_;
     Ref<Clip> frame_;
     Ref<Clip> restorePopup_;
@@ -72,37 +74,21 @@ private:
     double _spinWin = 0;
 };
 
-template <RespinTraits TRAITS>
-class RespinVariant : public VariantRespinFeature {
-public:
-    RespinVariant(std::string bonusId, CSlots& reelsView)
-        : VariantRespinFeature(std::move(bonusId), reelsView, TRAITS) {}
-};
+inline constexpr RespinTraits VORMANDA_TRAITS{.hasBackground = true, .hasFrame = true};
+inline constexpr RespinTraits TOBBRICK_TRAITS{.hasBackground = true,
+                                              .hasFrame = true,
+                                              .endsAtClose = true,
+                                              .resultsOnTop = false,
+                                              .keepsPendingResults = true,
+                                              .fallsBackOnTriggerWin = true};
+inline constexpr RespinTraits YARVESSA_TRAITS{.hasBackground = true};
+inline constexpr RespinTraits HAVELUND_TRAITS{.payout = RespinTraits::Payout::WithoutResults};
+inline constexpr RespinTraits SCULVANE_TRAITS{.payout = RespinTraits::Payout::BeforeResults, .claimsEveryWin = true};
 
-struct VormandaRespinFeature final : RespinVariant<RespinTraits{.hasBackground = true, .hasFrame = true}> {
-    using RespinVariant::RespinVariant;
-};
-
-struct TobbrickRespinFeature final : RespinVariant<RespinTraits{.hasBackground = true,
-                                                                .hasFrame = true,
-                                                                .endsAtClose = true,
-                                                                .resultsOnTop = false,
-                                                                .keepsPendingResults = true,
-                                                                .fallsBackOnTriggerWin = true}> {
-    using RespinVariant::RespinVariant;
-};
-
-struct YarvessaRespinFeature final : RespinVariant<RespinTraits{.hasBackground = true}> {
-    using RespinVariant::RespinVariant;
-};
-
-struct HavelundRespinFeature final : RespinVariant<RespinTraits{.payout = RespinTraits::Payout::WithoutResults}> {
-    using RespinVariant::RespinVariant;
-};
-
-struct SculvaneRespinFeature final
-    : RespinVariant<RespinTraits{.payout = RespinTraits::Payout::BeforeResults, .claimsEveryWin = true}> {
-    using RespinVariant::RespinVariant;
-};
+using VormandaRespinFeature = VariantRespinFeature<VORMANDA_TRAITS>;
+using TobbrickRespinFeature = VariantRespinFeature<TOBBRICK_TRAITS>;
+using YarvessaRespinFeature = VariantRespinFeature<YARVESSA_TRAITS>;
+using HavelundRespinFeature = VariantRespinFeature<HAVELUND_TRAITS>;
+using SculvaneRespinFeature = VariantRespinFeature<SCULVANE_TRAITS>;
 
 } // namespace solvenna::engine

@@ -69,16 +69,15 @@ void StagedRespinFeature::showPendingResults() {
 
 void StagedRespinFeature::showResults() {
     removeResults();
-    results_ = findAsset("RespinResults");
+    results_ = ART.asset("RespinResults");
     if (!results_) {
         skipWait("the results of respins", this, [this] { collect(); });
         return;
     }
     addChild(results_).gotoAndPlay(1);
     resultsText_ = addWinText<SimpleWinText>(updater(), results_.get(), "txtValue", RESULTS_COUNT_FRAMES);
-    if (resultsText_)
-        resultsText_->update(_respinWin);
-    if (DisplayObject* button = results_->find("btnCollect"))
+    updateWin(resultsText_.get(), _respinWin);
+    if (DisplayObject* button = ART.find(*results_, "btnCollect"))
         collectClick_ = button->onClick(this, [this] { collect(); });
     else // The HUD would wait for good.
         collectClick_ = skipWait("the Collect button of the respin results", this, [this] { collect(); });
@@ -104,7 +103,7 @@ void StagedRespinFeature::playCollectSound() {
 
 void StagedRespinFeature::showBackground() {
     removeBackground();
-    background_ = findAsset("RespinBg");
+    background_ = ART.asset("RespinBg");
     if (background_)
         _reelsView->addChildAt(background_, 0);
 }

@@ -2,6 +2,7 @@
 // and a results pop-up pays the win out.
 #pragma once
 
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/features/respins/FixedRespinFeature.h"
 #include "platform/core/Connection.h"
 
@@ -11,6 +12,14 @@ class IWinText;
 
 class StagedRespinFeature : public FixedRespinFeature, public ExtraFixedRespinFeatureMessages {
 public:
+    /// What a game may stage its respins without. A game without the results pop-up or its button is paid at once; one
+    /// without a header of its own opens the run with the intro pop-up. The respins HUD, a table of the game's, decides
+    /// more.
+    static constexpr std::string_view OPTIONAL_ART[] = {
+        "RespinResults", "btnCollect",  "txtValue", "RespinBg", "RespinHeader", "mcText.txtValue", "RespinsRestore",
+        "btnContinue",   "RespinFrame", "TxtWin",   "SpinWin",  "TxtEnRot",     "spinBlast",       "txtTotalWin"};
+    static constexpr OptionalArt ART{OPTIONAL_ART};
+
     using FixedRespinFeature::FixedRespinFeature;
 
     void init() override;

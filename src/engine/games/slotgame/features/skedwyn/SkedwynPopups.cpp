@@ -9,9 +9,11 @@
 namespace solvenna::engine {
 
 int SkedwynPopups::ProcessMessage(const Envelope& msg) {
+    if (msg.is(MessagesVO::START_SLOTS))
+        remove();
     const std::string* started = msg.as(MessagesVO::START_FREE_ROTAION);
     if (started == nullptr)
-        return FreeSpinStartPopup::ProcessMessage(msg);
+        return msg.is(MessagesVO::START_SLOTS);
     const int bonusId = toInt(toNumber(*started));
     if (bonusId >= FIRST_BONUS_ID && bonusId <= LAST_BONUS_ID && !RunStart::isResumed())
         showFreeRotationPopup(bonusId);
@@ -22,10 +24,10 @@ void SkedwynPopups::showFreeRotationPopup(int bonusId) {
     const FreeSpinState& run = CExtraFreeRotationMessages::state();
     if (RunStart::restoreRecord().exists() && !run.FreeSpinsFromBonus)
         takeRestoredCounts();
-    Clip* content = showVariant(openPopup(), "mcPopupContent", bonusId - FIRST_BONUS_ID + 1);
-    showText(content, "txtFreespinsCount", concat(grantSpins(run.FreeSpinNumber)));
-    showText(content, "txtMultiplier", concat("X", run.FreeSpinMultiplier));
-    awaitStart("btnStart");
+    Clip* content = FreeSpinStartPopup::showVariant(startPopup_.open(), "mcPopupContent", bonusId - FIRST_BONUS_ID + 1);
+    startPopup_.showText(content, "txtFreespinsCount", concat(FreeSpinStartPopup::grantSpins(run.FreeSpinNumber)));
+    startPopup_.showText(content, "txtMultiplier", concat("X", run.FreeSpinMultiplier));
+    startPopup_.awaitStart("btnStart");
 }
 
 void SkedwynPopups::takeRestoredCounts() {

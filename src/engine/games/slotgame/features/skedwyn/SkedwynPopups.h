@@ -1,11 +1,12 @@
 // Opens each of Skedwyn's four kinds of free spins with its count and multiplier, which the run then uses.
 #pragma once
 
+#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
 
 namespace solvenna::engine {
 
-class SkedwynPopups final : public FreeSpinStartPopup {
+class SkedwynPopups final : public CCollectFeaturePopupHandler {
 public:
     /// The bonus ids that have a pop-up, one for each frame of its content.
     static constexpr int FIRST_BONUS_ID = 5;
@@ -16,6 +17,8 @@ public:
 private:
     void showFreeRotationPopup(int bonusId);
     static void takeRestoredCounts();
+
+    FreeSpinStartPopup startPopup_{*this};
 };
 
 } // namespace solvenna::engine

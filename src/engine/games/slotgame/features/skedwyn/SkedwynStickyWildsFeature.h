@@ -16,7 +16,7 @@ public:
         .soundsOnce = true,
     };
 
-    SkedwynStickyWildsFeature(CSlots& reelsView, Container& layer) : StickyWildsFeature(RULES, reelsView, layer) {}
+    explicit SkedwynStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
 };
 
 } // namespace solvenna::engine

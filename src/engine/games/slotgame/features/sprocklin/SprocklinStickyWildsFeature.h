@@ -18,7 +18,7 @@ public:
         .hidesFeaturePanel = true,
     };
 
-    SprocklinStickyWildsFeature(CSlots& reelsView, Container& layer) : StickyWildsFeature(RULES, reelsView, layer) {}
+    explicit SprocklinStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
 };
 
 } // namespace solvenna::engine

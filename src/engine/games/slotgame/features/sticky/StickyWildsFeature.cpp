@@ -2,19 +2,23 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/FeatureSoundsLoader.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/bonus/pickone/SpinChoices.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/freerotation/CFreeRotationBG.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::engine {
 
@@ -28,14 +32,17 @@ void playTransformSound() {
 
 } // namespace
 
-StickyWildsFeature::StickyWildsFeature(const Rules& rules, CSlots& reelsView, Container& extraAniLayer)
-    : held_(*this, reelsView, rules.layer == Rules::Layer::ReelView ? reelsView : extraAniLayer), rules_(rules) {}
+StickyWildsFeature::StickyWildsFeature(const Rules& rules, const FeatureContext& context)
+    : held_(*this, context.reelsView, rules.layer == Rules::Layer::ReelView ? context.reelsView : *context.layer),
+      rules_(rules) {}
 
 void StickyWildsFeature::init() {
     if (!shared().isWeb())
         loadSounds();
     if (rules_.hidesFeaturePanel && shared().isMobile())
         SendMessageExclude(FeaturePanelMessages::VISIBLE, false);
+    if (rules_.resumesAtOpen)
+        startRun(slotServer().GetBonusId());
 }
 
 void StickyWildsFeature::loadSounds() {
@@ -60,6 +67,7 @@ int StickyWildsFeature::ProcessMessage(const Envelope& msg) {
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         remove();
         forgetNewCells();
+        _backgroundChanged = false;
     } else {
         return active_ && handleSpin(msg);
     }
@@ -86,19 +94,45 @@ bool StickyWildsFeature::handleSpin(const Envelope& msg) {
 
 void StickyWildsFeature::dispose() {
     held_.dispose(endSymbol());
-    FreeSpinStartPopup::dispose();
+    CCollectFeaturePopupHandler::dispose();
 }
 
 // The start and the end of a run
 
 void StickyWildsFeature::startRun(const std::string& bonusId) {
+    if (rules_.resumesAtOpen && active_)
+        return;
     if (!rules_.mask.empty())
         held_.maskWith(rules_.mask);
-    if (bonusId != rules_.bonusId)
-        return;
+    if (bonusId == rules_.bonusId)
+        activate();
+    if (rules_.showsChosenRun && !RunStart::isResumed() && RunStart::restoreRecord().exists())
+        showFreeRotationPopup(toInt(toNumber(bonusId)));
+    if (!rules_.backgroundPrefix.empty())
+        showBackground(bonusId);
+}
+
+void StickyWildsFeature::activate() {
     active_ = true;
     if (RunStart::isResumed() || RunStart::restoreRecord().exists())
         restoreFreezedSymbols();
+}
+
+void StickyWildsFeature::showFreeRotationPopup(int bonusId) {
+    if (bonusId < SpinChoices::BONUS_ID_OFFSET || bonusId >= SpinChoices::BONUS_ID_OFFSET + SpinChoices::COUNT)
+        return;
+    Clip* content = FreeSpinStartPopup::showVariant(startPopup_.open(), MC_FREESPINS_POPUP_CONTENT,
+                                                    bonusId - BONUS_ID_FRAME_OFFSET);
+    const int spins =
+        FreeSpinStartPopup::grantSpins(SpinChoices::FREESPINS_COUNT[bonusId - SpinChoices::BONUS_ID_OFFSET]);
+    startPopup_.showText(content, TXT_FREESPINS_COUNT, concat(spins));
+    startPopup_.awaitStart(BTN_START_FREESPINS);
+}
+
+void StickyWildsFeature::showBackground(const std::string& bonusId) {
+    const std::string background = concat(rules_.backgroundPrefix, bonusId);
+    if (hasAsset(background) && !std::exchange(_backgroundChanged, true))
+        Add<CFreeRotationBG>(background);
 }
 
 void StickyWildsFeature::restoreFreezedSymbols() {

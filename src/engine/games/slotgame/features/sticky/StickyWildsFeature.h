@@ -2,6 +2,8 @@
 // have been seen, and holds the next spin back meanwhile. A game's own class is its row of `StickyWildsRules`.
 #pragma once
 
+#include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
 #include "engine/games/slotgame/features/base/HeldCells.h"
 
@@ -42,12 +44,25 @@ struct StickyWildsRules {
     /// Off, new wilds are covered and the next spin is asked for even when the free spins have stopped running.
     bool needsFreeSpinsRunning = true;
     bool hidesFeaturePanel = false;
+    /// The held wilds of an unfinished run are back on the reels as soon as the game opens, and stay for the run.
+    bool resumesAtOpen = false;
+
+    /// The bonus is a choice of three runs: one that is resumed before its first spin opens with a pop-up saying which.
+    bool showsChosenRun = false;
+    /// Optional art, this and the bonus id, shown behind the reels from the start of a run.
+    std::string_view backgroundPrefix = {};
 };
 
-class StickyWildsFeature : public FreeSpinStartPopup {
+class StickyWildsFeature : public CCollectFeaturePopupHandler {
 public:
     static constexpr std::string_view MC_STICKY_WILD = "StickyWild";
     static constexpr std::string_view LABEL_SOUND = "sound";
+    // The pop-up of a chosen run.
+    static constexpr std::string_view MC_FREESPINS_POPUP_CONTENT = "mcFreespinsPopupContent";
+    static constexpr std::string_view TXT_FREESPINS_COUNT = "txtFreespinsCount";
+    static constexpr std::string_view BTN_START_FREESPINS = "btnStartFreespins";
+    /// The content's frame is the bonus id less this.
+    static constexpr int BONUS_ID_FRAME_OFFSET = 2;
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
@@ -56,9 +71,10 @@ public:
     const HeldCells& heldCells() const { return held_; }
 
 protected:
-    StickyWildsFeature(const StickyWildsRules& rules, CSlots& reelsView, Container& extraAniLayer);
+    StickyWildsFeature(const StickyWildsRules& rules, const FeatureContext& context);
 
     virtual void startRun(const std::string& bonusId);
+    virtual void showFreeRotationPopup(int bonusId);
     /// Holds a cell of a resumed run.
     virtual void restoreCell(int cell);
     /// Gives a new wild its cover. The result is the clip to play and wait for, if any.
@@ -74,9 +90,11 @@ protected:
     static void writeSymbol(int cell, int symbol);
 
     HeldCells held_;
+    FreeSpinStartPopup startPopup_{*this};
 
 private:
     bool handleSpin(const Envelope& msg);
+    void activate();
     void loadSounds();
     void restoreFreezedSymbols();
     void checkFeatureSymbols();
@@ -91,6 +109,7 @@ private:
     void onTransformEnd();
     void forgetNewCells();
     void endRun();
+    void showBackground(const std::string& bonusId);
     int endSymbol() const { return rules_.endsAsWild ? rules_.wild : rules_.sticky; }
 
     StickyWildsRules rules_;
@@ -99,6 +118,8 @@ private:
     /// From the reply that brought new wilds until their covers have played.
     bool pending_ = false;
     bool active_ = false;
+    /// Set when a run's background is shown, until the next spin.
+    bool _backgroundChanged = false;
 };
 
 } // namespace solvenna::engine

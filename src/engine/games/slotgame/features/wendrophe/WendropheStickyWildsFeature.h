@@ -1,18 +1,22 @@
-// Wendrophe's sticky wilds. Those of an unfinished run are back on the reels as soon as the game opens.
+// Wendrophe's sticky wilds: Sprocklin's, for another bonus and with one sticky id. Those of an unfinished run are back
+// on the reels as soon as the game opens.
 #pragma once
 
-#include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
+#include "engine/games/slotgame/features/sprocklin/SprocklinStickyWildsFeature.h"
 
 namespace solvenna::engine {
 
 class WendropheStickyWildsFeature final : public StickyWildsFeature {
 public:
-    WendropheStickyWildsFeature(CSlots& reelsView, Container& layer);
+    static constexpr StickyWildsRules RULES = [] {
+        StickyWildsRules rules = SprocklinStickyWildsFeature::RULES;
+        rules.bonusId = "4";
+        rules.higherIdsAreSticky = false;
+        rules.resumesAtOpen = true;
+        return rules;
+    }();
 
-    void init() override;
-
-private:
-    void startRun(const std::string& bonusId) override;
+    explicit WendropheStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
 };
 
 } // namespace solvenna::engine

@@ -16,7 +16,7 @@ public:
         .stopSound = StickyWildsRules::SOUND_FEATURE_TO_WILD,
     };
 
-    WezzlinStickyWildsFeature(CSlots& reelsView, Container& layer) : StickyWildsFeature(RULES, reelsView, layer) {}
+    explicit WezzlinStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
 };
 
 } // namespace solvenna::engine

@@ -1,11 +1,11 @@
 // Yembrook's sticky wilds, and a background for each of its kinds of free spins.
 #pragma once
 
-#include "engine/games/slotgame/features/sticky/ChosenSpinsFeature.h"
+#include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
 
 namespace solvenna::engine {
 
-class YembrookStickyWildsFeature : public ChosenSpinsFeature {
+class YembrookStickyWildsFeature final : public StickyWildsFeature {
 public:
     static constexpr std::string_view MC_FEATURE_BACKGROUND_PREFIX = "featureBackground";
     static constexpr StickyWildsRules RULES{
@@ -15,19 +15,11 @@ public:
         .inWins = StickyWildsRules::InWins::LeftOut,
         .soundsAtLabel = true,
         .hidesFeaturePanel = true,
+        .showsChosenRun = true,
+        .backgroundPrefix = MC_FEATURE_BACKGROUND_PREFIX,
     };
 
-    YembrookStickyWildsFeature(CSlots& reelsView, Container& layer) : ChosenSpinsFeature(RULES, reelsView, layer) {}
-
-    int ProcessMessage(const Envelope& msg) override;
-
-protected:
-    using ChosenSpinsFeature::ChosenSpinsFeature;
-
-private:
-    void startRun(const std::string& bonusId) override;
-
-    bool _backgroundChanged = false;
+    explicit YembrookStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
 };
 
 } // namespace solvenna::engine
