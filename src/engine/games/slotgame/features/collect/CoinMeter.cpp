@@ -62,8 +62,8 @@ SimpleWinText& CoinMeter::addWinText(Container& in, std::string_view path, IWinT
     return updater().add<SimpleWinText>(make<BitmapTextField>(in.child<TextField>(path)), type, frames);
 }
 
-Ref<Clip> CoinMeter::optionalPart(std::string_view path) const {
-    Clip* clip = art().find<Clip>(path);
+Ref<Clip> CoinMeter::optionalPart(const OptionalArt& rules, std::string_view path, const Container* in) const {
+    Clip* clip = rules.find<Clip>(in ? *in : art(), path);
     return clip ? Ref<Clip>(clip) : make<Clip>();
 }
 

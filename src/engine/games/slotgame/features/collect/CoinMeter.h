@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/components/WinTexts.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/features/collect/CollectMeter.h"
 
 #include <vector>
@@ -72,8 +73,9 @@ protected:
     MeterText popupText(std::string_view path);
     /// A counting money text over a field of the art, stepped by the meter.
     SimpleWinText& addWinText(Container& in, std::string_view path, IWinText::ViewType type, int frames = 30);
-    /// A clip of the art that the member's rules allow it to lack: an empty one stands in for it.
-    Ref<Clip> optionalPart(std::string_view path) const;
+    /// A clip of the art, or of `in`, that the member's rules allow it to lack: an empty one stands in for a missing
+    /// one, so that the member needs no test of it. One that the rules do not list must be there.
+    Ref<Clip> optionalPart(const OptionalArt& rules, std::string_view path, const Container* in = nullptr) const;
 
 private:
     void payOut();

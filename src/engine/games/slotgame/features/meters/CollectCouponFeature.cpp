@@ -13,10 +13,12 @@ namespace {
 /// What a meter without a string shows.
 constexpr unsigned UNSENT_MAXIMUM = 25;
 
-// The art may lack the counter, each coupon's flash and the collect animation: each of them then shows nothing.
 constexpr std::string_view COUNTER = "textCounter";
 constexpr std::string_view FLASH = "flash";
 constexpr std::string_view COLLECT_ANIMATION = "collectAnimation";
+// The art may lack the counter, each coupon's flash and the collect animation: each of them then shows nothing.
+constexpr std::string_view OPTIONAL_ART[] = {COUNTER, FLASH, COLLECT_ANIMATION};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 std::string chargeLabel(double charge) {
     return concat("charge_", toInt(charge));
@@ -31,18 +33,17 @@ CollectCouponFeature::CollectCouponFeature(const FeatureContext& /*context*/)
                  .readsAtReply = false}) {}
 
 void CollectCouponFeature::setUp() {
-    TextField* field = art().find<TextField>(COUNTER);
+    TextField* field = ART.find<TextField>(art(), COUNTER);
     counter_ =
         &updater().add<SimpleWinText>(make<BitmapTextField>(field ? *field : *make<TextField>()), IWinText::SHORT_TYPE);
     for (int index = 0; index < countOf(coupons_); ++index) {
         Coupon& coupon = coupons_[index];
         coupon.clip = &art().child<Clip>(concat("couponItem", index + 1));
         coupon.clip->gotoAndStop(1);
-        Clip* flash = coupon.clip->find<Clip>(FLASH);
-        coupon.flash = flash ? Ref<Clip>(flash) : make<Clip>();
+        coupon.flash = optionalPart(ART, FLASH, coupon.clip.get());
         coupon.flash->gotoAndStop(1);
     }
-    collectAnimation_ = optionalPart(COLLECT_ANIMATION);
+    collectAnimation_ = optionalPart(ART, COLLECT_ANIMATION);
     collectAnimation_->setFrameAction(1, this, [this] { collectAnimation_->stop(); });
     read();
     counter_->set(record_.collectedBalance);

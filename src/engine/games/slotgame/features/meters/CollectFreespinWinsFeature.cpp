@@ -17,6 +17,10 @@ namespace solvenna::engine {
 namespace {
 
 constexpr Seconds PHONE_RISE_HOLD = 2.5s;
+constexpr std::string_view FLASH = "addFlash";
+/// Without the flash a rise shows the rest.
+constexpr std::string_view OPTIONAL_ART[] = {FLASH};
+constexpr OptionalArt ART{OPTIONAL_ART};
 /// The lobby's special-win window has closed.
 constexpr std::string_view SPECIAL_UNLOCK = "special";
 
@@ -31,8 +35,7 @@ CollectFreespinWinsFeature::CollectFreespinWinsFeature(const FeatureContext& /*c
 void CollectFreespinWinsFeature::setUp() {
     counter_ = addText("textCounter");
     win_ = &addWinText(art(), "textWin", IWinText::SHORT_TYPE);
-    // The one part of the art that it may lack.
-    flash_ = optionalPart("addFlash");
+    flash_ = optionalPart(ART, FLASH);
     const std::optional<CollectFreespinWinResponseVO> opening =
         ServerResponsesConverter::makeCollectFreespinsFeatureVO(FeatureFields::current().text());
     maximum_ = opening ? opening->maxCollectCount : 0;

@@ -21,8 +21,10 @@ constexpr std::string_view BEFORE = "before";
 constexpr std::string_view AFTER = "after";
 constexpr std::string_view ARROW_HIT = "arrow_hit";
 constexpr std::string_view ARROW_COMPLETE = "arrow_complete";
-/// The one text that the art may lack: then no count is shown.
 constexpr std::string_view COUNTER = "textCounter";
+/// The one text that the art may lack: then no count is shown.
+constexpr std::string_view OPTIONAL_ART[] = {COUNTER};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 } // namespace
 
@@ -34,7 +36,7 @@ CollectKessabyFeature::CollectKessabyFeature(const FeatureContext& /*context*/)
 
 void CollectKessabyFeature::setUp() {
     win_ = &addWinText(art(), "textWin", IWinText::SHORT_TYPE);
-    if (art().find<TextField>(COUNTER))
+    if (ART.find<TextField>(art(), COUNTER))
         counter_ = addText(COUNTER);
     read();
     difference_ = 0;

@@ -17,6 +17,10 @@ namespace solvenna::engine {
 namespace {
 
 constexpr int ROWS = 3;
+constexpr std::string_view BAR = "red_move.mask_to_red";
+/// Without the bar, which then stays as it is, the table still counts.
+constexpr std::string_view OPTIONAL_ART[] = {BAR};
+constexpr OptionalArt ART{OPTIONAL_ART};
 constexpr Seconds DESKTOP_FLIGHT = 1s;
 constexpr Seconds LEAVE_TIME = 1s;
 constexpr Seconds HIDE_TIME = 0.05s;
@@ -44,11 +48,10 @@ void CollectPastrovelFeature::setUp() {
     flash_->gotoAndStop(1);
     collectAnimation_ = &art().child<Clip>("collectFeatureWinAnimation");
     collectAnimation_->gotoAndStop(1);
-    // The art may lack the bar, which then stays as it is.
-    if (DisplayObject* bar = art().find("red_move.mask_to_red")) {
+    if (DisplayObject* bar = ART.find(art(), BAR)) {
         bar_ = bar;
     } else {
-        logLine("[ERROR] CollectTable has no red_move.mask_to_red");
+        logLine(concat("[ERROR] ", FEATURE_CLASS_NAME, " has no ", BAR));
         bar_ = make<Container>();
     }
     bee_ = &asset("BeeAnimation");
