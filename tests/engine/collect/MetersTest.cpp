@@ -530,6 +530,16 @@ TEST_F(MetersTest, HobrenthOpenedFullShowsItsPopupAtOnce) {
     expectSettled();
 }
 
+TEST_F(MetersTest, HobrenthWithoutAStringIsNeverFull) {
+    addAsset("mcReels", reelCharges());
+    addAsset("popupCollect");
+    open(HOBRENTH, Phone, feature(""));
+    spinTo("");
+    EXPECT_FALSE(isVisible("popupCollect"));
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 0);
+    expectSettled();
+}
+
 /// Coupons with a label for each charge up to 30; the first has no flash, and there is no collect animation.
 std::string couponArt() {
     std::string labels;
