@@ -22,6 +22,7 @@
 #include "engine/games/slotgame/win/winanimation/WinDisplaySounds.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/display/Shape.h"
 
 namespace solvenna::engine {
@@ -92,17 +93,23 @@ void AnimationController::setUp() {
     isInited_ = true;
     applyAnimMask(*this);
     SendMessageExclude(MessagesVO::CREATING_ANIMATION);
-    if (!IsLive())
-        return;
-    dimmer_.dim();
-    scene_->lines.parse(slotServer().GetWinPosition());
-    scene_->lines.parse(slotServer().GetBonusPosition());
-    nextStep();
+    // A receiver may have ended the display, and the music and the reels are the slot's.
+    carryOn(this, [this] {
+        dimmer_.dim();
+        scene_->lines.parse(slotServer().GetWinPosition());
+        scene_->lines.parse(slotServer().GetBonusPosition());
+        nextStep();
+    });
 }
 
 void AnimationController::nextStep() {
     if (step_ == AnimationStepEnum::SINGLE_LINE && !finishLineStep())
         return;
+    // Trying the bonus may have ended the display.
+    carryOn(this, [this] { showStep(); });
+}
+
+void AnimationController::showStep() {
     retireSteps();
     switch (step_) {
     case AnimationStepEnum::EXTENDED_SYMBOLS: {
@@ -122,7 +129,7 @@ bool AnimationController::finishLineStep() {
     allLinesWereShown_ = true;
     if (!endsAfterOnePass()) {
         tryStartBonus();
-        return IsLive() && !scene_->lines.lines.empty();
+        return !scene_->lines.lines.empty();
     }
 
     const bool featureWaits = SendMessageExclude(NEED_ADD_DELAY_AFTER_ALL_LINES_ANIMATION_STEP) == 1;

@@ -34,6 +34,7 @@ private:
     void setUp();
 
     void nextStep();
+    void showStep();
     /// Says whether single lines follow.
     bool finishLineStep();
     void retireSteps();
