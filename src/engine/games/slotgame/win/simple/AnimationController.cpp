@@ -1,4 +1,5 @@
 #include "engine/games/slotgame/win/simple/AnimationController.h"
+#include "engine/core/components/OutsideArt.h"
 
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
@@ -238,8 +239,10 @@ void AnimationController::tryStartBonus() {
 }
 
 void AnimationController::addAnimationBackgroundShape() {
-    if (const auto& shade = shared().Game->animationBackground; shade && !backgroundShape_)
-        backgroundShape_ = reelsView_->add<Shape>(areaToDim(*reelsView_), Color::rgb(shade->color, shade->alpha));
+    if (const auto& shade = shared().Game->animationBackground; shade && !shade_) {
+        const auto shape = make<Shape>(areaToDim(*reelsView_), Color::rgb(shade->color, shade->alpha));
+        shade_ = make<OutsideArt>(this, *reelsView_, *shape);
+    }
 }
 
 /// Answers whether the display will resume the free spins itself.
@@ -257,8 +260,6 @@ void AnimationController::onVisibility(bool visible) {
 }
 
 void AnimationController::dispose() {
-    if (backgroundShape_)
-        backgroundShape_->removeFromParent();
     dimmer_.resume();
     dimmer_.restore();
     for (const Ref<IStepAnimation>& step : std::exchange(stepAnimations_, {}))
