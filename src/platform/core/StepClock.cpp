@@ -8,6 +8,8 @@ namespace {
 
 /// The count of an entry that never runs out.
 constexpr int ENDLESS = 0;
+/// A clock that nobody advances still lets go of what has been cancelled, once its list has doubled.
+constexpr std::size_t FIRST_TIDYING = 64;
 
 } // namespace
 
@@ -48,8 +50,13 @@ Connection StepClock::after(Owner owner, int steps, Callback callback) {
 
 Connection StepClock::start(Owner owner, int steps, Callback callback) {
     const auto entry = make<Entry>(owner, steps, std::move(callback));
-    if (entry->isActive())
-        entries_.push_back(entry);
+    if (!entry->isActive())
+        return *entry;
+    if (advancing_ == 0 && entries_.size() >= tidyAt_) {
+        dropCancelled();
+        tidyAt_ = std::max(FIRST_TIDYING, 2 * entries_.size());
+    }
+    entries_.push_back(entry);
     return *entry;
 }
 

@@ -37,6 +37,7 @@ private:
     void dropCancelled();
 
     std::vector<Ref<Entry>> entries_;
+    std::size_t tidyAt_ = 0;
     int advancing_ = 0;
 };
 

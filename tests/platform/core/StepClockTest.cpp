@@ -60,5 +60,21 @@ TEST_F(StepClockTest, AnEntryEndsWithItsOwnerItsConnectionOrItsReplacement) {
     EXPECT_THAT(calls, ElementsAre("part1", "behind1", "second2", "behind2", "behind3"));
 }
 
+struct Held : Object {};
+
+TEST_F(StepClockTest, AClockThatNobodyAdvancesLetsGoOfWhatHasEnded) {
+    Weak<Held> held;
+    {
+        Scope part;
+        const auto object = make<Held>();
+        held = object;
+        clock.every(part, [object] {});
+    }
+    for (int i = 0; i < 200; ++i)
+        clock.every(this, [] {});
+    runFrames();
+    EXPECT_FALSE(held);
+}
+
 } // namespace
 } // namespace solvenna
