@@ -11,6 +11,7 @@
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
+#include "engine/games/slotgame/features/base/OwnedStep.h"
 #include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/features/clock/ClockFeatureBar.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
@@ -243,15 +244,15 @@ void ClockFeature::startFreeSpins() {
         return;
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     SendMessageExclude(CSlotController::START_BONUS);
-    // The bonus may have closed the game. What follows would still write the session's feature data, lay clips on
-    // the reels and play sounds, which closing does not undo.
-    if (!IsLive())
-        return;
-    runFace();
-    startDingAmination(FREE_SPINS_COUNT);
-    changeToFeatureSymbols();
-    playSound(CSoundsList::CLOCK_FEATURE_STOP);
-    showTotalWin(0);
+    // The bonus may have closed the game. What follows writes the session's feature data, lays clips on the reels and
+    // plays sounds, which closing would not undo: so it is the clock's own step.
+    ownedStep(this, [this] {
+        runFace();
+        startDingAmination(FREE_SPINS_COUNT);
+        changeToFeatureSymbols();
+        playSound(CSoundsList::CLOCK_FEATURE_STOP);
+        showTotalWin(0);
+    });
 }
 
 void ClockFeature::onFreeSpinsAnnounced() {
