@@ -1,5 +1,5 @@
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
-#include "engine/games/slotgame/features/base/OwnedStep.h"
+#include "platform/core/OwnedCallback.h"
 
 #include "engine/core/CCasinoSounds.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
@@ -34,7 +34,7 @@ void CCollectFeaturePopupHandler::enableMouse(bool enabled) {
 void CCollectFeaturePopupHandler::addWinPopup(bool isVisible, bool useAlternative) {
     // Each step is the feature's own, so that one which has gone, before the call or within it, makes no pop-up,
     // starts none and plays no fanfare.
-    ownedStep(this, [&] {
+    carryOn(this, [&] {
         if (std::exchange(_isWinPopup, true))
             return;
         const auto popup = make<CCollectedPopup>(useAlternative);
@@ -42,10 +42,10 @@ void CCollectFeaturePopupHandler::addWinPopup(bool isVisible, bool useAlternativ
         popup->setVisible(isVisible);
         Add(popup);
         if (isVisible)
-            ownedStep(this, [&] { popup->startPlay(); });
+            carryOn(this, [&] { popup->startPlay(); });
         SendMessageExclude(CWinAnimationMessages::DESTROY);
         SendMessageExclude(CLinesMessages::HIDE_LINES);
-        ownedStep(this, [] { sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, CSoundsList::WILD_REEL_COLLECTED); });
+        carryOn(this, [] { sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, CSoundsList::WILD_REEL_COLLECTED); });
     });
 }
 

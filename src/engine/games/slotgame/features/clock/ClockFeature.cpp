@@ -11,7 +11,6 @@
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
-#include "engine/games/slotgame/features/base/OwnedStep.h"
 #include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/features/clock/ClockFeatureBar.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
@@ -25,6 +24,7 @@
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
 
 #include <algorithm>
@@ -246,7 +246,7 @@ void ClockFeature::startFreeSpins() {
     SendMessageExclude(CSlotController::START_BONUS);
     // The bonus may have closed the game. What follows writes the session's feature data, lays clips on the reels and
     // plays sounds, which closing would not undo: so it is the clock's own step.
-    ownedStep(this, [this] {
+    carryOn(this, [this] {
         runFace();
         startDingAmination(FREE_SPINS_COUNT);
         changeToFeatureSymbols();
