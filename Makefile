@@ -22,8 +22,11 @@ test:
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+# The figures of the simulated application, then those of the real program in a window of its own; both are printed
+# even when the first misses a bound.
 bench: release
-	build/release/bin/solvenna-bench
+	scripts/install-packages test
+	build/release/bin/solvenna-bench; simulated=$$?; tools/bench/window-round && exit $$simulated
 
 fuzz:
 	scripts/install-packages clang

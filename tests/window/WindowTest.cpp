@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/Movie.h"
 #include "platform/services/local/LocalServices.h"
@@ -155,6 +156,31 @@ TEST_F(WindowTest, PassesOnKeysTextAndFocus) {
     EXPECT_TRUE(runUntil([&] { return !device.isActive(); }));
     outputOf(concat("xdotool windowmap --sync ", window, " windowfocus ", window));
     EXPECT_TRUE(runUntil([&] { return device.isActive(); }));
+}
+
+TEST_F(WindowTest, WhatComesUnderARestingPointerIsHoveredAlsoWhenOnlyASwitchChanged) {
+    Stage& stage = desktop->stage();
+    std::vector<std::string> seen;
+    const auto addTarget = [&](const std::string& name, double x) -> DisplayObject& {
+        auto& target = stage.add<Shape>(Rect{0, 0, 100, 100}, Color::rgb(0x3060C0));
+        target.setName(name);
+        target.setX(x);
+        target.on(EventKind::PointerOver, this, [&seen, name](const Event&) { seen.push_back("over " + name); });
+        target.on(EventKind::PointerOut, this, [&seen, name](const Event&) { seen.push_back("out " + name); });
+        return target;
+    };
+    DisplayObject& first = addTarget("first", 300);
+    DisplayObject& second = addTarget("second", 600);
+    ASSERT_TRUE(runUntil([&] { return showsStage(1, 0); }));
+    outputOf(concat("xdotool mousemove --window ", window, " 350 50"));
+    ASSERT_TRUE(runUntil([&] { return seen.size() == 1; }));
+
+    first.setX(600);
+    second.setX(300);
+    ASSERT_TRUE(runUntil([&] { return seen.size() == 3; }));
+    second.setPointerEnabled(false);
+    ASSERT_TRUE(runUntil([&] { return seen.size() == 4; }));
+    EXPECT_THAT(seen, ElementsAre("over first", "out first", "over second", "out second"));
 }
 
 TEST_F(WindowTest, RunsNoFasterThanTheFrameRateUntilTheApplicationExits) {

@@ -2,19 +2,30 @@
 
 #include "bench/RendererBench.h"
 #include "lobby/sharedinfo/GamesInfo.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Scope.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Renderer.h"
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
 
+#include <array>
 #include <fstream>
+#include <map>
+#include <span>
 
 namespace solvenna::bench {
 
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 30;
-constexpr int AUTO_SPIN_FRAMES = 180 * FRAMES_PER_SECOND;
+constexpr double MS_AT_60 = 1000.0 / 60;
+constexpr double MS_AT_30 = 1000.0 / 30;
+/// Each round plays every game from a fresh start, so that the rounds repeat the same frames.
+constexpr int ROUNDS = 5;
+constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
+constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
+constexpr std::array SCALES{1.0, 2.0, 3.0};
 constexpr int WARM_OPENINGS = 10;
 constexpr int OPENINGS = 200;
 
@@ -27,6 +38,22 @@ constexpr const char* SET_UP = R"(
     store SOZembrioCasino slotTutorial true
 )";
 
+/// The lobby's windows, each shown for a while.
+constexpr const char* LOBBY_WINDOWS = R"(
+    open window leaderboard
+    wait 3
+    close windows
+    wait 1
+    open window InviteMoreFriends
+    wait 3
+    close windows
+    wait 1
+    tap btnBuyCoins when ready
+    wait 3
+    close windows
+    wait 1
+)";
+
 double memoryMb(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -35,17 +62,28 @@ double memoryMb(std::string_view field) {
     throw Error("the kernel does not tell " + std::string(field));
 }
 
+/// The application played by the simulator, every frame of it drawn at each scale as the window draws it. A frame's
+/// time is its logic and its drawing at one scale, without what the stand-in server took to answer.
 class Session {
 public:
-    explicit Session(const std::string& contentFolder)
+    Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor)
         : sim_({.contentFolder = contentFolder,
-                .intercept = [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
-                    const double start = threadTime();
-                    SimulatedReply reply = ask(request);
-                    serverTime_ += threadTime() - start;
-                    quietFrames_ = contains(request.url, "/game/") ? 0 : quietFrames_;
-                    return reply;
-                }}) {
+                .intercept =
+                    [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
+                        const double start = threadTime();
+                        SimulatedReply reply = ask(request);
+                        serverTime_ += threadTime() - start;
+                        quietFrames_ = contains(request.url, "/game/") ? 0 : quietFrames_;
+                        return reply;
+                    }}),
+          floor_(floor) {
+        for (const double scale : scales)
+            screens_.push_back(std::make_unique<Screen>(scale));
+        Loop& loop = sim_.runtime().loop();
+        loop.on(
+            Phase::Input, scope_, [this] { frameStart_ = ownTime(); }, std::numeric_limits<int>::max());
+        loop.on(
+            Phase::Draw, scope_, [this] { draw(); }, std::numeric_limits<int>::min());
         run(SET_UP);
     }
 
@@ -54,10 +92,7 @@ public:
 
     void run(const std::string& steps) { sim::runSteps(sim_, sim::parseScenario(steps, "bench"), table_); }
 
-    bool frame(bool draws = true) {
-        sim_.runFrame();
-        return draws && renderer_.render(sim_.stage());
-    }
+    void frame() { sim_.runFrame(); }
 
     void waitForTappable(std::string_view name) {
         for (int waited = 0; !sim::findTappable(sim_.stage(), name); ++waited) {
@@ -77,29 +112,68 @@ public:
         frame();
     }
 
-    /// The time of each frame of auto spin, with its wins, features and pop-ups.
-    std::vector<double> autoSpin(bool draws) {
+    /// The time of each frame of auto spin at the first scale, with its wins, features and pop-ups; none when it does
+    /// not draw.
+    std::vector<double> autoSpin(int frames, bool draws = true) {
         std::vector<double> times;
-        while (countOf(times) < AUTO_SPIN_FRAMES) {
+        drawing_ = draws;
+        spinning_ = &times;
+        for (int count = 0; count < frames; ++count) {
             if (++quietFrames_ > 2 * FRAMES_PER_SECOND && quietFrames_ % FRAMES_PER_SECOND == 0)
                 keepPlaying();
-            const double start = ownTime();
-            frame(draws);
-            times.push_back(ownTime() - start);
+            frame();
         }
+        spinning_ = nullptr;
+        drawing_ = true;
         return times;
     }
 
     int countNeedlessFrames(int frames) {
+        const Renderer& renderer = screens_.front()->renderer;
         int needless = 0;
         for (int count = 0; count < frames; ++count) {
-            const std::vector<std::uint32_t> before(renderer_.pixels().begin(), renderer_.pixels().end());
-            needless += frame() && std::ranges::equal(before, renderer_.pixels());
+            const std::vector<std::uint32_t> before(renderer.pixels().begin(), renderer.pixels().end());
+            const std::uint64_t drawn = renderer.statistics().framesDrawn;
+            frame();
+            needless += renderer.statistics().framesDrawn != drawn && std::ranges::equal(before, renderer.pixels());
         }
         return needless;
     }
 
+    /// Every frame drawn so far at the scale of that index.
+    [[nodiscard]] const std::vector<double>& frames(std::size_t screen) const { return screens_.at(screen)->frames; }
+    /// The most that the logic of one frame took, without its drawing.
+    [[nodiscard]] double worstLogic() const { return worstLogic_; }
+    /// The floor's times, taken a second's worth after each second of frames.
+    [[nodiscard]] const std::vector<double>& floorTimes() const { return floorTimes_; }
+
 private:
+    struct Screen {
+        explicit Screen(double scale) : scale(scale) {}
+
+        double scale;
+        Renderer renderer;
+        std::vector<double> frames;
+    };
+
+    void draw() {
+        if (!drawing_)
+            return;
+        const double logic = ownTime() - frameStart_;
+        worstLogic_ = std::max(worstLogic_, logic);
+        for (const auto& screen : screens_) {
+            const double start = threadTime();
+            screen->renderer.render(sim_.stage(), screen->scale);
+            screen->frames.push_back(logic + threadTime() - start);
+        }
+        if (spinning_)
+            spinning_->push_back(screens_.front()->frames.back());
+        if (floor_ && ++framesSinceFloor_ == FRAMES_PER_SECOND) {
+            framesSinceFloor_ = 0;
+            floor_->time(FRAMES_PER_SECOND, floorTimes_);
+        }
+    }
+
     /// Switches auto spin on, or answers whatever is waiting for the player.
     void keepPlaying() {
         Stage& stage = sim_.stage();
@@ -127,22 +201,23 @@ private:
     std::size_t taps_ = 0;
     sim::Simulator sim_;
     sim::StepTable table_ = sim::StepTable::standard();
-    Renderer renderer_;
+    std::vector<std::unique_ptr<Screen>> screens_;
+    Floor* floor_;
+    std::vector<double> floorTimes_;
+    int framesSinceFloor_ = 0;
+    std::vector<double>* spinning_ = nullptr;
+    bool drawing_ = true;
+    double frameStart_ = 0;
+    double worstLogic_ = 0;
+    Scope scope_;
 };
 
-struct GameFigures {
-    Timing frames;
-    double simSpeed = 0;
-};
-
-GameFigures playGame(Session& session, int id) {
-    session.openGame(id);
-    const Timing frames = Timing::of(session.autoSpin(true));
-    const double start = threadTime();
-    session.autoSpin(false);
-    const double seconds = (threadTime() - start) / 1000;
-    session.closeGame();
-    return {frames, AUTO_SPIN_FRAMES / (FRAMES_PER_SECOND * seconds)};
+std::vector<int> playableGames() {
+    std::vector<int> games;
+    for (const lobby::GameVO& game : lobby::GamesInfo::games())
+        if (!lobby::GamesInfo::isComingGame(game.id) && std::ranges::count(games, game.id) == 0)
+            games.push_back(game.id);
+    return games;
 }
 
 double growthOverOpenings(Session& session, const std::vector<int>& games) {
@@ -157,40 +232,139 @@ double growthOverOpenings(Session& session, const std::vector<int>& games) {
     return memoryMb("VmRSS") - warm;
 }
 
+/// What one round measured.
+struct Round {
+    /// The slowest game's median and 99th percentile frame, over the floor's median.
+    double medianVsFloor = 0;
+    double p99VsFloor = 0;
+    double simSpeed = std::numeric_limits<double>::infinity();
+    double worstLogic = 0;
+    double floorMedian = 0;
+    std::map<int, Timing> games;
+    /// Each game's frames of auto spin, in order.
+    std::map<int, std::vector<double>> spins;
+    std::array<Timing, SCALES.size()> frames;
+    std::array<int, SCALES.size()> over60{};
+    std::array<int, SCALES.size()> over30{};
+};
+
+Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor) {
+    Session session(contentFolder, SCALES, &floor);
+    session.waitForTappable("GameIcon");
+    session.run(LOBBY_WINDOWS);
+    Round round;
+    double slowestMedian = 0;
+    double slowestP99 = 0;
+    for (const int id : games) {
+        session.openGame(id);
+        round.spins[id] = session.autoSpin(PLAY_FRAMES);
+        const Timing spin = Timing::of(round.spins[id]);
+        const double start = threadTime();
+        session.autoSpin(PLAY_FRAMES / 2, false);
+        const double seconds = (threadTime() - start) / 1000;
+        session.closeGame();
+        round.games[id] = spin;
+        slowestMedian = std::max(slowestMedian, spin.median);
+        slowestP99 = std::max(slowestP99, spin.p99);
+        round.simSpeed = std::min(round.simSpeed, PLAY_FRAMES / 2.0 / FRAMES_PER_SECOND / seconds);
+    }
+    const double floorMedian = Timing::of(session.floorTimes()).median;
+    round.floorMedian = floorMedian;
+    round.medianVsFloor = slowestMedian / floorMedian;
+    round.p99VsFloor = slowestP99 / floorMedian;
+    round.worstLogic = session.worstLogic();
+    for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
+        round.frames[screen] = Timing::of(session.frames(screen));
+        round.over60[screen] = countOver(session.frames(screen), MS_AT_60);
+        round.over30[screen] = countOver(session.frames(screen), MS_AT_30);
+    }
+    return round;
+}
+
+template <class Figure>
+Repeated overRounds(const std::vector<Round>& rounds, Figure figure) {
+    std::vector<double> values;
+    for (const Round& round : rounds)
+        values.push_back(figure(round));
+    return Repeated::of(values);
+}
+
+/// The slowest game's 99th percentile over the floor, taken over each frame's least time in all the rounds, which
+/// replay the same frames: what the machine's other work adds to a frame in one round it seldom adds in every one.
+double leastP99VsFloor(const std::vector<Round>& rounds) {
+    double slowest = 0;
+    for (const auto& [id, frames] : rounds.front().spins) {
+        std::vector<double> least = frames;
+        for (const Round& round : rounds) {
+            const std::vector<double>& other = round.spins.at(id);
+            least.resize(std::min(least.size(), other.size()));
+            for (std::size_t i = 0; i < least.size(); ++i)
+                least[i] = std::min(least[i], other[i]);
+        }
+        slowest = std::max(slowest, Timing::of(least).p99);
+    }
+    double floor = std::numeric_limits<double>::infinity();
+    for (const Round& round : rounds)
+        floor = std::min(floor, round.floorMedian);
+    return slowest / floor;
+}
+
 } // namespace
 
 void benchApplication(Report& report, const std::string& contentFolder, bool perGame) {
-    Session session(contentFolder);
-    session.waitForTappable("GameIcon");
-    session.frame();
-    report.atMost("start_ms", session.ownTime(), 500);
-
-    for (int frame = 0; frame < 10 * FRAMES_PER_SECOND; ++frame)
-        session.frame();
-    report.atMost("idle_frames_drawn", session.countNeedlessFrames(10 * FRAMES_PER_SECOND), 0);
-
     std::vector<int> games;
-    for (const lobby::GameVO& game : lobby::GamesInfo::games())
-        if (!lobby::GamesInfo::isComingGame(game.id) && std::ranges::count(games, game.id) == 0)
-            games.push_back(game.id);
+    {
+        Session session(contentFolder, std::span(SCALES).first(1), nullptr);
+        session.waitForTappable("GameIcon");
+        session.frame();
+        report.atMost("start_ms", session.ownTime(), 500);
 
-    GameFigures worst{.simSpeed = std::numeric_limits<double>::infinity()};
-    for (const int id : games) {
-        const GameFigures figures = playGame(session, id);
-        if (id == games.front())
-            report.atMost("peak_rss_mb", memoryMb("VmHWM"), 150);
-        if (perGame) {
-            report.add(concat("frame_ms_", id), figures.frames.median);
-            report.add(concat("frame_p99_ms_", id), figures.frames.p99);
-        }
-        worst = {{std::max(worst.frames.median, figures.frames.median), std::max(worst.frames.p99, figures.frames.p99)},
-                 std::min(worst.simSpeed, figures.simSpeed)};
+        for (int frame = 0; frame < 10 * FRAMES_PER_SECOND; ++frame)
+            session.frame();
+        report.atMost("idle_frames_drawn", session.countNeedlessFrames(10 * FRAMES_PER_SECOND), 0);
+
+        games = playableGames();
+        session.openGame(games.front());
+        session.autoSpin(FIRST_PLAY_FRAMES);
+        report.atMost("peak_rss_mb", memoryMb("VmHWM"), 150);
+        session.closeGame();
+        report.atMost("rss_growth_mb", growthOverOpenings(session, games), 2);
     }
-    const double floor = timeBackgroundAndSymbols();
-    report.atMost("frame_vs_floor", worst.frames.median / floor, 8);
-    report.atMost("frame_p99_vs_floor", worst.frames.p99 / floor, 32);
-    report.atLeast("sim_speed", worst.simSpeed, 200);
-    report.atMost("rss_growth_mb", growthOverOpenings(session, games), 2);
+
+    Floor floor;
+    std::vector<Round> rounds;
+    for (int round = 1; round <= ROUNDS; ++round) {
+        const double start = threadTime();
+        rounds.push_back(playRound(contentFolder, games, floor));
+        std::fprintf(stderr, "round %d of %d took %.0f s\n", round, ROUNDS, (threadTime() - start) / 1000);
+    }
+
+    if (perGame)
+        for (const int id : games) {
+            report.add(concat("frame_ms_", id),
+                       overRounds(rounds, [id](const Round& r) { return r.games.at(id).median; }));
+            report.add(concat("frame_p99_ms_", id),
+                       overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99; }));
+        }
+    report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
+    report.add("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }));
+    report.atMost("frame_p99_least_vs_floor", leastP99VsFloor(rounds), 8);
+    report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
+    report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
+    for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
+        const std::string scale = concat(SCALES.at(screen));
+        const double limit = SCALES.at(screen) >= 3   ? MS_AT_30
+                             : SCALES.at(screen) >= 2 ? MS_AT_60
+                                                      : std::numeric_limits<double>::infinity();
+        report.add(concat("frame_ms_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.frames[screen].median; }));
+        report.atMost(concat("worst_frame_ms_x", scale),
+                      overRounds(rounds, [screen](const Round& r) { return r.frames[screen].worst; }), limit);
+        report.add(concat("frames_over_60th_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.over60[screen]; }));
+        report.add(concat("frames_over_30th_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.over30[screen]; }));
+    }
 }
 
 } // namespace solvenna::bench

@@ -1,4 +1,5 @@
-// Times and weighs the whole application at 1280x720, played by the simulator and drawn as the window draws it.
+// Times and weighs the whole application, played by the simulator and drawn as the window draws it, at 1280x720 and
+// at two and three times that.
 #pragma once
 
 #include "bench/Timing.h"

@@ -3,10 +3,28 @@
 
 #include "bench/Timing.h"
 
+#include <memory>
+
 namespace solvenna::bench {
 
-/// The floor that whole frames are compared with: Cairo copying one background and twenty 160-pixel symbols.
-double timeBackgroundAndSymbols();
+struct FloorPictures;
+
+/// The floor that whole frames are compared with: Cairo copying one background and twenty 160-pixel symbols at
+/// 1280x720, rasterised beforehand.
+class Floor {
+public:
+    Floor();
+    ~Floor();
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    void draw();
+    /// Draws so many frames, and adds the time of each to `times`.
+    void time(int frames, std::vector<double>& times);
+
+private:
+    std::unique_ptr<FloorPictures> pictures_;
+};
 
 void benchRenderer(Report& report, double scale);
 

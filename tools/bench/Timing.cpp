@@ -5,12 +5,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace solvenna::bench {
 
 Timing Timing::of(std::vector<double> times) {
     std::ranges::sort(times);
-    return {times.at(times.size() / 2), times.at(times.size() * 99 / 100)};
+    return {times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.back()};
+}
+
+Repeated Repeated::of(std::vector<double> values) {
+    std::ranges::sort(values);
+    return {values.at(values.size() / 2), values.front(), values.back(), static_cast<int>(values.size())};
 }
 
 double threadTime() {
@@ -30,12 +36,27 @@ Timing timeFrames(const std::function<void()>& frame, int count) {
     return Timing::of(std::move(times));
 }
 
+int countOver(const std::vector<double>& times, double limit) {
+    return static_cast<int>(std::ranges::count_if(times, [limit](double time) { return time > limit; }));
+}
+
 void Report::print(std::string_view name, double value, bool isWithinBound) {
     const std::string label(name);
     std::printf("%s %.4g\n", label.c_str(), value);
+    note(name, isWithinBound);
+}
+
+void Report::print(std::string_view name, const Repeated& value, bool isWithinBound) {
+    const std::string label(name);
+    std::printf("%s %.4g (%.4g..%.4g over %d)\n", label.c_str(), value.median, value.lowest, value.highest,
+                value.count);
+    note(name, isWithinBound);
+}
+
+void Report::note(std::string_view name, bool isWithinBound) {
     std::fflush(stdout);
     if (!isWithinBound)
-        std::fprintf(stderr, "%s is out of its bound\n", label.c_str());
+        std::fprintf(stderr, "%s is out of its bound\n", std::string(name).c_str());
     keptBounds_ = keptBounds_ && isWithinBound;
 }
 

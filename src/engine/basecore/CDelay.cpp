@@ -1,6 +1,7 @@
 #include "engine/basecore/CDelay.h"
 
 #include "engine/basecore/CModuleManager.h"
+#include "engine/basecore/Updater.h"
 
 namespace solvenna::engine {
 
@@ -9,11 +10,11 @@ CDelay::CDelay(int id, Seconds time, Callback onComplete)
 
 void CDelay::onAdded() {
     SendUpdaterMessage(REMOVE_ID, id_);
+    // It ends in the step after its last frame.
+    timer_.replace(updater()->clock().after(this, frames_ + 1, [this] { complete(); }));
 }
 
-void CDelay::Update() {
-    if (++counter_ <= frames_)
-        return;
+void CDelay::complete() {
     RemoveSelf();
     if (onComplete_)
         onComplete_();

@@ -1,4 +1,4 @@
-// A one-shot timer that counts its module's steps: `updater().add<CDelay>(HIDE_DELAY, 2s, [this] { hide(); })`.
+// A one-shot timer on its module's step clock: `updater().add<CDelay>(HIDE_DELAY, 2s, [this] { hide(); })`.
 // A new delay replaces a running one of the same id, which then never completes.
 #pragma once
 
@@ -18,14 +18,15 @@ public:
     CDelay(int id, Seconds time, Callback onComplete = {});
 
     void onAdded() override;
-    void Update() override;
     int ProcessMessage(const Envelope& msg) override;
 
 private:
+    void complete();
+
     int id_;
     int frames_;
-    int counter_ = 0;
     Callback onComplete_;
+    Connection timer_;
 };
 
 } // namespace solvenna::engine

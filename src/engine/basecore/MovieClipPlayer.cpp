@@ -3,6 +3,7 @@
 #include "engine/basecore/GameState.h"
 #include "engine/basecore/LiveList.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/StepClock.h"
 #include "platform/core/Strings.h"
 #include "platform/movie/Clip.h"
 
@@ -31,8 +32,19 @@ public:
         return frame_ == NO_FRAME ? step > registeredIn : clip_->currentFrame() == frame_;
     }
 
+    /// Looks at its clip in every step of the registry's clock, until it fires or ends.
+    void watchOn(StepClock& clock, const std::int64_t& step, Owner owner) {
+        watch_ = clock.every(owner, [this, &step, self = Ref<Wait>(*this)] {
+            if (!IsLive())
+                watch_.cancel();
+            else if (isDue(step))
+                runtime().loop().trap([this] { fire(); });
+        });
+    }
+
     void fire() {
         finish();
+        watch_.cancel();
         if (clip_ && at_.stop && frame_ != NO_FRAME)
             clip_->stop();
         if (onComplete_)
@@ -44,16 +56,21 @@ public:
     std::int64_t registeredIn = 0;
 
 private:
+    void onCancel() override { watch_.cancel(); }
+
     Weak<Clip> clip_;
     int frame_;
     Callback onComplete_;
     AtFrame at_;
     bool hadClip_;
+    Connection watch_;
 };
 
 struct Registry {
     bool exists = false;
     std::int64_t step = 0;
+    StepClock clock;
+    /// For finding the waits of a clip.
     LiveList<Wait> waits;
 };
 
@@ -69,6 +86,8 @@ Connection enlist(Owner owner, const Weak<Clip>& clip, int frame, Callback onCom
     const auto wait = make<Wait>(owner, clip, frame, std::move(onComplete), at);
     wait->registeredIn = registry->step;
     registry->waits.append(*wait);
+    if (wait->isActive())
+        wait->watchOn(registry->clock, registry->step, owner);
     return *wait;
 }
 
@@ -109,10 +128,7 @@ void MovieClipPlayer::update() {
     if (!registry)
         return;
     ++registry->step;
-    registry->waits.forEachLive([registry](Wait& wait) {
-        if (wait.isDue(registry->step))
-            runtime().loop().trap([&wait] { wait.fire(); });
-    });
+    registry->clock.advance();
     registry->waits.purge();
 }
 

@@ -1,4 +1,4 @@
-// One-shot callbacks on frames of clips, looked at once in every step of the slot:
+// One-shot callbacks on frames of clips, on a step clock that the slot advances once in every step:
 //
 //     MovieClipPlayer::onLastFrame(this, popup, [this] { close(); });
 //     MovieClipPlayer::onFrameLabel(this, chest, "open", [this] { showPrize(); }, {.stop = false});

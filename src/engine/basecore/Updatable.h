@@ -1,6 +1,7 @@
 // The base of the small things that a module steps once a frame: delays, faders, buttons, reel movers.
 #pragma once
 
+#include "platform/core/Connection.h"
 #include "platform/core/Message.h"
 #include "platform/core/Object.h"
 
@@ -71,6 +72,7 @@ private:
     void stopEnding();
 
     Updater* updater_ = nullptr;
+    Connection stepping_;
     Ref<Ending> ending_;
     bool isLive_ = false;
 };

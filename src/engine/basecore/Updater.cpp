@@ -23,6 +23,7 @@ void Updater::add(const Ref<Updatable>& item) {
     item->updater_ = this;
     item->isLive_ = true;
     item->scope().reopen();
+    item->stepping_.replace(clock_.every(*item, [&item = *item] { item.Update(); }));
     item->onAdded();
 }
 
@@ -40,7 +41,7 @@ void Updater::removeAll() {
 }
 
 void Updater::Update() {
-    items_.forEachLive([](Updatable& item) { item.Update(); });
+    clock_.advance();
     cleanUp();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/basecore/LiveList.h"
 #include "engine/basecore/Updatable.h"
+#include "platform/core/StepClock.h"
 
 namespace solvenna::engine {
 
@@ -35,6 +36,9 @@ public:
 
     /// Steps every live item, those added on the way included.
     void Update();
+    /// What the items run on: each item's step is set on it when the item joins, so that the items run in the order
+    /// of their adding. An item may set its own callbacks on it, which then end with the item.
+    StepClock& clock() { return clock_; }
 
     /// To every live item; the answers are OR-ed.
     int SendUpdaterMessage(const Envelope& msg) { return sendToItems(msg, nullptr); }
@@ -53,6 +57,7 @@ private:
 
     CModule* module_;
     LiveList<Updatable> items_;
+    StepClock clock_;
 };
 
 } // namespace solvenna::engine

@@ -54,6 +54,10 @@ CSoundChannel* CCasinoSounds::PlayInGroup2(int group, std::string_view name, boo
     return sound ? &manager.Play(*sound, {.looped = looped}) : nullptr;
 }
 
+bool CCasinoSounds::PlayInGroup(Owner owner, int group, std::string_view name, bool looped) {
+    return !owner.scope().isClosed() && PlayInGroup(group, name, looped);
+}
+
 Connection CCasinoSounds::playThen(int group, std::string_view name, Owner owner, Callback onEnd) {
     if (CSoundChannel* channel = PlayInGroup2(group, name))
         return channel->AddOnEndFunc(owner, std::move(onEnd));

@@ -41,6 +41,8 @@ public:
         return PlayInGroup2(group, name, looped) != nullptr;
     }
     CSoundChannel* PlayInGroup2(int group, std::string_view name, bool looped = false);
+    /// The same for a sound that `owner` starts: one that has ended starts none. What plays is the group's, as any.
+    bool PlayInGroup(Owner owner, int group, std::string_view name, bool looped = false);
     /// Plays once, with an end callback. When nothing can be played, that runs on the next frame.
     Connection playThen(int group, std::string_view name, Owner owner, Callback onEnd);
 

@@ -5,6 +5,8 @@
 
 #include "platform/core/Signal.h"
 
+#include <concepts>
+
 namespace solvenna {
 
 /// Calling an empty one, or one whose owner's scope has closed, does nothing. Copies compare equal.
@@ -40,6 +42,17 @@ private:
 
     Ref<Slot> slot_;
 };
+
+/// Goes on with the rest of a step for `owner`, unless a call before it has ended that owner: for work that changes
+/// what lies outside the owner, such as values that others read, which a closed scope does not stop by itself.
+///
+///     SendMessageExclude(CREATING_ANIMATION); // a receiver may remove this display
+///     carryOn(this, [this] { dimMusic(); showFirstStep(); });
+template <std::invocable Work>
+void carryOn(Owner owner, Work work) {
+    if (!owner.scope().isClosed())
+        work();
+}
 
 /// For a plain member: `onEnd_ = ownedBy(owner, std::move(onEnd));`
 /// A function that calls `callback` for as long as its owner lasts, and does nothing afterwards or if it is empty.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace solvenna {
 
@@ -35,6 +36,11 @@ public:
             SDL_Quit();
             throw Error("there is no display to open a window on");
         }
+        // Left to itself, the library may show the window's pixels through OpenGL, which uploads and draws the whole
+        // window for every change, however small; without a graphics card that costs a core. X's own surface takes
+        // only the parts that changed. Other drivers may have no surface of their own.
+        if (driver == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_EnableScreenSaver();
     }
     VideoSystem(const VideoSystem&) = delete;
@@ -120,8 +126,10 @@ private:
             copy({0, 0, renderer_.width(), renderer_.height()}, *target, box.origin);
             SDL_UpdateWindowSurface(window_.get());
         } else if (changed) {
-            const SDL_Rect painted = copy(toPixels(renderer_.changedArea()), *target, box.origin);
-            SDL_UpdateWindowSurfaceRects(window_.get(), &painted, 1);
+            std::vector<SDL_Rect> painted;
+            for (const Rect& part : renderer_.changedParts())
+                painted.push_back(copy(toPixels(part), *target, box.origin));
+            SDL_UpdateWindowSurfaceRects(window_.get(), painted.data(), static_cast<int>(painted.size()));
         }
     }
 
@@ -169,9 +177,16 @@ public:
         : loop_(loop), stage_(stage), device_(device), screen_(screen) {}
 
     void poll() {
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        bool anyEvent = false;
+        for (SDL_Event event; SDL_PollEvent(&event) != 0; anyEvent = true)
             loop_.runEvent([&] { handle(event); });
-        stage_.refreshHover();
+        // Under a resting pointer, things move only when the tree changes; switches and listeners that do not show are
+        // caught up with a few times a second. Walking the tree every frame would be most of an idle frame's cost.
+        const std::uint64_t revision = stage_.revision();
+        if (anyEvent || std::exchange(seenRevision_, revision) != revision || ++framesSinceHover_ >= HOVER_FRAMES) {
+            framesSinceHover_ = 0;
+            stage_.refreshHover();
+        }
     }
 
 private:
@@ -235,10 +250,14 @@ private:
         return screen_.letterbox().toStage({static_cast<double>(x), static_cast<double>(y)});
     }
 
+    static constexpr int HOVER_FRAMES = 8;
+
     Loop& loop_;
     Stage& stage_;
     LocalDevice& device_;
     Screen& screen_;
+    std::uint64_t seenRevision_ = 0;
+    int framesSinceHover_ = 0;
 };
 
 Window::Window(const std::string& title, Loop& loop, Stage& stage, LocalDevice& device)

@@ -95,6 +95,7 @@ struct Renderer::State {
     std::uint64_t revision = 0;
     std::uint64_t sharpenAt = 0;
     PixelRect changed;
+    std::vector<PixelRect> changedParts;
     std::uint64_t framesDrawn = 0;
 
     /// Starts afresh when the stage or the screen is not what it was, and says so.
@@ -123,6 +124,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     State& state = *state_;
     render::beginFrame();
     state.changed = {};
+    state.changedParts.clear();
     const bool afresh = state.adopt(stage, scale);
     const std::uint64_t revision = stage.revision();
     const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;
@@ -142,6 +144,7 @@ bool Renderer::render(const Stage& stage, double scale) {
         repaint(state.screen, part, blits, state.background);
         state.changed = state.changed.united(part);
     }
+    state.changedParts = damage.parts();
     state.blits = std::move(blits);
     state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
 
@@ -165,6 +168,13 @@ std::span<const std::uint32_t> Renderer::pixels() const {
 
 Rect Renderer::changedArea() const {
     return state_->changed.toRect();
+}
+
+std::vector<Rect> Renderer::changedParts() const {
+    std::vector<Rect> parts;
+    for (const PixelRect& part : state_->changedParts)
+        parts.push_back(part.toRect());
+    return parts;
 }
 
 Renderer::Statistics Renderer::statistics() const {

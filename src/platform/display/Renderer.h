@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace solvenna {
 
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] std::span<const std::uint32_t> pixels() const;
     /// The whole pixels that the last `render` painted lie within this.
     [[nodiscard]] Rect changedArea() const;
+    /// The same pixels more closely, as a few rectangles of whole pixels; they may overlap.
+    [[nodiscard]] std::vector<Rect> changedParts() const;
     [[nodiscard]] Statistics statistics() const;
 
     /// A screenshot, made from scratch: `Renderer::capture(stage)->encodePng()`.

@@ -259,9 +259,38 @@ void Clip::runEffects(const movie::FrameAction& action) {
     if (action.input)
         setInputEnabled(*action.input);
     if (action.sound)
-        Playback::instance().defer(*this, [&action] { runtime().audio().play(*action.sound); });
+        Playback::instance().defer(*this, [this, &action] { playSound(*action.sound); });
     if (!action.event.empty())
         Playback::instance().defer(*this, [this, &action] { raise(action.event); });
+}
+
+void Clip::playSound(Sound& sound) {
+    std::erase_if(channels_, [](const Weak<SoundChannel>& channel) { return !channel || !channel->isPlaying(); });
+    if (const Ref<SoundChannel> channel = runtime().audio().play(sound, {.transform = {.volume = heardVolume()}}))
+        channels_.emplace_back(channel);
+}
+
+double Clip::heardVolume() const {
+    double volume = soundVolume_;
+    for (const Container* above = parent(); above; above = above->parent())
+        if (const Clip* clip = above->as<Clip>())
+            volume *= clip->soundVolume_;
+    return volume;
+}
+
+void Clip::setSoundVolume(double volume) {
+    soundVolume_ = std::clamp(volume, 0.0, 1.0);
+    applySoundVolume();
+}
+
+void Clip::applySoundVolume() {
+    const double volume = heardVolume();
+    for (const Weak<SoundChannel>& channel : channels_)
+        if (channel && channel->isPlaying())
+            channel->setVolume(volume);
+    for (int index = 0; index < numChildren(); ++index)
+        if (Clip* inner = childAt(index).as<Clip>())
+            inner->applySoundVolume();
 }
 
 // Children

@@ -20,6 +20,9 @@
 
 namespace solvenna {
 
+class Sound;
+class SoundChannel;
+
 namespace movie {
 class Playback;
 struct FrameAction;
@@ -104,6 +107,12 @@ public:
     /// Ends the run, watches and frame actions that `owner` has on this clip.
     void cancelCallbacks(Owner owner);
 
+    // The sounds that the timeline of this clip, or of a clip inside it, plays have this volume times that of every
+    // clip around it, from 0 to 1. A change reaches the sounds that are playing too.
+
+    double soundVolume() const { return soundVolume_; }
+    void setSoundVolume(double volume);
+
 protected:
     void childRemoved(DisplayObject& child) override;
     void childMoved(DisplayObject& child) override;
@@ -126,6 +135,9 @@ private:
     void arrive(int frame, bool byPlaying = false);
     int runActions();
     void runEffects(const movie::FrameAction& action);
+    void playSound(Sound& sound);
+    double heardVolume() const;
+    void applySoundVolume();
 
     void showLayer(std::size_t layer);
     void enter(std::size_t layer);
@@ -148,6 +160,9 @@ private:
     /// Its place among the clips that advance, or -1.
     int playbackIndex_ = -1;
     bool playing_ = false;
+    double soundVolume_ = 1;
+    /// What its timeline has started, for a later change of volume.
+    std::vector<Weak<SoundChannel>> channels_;
 };
 
 /// For a wait on art that does not exist: logs what is missing and calls back on the next frame, so play goes on.

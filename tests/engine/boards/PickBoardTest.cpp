@@ -1,5 +1,7 @@
 // The five pick boards in the real slot: what they all do, what each of the two families does, and their own ways.
+#include "engine/games/slotgame/bonus/base/BonusGameHolder.h"
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
@@ -267,6 +269,27 @@ TEST_F(BoardTest, OrvendelWithoutItsPopupBeginsByItself) {
     trigger(ORVENDEL_WITHOUT_POPUP);
     pick(0, R"({"finished": 1, "items": {"id1": {"type": 8}}})");
     waitForFreeSpins();
+}
+
+TEST_F(BoardTest, RenquishGivesTheHudViewBackHoweverItEnds) {
+    const auto heard = [this] { return spy().count(SlotHudMessages::VISIBLE); };
+    open(RENQUISH);
+    int before = heard();
+    pick(0, R"({"finished": 1, "items": {"id1": {"type": 1, "value": 5}}})", 5);
+    waitFor([this] { return canTap("btnCollect"); }, "the outro", 10s);
+    tap("btnCollect");
+    waitForExit();
+    EXPECT_EQ(heard(), before + 1) << "after the collect";
+
+    scriptSpin({.bonusId = RENQUISH.bonusId});
+    answerData(R"({"countStep": 2})");
+    enterBonus();
+    waitForBoard();
+    before = heard();
+    send(BonusGameHolder::DESTROY);
+    runFor(0.5s);
+    EXPECT_EQ(findBonusGame(), nullptr);
+    EXPECT_EQ(heard(), before + 1) << "when the lobby closes it";
 }
 
 TEST_F(BoardTest, ArtWithoutABoardIsReportedToTheLobby) {

@@ -55,14 +55,17 @@ TEST_F(BonusHelpersTest, ACountRunsEvenlyUntilItIsReplaced) {
 }
 
 TEST_F(BonusHelpersTest, ADelayedCallComesOnceTheDelayHasBeenExceeded) {
-    int calls = 0;
-    spy().updater().add<CRunInTime>(2s, [&] { ++calls; });
-    runFrames(CModuleManager::framesIn(2s));
-    EXPECT_EQ(calls, 0);
-    runFrames(1);
-    EXPECT_EQ(calls, 1);
-    runFrames(100);
-    EXPECT_EQ(calls, 1);
+    // At 30 steps a second: the first step by which more than the delay has passed, a tenth's rounding included.
+    for (const auto& [delay, step] : {std::pair{2.0s, 61}, {0.0s, 1}, {0.1s, 4}, {0.51s, 16}}) {
+        int calls = 0;
+        spy().updater().add<CRunInTime>(delay, [&] { ++calls; });
+        runFrames(step - 1);
+        EXPECT_EQ(calls, 0) << delay.count();
+        runFrames(1);
+        EXPECT_EQ(calls, 1) << delay.count();
+        runFrames(100);
+        EXPECT_EQ(calls, 1) << delay.count();
+    }
 }
 
 } // namespace

@@ -1,12 +1,8 @@
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/cascade/CascadeSets.h"
-#include "engine/games/slotgame/features/cascade/TuvessleMultiplierFeature.h"
 #include "engine/games/slotgame/features/cascade/VelquistFeature.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
-#include "probe/StageQuery.h"
 #include "support/engine/FeatureTest.h"
 
 namespace solvenna::test {
@@ -34,24 +30,6 @@ TEST(CascadeSets, CountTheWinningBoardsOfASpinUpToTheirMost) {
     EXPECT_EQ(sets.ofChain({}), 0);
     EXPECT_EQ(sets.ofChain(std::vector<CascadeStep>(2)), 2);
     EXPECT_EQ(sets.ofChain(std::vector<CascadeStep>(7)), 3);
-}
-
-TEST(TuvessleMultiplierMarks, GoOnTheLastCellOfTheLeadingRunOrElseOnTheLastWinningCell) {
-    const struct {
-        std::vector<int> rows;
-        std::optional<int> cell;
-    } CASES[] = {
-        {{2, 1, 3, 0, 0}, 2 * 3 + 2},
-        {{1, 1, 1, 1, 1}, 4 * 3},
-        {{2, 2, 0, 3, 3}, 1 * 3 + 1},
-        // A scatter-like win that leaves reel 0 out.
-        {{0, 2, 3, 0, 0}, 2 * 3 + 2},
-        {{0, 0, 0, 0, 1}, 4 * 3},
-        {{0, 0, 0, 0, 0}, std::nullopt},
-        {{}, std::nullopt},
-    };
-    for (const auto& [rows, cell] : CASES)
-        EXPECT_EQ(TuvessleMultiplierFeature::markedCell(lineWin(rows), 3), cell) << testing::PrintToString(rows);
 }
 
 class CascadeTest : public FeatureTest {
@@ -188,29 +166,6 @@ TEST_F(CascadeTest, AtTheStartOfFreeSpinsTheChainsCountIsHandedOverUnlessTheyAre
         EXPECT_EQ(Mode::state().FreeSpinsFromBonus, handedOver.has_value()) << what;
         EXPECT_EQ(Mode::state().FreeSpinNumber, handedOver.value_or(0)) << what;
     }
-}
-
-TEST_F(CascadeTest, TheSecondSetIsMarkedTimesTwoAndLaterOnesTimesThree) {
-    start(CASCADES);
-    const Ref<CModule> marks = FeatureClasses::instance().create("TuvessleMultiplierFeature", slot().featureContext());
-    slot().Add(marks);
-    const auto shown = [this](std::string_view name) { return sim::findVisible(sim().stage(), name).size(); };
-    const auto showSet = [&] {
-        marks->ProcessMessage(MessagesVO::SHOW_WIN_LINES);
-        marks->ProcessMessage(CWinAnimationMessages::END_ANIMATION);
-    };
-    slotServer().SetWinPosition({lineWin({2, 1, 3, 0, 0}), lineWin({1, 2, 3, 0, 0}), lineWin({1, 1, 1, 1, 0})});
-    showSet();
-    EXPECT_EQ(shown("mcX2") + shown("mcX3"), 0U) << "the first set";
-    showSet();
-    EXPECT_EQ(shown("mcX2"), 2U) << "two lines end on one cell";
-    showSet();
-    EXPECT_EQ(shown("mcX3"), 2U);
-    runFor(1s);
-    EXPECT_EQ(shown("mcX2") + shown("mcX3"), 0U) << "a mark leaves at its last frame";
-    marks->ProcessMessage(MessagesVO::START_SLOTS);
-    marks->ProcessMessage(MessagesVO::SHOW_WIN_LINES);
-    EXPECT_EQ(shown("mcX2") + shown("mcX3"), 0U) << "a new spin";
 }
 
 } // namespace

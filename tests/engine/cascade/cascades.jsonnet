@@ -1,4 +1,4 @@
-// Ombresk, which cascades, with free spins under bonus id 2, the set meter, the set sounds and the multiplier marks:
+// Ombresk, which cascades, with free spins under bonus id 2, the set meter and the set sounds:
 // "test/cascades/config".
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
@@ -10,7 +10,6 @@ local meter = {
   stop: true,
   children: [square(null, 200), { name: 'mc_flash', frames: 6, stop: 1, children: [square(null, 40)] }],
 };
-local mark = { frames: 15, children: [square(null, 30)] };
 
 local original = import 'games/161/game.libsonnet';
 slot.variant(original, 'cascades', {
@@ -18,9 +17,6 @@ slot.variant(original, 'cascades', {
   assets+: {
     VelquistFeature: meter,
     FreeRotationResults: original.assets.GiftRotationResults,
-    mcX2: mark,
-    mcX3: mark,
   },
-  counts+: { mcX2: 6, mcX3: 6 },
   sounds+: { ['FreeSpinWin' + sets]: kit.sound.click() for sets in std.range(1, 11) },
 })

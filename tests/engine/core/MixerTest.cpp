@@ -36,6 +36,14 @@ TEST_F(MixerTest, TheFirstRegistrationWinsAndANameIsMappedOnce) {
     EXPECT_THAT(playingSounds(), ElementsAre("Bg", "Spin"));
 }
 
+TEST_F(MixerTest, AnOwnerThatHasEndedStartsNoSoundAndLeavesWhatPlays) {
+    Scope display;
+    EXPECT_TRUE(sounds().PlayInGroup(display, GROUP_WIN, "Spin"));
+    display.close();
+    EXPECT_FALSE(sounds().PlayInGroup(display, GROUP_WIN, "Bg"));
+    EXPECT_THAT(playingSounds(), ElementsAre("Spin"));
+}
+
 TEST_F(MixerTest, TheLobbysTwoSwitchesAlsoHoldForLaterGroups) {
     manager().Add<CGlobalModule>();
     manager().SendMessage(MessagesVO::FROM_CLIENT_SOUNDS_BG_MUTE);

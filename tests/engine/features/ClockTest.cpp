@@ -1,5 +1,7 @@
 #include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/controller/CSlotController.h"
+#include "engine/games/slotgame/features/clock/ClockFeature.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 
 namespace solvenna::test {
@@ -81,6 +83,22 @@ TEST_F(Clock, PlaysTwelveFreeSpinsWhenFull) {
     EXPECT_EQ(face(), "minutes_plus_0");
     EXPECT_EQ(stepsSent().size(), 12U);
     expectSettled();
+}
+
+TEST_F(Clock, RemovedByTheBonusItStartsLeavesTheSpinAsItWas) {
+    start(GAME);
+    ClockFeature* clock = findModule<ClockFeature>();
+    ASSERT_NE(clock, nullptr);
+    spy().onMessage = [clock](const Envelope& msg) {
+        if (msg.is(CSlotController::START_BONUS))
+            clock->RemoveSelf();
+        return 0;
+    };
+    fill();
+    runFor(1s);
+    // The spin's word of a full clock stands, and the reels keep their own symbols.
+    EXPECT_EQ(slotServer().GetFeatureData()["minutes"].integer(), 60);
+    EXPECT_EQ(shownSymbols()[3], 4);
 }
 
 TEST_F(Clock, OnTheDesktopInterruptsAutoSpinsAndShowsItsRunItself) {

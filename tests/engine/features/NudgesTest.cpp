@@ -131,6 +131,19 @@ TEST_F(BonusNudge, StartsAtOnceWithoutAWinAndCanBeLeft) {
     leave();
 }
 
+TEST_F(BonusNudge, GoesWithoutItsMaskButNotWithoutItsEffect) {
+    removeAsset("AnimationNudgeMask");
+    land({3, 2, 1, 0, 0});
+    EXPECT_TRUE(isVisible("AnimationNudgeUp"));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    leave();
+
+    removeAsset("AnimationNudgeUp");
+    land({3, 2, 1, 0, 0});
+    runFor(0.5s);
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("AnimationNudgeUp")));
+}
+
 TEST_F(BonusNudge, LeavesASpinAloneWhenABonusReelHasNoGroup) {
     land({3, 0, 1, 0, 2});
     EXPECT_EQ(slotServer().GetBonusPosition().at(0).Positions, (std::vector{3, 0, 1, 0, 2}));

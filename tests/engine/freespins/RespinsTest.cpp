@@ -155,6 +155,21 @@ TEST_F(RespinsTest, FixedRespinsHoldFullReelsAndWaitForEachWin) {
     EXPECT_FALSE(isVisible("RespinInfo"));
 }
 
+TEST_F(RespinsTest, AFeatureRemovedByAReceiverOfItsSpinStartSendsNoStep) {
+    start(TOBBRICK);
+    RespinFeature* feature = findModule<RespinFeature>();
+    ASSERT_NE(feature, nullptr);
+    spy().onMessage = [feature](const Envelope& msg) {
+        if (const auto* reels = msg.as(MessagesVO::START_SLOTS); reels && reels->has_value())
+            feature->RemoveSelf();
+        return 0;
+    };
+    scriptSpin({.win = 30, .bonusId = FIXED_RESPINS, .bonusRows = {0, 1, 0, 0, 0}, .granted = 3});
+    spin();
+    runFor(3s);
+    EXPECT_THAT(stepsSent(), testing::IsEmpty());
+}
+
 TEST_F(RespinsTest, TheHeaderVariantPaysWhatTheRespinsWonOnCollect) {
     start(STAGED);
     scriptRun(150, {0, 750, 0});

@@ -7,6 +7,7 @@
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/controller/SlotHudController.h"
 #include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/FeatureTable.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/view/SlotHudView.h"
 #include "engine/games/slotgame/view_controller/CHeader.h"
@@ -254,11 +255,16 @@ TEST_F(SlotStart, AClassThatIsNotBuiltIsNamedInTheError) {
                 ThrowsMessage<Error>(HasSubstr("NoSuchFeature")));
 
     // Art that switches on a feature that this build lacks stops the start, rather than playing without it.
-    addAsset("CollectHobrenthFeature");
+    const auto rows = featureRows();
+    const auto lacking = std::ranges::find_if(
+        rows, [](const FeatureRow& row) { return !FeatureClasses::instance().has(row.className); });
+    if (lacking == rows.end())
+        GTEST_SKIP() << "every feature of the table is built";
+    addAsset(std::string(lacking->resource()));
     launch(OSTRIVAL);
     runFor(5s);
     EXPECT_THAT(eventsOf("ERROR"),
-                ElementsAre(AllOf(StartsWith("Start game error"), HasSubstr("CollectHobrenthFeature"))));
+                ElementsAre(AllOf(StartsWith("Start game error"), HasSubstr(std::string(lacking->className)))));
     EXPECT_LT(progress(), 1);
 }
 

@@ -127,6 +127,23 @@ TEST_F(SimpleDisplay, ShadesTheReelsAndStandsAStillOnTheHighlightOfASymbolWithou
     EXPECT_EQ(slot().reelsView().numChildren(), children);
 }
 
+TEST_F(SimpleDisplay, ADisplayEndedByTheFirstReceiverOfItsStartLeavesTheReelsAndTheMusicAlone) {
+    landQuietly();
+    const int children = slot().reelsView().numChildren();
+    const double music = volumeOf(CSoundsList::GROUP_MAIN_BG);
+    shared().Game->animationBackground.emplace();
+    spy().onMessage = [this](const Envelope& msg) {
+        if (msg.is(MessagesVO::CREATING_ANIMATION))
+            display().RemoveSelf();
+        return 0;
+    };
+    release();
+    runFor(1s);
+    EXPECT_EQ(slot().reelsView().numChildren(), children);
+    EXPECT_DOUBLE_EQ(volumeOf(CSoundsList::GROUP_MAIN_BG), music);
+    EXPECT_THAT(coveredCells(), IsEmpty());
+}
+
 TEST_F(SimpleDisplay, ResumesTheFreeSpinsItselfWhenMoreWereCollectedMeanwhile) {
     landQuietly();
     shared().isFeatureActive = true;

@@ -144,6 +144,19 @@ TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
         boxes.emplace_back(addBox(i < 4 ? stage() : anyBox(), i % 2 ? "named" : "", {below(50), below(30), 30, 25},
                                   Color::rgb(static_cast<std::uint32_t>(random()))));
 
+    // What a window shows, which takes only the changed parts of each frame.
+    std::vector<std::uint32_t> shown;
+    const auto takeChangedParts = [&] {
+        if (shown.size() != renderer.pixels().size())
+            shown.assign(renderer.pixels().size(), 0);
+        for (const Rect& part : renderer.changedParts())
+            for (auto y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y)
+                for (auto x = static_cast<int>(part.x); x < static_cast<int>(part.right()); ++x) {
+                    const auto i = static_cast<std::size_t>(y * renderer.width() + x);
+                    shown.at(i) = renderer.pixels()[i];
+                }
+    };
+
     for (int step = 0; step < 200; ++step) {
         Container& box = anyBox();
         Container& other = anyBox();
@@ -159,7 +172,9 @@ TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
                                                      Color::rgb(static_cast<std::uint32_t>(random())));
         }
         renderer.render(stage(), SCALE);
+        takeChangedParts();
         ASSERT_EQ(differenceFromScratch(SCALE), 0) << "after step " << step;
+        ASSERT_TRUE(std::ranges::equal(shown, renderer.pixels())) << "after step " << step;
     }
 }
 

@@ -92,6 +92,25 @@ TEST_F(MovieTest, AnInstanceOutlivesItsMovieAndStillPlaysItsSounds) {
     EXPECT_EQ(sim().audio().channels().size(), 1U);
 }
 
+TEST_F(MovieTest, TheSoundsOfATimelineTakeTheVolumeOfTheirClipsAlsoWhilePlaying) {
+    const std::string sounds = R"(, "sounds": {"ding": ")" + encodeBase64(test::silentMp3(2s)) + "\"}}";
+    const auto outer = Movie::parse(R"({"root": {"frames": 4, "children": [{"name": "inner", "frames": 3,
+        "actions": [{"frame": 2, "sound": "ding", "stop": true}]}]})" +
+                                    sounds)
+                           ->instantiate();
+    Clip& inner = outer->child<Clip>("inner");
+    outer->setSoundVolume(0.5);
+    inner.setSoundVolume(0.5);
+    runFrames(3);
+    ASSERT_EQ(sim().audio().channels().size(), 1U);
+    const SoundChannel& channel = *sim().audio().channels().front();
+    EXPECT_EQ(channel.volume(), 0.25);
+    outer->setSoundVolume(0);
+    EXPECT_EQ(channel.volume(), 0);
+    outer->setSoundVolume(1);
+    EXPECT_EQ(channel.volume(), 0.5);
+}
+
 TEST_F(MovieTest, NamesThePlaceAndCauseOfAFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"root": [{"circle": 4)", "JSON"},

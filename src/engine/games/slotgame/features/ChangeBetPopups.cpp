@@ -3,6 +3,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view/SlotHudView.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr std::string_view BTN_OK = "btnOK";
 constexpr std::string_view BTN_YES = "btnYes";
 constexpr std::string_view BTN_NO = "btnNo";
+// A pop-up without its buttons closes by itself.
+constexpr std::string_view OPTIONAL_ART[] = {BTN_OK, BTN_YES, BTN_NO};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 } // namespace
 
@@ -27,7 +31,7 @@ void BetPopup::showPopup(std::string_view className) {
 }
 
 void BetPopup::onButton(std::string_view name, Callback onClick) {
-    if (DisplayObject* button = popup_->find(name))
+    if (DisplayObject* button = ART.find(*popup_, name))
         clicks_.push_back(button->onClick(this, std::move(onClick)));
 }
 

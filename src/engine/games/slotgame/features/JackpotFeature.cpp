@@ -117,6 +117,7 @@ void JackpotFeature::showJackpot() {
     const std::optional<std::size_t> won = getJackpotId();
     if (!won || _popUp || std::exchange(announced_, true))
         return;
+    // Of its art only the pop-up may be missing: the jackpot is then paid without it.
     _popUp = findAsset(concat(PREFIX_POP_UP_CLASS, *won + 1));
     sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, CSoundsList::GAME_JACKPOT);
     if (!_popUp) {
@@ -133,8 +134,11 @@ void JackpotFeature::onShowWin(std::size_t jackpot) {
     if (jackpot < _jackpotsBtf.size())
         _jackpotsBtf[jackpot]->collect();
     const std::vector<double>& values = serverInterface().jackpotsValue();
-    _winAnimation = addWinText<SimpleWinText>(updater(), _popUp.get(), POP_UP_JACKPOT_TEXT, POP_UP_COUNT_FRAMES);
-    if (_winAnimation && jackpot < values.size())
+    const auto text = make<SimpleWinText>(make<BitmapTextField>(_popUp->child<TextField>(POP_UP_JACKPOT_TEXT)),
+                                          IWinText::FULL_TYPE, POP_UP_COUNT_FRAMES);
+    updater().add(text);
+    _winAnimation = text;
+    if (jackpot < values.size())
         _winAnimation->update(values[jackpot]);
 }
 
@@ -142,9 +146,7 @@ void JackpotFeature::onOpenedPopUp() {
     for (const Ref<DisplayObject>& child : _popUp->children())
         if (child->name().starts_with(PREFIX_MOUSE_DISABLE))
             child->setInputEnabled(false);
-    DisplayObject* button = _popUp->find(POP_UP_COLLECT_BTN);
-    const auto collect = [this] { onCollect(); };
-    collectClick_ = button ? button->onClick(this, collect) : skipWait("the jackpot's button", this, collect);
+    collectClick_ = _popUp->child(POP_UP_COLLECT_BTN).onClick(this, [this] { onCollect(); });
 }
 
 void JackpotFeature::onCollect() {

@@ -16,9 +16,9 @@ constexpr Seconds MOVE_TIME = 1s;
 } // namespace
 
 void MultiplyFeature::init() {
-    _multipleFeature = findAsset(FEATURE_CLASS_NAME);
-    if (_multipleFeature)
-        addChild(_multipleFeature).gotoAndStop(1);
+    // The slot makes the feature for its clip.
+    _multipleFeature = asset(FEATURE_CLASS_NAME);
+    addChild(_multipleFeature).gotoAndStop(1);
     PanelFeature::init();
 }
 
@@ -31,8 +31,7 @@ int MultiplyFeature::ProcessMessage(const Envelope& msg) {
 }
 
 void MultiplyFeature::updateFeature(int count) {
-    if (_multipleFeature)
-        tween(this, _multipleFeature, MOVE_TIME).frame(concat("x", std::clamp(count, 1, MAX_COUNT) + 1));
+    tween(this, _multipleFeature, MOVE_TIME).frame(concat("x", std::clamp(count, 1, MAX_COUNT) + 1));
 }
 
 } // namespace solvenna::engine

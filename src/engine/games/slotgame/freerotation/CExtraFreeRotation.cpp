@@ -26,6 +26,7 @@
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/shared/StartupParams.h"
+#include "platform/core/OwnedCallback.h"
 
 #include <algorithm>
 
@@ -344,9 +345,11 @@ void CExtraFreeRotation::StartSlots() {
     awaitsReply_ = true;
     if (!Started)
         startFirstSpin();
-    if (!IsLive())
-        return;
+    // The first spin's messages may have ended the run, and the counters are the game's.
+    carryOn(this, [this] { sendSpin(); });
+}
 
+void CExtraFreeRotation::sendSpin() {
     ++state().Count;
     SentRequest();
     if (SendMessageExclude(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE) == 0)

@@ -47,6 +47,7 @@ private:
     bool checkForTheEnd();
     void StartSlots();
     void startFirstSpin();
+    void sendSpin();
     void SentRequest();
     void InitXML(const Value& received);
     void applyRestoredCounters(const Value& restore);

@@ -373,6 +373,9 @@ UrlVariables CSlotGameServerInterface::bonusParams(const std::string& bonusKey, 
 
 void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner,
                                                 ReplyHandler onLoaded) {
+    // A step asked for by a part that has gone would still reach the server and use the step up.
+    if (owner.scope().isClosed())
+        return;
     const UrlVariables params = bonusParams(bonusKey, step, options);
     recordRequest(game().Params.BonusURL, params);
     send(game().Params.BonusURL, params, [this, deliver = ownedBy(owner, std::move(onLoaded))](const Value& reply) {

@@ -20,7 +20,8 @@ public:
     /// Fetches the feature string again.
     void sendInitRequest(Owner owner, Callback onEnd);
     void sendClearFeatureRequest(Owner owner, Callback onEnd);
-    /// Hands the reply to the caller unread, unless the spin in it does not fill the reels.
+    /// Hands the reply to the caller unread, unless the spin in it does not fill the reels. Sends nothing for an owner
+    /// that has closed.
     void sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner, ReplyHandler onLoaded);
     /// Goes over a connection of its own, so that it cannot displace a spin. The reply is only checked for errors.
     void selectRow(int row);

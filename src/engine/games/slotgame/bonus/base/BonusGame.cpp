@@ -1,4 +1,5 @@
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
+#include "engine/core/components/OutsideArt.h"
 
 #include "engine/basecore/loader/SoundLoader.h"
 #include "engine/core/CCasinoShared.h"
@@ -118,27 +119,6 @@ BitmapTextField& BonusGame::bitmapText(const Container& holder, std::string_view
             return *text;
     return addPart<BitmapTextField>(field, autoSize);
 }
-
-namespace {
-
-/// Art that a game has put into the slot's containers, and takes out when it ends. A game that has ended puts none.
-class OutsideArt final : public Registration {
-public:
-    OutsideArt(Owner game, Container& layer, DisplayObject& art) : Registration(game), art_(art) {
-        if (isActive())
-            layer.addChild(art);
-    }
-
-private:
-    void onCancel() override {
-        if (art_)
-            art_->removeFromParent();
-    }
-
-    Weak<DisplayObject> art_;
-};
-
-} // namespace
 
 void BonusGame::addOutside(Container& layer, DisplayObject& art) {
     outsiders_.emplace_back(make<OutsideArt>(this, layer, art));

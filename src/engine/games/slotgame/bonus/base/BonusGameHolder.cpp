@@ -28,6 +28,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
 #include "platform/movie/Movie.h"
 
@@ -170,14 +171,15 @@ void BonusGameHolder::start() {
         SendMessageToAll(SlotStatsMessages::COLLECT_WININGS);
     SendMessageExclude(CSlotReelsController::REMOVE_STOP_SYMBOLS);
     // A receiver may have ended the host, and the game's own start-up is game code, which no message stops.
-    if (!IsLive())
-        return;
+    carryOn(this, [this, scene] { makeGame(*scene); });
+}
 
-    scene->on(EventKind::AddedToStage, this, [this, &shown = *scene] {
+void BonusGameHolder::makeGame(Clip& scene) {
+    scene.on(EventKind::AddedToStage, this, [this, &shown = scene] {
         shown.off(this);
         onSceneShown();
     });
-    game_ = BONUS_CLASSES().create(record_->ClassName, *scene);
+    game_ = BONUS_CLASSES().create(record_->ClassName, scene);
     addChild(game_).init(*this, restoreDocument());
 }
 

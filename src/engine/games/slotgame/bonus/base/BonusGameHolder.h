@@ -10,8 +10,9 @@
 #include <map>
 
 namespace solvenna {
+class Clip;
 class Movie;
-}
+} // namespace solvenna
 
 namespace solvenna::engine {
 
@@ -53,6 +54,7 @@ private:
     void waitForMovie();
     void download();
     void start();
+    void makeGame(Clip& scene);
     void onSceneShown();
     void showBonusHud();
 

@@ -138,8 +138,8 @@ bool BonusGameHolder::SoundSetGroupVolume(int group, double volume, bool isCeili
 }
 
 bool BonusGameHolder::SoundPlayBase(std::string_view name) {
-    // The slot's own list outlives the host, and a sound has no owner to stop it.
-    return IsLive() && sounds().PlayInGroup(CSoundsList::GROUP_BONUS_GAME, name);
+    // The slot's own list outlives the host: a host that has ended starts nothing in it.
+    return sounds().PlayInGroup(this, CSoundsList::GROUP_BONUS_GAME, name);
 }
 
 bool BonusGameHolder::SoundAbsPlay(std::string_view name) {

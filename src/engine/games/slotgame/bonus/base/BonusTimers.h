@@ -1,4 +1,5 @@
-// The two items in which the bonus host keeps a game's calls of every step and its delayed calls.
+// The two items in which the bonus host keeps a game's calls of every step and its delayed calls, on the host's step
+// clock.
 #pragma once
 
 #include "engine/basecore/Updatable.h"
@@ -25,12 +26,14 @@ public:
     /// Calls back in the first step by which more than the delay has passed.
     CRunInTime(Seconds delay, Callback callback);
 
-    void Update() override;
+    void onAdded() override;
 
 private:
+    void run();
+
     Seconds delay_;
     Callback callback_;
-    int steps_ = 0;
+    Connection timer_;
 };
 
 } // namespace solvenna::engine

@@ -1,4 +1,5 @@
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
+#include "platform/core/OwnedCallback.h"
 
 #include "engine/core/CCasinoSounds.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
@@ -31,18 +32,21 @@ void CCollectFeaturePopupHandler::enableMouse(bool enabled) {
 }
 
 void CCollectFeaturePopupHandler::addWinPopup(bool isVisible, bool useAlternative) {
-    // A feature that is gone would still play the fanfare, and start a pop-up that was never added.
-    if (!IsLive() || std::exchange(_isWinPopup, true))
-        return;
-    const auto popup = make<CCollectedPopup>(useAlternative);
-    _popup = popup;
-    popup->setVisible(isVisible);
-    Add(popup);
-    if (isVisible)
-        popup->startPlay();
-    SendMessageExclude(CWinAnimationMessages::DESTROY);
-    SendMessageExclude(CLinesMessages::HIDE_LINES);
-    sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, CSoundsList::WILD_REEL_COLLECTED);
+    // Each step is the feature's own, so that one which has gone, before the call or within it, makes no pop-up,
+    // starts none and plays no fanfare.
+    carryOn(this, [&] {
+        if (std::exchange(_isWinPopup, true))
+            return;
+        const auto popup = make<CCollectedPopup>(useAlternative);
+        _popup = popup;
+        popup->setVisible(isVisible);
+        Add(popup);
+        if (isVisible)
+            carryOn(this, [&] { popup->startPlay(); });
+        SendMessageExclude(CWinAnimationMessages::DESTROY);
+        SendMessageExclude(CLinesMessages::HIDE_LINES);
+        carryOn(this, [] { sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, CSoundsList::WILD_REEL_COLLECTED); });
+    });
 }
 
 void CCollectFeaturePopupHandler::showPopup(bool useAlternative) {

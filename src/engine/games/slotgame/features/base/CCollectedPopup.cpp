@@ -5,6 +5,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
@@ -12,9 +13,18 @@
 
 namespace solvenna::engine {
 
+namespace {
+
+// Without its art the pop-up confirms by itself; without a button it is confirmed by a tap on the reels.
+constexpr std::string_view OPTIONAL_ART[] = {"popupCollect", "popupCollectAlt", "featureCollect", "featureCollectDis",
+                                             "btnStartOnCollectedPopup"};
+constexpr OptionalArt ART{OPTIONAL_ART};
+
+} // namespace
+
 void CCollectedPopup::init() {
-    Clip* art = findAsset(artName());
-    clip_ = addChild(art ? Ref<Clip>(art) : make<Clip>());
+    const Ref<Clip> art = ART.asset(artName());
+    clip_ = addChild(art ? art : make<Clip>());
     clip_->setVisible(true);
     // A phone reuses the clip, whose last user may have switched it off.
     clip_->setInputEnabled(true);
@@ -24,10 +34,10 @@ void CCollectedPopup::init() {
 }
 
 void CCollectedPopup::addButtons() {
-    if (DisplayObject* collect = clip_->find("featureCollect"))
-        updater().add<CEnDisButton>(BUTTON_COLLECT, collect, clip_->find("featureCollectDis"),
+    if (DisplayObject* collect = ART.find(*clip_, "featureCollect"))
+        updater().add<CEnDisButton>(BUTTON_COLLECT, collect, ART.find(*clip_, "featureCollectDis"),
                                     [this](int) { confirm(); });
-    if (DisplayObject* start = clip_->find("btnStartOnCollectedPopup")) {
+    if (DisplayObject* start = ART.find(*clip_, "btnStartOnCollectedPopup")) {
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
         start->onClick(this,
                        [this] { SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_FREESPIN); });

@@ -20,6 +20,11 @@ void stopAt(Clip* clip, int frame) {
         clip->gotoAndStop(frame);
 }
 
+void addMask(Container& layer, Clip* mask) {
+    if (mask)
+        layer.setMask(layer.addChild(*mask));
+}
+
 void setText(BitmapTextField* text, std::string value) {
     if (text)
         text->setText(std::move(value));

@@ -46,6 +46,8 @@ struct OptionalArt {
 void setShown(DisplayObject* part, bool shown);
 void setShown(BitmapTextField* text, bool shown);
 void stopAt(Clip* clip, int frame);
+/// Adds the clip to the layer as the layer's mask.
+void addMask(Container& layer, Clip* mask);
 void setText(BitmapTextField* text, std::string value);
 void setWin(IWinText* text, double value);
 void updateWin(IWinText* text, double value);

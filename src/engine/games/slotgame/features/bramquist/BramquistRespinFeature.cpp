@@ -12,6 +12,7 @@
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/features/base/RespinsRestorePopup.h"
 #include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/features/base/SymbolReveal.h"
@@ -35,6 +36,10 @@ using FreeSpins = CExtraFreeRotationMessages;
 using Pause = CCollectFeaturePopupHandlerMessages;
 using Sticky = StickyWildSymbol;
 
+constexpr std::string_view RESPINS_FRAME = "RespinsFrame";
+// Without the frame the series runs as usual.
+constexpr std::string_view OPTIONAL_ART[] = {RESPINS_FRAME};
+constexpr OptionalArt ART{OPTIONAL_ART};
 constexpr const char* SOUND_STOP = "soundBramquistStop";
 constexpr const char* SOUND_WIN = "soundBramquistWin";
 constexpr const char* SOUND_RESPINS_BG = "soundRespinsBg";
@@ -226,7 +231,7 @@ void BramquistRespinFeature::takeOverSlot(bool withBackground) {
 void BramquistRespinFeature::addFrame() {
     if (frame_)
         return;
-    frame_ = findAsset("RespinsFrame");
+    frame_ = ART.asset(RESPINS_FRAME);
     if (!frame_)
         return;
     stickyLayer_->addChildAt(frame_, 0).gotoAndPlay(1);

@@ -2,8 +2,17 @@
 
 #include "engine/Tweens.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 
 namespace solvenna::engine {
+namespace {
+
+constexpr std::string_view BACKGROUND = "mcFeatureBackground";
+// Without it nothing is shown, and the series or the free spins run as usual.
+constexpr std::string_view OPTIONAL_ART[] = {BACKGROUND};
+constexpr OptionalArt ART{OPTIONAL_ART};
+
+} // namespace
 
 FeatureBackground::FeatureBackground(Container& reelsView) {
     layer_->setInputEnabled(false);
@@ -17,7 +26,7 @@ bool FeatureBackground::isShown() const {
 
 void FeatureBackground::show() {
     if (!clip_)
-        clip_ = findAsset("mcFeatureBackground");
+        clip_ = ART.asset(BACKGROUND);
     if (!clip_)
         return;
     leaving_ = false;

@@ -1,16 +1,12 @@
-// The features of cascading games, which count and mark the winning sets of a spin.
+// The features of cascading games, which count the winning sets of a spin.
 #include "engine/games/slotgame/features/FeatureClasses.h"
-#include "engine/games/slotgame/features/cascade/TuvessleMultiplierFeature.h"
 #include "engine/games/slotgame/features/cascade/VelquistFeature.h"
 
 namespace solvenna::engine {
 
 namespace {
 
-const FeatureClasses::Family cascades([](FeatureClasses& classes) {
-    classes.add<TuvessleMultiplierFeature>("TuvessleMultiplierFeature");
-    classes.add<VelquistFeature>("VelquistFeature");
-});
+const FeatureClasses::Family cascades([](FeatureClasses& classes) { classes.add<VelquistFeature>("VelquistFeature"); });
 
 } // namespace
 

@@ -24,6 +24,7 @@
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
 
 #include <algorithm>
@@ -243,15 +244,15 @@ void ClockFeature::startFreeSpins() {
         return;
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     SendMessageExclude(CSlotController::START_BONUS);
-    // The bonus may have closed the game. What follows would still write the session's feature data, lay clips on
-    // the reels and play sounds, which closing does not undo.
-    if (!IsLive())
-        return;
-    runFace();
-    startDingAmination(FREE_SPINS_COUNT);
-    changeToFeatureSymbols();
-    playSound(CSoundsList::CLOCK_FEATURE_STOP);
-    showTotalWin(0);
+    // The bonus may have closed the game. What follows writes the session's feature data, lays clips on the reels and
+    // plays sounds, which closing would not undo: so it is the clock's own step.
+    carryOn(this, [this] {
+        runFace();
+        startDingAmination(FREE_SPINS_COUNT);
+        changeToFeatureSymbols();
+        playSound(CSoundsList::CLOCK_FEATURE_STOP);
+        showTotalWin(0);
+    });
 }
 
 void ClockFeature::onFreeSpinsAnnounced() {

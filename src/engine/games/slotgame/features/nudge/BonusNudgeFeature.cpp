@@ -5,6 +5,7 @@
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/config/GameParams.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view/CSlots.h"
@@ -19,6 +20,8 @@ namespace solvenna::engine {
 namespace {
 
 constexpr std::string_view ANIMATION_NUDGE_MASK = "AnimationNudgeMask";
+constexpr std::string_view OPTIONAL_ART[] = {ANIMATION_NUDGE_MASK};
+constexpr OptionalArt ART{OPTIONAL_ART};
 constexpr double SHIFT_SLOWDOWN = 2;
 
 /// A reel may be shorter than the window: symbol 0 stands for the cells that it lacks.
@@ -30,8 +33,7 @@ int realReelHeight(const std::vector<int>& column) {
 
 BonusNudgeFeature::BonusNudgeFeature(const FeatureContext& context)
     : NudgeBase(context.reelsView, context.layer->add<Container>()) {
-    if (Clip* mask = findAsset(ANIMATION_NUDGE_MASK))
-        effectLayer_->setMask(effectLayer_->addChild(*mask));
+    addMask(*effectLayer_, ART.asset(ANIMATION_NUDGE_MASK).get());
 }
 
 int BonusNudgeFeature::ProcessMessage(const Envelope& msg) {

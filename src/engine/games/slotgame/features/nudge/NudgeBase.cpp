@@ -39,9 +39,7 @@ std::vector<int> NudgeBase::writeGroup(const NudgedReel& nudged, int firstRow) {
 
 void NudgeBase::startEffect(int reel, bool upward) {
     ambient_ = sounds().PlayInGroup2(CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_AMBIENT, true);
-    effect_ = findAsset(upward ? ANIMATION_UP : ANIMATION_DOWN);
-    if (!effect_)
-        return;
+    effect_ = asset(upward ? ANIMATION_UP : ANIMATION_DOWN);
     effect_->setPosition(reelsView_->reelsPositions().at(reel));
     effectLayer_->addChild(effect_).gotoAndPlay(1);
 }

@@ -84,11 +84,8 @@ void RespinFeature::startRespin(const Message<Value>* delegate) {
 
 void RespinFeature::spinStep(const std::string& bonusKey, int step) {
     SendMessageExclude(MessagesVO::START_SLOTS, _reels);
-    // A receiver may have removed the feature. Its reply would go nowhere, but the request would still reach the
-    // server and use up the step.
-    if (IsLive())
-        slotServer().sendBonusRequest(bonusKey, step, STEP_OPTIONS, this,
-                                      [this](const Value& reply) { responseRecieved(reply); });
+    slotServer().sendBonusRequest(bonusKey, step, STEP_OPTIONS, this,
+                                  [this](const Value& reply) { responseRecieved(reply); });
 }
 
 void RespinFeature::responseRecieved(const Value& reply) {

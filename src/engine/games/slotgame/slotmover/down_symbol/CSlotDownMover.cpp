@@ -10,6 +10,7 @@
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/core/OwnedCallback.h"
 
 #include <array>
 #include <cmath>
@@ -206,8 +207,11 @@ void CSlotDownMover::endDrop() {
 
 void CSlotDownMover::endStep() {
     reportStop();
-    if (!IsLive())
-        return;
+    // The report may have ended the mover, and the server's board is the slot's.
+    carryOn(this, [this] { takeNextStep(); });
+}
+
+void CSlotDownMover::takeNextStep() {
     const CascadeStep* step = nextStep();
     if (step) {
         matchServerBoard();

@@ -39,6 +39,7 @@ private:
     void removeWinners();
     void fall();
     void endStep();
+    void takeNextStep();
     void endDrop();
     void reportStop();
     void reportOutcome(bool hasEnded);

@@ -1,4 +1,5 @@
 #include "engine/games/slotgame/win/simple/AnimationController.h"
+#include "engine/core/components/OutsideArt.h"
 
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
@@ -22,6 +23,7 @@
 #include "engine/games/slotgame/win/winanimation/WinDisplaySounds.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/display/Shape.h"
 
 namespace solvenna::engine {
@@ -92,17 +94,23 @@ void AnimationController::setUp() {
     isInited_ = true;
     applyAnimMask(*this);
     SendMessageExclude(MessagesVO::CREATING_ANIMATION);
-    if (!IsLive())
-        return;
-    dimmer_.dim();
-    scene_->lines.parse(slotServer().GetWinPosition());
-    scene_->lines.parse(slotServer().GetBonusPosition());
-    nextStep();
+    // A receiver may have ended the display, and the music and the reels are the slot's.
+    carryOn(this, [this] {
+        dimmer_.dim();
+        scene_->lines.parse(slotServer().GetWinPosition());
+        scene_->lines.parse(slotServer().GetBonusPosition());
+        nextStep();
+    });
 }
 
 void AnimationController::nextStep() {
     if (step_ == AnimationStepEnum::SINGLE_LINE && !finishLineStep())
         return;
+    // Trying the bonus may have ended the display.
+    carryOn(this, [this] { showStep(); });
+}
+
+void AnimationController::showStep() {
     retireSteps();
     switch (step_) {
     case AnimationStepEnum::EXTENDED_SYMBOLS: {
@@ -122,7 +130,7 @@ bool AnimationController::finishLineStep() {
     allLinesWereShown_ = true;
     if (!endsAfterOnePass()) {
         tryStartBonus();
-        return IsLive() && !scene_->lines.lines.empty();
+        return !scene_->lines.lines.empty();
     }
 
     const bool featureWaits = SendMessageExclude(NEED_ADD_DELAY_AFTER_ALL_LINES_ANIMATION_STEP) == 1;
@@ -231,8 +239,10 @@ void AnimationController::tryStartBonus() {
 }
 
 void AnimationController::addAnimationBackgroundShape() {
-    if (const auto& shade = shared().Game->animationBackground; shade && !backgroundShape_)
-        backgroundShape_ = reelsView_->add<Shape>(areaToDim(*reelsView_), Color::rgb(shade->color, shade->alpha));
+    if (const auto& shade = shared().Game->animationBackground; shade && !shade_) {
+        const auto shape = make<Shape>(areaToDim(*reelsView_), Color::rgb(shade->color, shade->alpha));
+        shade_ = make<OutsideArt>(this, *reelsView_, *shape);
+    }
 }
 
 /// Answers whether the display will resume the free spins itself.
@@ -250,8 +260,6 @@ void AnimationController::onVisibility(bool visible) {
 }
 
 void AnimationController::dispose() {
-    if (backgroundShape_)
-        backgroundShape_->removeFromParent();
     dimmer_.resume();
     dimmer_.restore();
     for (const Ref<IStepAnimation>& step : std::exchange(stepAnimations_, {}))

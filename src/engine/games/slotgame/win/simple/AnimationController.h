@@ -10,6 +10,7 @@
 namespace solvenna::engine {
 
 class AllLinesAnimation;
+class OutsideArt;
 class CSlots;
 class LineAnimation;
 
@@ -34,6 +35,7 @@ private:
     void setUp();
 
     void nextStep();
+    void showStep();
     /// Says whether single lines follow.
     bool finishLineStep();
     void retireSteps();
@@ -56,7 +58,8 @@ private:
     std::vector<Ref<IStepAnimation>> stepAnimations_;
     Ref<AllLinesAnimation> allLinesAnimation_;
     Ref<LineAnimation> lineAnimation_;
-    Ref<DisplayObject> backgroundShape_;
+    /// Over the reels, while the display lasts.
+    Ref<OutsideArt> shade_;
     /// What `nextStep` shows next.
     AnimationStepEnum step_ = AnimationStepEnum::EXTENDED_SYMBOLS;
     int lineId_ = 0;

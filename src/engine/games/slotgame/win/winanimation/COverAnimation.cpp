@@ -10,6 +10,7 @@
 #include "engine/games/slotgame/win/winanimation/CWinAnimation.h"
 #include "engine/games/slotgame/win/winlines/CWinLine.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>
@@ -46,7 +47,8 @@ void writeWin(Clip& frame, double win) {
 
 } // namespace
 
-COverAnimation::COverAnimation(CWinAnimation& display) : display_(display) {
+COverAnimation::COverAnimation(CWinAnimation& display)
+    : display_(display), nextLine_(display, [&display] { display.NextLine(); }) {
     setInputEnabled(false);
     if (!bigSymbols().empty())
         isShowedFlags.resize(static_cast<std::size_t>(std::max(std::ranges::max(bigSymbols()) + 1, 0)));
@@ -139,8 +141,7 @@ void COverAnimation::onZoomedOut() {
     removeCloseUp();
     if (const CWinLine* line = std::exchange(pendingLine_, {}).get())
         startCloseUp(*line);
-    if (display_)
-        display_->NextLine();
+    nextLine_();
 }
 
 void COverAnimation::removeCloseUp() {

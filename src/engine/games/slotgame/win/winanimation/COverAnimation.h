@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
+#include "platform/core/OwnedCallback.h"
 
 namespace solvenna {
 class Clip;
@@ -35,6 +36,8 @@ private:
     void removeCloseUp();
 
     Weak<CWinAnimation> display_;
+    /// The close-up outlives the display by its zoom, and asks for the next line only while the display lasts.
+    OwnedCallback<> nextLine_;
     std::vector<bool> isShowedFlags;
     /// Offered while a close-up was on.
     Weak<CWinLine> pendingLine_;

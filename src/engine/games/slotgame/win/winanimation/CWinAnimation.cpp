@@ -25,6 +25,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Loop.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/OwnedCallback.h"
 
 namespace solvenna::engine {
 
@@ -73,7 +74,7 @@ void countClips(const CWinLines& lines, ClipCounts& counts) {
 
 CWinAnimation::CWinAnimation(ReelCells items, bool winShowFirstAll)
     : items_(std::move(items)),
-      sounds_(make<WinDisplaySounds>()),
+      sounds_(make<WinDisplaySounds>(*this)),
       showFirstAll_(winShowFirstAll || gameParams().WinShowFirstAll),
       firstPassOver_(gameParams().SkipMainAnimation) {
     CSlotWinController::isAnimRemove() = false;
@@ -121,8 +122,11 @@ void CWinAnimation::start() {
     applyAnimMask(*this);
     sounds().SetGroupVolume(CSoundsList::GROUP_ANIMATIONS, 1);
     buildLines();
-    if (!IsLive())
-        return;
+    // The questions of the lines may have ended the display, and the pools are the game's.
+    carryOn(this, [this] { loadClips(); });
+}
+
+void CWinAnimation::loadClips() {
     if (!shared().isWeb())
         countClips(*winLines_, shared().needLoadWinAnimation);
     prepareClips(this, shared().needLoadWinAnimation, PoolSizing::Replace, [this] { onAnimationsReady(); });
@@ -183,8 +187,11 @@ void CWinAnimation::onExpansionEnd() {
 void CWinAnimation::startShowing(bool hilightsFirst) {
     WinDisplaySounds::raiseWinVolume();
     showWinnings();
-    if (!IsLive())
-        return;
+    // Showing the win may have ended the display, and its lines change the slot's symbols.
+    carryOn(this, [this, hilightsFirst] { showWins(hilightsFirst); });
+}
+
+void CWinAnimation::showWins(bool hilightsFirst) {
     if (hilightsFirst) {
         markAllLines();
         stillTimer_.replace(callLater(this, STILL_TIME, [this] { presentWins(); }));
@@ -239,10 +246,15 @@ void CWinAnimation::paceWithoutClips() {
 }
 
 void CWinAnimation::NextLine() {
-    if (!IsLive() || nextSpinStarted_)
+    if (nextSpinStarted_)
         return;
     if (gameParams().WinShowOneTimeInSpin && !gameParams().isCascading())
         SendMessageExclude(END_ANIMATION);
+    // A receiver of the end may have ended the display.
+    carryOn(this, [this] { goToNextLine(); });
+}
+
+void CWinAnimation::goToNextLine() {
     if (gameParams().hasInroWinAnis)
         winLines_->GetLines().setIntroShow(false);
 
@@ -257,7 +269,7 @@ void CWinAnimation::stepLine() {
         SendMessageExclude(CSlotWinController::CREATE_NEW_WIN_LINES);
         return;
     }
-    if (!visible() || !IsLive())
+    if (!visible())
         return;
 
     const std::optional<Cursor> previous = cursor_;
@@ -277,7 +289,7 @@ void CWinAnimation::stepLine() {
     lineChanged_ = *cursor_ != previous.value_or(Cursor{});
     SendMessageToAll(SHOW_LINE_FROM_CONTAINER, {at(order_, cursor_->container, "the wins"), cursor_->line});
     if (firstPassOver_ && goSignalSent_ && lineChanged_)
-        WinDisplaySounds::playLineTick();
+        sounds_->playLineTick();
     else if (firstPassOver_)
         sendGoSignalOnce();
 }
@@ -331,7 +343,7 @@ void CWinAnimation::playLineSound(const CWinLine& line) {
     const bool muted = gameParams().Is3DSlot && wasZoomed(line);
     const bool sounding = sounds_->playLineSound(muted ? std::vector<std::string>{} : line.GetSoundsNames());
     if (!sounding && muted && lineChanged_)
-        WinDisplaySounds::playLineTick();
+        sounds_->playLineTick();
 }
 
 bool CWinAnimation::wasZoomed(const CWinLine& line) {

@@ -47,6 +47,7 @@ private:
     };
 
     void start();
+    void loadClips();
     void buildLines();
     std::string_view spinKind();
     void onAnimationsReady();
@@ -54,12 +55,14 @@ private:
     void onExpansionEnd();
 
     void startShowing(bool hilightsFirst);
+    void showWins(bool hilightsFirst);
     void showWinnings();
     void presentWins();
     void showAllAtOnce(bool withIntro);
     void markAllLines();
 
     void stepLine();
+    void goToNextLine();
     std::optional<Cursor> firstLineFrom(int container) const;
     void endFirstPass();
     void showLine(CWinLinesContainer& container, int index);

@@ -70,7 +70,7 @@ void WinDisplaySounds::chooseWinSound(bool hasScatterWin) {
 
 void WinDisplaySounds::playWinSound() const {
     if (gameParams().playSmallWinInFreeSpins || !shared().IsFreeRotating)
-        sounds().PlayInGroup(CSoundsList::GROUP_WIN, winSound_);
+        sounds().PlayInGroup(display_, CSoundsList::GROUP_WIN, winSound_);
 }
 
 bool WinDisplaySounds::playLineSound(const std::vector<std::string>& names) {
@@ -98,9 +98,9 @@ bool WinDisplaySounds::playPlainLineSound() {
            playThroughQueue(CSlotSoundsController::LOWEST_PRIORITY, CSoundsList::LINE_WIN_ENUM);
 }
 
-void WinDisplaySounds::playLineTick() {
+void WinDisplaySounds::playLineTick() const {
     sounds().SetGroupVolume(CSoundsList::GROUP_LINE_ENUM, QUIET_VOLUME);
-    sounds().PlayInGroup(CSoundsList::GROUP_LINE_ENUM, CSoundsList::LINE_WIN_ENUM);
+    sounds().PlayInGroup(display_, CSoundsList::GROUP_LINE_ENUM, CSoundsList::LINE_WIN_ENUM);
 }
 
 void WinDisplaySounds::playExpansionSounds() {

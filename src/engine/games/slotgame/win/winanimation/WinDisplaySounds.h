@@ -13,13 +13,16 @@ struct BonusGameVO;
 /// The sound that announces this bonus, or "" when the game has none.
 std::string bonusWinSound(const BonusGameVO& bonus);
 
+/// The win sound and the ticks are the display's: a display that has ended starts neither.
 class WinDisplaySounds final : public Object {
 public:
+    explicit WinDisplaySounds(Owner display) : display_(display) {}
+
     void chooseWinSound(bool hasScatterWin);
     void playWinSound() const;
     /// For a line of the first pass. Says whether anything plays.
     bool playLineSound(const std::vector<std::string>& names);
-    static void playLineTick();
+    void playLineTick() const;
     static void playExpansionSounds();
     static void raiseWinVolume();
 
@@ -27,6 +30,7 @@ private:
     bool playSymbolSound(const std::string& name);
     static bool playPlainLineSound();
 
+    Owner display_;
     std::string winSound_;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/features/cascade/TuvessleMultiplierFeature.h"
+#include "engine/games/slotgame/features/meters/TuvessleMultiplierFeature.h"
 
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -10,19 +10,15 @@
 
 namespace solvenna::engine {
 
-TuvessleMultiplierFeature::TuvessleMultiplierFeature(const FeatureContext& context)
-    : reelsView_(context.reelsView), layer_(context.layer) {}
-
 void TuvessleMultiplierFeature::init() {
-    cellPositions_ = reelsView_.symbolsPositions();
-    countOfSets_ = 0;
+    cells_ = reels_.symbolsPositions();
 }
 
 int TuvessleMultiplierFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS))
-        countOfSets_ = 0;
+        sets_ = 0;
     else if (msg.is(CWinAnimationMessages::END_ANIMATION))
-        ++countOfSets_;
+        ++sets_;
     else if (msg.is(MessagesVO::SHOW_WIN_LINES))
         placeMarks();
     else
@@ -31,15 +27,13 @@ int TuvessleMultiplierFeature::ProcessMessage(const Envelope& msg) {
 }
 
 std::optional<int> TuvessleMultiplierFeature::markedCell(const WinEntry& win, int rows) {
-    const int reels = static_cast<int>(win.Positions.size());
+    const int reels = countOf(win.Positions);
     int last = -1;
-    if (win.rowOn(0) != 0) {
-        while (last + 1 < reels && win.rowOn(last + 1) != 0)
-            ++last;
-    } else {
-        for (int reel = 0; reel < reels; ++reel)
-            if (win.rowOn(reel) != 0)
-                last = reel;
+    for (int reel = 0; reel < reels; ++reel) {
+        if (win.rowOn(reel) != 0)
+            last = reel;
+        else if (last >= 0 && win.rowOn(0) != 0)
+            break;
     }
     if (last < 0)
         return std::nullopt;
@@ -47,22 +41,22 @@ std::optional<int> TuvessleMultiplierFeature::markedCell(const WinEntry& win, in
 }
 
 void TuvessleMultiplierFeature::placeMarks() {
-    if (countOfSets_ == 0)
+    if (sets_ == 0)
         return;
-    const std::string_view clipName = countOfSets_ == 1 ? ANIMATION_X2 : ANIMATION_X3;
+    const std::string_view name = sets_ == 1 ? ANIMATION_X2 : ANIMATION_X3;
     std::set<int> marked;
     for (const WinEntry& win : slotServer().GetWinPosition()) {
         const std::optional<int> cell = markedCell(win, CSlots::Height());
-        if (cell && marked.insert(*cell).second)
-            mark(clipName, *cell);
+        if (!cell || !hasIndex(cells_, *cell) || !marked.insert(*cell).second)
+            continue;
+        Clip& mark = spareAsset(name);
+        mark.setPosition(cells_[*cell]);
+        layer_->addChildAt(mark, 0);
+        mark.playOnce(this, [&mark] {
+            mark.stop();
+            mark.removeFromParent();
+        });
     }
-}
-
-void TuvessleMultiplierFeature::mark(std::string_view clipName, int cell) {
-    Clip& clip = spareAsset(clipName);
-    clip.setPosition(cellPositions_.at(cell));
-    layer_->addChildAt(clip, 0);
-    clip.playOnce(this, [&clip] { clip.removeFromParent(); });
 }
 
 } // namespace solvenna::engine
