@@ -55,8 +55,9 @@ TEST_F(BonusHelpersTest, ACountRunsEvenlyUntilItIsReplaced) {
 }
 
 TEST_F(BonusHelpersTest, ADelayedCallComesOnceTheDelayHasBeenExceeded) {
-    // At 30 steps a second: the first step by which more than the delay has passed, a tenth's rounding included.
-    for (const auto& [delay, step] : {std::pair{2.0s, 61}, {0.0s, 1}, {0.1s, 4}, {0.51s, 16}}) {
+    // At 30 steps a second: the first step by which the time of a step, added up step by step, exceeds the delay.
+    // The sums drift from the exact multiples, below them for a tenth and above them for 1.2 s and 2 s.
+    for (const auto& [delay, step] : {std::pair{2.0s, 60}, {1.2s, 36}, {0.0s, 1}, {0.1s, 4}, {0.51s, 16}, {-1.0s, 1}}) {
         int calls = 0;
         spy().updater().add<CRunInTime>(delay, [&] { ++calls; });
         runFrames(step - 1);

@@ -24,20 +24,25 @@ int CFrameUpdater::ProcessMessage(const Envelope& msg) {
 
 namespace {
 
-/// Beyond this a delay never comes in practice, and counting to it would take as long.
-constexpr double LONGEST_WAIT = 1e9;
+/// Beyond this many steps a delay never comes in practice, and adding up its steps one by one would take too long.
+constexpr double LONGEST_COUNT = 1e6;
 
-/// The first step by which more than `delay` has passed, adding up the time of a step as the steps go by would.
+/// The first step by which the time of the steps, added up one step at a time as 64-bit reals, exceeds `delay`. The
+/// sums drift from the exact multiples: at 30 steps a second, 36 steps add up to more than 1.2 s.
 int stepsPast(Seconds delay) {
     if (std::isnan(delay.count()))
         return 1;
     const double fps = CModuleManager::fps();
-    double steps = std::clamp(std::floor(fps * delay.count()), 1.0, LONGEST_WAIT);
-    while (steps > 1 && Seconds((steps - 1) / fps) > delay)
-        --steps;
-    while (steps < LONGEST_WAIT && Seconds(steps / fps) <= delay)
+    if (fps * delay.count() >= LONGEST_COUNT)
+        return static_cast<int>(std::min(std::floor(fps * delay.count()) + 1, 1e9));
+    const double dt = CModuleManager::dt();
+    double elapsed = 0;
+    int steps = 0;
+    do {
+        elapsed += dt;
         ++steps;
-    return static_cast<int>(steps);
+    } while (elapsed <= delay.count());
+    return steps;
 }
 
 } // namespace
