@@ -67,6 +67,7 @@ struct Member {
     std::string name;
     int bonusId;
     int wild;
+    /// An id under which a resumed run's held cell comes back.
     int sticky;
     int endSymbol;
     /// The next spin waits for the covers to play.
@@ -84,7 +85,7 @@ struct Member {
 const Member MEMBERS[] = {
     {"WezzlinStickyWildsFeature", 2, 1, 15, 1, true, {"4=1", "9=1", "6=1"}, 2, 0, false},
     {"SkedwynStickyWildsFeature", 6, 5, 16, 16, true, {}, 1, 0, false},
-    {"SprocklinStickyWildsFeature", 2, 1, 14, 14, true, {"4=14", "9=14"}, 3, 2, false},
+    {"SprocklinStickyWildsFeature", 2, 1, 15, 14, true, {"4=14", "9=14"}, 3, 2, false},
     {"WendropheStickyWildsFeature", 4, 1, 14, 14, true, {"4=14", "9=14"}, 3, 2, false},
     {"BrimvoltGrandStickyWildsFeature", 3, 1, 14, 14, false, {"4=1", "9=1", "6=1"}, 2, 0, true},
     {"YembrookStickyWildsFeature", 3, 1, 14, 14, true, {}, 2, 0, true},
@@ -179,6 +180,22 @@ TEST_F(StickyTest, CoversShowOnlyInsideTheirMask) {
             if (dynamic_cast<const Clip*>(part->mask()))
                 masks.push_back(dynamic_cast<const Clip&>(*part->mask()).symbolName());
         EXPECT_THAT(masks, testing::Contains(mask)) << feature;
+        unload();
+        removeAsset(feature);
+    }
+}
+
+TEST_F(StickyTest, AResumedRunTakesBackTheHeldIdsOfItsGame) {
+    const std::pair<const char*, Cells> games[] = {
+        {"WezzlinStickyWildsFeature", {3, 8, 13}},
+        {"SprocklinStickyWildsFeature", {8, 13}},
+        {"WendropheStickyWildsFeature", {3}},
+    };
+    for (const auto& [feature, restored] : games) {
+        addFeature(feature);
+        resume(feature == std::string_view("WendropheStickyWildsFeature") ? 4 : 2, 1, Value::object(),
+               {{3, 14}, {8, 15}, {13, 18}});
+        EXPECT_EQ(held(), restored) << feature;
         unload();
         removeAsset(feature);
     }

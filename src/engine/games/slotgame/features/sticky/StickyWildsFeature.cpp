@@ -140,7 +140,7 @@ void StickyWildsFeature::restoreFreezedSymbols() {
     const std::vector<int>& wheel = slotServer().GetWheel();
     for (int cell = 0; cell < countOf(wheel); ++cell) {
         const int symbol = wheel[cell];
-        const bool isSticky = rules_.higherIdsAreSticky ? symbol >= rules_.sticky : symbol == rules_.sticky;
+        const bool isSticky = rules_.stickyFrom > 0 ? symbol >= rules_.stickyFrom : symbol == rules_.sticky;
         if (isSticky || (withWilds && symbol == rules_.wild))
             restoreCell(cell);
     }
