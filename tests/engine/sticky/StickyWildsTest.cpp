@@ -83,11 +83,11 @@ struct Member {
 };
 
 const Member MEMBERS[] = {
-    {"WezzlinStickyWildsFeature", 2, 1, 15, 1, true, {"4=1", "9=1", "6=1"}, 2, 0, false},
+    {"WezzlinStickyWildsFeature", 2, 1, 15, 1, true, {"4=1", "6=1", "9=1"}, 2, 0, false},
     {"SkedwynStickyWildsFeature", 6, 5, 16, 16, true, {}, 1, 0, false},
     {"SprocklinStickyWildsFeature", 2, 1, 15, 14, true, {"4=14", "9=14"}, 3, 2, false},
     {"WendropheStickyWildsFeature", 4, 1, 14, 14, true, {"4=14", "9=14"}, 3, 2, false},
-    {"BrimvoltGrandStickyWildsFeature", 3, 1, 14, 14, false, {"4=1", "9=1", "6=1"}, 2, 0, true},
+    {"BrimvoltGrandStickyWildsFeature", 3, 1, 14, 14, false, {"4=1", "6=1", "9=1"}, 2, 0, true},
     {"YembrookStickyWildsFeature", 3, 1, 14, 14, true, {}, 2, 0, true},
     {"GruntavelStikyWildsFeature", 3, 1, 14, 14, true, {}, 1, 0, true},
     {"RuskabelStickyWildsFeature", 6, 1, 19, 19, false, {"4=19", "9=19"}, 1, 0, false},
