@@ -175,10 +175,16 @@ TEST_F(StickyTest, CoversShowOnlyInsideTheirMask) {
         addAsset(mask, R"([{"rect": [30, 56, 740, 408], "fill": "#fff"}])", 2); // The pay lines take an "AnimMask" too.
         resume(bonusId, 2, R"({"all": 5, "counter": 4, "summ": 0})"_value, {{4, 1}});
         std::vector<std::string> masks;
-        for (const DisplayObject* part = sim::findVisible(sim().stage(), "StickyWild").at(0); part;
-             part = part->parent())
-            if (dynamic_cast<const Clip*>(part->mask()))
-                masks.push_back(dynamic_cast<const Clip&>(*part->mask()).symbolName());
+        const DisplayObject* branch = sim::findVisible(sim().stage(), "StickyWild").at(0);
+        for (const DisplayObject* part = branch->parent(); part; branch = part, part = part->parent()) {
+            const auto* shape = dynamic_cast<const Clip*>(part->mask());
+            if (shape == nullptr)
+                continue;
+            masks.push_back(shape->symbolName());
+            if (const auto* holder = dynamic_cast<const Container*>(part); shape->parent() == holder) {
+                EXPECT_LT(holder->indexOf(*shape), holder->indexOf(*branch)) << feature << ": the covers lie above it";
+            }
+        }
         EXPECT_THAT(masks, testing::Contains(mask)) << feature;
         unload();
         removeAsset(feature);
