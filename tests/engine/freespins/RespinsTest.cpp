@@ -298,6 +298,20 @@ INSTANTIATE_TEST_SUITE_P(Games, RespinVariantTest,
                                          Variant{"Sculvane", false, false, true, 1, 2}),
                          [](const auto& each) { return each.param.name; });
 
+TEST_F(RespinsTest, AVariantFailsNamingTheFrameOrBackgroundItShowsButLacks) {
+    addAsset("VormandaRespinFeature");
+    for (const char* lacking : {"RespinFrame", "RespinBg"}) {
+        SCOPED_TRACE(lacking);
+        removeAsset(lacking);
+        start(STAGED);
+        scriptRun(0, {0, 0, 0});
+        spin();
+        runFor(3s);
+        EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr(lacking)));
+        unload();
+    }
+}
+
 TEST_F(RespinsTest, AVariantRestoredAtItsFirstStepResumesWithOneRequest) {
     addAsset("VormandaRespinFeature");
     scriptRestore(FIXED_RESPINS, 1, R"({"counter": 3, "win": 70})"_value);

@@ -137,8 +137,7 @@ template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::showFrame() {
     if (!frame_)
         frame_ = ART.asset("RespinFrame");
-    if (frame_)
-        addChild(frame_).setInputEnabled(false);
+    addChild(frame_).setInputEnabled(false);
 }
 
 template <RespinTraits TRAITS>
