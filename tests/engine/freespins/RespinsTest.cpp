@@ -1,3 +1,4 @@
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/respins/RespinFeature.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
@@ -271,6 +272,24 @@ TEST_P(RespinVariantTest, CountsDownOnItsOwnHudAndPaysTheTotal) {
     EXPECT_EQ(ends(), GetParam().endsAtLast);
     EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3));
     EXPECT_FALSE(isVisible("FreeRotationTable") || isVisible("RespinBg") || isVisible("RespinFrame"));
+}
+
+TEST_F(RespinsTest, CollectReleasesTheBalanceBeforeTheGamesHudComesBack) {
+    addAsset("VormandaRespinFeature");
+    setParam("use_new_respins_hud", true);
+    start(STAGED);
+    std::vector<bool> lockedAtHud;
+    spy().onMessage = [&](const Envelope& msg) {
+        if (const bool* shown = msg.as(SlotHudMessages::VISIBLE); shown && *shown)
+            lockedAtHud.push_back(shared().isLockBalance);
+        return 0;
+    };
+    scriptRun(100, {20, 0, 300});
+    spin();
+    countedResult();
+    tap("btnCollect");
+    expectSettled();
+    EXPECT_THAT(lockedAtHud, ElementsAre(false));
 }
 
 TEST_P(RespinVariantTest, ARestoredRunWithoutAWinEndsQuietlyAndAnotherCanFollow) {

@@ -224,6 +224,8 @@ void VariantRespinFeature<TRAITS>::showResults() {
 
 template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::collect() {
+    // The game's HUD that comes back with the display's removal shows the balance as it is then.
+    shared().isLockBalance = false;
     removeDisplay();
     releaseWin();
     playCollectSound();
