@@ -1,3 +1,4 @@
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/respins/RespinFeature.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
@@ -273,6 +274,24 @@ TEST_P(RespinVariantTest, CountsDownOnItsOwnHudAndPaysTheTotal) {
     EXPECT_FALSE(isVisible("FreeRotationTable") || isVisible("RespinBg") || isVisible("RespinFrame"));
 }
 
+TEST_F(RespinsTest, CollectReleasesTheBalanceBeforeTheGamesHudComesBack) {
+    addAsset("VormandaRespinFeature");
+    setParam("use_new_respins_hud", true);
+    start(STAGED);
+    std::vector<bool> lockedAtHud;
+    spy().onMessage = [&](const Envelope& msg) {
+        if (const bool* shown = msg.as(SlotHudMessages::VISIBLE); shown && *shown)
+            lockedAtHud.push_back(shared().isLockBalance);
+        return 0;
+    };
+    scriptRun(100, {20, 0, 300});
+    spin();
+    countedResult();
+    tap("btnCollect");
+    expectSettled();
+    EXPECT_THAT(lockedAtHud, ElementsAre(false));
+}
+
 TEST_P(RespinVariantTest, ARestoredRunWithoutAWinEndsQuietlyAndAnotherCanFollow) {
     scriptRestore(FIXED_RESPINS, 3, R"({"counter": 1})"_value);
     start(STAGED);
@@ -297,6 +316,20 @@ INSTANTIATE_TEST_SUITE_P(Games, RespinVariantTest,
                                          Variant{"Havelund", false, false, false, 0, 1},
                                          Variant{"Sculvane", false, false, true, 1, 2}),
                          [](const auto& each) { return each.param.name; });
+
+TEST_F(RespinsTest, AVariantFailsNamingTheFrameOrBackgroundItShowsButLacks) {
+    addAsset("VormandaRespinFeature");
+    for (const char* lacking : {"RespinFrame", "RespinBg"}) {
+        SCOPED_TRACE(lacking);
+        removeAsset(lacking);
+        start(STAGED);
+        scriptRun(0, {0, 0, 0});
+        spin();
+        runFor(3s);
+        EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr(lacking)));
+        unload();
+    }
+}
 
 TEST_F(RespinsTest, AVariantRestoredAtItsFirstStepResumesWithOneRequest) {
     addAsset("VormandaRespinFeature");

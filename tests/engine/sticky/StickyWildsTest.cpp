@@ -67,6 +67,7 @@ struct Member {
     std::string name;
     int bonusId;
     int wild;
+    /// An id under which a resumed run's held cell comes back.
     int sticky;
     int endSymbol;
     /// The next spin waits for the covers to play.
@@ -82,11 +83,11 @@ struct Member {
 };
 
 const Member MEMBERS[] = {
-    {"WezzlinStickyWildsFeature", 2, 1, 15, 1, true, {"4=1", "9=1", "6=1"}, 2, 0, false},
+    {"WezzlinStickyWildsFeature", 2, 1, 15, 1, true, {"4=1", "6=1", "9=1"}, 2, 0, false},
     {"SkedwynStickyWildsFeature", 6, 5, 16, 16, true, {}, 1, 0, false},
-    {"SprocklinStickyWildsFeature", 2, 1, 14, 14, true, {"4=14", "9=14"}, 3, 2, false},
+    {"SprocklinStickyWildsFeature", 2, 1, 15, 14, true, {"4=14", "9=14"}, 3, 2, false},
     {"WendropheStickyWildsFeature", 4, 1, 14, 14, true, {"4=14", "9=14"}, 3, 2, false},
-    {"BrimvoltGrandStickyWildsFeature", 3, 1, 14, 14, false, {"4=1", "9=1", "6=1"}, 2, 0, true},
+    {"BrimvoltGrandStickyWildsFeature", 3, 1, 14, 14, false, {"4=1", "6=1", "9=1"}, 2, 0, true},
     {"YembrookStickyWildsFeature", 3, 1, 14, 14, true, {}, 2, 0, true},
     {"GruntavelStikyWildsFeature", 3, 1, 14, 14, true, {}, 1, 0, true},
     {"RuskabelStickyWildsFeature", 6, 1, 19, 19, false, {"4=19", "9=19"}, 1, 0, false},
@@ -174,11 +175,33 @@ TEST_F(StickyTest, CoversShowOnlyInsideTheirMask) {
         addAsset(mask, R"([{"rect": [30, 56, 740, 408], "fill": "#fff"}])", 2); // The pay lines take an "AnimMask" too.
         resume(bonusId, 2, R"({"all": 5, "counter": 4, "summ": 0})"_value, {{4, 1}});
         std::vector<std::string> masks;
-        for (const DisplayObject* part = sim::findVisible(sim().stage(), "StickyWild").at(0); part;
-             part = part->parent())
-            if (dynamic_cast<const Clip*>(part->mask()))
-                masks.push_back(dynamic_cast<const Clip&>(*part->mask()).symbolName());
+        const DisplayObject* branch = sim::findVisible(sim().stage(), "StickyWild").at(0);
+        for (const DisplayObject* part = branch->parent(); part; branch = part, part = part->parent()) {
+            const auto* shape = dynamic_cast<const Clip*>(part->mask());
+            if (shape == nullptr)
+                continue;
+            masks.push_back(shape->symbolName());
+            if (const auto* holder = dynamic_cast<const Container*>(part); shape->parent() == holder) {
+                EXPECT_LT(holder->indexOf(*shape), holder->indexOf(*branch)) << feature << ": the covers lie above it";
+            }
+        }
         EXPECT_THAT(masks, testing::Contains(mask)) << feature;
+        unload();
+        removeAsset(feature);
+    }
+}
+
+TEST_F(StickyTest, AResumedRunTakesBackTheHeldIdsOfItsGame) {
+    const std::pair<const char*, Cells> games[] = {
+        {"WezzlinStickyWildsFeature", {3, 8, 13}},
+        {"SprocklinStickyWildsFeature", {8, 13}},
+        {"WendropheStickyWildsFeature", {3}},
+    };
+    for (const auto& [feature, restored] : games) {
+        addFeature(feature);
+        resume(feature == std::string_view("WendropheStickyWildsFeature") ? 4 : 2, 1, Value::object(),
+               {{3, 14}, {8, 15}, {13, 18}});
+        EXPECT_EQ(held(), restored) << feature;
         unload();
         removeAsset(feature);
     }

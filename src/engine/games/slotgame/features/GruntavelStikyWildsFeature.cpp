@@ -7,7 +7,8 @@ namespace solvenna::engine {
 GruntavelStikyWildsFeature::GruntavelStikyWildsFeature(const FeatureContext& context)
     : StickyWildsFeature(RULES, context),
       _aniLayer(context.layer),
-      _mask(_aniLayer->addChild(asset(FEATURE_CLASS_NAME))) {
+      // Under the covers' layer, which the base has just put on top.
+      _mask(_aniLayer->addChildAt(asset(FEATURE_CLASS_NAME), _aniLayer->numChildren() - 1)) {
     _aniLayer->setMask(_mask.get());
 }
 

@@ -137,8 +137,7 @@ template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::showFrame() {
     if (!frame_)
         frame_ = ART.asset("RespinFrame");
-    if (frame_)
-        addChild(frame_).setInputEnabled(false);
+    addChild(frame_).setInputEnabled(false);
 }
 
 template <RespinTraits TRAITS>
@@ -225,6 +224,8 @@ void VariantRespinFeature<TRAITS>::showResults() {
 
 template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::collect() {
+    // The game's HUD that comes back with the display's removal shows the balance as it is then.
+    shared().isLockBalance = false;
     removeDisplay();
     releaseWin();
     playCollectSound();

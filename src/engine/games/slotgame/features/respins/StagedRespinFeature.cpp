@@ -104,8 +104,7 @@ void StagedRespinFeature::playCollectSound() {
 void StagedRespinFeature::showBackground() {
     removeBackground();
     background_ = ART.asset("RespinBg");
-    if (background_)
-        _reelsView->addChildAt(background_, 0);
+    _reelsView->addChildAt(background_, 0);
 }
 
 void StagedRespinFeature::removeBackground() {

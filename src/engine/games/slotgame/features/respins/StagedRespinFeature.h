@@ -15,9 +15,10 @@ public:
     /// What a game may stage its respins without. A game without the results pop-up or its button is paid at once; one
     /// without a header of its own opens the run with the intro pop-up. The respins HUD, a table of the game's, decides
     /// more.
+    /// The background and the frame are not on it: a game that shows them has them.
     static constexpr std::string_view OPTIONAL_ART[] = {
-        "RespinResults", "btnCollect",  "txtValue", "RespinBg", "RespinHeader", "mcText.txtValue", "RespinsRestore",
-        "btnContinue",   "RespinFrame", "TxtWin",   "SpinWin",  "TxtEnRot",     "spinBlast",       "txtTotalWin"};
+        "RespinResults", "btnCollect", "txtValue", "RespinHeader", "mcText.txtValue", "RespinsRestore",
+        "btnContinue",   "TxtWin",     "SpinWin",  "TxtEnRot",     "spinBlast",       "txtTotalWin"};
     static constexpr OptionalArt ART{OPTIONAL_ART};
 
     using FixedRespinFeature::FixedRespinFeature;

@@ -1,4 +1,5 @@
-// Sprocklin's sticky wilds, with a sound for landing and another for sticking.
+// Sprocklin's sticky wilds, with a sound for landing and another for sticking. A resumed run takes back the cells
+// that the server reports under an id above 14, not those it reports as 14.
 #pragma once
 
 #include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
@@ -9,7 +10,7 @@ class SprocklinStickyWildsFeature final : public StickyWildsFeature {
 public:
     static constexpr StickyWildsRules RULES{
         .bonusId = "2",
-        .higherIdsAreSticky = true,
+        .stickyFrom = 15,
         .inWins = StickyWildsRules::InWins::Sticky,
         .stopSound = StickyWildsRules::SOUND_SYMBOL_STOP,
         .soundsOnce = true,

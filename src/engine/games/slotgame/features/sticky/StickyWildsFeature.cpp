@@ -20,6 +20,8 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
 
+#include <algorithm>
+
 namespace solvenna::engine {
 
 namespace {
@@ -140,7 +142,7 @@ void StickyWildsFeature::restoreFreezedSymbols() {
     const std::vector<int>& wheel = slotServer().GetWheel();
     for (int cell = 0; cell < countOf(wheel); ++cell) {
         const int symbol = wheel[cell];
-        const bool isSticky = rules_.higherIdsAreSticky ? symbol >= rules_.sticky : symbol == rules_.sticky;
+        const bool isSticky = rules_.stickyFrom > 0 ? symbol >= rules_.stickyFrom : symbol == rules_.sticky;
         if (isSticky || (withWilds && symbol == rules_.wild))
             restoreCell(cell);
     }
@@ -183,10 +185,14 @@ void StickyWildsFeature::reelStop(int reel) const {
 
 void StickyWildsFeature::setFeaturedSymbols() {
     switch (rules_.inWins) {
-    case Rules::InWins::WildWithNewCells:
-        showInWins(held_.cells(), rules_.wild);
-        showInWins(newCells_, rules_.wild);
+    case Rules::InWins::WildWithNewCells: {
+        // In the order of the cells, whichever of the two they are.
+        std::vector<int> cells = held_.cells();
+        cells.insert(cells.end(), newCells_.begin(), newCells_.end());
+        std::ranges::sort(cells);
+        showInWins(cells, rules_.wild);
         break;
+    }
     case Rules::InWins::Sticky: showInWins(held_.cells(), rules_.sticky); break;
     case Rules::InWins::LeftOut: leaveOutOfWins(); break;
     case Rules::InWins::AsReported: break;

@@ -20,9 +20,11 @@ struct StickyWildsRules {
     /// Of the free spins in which wilds stick.
     std::string_view bonusId;
     int wild = 1;
-    /// What the server reports for a held cell.
+    /// What the server reports for a held cell, and what the feature writes for one.
     int sticky = 14;
-    bool higherIdsAreSticky = false;
+    /// Above 0, a resumed run holds the cells of any id from this up, and those of `sticky` only when it is one of
+    /// them.
+    int stickyFrom = 0;
     /// A run that is resumed before its first spin holds the plain wilds on the reels too.
     bool restoresWildsBeforeFirstSpin = false;
     /// The held cells show `wild` after the run, not `sticky`.

@@ -11,7 +11,7 @@ public:
     static constexpr StickyWildsRules RULES = [] {
         StickyWildsRules rules = SprocklinStickyWildsFeature::RULES;
         rules.bonusId = "4";
-        rules.higherIdsAreSticky = false;
+        rules.stickyFrom = 0;
         rules.resumesAtOpen = true;
         return rules;
     }();

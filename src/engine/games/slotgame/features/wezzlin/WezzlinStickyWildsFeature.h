@@ -9,7 +9,7 @@ class WezzlinStickyWildsFeature final : public StickyWildsFeature {
 public:
     static constexpr StickyWildsRules RULES{
         .bonusId = "2",
-        .higherIdsAreSticky = true,
+        .stickyFrom = 14,
         .endsAsWild = true,
         .mask = "StickySymbolsMask",
         .inWins = StickyWildsRules::InWins::WildWithNewCells,
