@@ -822,6 +822,16 @@ TEST_F(WobberlinTest, PlaysTheSongShowAndPaysItsWin) {
     expectSettled();
 }
 
+TEST_F(WobberlinTest, AStringWithoutAMaximumCountsNothing) {
+    open("added/bonus-", "4;x;0");
+    EXPECT_EQ(shown(), "0");
+    spinTo("6;;50");
+    EXPECT_EQ(shown(), "0");
+    EXPECT_FALSE(art().isPlaying());
+    EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 0);
+    expectSettled();
+}
+
 TEST_F(WobberlinTest, AShowThatCannotLoadPaysThroughThePopupAlone) {
     for (const char* extra : {"../outside/bonus-", "added/missing-"}) {
         open(extra, "4;5;0");

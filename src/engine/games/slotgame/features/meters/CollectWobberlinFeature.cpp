@@ -66,8 +66,9 @@ void CollectWobberlinFeature::dispose() {
 void CollectWobberlinFeature::read() {
     const int before = countCurrent_;
     const FeatureFields fields = FeatureFields::current();
-    countCurrent_ = fields.integer(0);
     countMax_ = fields.integer(1);
+    // Without a maximum there is nothing to count towards: the meter stays empty.
+    countCurrent_ = countMax_ > 0 ? fields.integer(0) : 0;
     if (holdsWin()) {
         countCurrent_ = countMax_;
         win_ = fields.amount(2);
