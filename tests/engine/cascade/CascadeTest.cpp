@@ -152,6 +152,9 @@ TEST_F(CascadeTest, AtTheStartOfFreeSpinsTheChainsCountIsHandedOverUnlessTheyAre
         {"2", 1, 14, 50},
         // A reconnect whose reply has no chain gives none of ours.
         {"2", 1, 0, std::nullopt},
+        // Free spins won by a spin whose own chain was too short give none of ours either: the count is that chain's,
+        // not the reply's.
+        {"2", 0, 6, std::nullopt},
         {"10", 1, 6, std::nullopt},
         {"2", 4, 6, std::nullopt},
     };

@@ -1,3 +1,4 @@
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/features/epsworth/EpsworthFireballFeature.h"
@@ -107,6 +108,21 @@ TEST_F(EpsworthTest, AReplyThatChangesNothingStillEndsTheFireball) {
     EXPECT_FALSE(shared().isFeatureActive);
     runUntilIdle();
     expectSettled();
+}
+
+TEST_F(EpsworthTest, AnEruptionWithoutItsTargetSymbolsStillSoundsTheChoiceAndFlies) {
+    start(CONFIG);
+    watchPieces();
+    findAsset("mcEpsworth")->find<Clip>("mcTargetSymbols")->removeFromParent();
+    scriptSpin({.cells = eruptionAt(2), .bonusId = ON_REGULAR_SPINS});
+    std::map<int, int> after = eruptionAt(2);
+    after[4] = 6;
+    scriptStep({.cells = after}, R"({"win": 0})"_value);
+    spin();
+    waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
+    EXPECT_THAT(playedSounds, testing::Contains("featureSelectSymbol"));
+    ASSERT_EQ(changes.size(), 1U);
+    EXPECT_EQ(changes[0].cell, 4);
 }
 
 TEST_F(EpsworthTest, StartsOnlyForItsBonusWithTheEruptionInTheTopRowsOfTheFourthReel) {

@@ -283,6 +283,8 @@ void EpsworthFireballFeature::startEruption() {
             showTargetSymbol(*targets);
         else
             warnMissing(MC_TARGET_SYMBOLS);
+        // The choice sounds even when the art cannot show it.
+        sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, SOUND_SELECT_SYMBOL);
     });
     eruption->onFrame(LABEL_SHOW_FLYING_PIECES, this, [this] { showFlyingPieces(); });
 }
@@ -298,7 +300,6 @@ void EpsworthFireballFeature::showTargetSymbol(Clip& targets) {
         }
     });
     targets.playToEnd();
-    sounds().PlayInGroup(CSoundsList::GROUP_FEATURE, SOUND_SELECT_SYMBOL);
 }
 
 void EpsworthFireballFeature::showFlyingPieces() {
