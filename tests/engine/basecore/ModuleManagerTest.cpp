@@ -118,7 +118,7 @@ TEST_F(ModuleManagerTest, AModuleRemovedByAReceiverOfItsOwnBroadcastSendsNothing
     runtime().loop().runEvent([&] {
         sender.SendMessageExclude(PING);
         EXPECT_EQ(sender.SendMessageToAll(PONG), 0);
-        LobbyDataSender::sendUpBonusOrFreeSpinsEnd(sender);
+        LobbyDataSender::from(sender, &LobbyDataSender::sendUpBonusOrFreeSpinsEnd);
         sender.updater().add<CDelay>(0, 0.1s, [&] { ++calls; });
         callLater(sender, 0.1s, [&] { ++calls; });
         tween(sender, sender, 0.1s).alpha(0).then([&] { ++calls; });

@@ -30,10 +30,6 @@ std::string winWith(const Coupon& coupon, double win) {
 
 } // namespace
 
-bool LobbyDataSender::sends(Owner sender) {
-    return !sender.scope().isClosed();
-}
-
 void LobbyDataSender::bind(DisplayObject& root) {
     gameState<Binding>().root = root;
 }

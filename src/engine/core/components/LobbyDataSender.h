@@ -2,8 +2,10 @@
 // unload the game in reply. A module, or a part of one, names itself as the sender, so that what it would still send
 // after its removal goes nowhere:
 //
-//     LobbyDataSender::sendUpBonusOrFreeSpinsEnd(this);
+//     LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusOrFreeSpinsEnd);
 #pragma once
+
+#include "platform/core/OwnedCallback.h"
 
 #include "engine/core/components/Coupon.h"
 #include "platform/core/Scope.h"
@@ -55,123 +57,12 @@ public:
     static void sendGameInitialized();
     static void sendDisableBuyBtn(bool disabled);
 
-    // The same from a sender: nothing goes once its scope has closed.
-    static void sendUpCommonInfo(Owner sender) {
-        if (sends(sender))
-            sendUpCommonInfo();
+    /// One of the events above for a sender, which goes nowhere once the sender's scope has closed:
+    /// `from(this, &LobbyDataSender::sendUpBigWin, win, coupon, canDouble)`.
+    template <class... Params, class... Args>
+    static void from(Owner sender, void (*event)(Params...), Args&&... args) {
+        carryOn(sender, [&] { event(std::forward<Args>(args)...); });
     }
-    static void sendUpBalanceInfo(Owner sender, double balance = SESSION_BALANCE) {
-        if (sends(sender))
-            sendUpBalanceInfo(balance);
-    }
-    static void sendOpenFreeSpins(Owner sender) {
-        if (sends(sender))
-            sendOpenFreeSpins();
-    }
-    static void sendOpenBonus(Owner sender) {
-        if (sends(sender))
-            sendOpenBonus();
-    }
-    static void sendUpBonusOrFreeSpinsBegin(Owner sender) {
-        if (sends(sender))
-            sendUpBonusOrFreeSpinsBegin();
-    }
-    static void sendUpBonusOrFreeSpinsEnd(Owner sender) {
-        if (sends(sender))
-            sendUpBonusOrFreeSpinsEnd();
-    }
-    static void sendUpGiftFreeSpinsRun(Owner sender) {
-        if (sends(sender))
-            sendUpGiftFreeSpinsRun();
-    }
-    static void sendUpGiftFreeSpinsStartSpin(Owner sender) {
-        if (sends(sender))
-            sendUpGiftFreeSpinsStartSpin();
-    }
-    static void sendUpFreeSpinsFinished(Owner sender) {
-        if (sends(sender))
-            sendUpFreeSpinsFinished();
-    }
-    static void sendUpFreeSpinsCoupon(Owner sender, double win, const Coupon& coupon) {
-        if (sends(sender))
-            sendUpFreeSpinsCoupon(win, coupon);
-    }
-    static void sendUpBonusGameFinished(Owner sender, double win, const Coupon& coupon) {
-        if (sends(sender))
-            sendUpBonusGameFinished(win, coupon);
-    }
-    static void sendUpBigWin(Owner sender, double win, const Coupon& coupon, bool canDouble) {
-        if (sends(sender))
-            sendUpBigWin(win, coupon, canDouble);
-    }
-    static void sendUpExtraBigWin(Owner sender, double win, const Coupon& coupon, bool canDouble) {
-        if (sends(sender))
-            sendUpExtraBigWin(win, coupon, canDouble);
-    }
-    static void sendUpMegaBigWin(Owner sender, double win, const Coupon& coupon, bool canDouble) {
-        if (sends(sender))
-            sendUpMegaBigWin(win, coupon, canDouble);
-    }
-    static void sendUpJackPotWon(Owner sender, double win) {
-        if (sends(sender))
-            sendUpJackPotWon(win);
-    }
-    static void sendUpBadges(Owner sender, const std::string& badges) {
-        if (sends(sender))
-            sendUpBadges(badges);
-    }
-    static void sendUpCoupon(Owner sender, std::string_view kind, const Coupon& coupon) {
-        if (sends(sender))
-            sendUpCoupon(kind, coupon);
-    }
-    static void sendUpRunOutCoins(Owner sender) {
-        if (sends(sender))
-            sendUpRunOutCoins();
-    }
-    static void sendUpNoCoins(Owner sender) {
-        if (sends(sender))
-            sendUpNoCoins();
-    }
-    static void sendUpBuyCoinsOrReduceBet(Owner sender) {
-        if (sends(sender))
-            sendUpBuyCoinsOrReduceBet();
-    }
-    static void sendUpMoneyError(Owner sender) {
-        if (sends(sender))
-            sendUpMoneyError();
-    }
-    static void sendUpError(Owner sender, const std::string& text) {
-        if (sends(sender))
-            sendUpError(text);
-    }
-    static void sendOpenGameOptions(Owner sender) {
-        if (sends(sender))
-            sendOpenGameOptions();
-    }
-    static void sendShowFeatureBtn(Owner sender, bool visible) {
-        if (sends(sender))
-            sendShowFeatureBtn(visible);
-    }
-    static void sendShowFeatureAni(Owner sender) {
-        if (sends(sender))
-            sendShowFeatureAni();
-    }
-    static void sendGameParams(Owner sender, const Value& params) {
-        if (sends(sender))
-            sendGameParams(params);
-    }
-    static void sendGameInitialized(Owner sender) {
-        if (sends(sender))
-            sendGameInitialized();
-    }
-    static void sendDisableBuyBtn(Owner sender, bool disabled) {
-        if (sends(sender))
-            sendDisableBuyBtn(disabled);
-    }
-
-private:
-    /// Whether the sender may still talk to the lobby: not once its scope has closed.
-    static bool sends(Owner sender);
 };
 
 } // namespace solvenna::engine

@@ -94,7 +94,7 @@ void CVideoSlot::init() {
 
     if (shared().isMobile())
         SendMessageExclude(SpinHoldRunAutoSpin::TO_TOP);
-    LobbyDataSender::sendGameInitialized(this);
+    LobbyDataSender::from(this, &LobbyDataSender::sendGameInitialized);
 }
 
 void CVideoSlot::Update() {

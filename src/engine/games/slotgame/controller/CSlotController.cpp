@@ -48,7 +48,7 @@ void CSlotController::onLogged() {
             SendMessageExclude(PAUSE_BONUS) == 0)
             SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
     } catch (const std::exception& error) {
-        LobbyDataSender::sendUpError(this, concat("Slot controller logged: ", error.what()));
+        LobbyDataSender::from(this, &LobbyDataSender::sendUpError, concat("Slot controller logged: ", error.what()));
     }
 }
 
@@ -74,9 +74,9 @@ void CSlotController::startPendingBonus() {
 void CSlotController::start(const BonusGameVO& bonus) {
     const bool freeSpins = awardsFreeSpins(bonus);
     if (freeSpins)
-        LobbyDataSender::sendOpenFreeSpins(this);
+        LobbyDataSender::from(this, &LobbyDataSender::sendOpenFreeSpins);
     else
-        LobbyDataSender::sendOpenBonus(this);
+        LobbyDataSender::from(this, &LobbyDataSender::sendOpenBonus);
     const std::string_view className = freeSpins && bonus.Src.empty() ? "CExtraFreeRotation" : "BonusGameHolder";
     AddNew([this, className] { return FeatureClasses::instance().create(className, creator_->featureContext()); });
 }

@@ -30,7 +30,7 @@ struct CurrentController {
     Weak<CSlotSoundsController> controller;
 };
 
-using BigWinSender = void (*)(Owner sender, double win, const Coupon& coupon, bool canDouble);
+using BigWinSender = void (*)(double win, const Coupon& coupon, bool canDouble);
 
 BigWinSender senderFor(std::string_view type) {
     if (type == CSlotServerResponseDefine::WIN_TYPE_BIG_WIN)
@@ -104,7 +104,8 @@ bool CSlotSoundsController::processBigWins(bool isJackpot) {
     CSlotGameServerInterface& server = serverInterface();
     // Before the event, from inside which the lobby may end the hold.
     shared().isWinPaused = true;
-    senderFor(server.GetBigWinType())(*current(), bigWinAmount(server), server.coupon, server.GetBigWinDouble());
+    LobbyDataSender::from(*current(), senderFor(server.GetBigWinType()), bigWinAmount(server), server.coupon,
+                          server.GetBigWinDouble());
     return true;
 }
 

@@ -156,7 +156,7 @@ void CSlotWinController::updateMultipleFuture() {
 }
 
 void CSlotWinController::reportToLobby() {
-    LobbyDataSender::sendUpCommonInfo(this);
+    LobbyDataSender::from(this, &LobbyDataSender::sendUpCommonInfo);
 
     CSlotGameServerInterface& server = serverInterface();
     const std::string badges = Engine::state().testLaunch ? "" : std::exchange(server.Badges, {});
@@ -170,9 +170,10 @@ void CSlotWinController::reportToLobby() {
     if (!badges.empty() && (sendsCoupon || sendsBadges))
         shared().isWinPaused = true;
     if (sendsCoupon)
-        LobbyDataSender::sendUpCoupon(this, hasLevelCoupon ? "new_level" : "badge", std::exchange(server.coupon, {}));
+        LobbyDataSender::from(this, &LobbyDataSender::sendUpCoupon, hasLevelCoupon ? "new_level" : "badge",
+                              std::exchange(server.coupon, {}));
     if (sendsBadges)
-        LobbyDataSender::sendUpBadges(this, badges);
+        LobbyDataSender::from(this, &LobbyDataSender::sendUpBadges, badges);
 }
 
 } // namespace solvenna::engine

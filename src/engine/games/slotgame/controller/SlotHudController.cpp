@@ -131,7 +131,7 @@ void SlotHudController::clickHandler(int id, bool on) {
         return;
     state_->onClickHandler(id, on);
     if (id == BUTTON_GAME_OPTIONS)
-        LobbyDataSender::sendOpenGameOptions(this);
+        LobbyDataSender::from(this, &LobbyDataSender::sendOpenGameOptions);
 }
 
 /// While the auto-spin switch shows, the only thing that the buttons can do is close it.

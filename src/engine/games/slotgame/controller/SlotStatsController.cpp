@@ -345,7 +345,7 @@ void SlotStatsController::announceBalance(double balance) {
 
 void SlotStatsController::tellLobby(double balance) {
     lobbyBalance_ = balance;
-    LobbyDataSender::sendUpBalanceInfo(this, balance);
+    LobbyDataSender::from(this, &LobbyDataSender::sendUpBalanceInfo, balance);
 }
 
 void SlotStatsController::countJackpot(double jackpot) {

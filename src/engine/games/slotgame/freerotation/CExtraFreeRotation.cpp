@@ -80,7 +80,7 @@ CExtraFreeRotation::CExtraFreeRotation(Value doc, SlotHudView& hudView)
       Doc(std::move(doc)),
       _bonusId(toInt(toNumber(slotServer().GetBonusId()))),
       _isGiftRotations(isGift()) {
-    LobbyDataSender::sendUpBonusOrFreeSpinsBegin(this);
+    LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusOrFreeSpinsBegin);
 }
 
 CExtraFreeRotation::~CExtraFreeRotation() = default;
@@ -204,11 +204,11 @@ void CExtraFreeRotation::buildViews() {
     if (!isGift())
         popups_->showMultiplier();
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(this, true);
+        LobbyDataSender::from(this, &LobbyDataSender::sendDisableBuyBtn, true);
     if (!state().showBackground && !state().doNotShowPopupOnInitialization)
         buildPopup();
     if (shared().IsGiftFreeRotatingFromLobby)
-        LobbyDataSender::sendUpGiftFreeSpinsRun(this);
+        LobbyDataSender::from(this, &LobbyDataSender::sendUpGiftFreeSpinsRun);
     popups_->playStartWin(FreeSpinCounter);
 
     if (gameParams().IsHideHeaderWhileFreeSpins)
@@ -335,7 +335,7 @@ void CExtraFreeRotation::StartSlots() {
     ShowFreeRotationMore = true;
     if (isFromLobby()) {
         shared().IsGiftFreeRotatingFromLobby = shared().IsFreeRotatingFromLobby = false;
-        LobbyDataSender::sendUpGiftFreeSpinsStartSpin(this);
+        LobbyDataSender::from(this, &LobbyDataSender::sendUpGiftFreeSpinsStartSpin);
     }
     popups_->removeAll();
     if (!state().showBackground)
@@ -463,7 +463,7 @@ void CExtraFreeRotation::dispose() {
     state().showBackground = state().doNotShowPopupOnInitialization = state().doNotShowResultPopup = false;
 
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(this, false);
+        LobbyDataSender::from(this, &LobbyDataSender::sendDisableBuyBtn, false);
     SendMessageExclude(SlotHudMessages::VISIBLE, true);
     SendMessageExclude(CHeader::SHOW_NOW);
     if (gameParams().IsHideJackpotWhileFreeSpins)
@@ -473,7 +473,7 @@ void CExtraFreeRotation::dispose() {
     table_->dispose();
     popups_->removeAll();
     popups_->scope().close();
-    LobbyDataSender::sendUpBonusOrFreeSpinsEnd(this);
+    LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusOrFreeSpinsEnd);
     SendMessageExclude(SlotHudMessages::VISIBLE, true);
     CModule::dispose();
 }

@@ -116,9 +116,10 @@ void CFreeRotationResults::payOut(CModule& sender) {
     sender.SendMessageExclude(CExtraFreeRotationMessages::DESTROY);
     sender.SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
     if (const Coupon& coupon = slotServer().coupon; coupon.IsCoupon() && !shared().isMobile())
-        LobbyDataSender::sendUpFreeSpinsCoupon(sender, slotServer().GetFreeSpinsTotalWin(), coupon);
-    LobbyDataSender::sendUpFreeSpinsFinished(sender);
-    LobbyDataSender::sendUpBonusOrFreeSpinsEnd(sender);
+        LobbyDataSender::from(sender, &LobbyDataSender::sendUpFreeSpinsCoupon, slotServer().GetFreeSpinsTotalWin(),
+                              coupon);
+    LobbyDataSender::from(sender, &LobbyDataSender::sendUpFreeSpinsFinished);
+    LobbyDataSender::from(sender, &LobbyDataSender::sendUpBonusOrFreeSpinsEnd);
 }
 
 void CFreeRotationResults::StartDestroy() {

@@ -27,7 +27,7 @@ int FeaturePanel::ProcessMessage(const Envelope& msg) {
     else if (const bool* available = msg.as(VISIBLE))
         setAvailable(*available);
     else if (msg.is(SHOW_ACTION))
-        LobbyDataSender::sendShowFeatureAni(this);
+        LobbyDataSender::from(this, &LobbyDataSender::sendShowFeatureAni);
     else if (msg.is(MessagesVO::END_FREE_ROTATION))
         slideOut(OPEN_TIME);
     else if (msg.isAnyOf(MessagesVO::START_SLOTS, SlotStatsMessages::SHOW_WININGS, CSlotReelsController::HIDE_SLOTS))
@@ -62,7 +62,7 @@ void FeaturePanel::setAvailable(bool available) {
         moveTo(STATE_HIDE, 0, OPEN_TIME);
     else
         moveTo(STATE_FULL_HIDE, -FULL_DIV, FAST_OPEN_TIME);
-    LobbyDataSender::sendShowFeatureBtn(this, available);
+    LobbyDataSender::from(this, &LobbyDataSender::sendShowFeatureBtn, available);
 }
 
 void FeaturePanel::moveTo(State state, double offset, Seconds time) {

@@ -54,7 +54,7 @@ BonusGameHolder::BonusGameHolder(Container& extraAniLayer, SlotHudView& hudView,
       bonusSounds_(make<CCasinoSounds>()),
       unfadedSounds_(make<CCasinoSounds>()) {
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(this, true);
+        LobbyDataSender::from(this, &LobbyDataSender::sendDisableBuyBtn, true);
 }
 
 BonusGameHolder::~BonusGameHolder() = default;
@@ -71,7 +71,7 @@ void BonusGameHolder::init() {
 
     if (!waitsForGoSignal())
         TryStart();
-    LobbyDataSender::sendUpBonusOrFreeSpinsBegin(this);
+    LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusOrFreeSpinsBegin);
     SendMessageExclude(MessagesVO::START_BONUS);
 }
 
@@ -87,7 +87,7 @@ int BonusGameHolder::ProcessMessage(const Envelope& msg) {
 
     if (msg.isAnyOf(DESTROY, CModule::DESTROY)) {
         SendMessageExclude(CSlotReelsController::SHOW_SLOTS);
-        LobbyDataSender::sendUpBonusOrFreeSpinsEnd(this);
+        LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusOrFreeSpinsEnd);
         RemoveSelf();
     } else if (msg.is(MessagesVO::UPDATE_MAIN_BALANCE) && onBalance_) {
         const auto callback = onBalance_;
@@ -272,7 +272,7 @@ void BonusGameHolder::SubmitWinScoreEndExit(double balance, double win, Seconds 
     });
     SendMessageExclude(CHeader::SHOW);
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(this, false);
+        LobbyDataSender::from(this, &LobbyDataSender::sendDisableBuyBtn, false);
 }
 
 void BonusGameHolder::payOut() {
@@ -280,7 +280,7 @@ void BonusGameHolder::payOut() {
         sounds().SetGroupVolume(CSoundsList::GROUP_COLLECT, COUPON_SOUND_VOLUME);
         sounds().PlayInGroup(CSoundsList::GROUP_COLLECT, CSoundsList::BUTTON_COLLECT_CLICK);
         if (!shared().isMobile())
-            LobbyDataSender::sendUpBonusGameFinished(this, slotServer().GetWin(), coupon);
+            LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusGameFinished, slotServer().GetWin(), coupon);
     }
     SendMessageExclude(MessagesVO::UPDATE_MAIN_BALANCE);
     SendMessageExclude(MessagesVO::UPDATE_HUD_WIN);
@@ -379,7 +379,7 @@ void BonusGameHolder::giveSlotBack() {
     if (hasSuccessor())
         return;
     removePreloader();
-    LobbyDataSender::sendUpBonusOrFreeSpinsEnd(this);
+    LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusOrFreeSpinsEnd);
     shared().IsBonusStarted = false;
 }
 

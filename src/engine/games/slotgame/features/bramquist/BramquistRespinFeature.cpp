@@ -360,7 +360,7 @@ void BramquistRespinFeature::cleanUpFeature(bool winDisplayStarts) {
         sounds_.play(CSoundsList::GROUP_MAIN_BG, CSoundsList::MAIN_AMBIENT_SOUND, true);
         // Auto spin leaves it locked when a bonus interrupts it.
         if (shared().isMobile() && currentBonusId() == 0)
-            LobbyDataSender::sendDisableBuyBtn(false);
+            LobbyDataSender::from(this, &LobbyDataSender::sendDisableBuyBtn, false);
     }
     for (const auto& [cell, sticky] : std::exchange(held_, {}))
         sticky->showOutro();

@@ -112,7 +112,7 @@ void ClockFeature::init() {
     else
         resetFeature();
     if (shared().isMobile())
-        LobbyDataSender::sendShowFeatureBtn(true);
+        LobbyDataSender::from(this, &LobbyDataSender::sendShowFeatureBtn, true);
 }
 
 void ClockFeature::takeArt() {

@@ -24,7 +24,7 @@ void AutoSpinHudState::onEnter() {
     if (slotServer().GetAutoStart() <= 0)
         slotServer().SetAutoStart(ENDLESS_AUTO_SPINS);
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(hud(), true);
+        LobbyDataSender::from(hud(), &LobbyDataSender::sendDisableBuyBtn, true);
     sounds().StopGroup(CSoundsList::GROUP_BG);
     sounds().SetGroupVolume(CSoundsList::GROUP_AUTOSPIN_BG, BACKGROUND_VOLUME);
     sounds().PlayInGroup(CSoundsList::GROUP_AUTOSPIN_BG, CSoundsList::AUTOSPIN_BG, true);
@@ -57,7 +57,7 @@ void AutoSpinHudState::onExit() {
     stats().hideAutoSpinCounter();
     sounds().StopGroup(CSoundsList::GROUP_AUTOSPIN_BG);
     if (shared().isMobile() && !Checker::isBonusGame())
-        LobbyDataSender::sendDisableBuyBtn(hud(), false);
+        LobbyDataSender::from(hud(), &LobbyDataSender::sendDisableBuyBtn, false);
 }
 
 void AutoSpinHudState::onClickHandler(int id, bool on) {
@@ -82,7 +82,7 @@ void AutoSpinHudState::startSpin() {
     outOfCoins_ = !Checker::hasRespin() && !Stake::isAffordable();
     if (outOfCoins_) {
         buttons().switchOff({TOGGLE_AUTOSPINS});
-        LobbyDataSender::sendUpRunOutCoins(hud());
+        LobbyDataSender::from(hud(), &LobbyDataSender::sendUpRunOutCoins);
         return;
     }
     if (Checker::hasRespin()) {

@@ -11,7 +11,7 @@ namespace solvenna::engine {
 
 void FreeSpinHudState::onEnter() {
     if (shared().isMobile())
-        LobbyDataSender::sendDisableBuyBtn(hud(), true);
+        LobbyDataSender::from(hud(), &LobbyDataSender::sendDisableBuyBtn, true);
     send(SelectSymbolsFeatureMessages::HIDE);
     send(CExtraFreeRotationMessages::UNPAUSE);
     setTurbo(false);

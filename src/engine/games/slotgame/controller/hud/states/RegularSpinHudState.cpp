@@ -192,7 +192,7 @@ void RegularSpinHudState::startEndlessAutoSpin() {
         hud().changeTo(SlotHudMessages::STATE_AUTOSPIN);
     } else {
         buttons().switchOff({TOGGLE_AUTOSPINS});
-        LobbyDataSender::sendUpRunOutCoins(hud());
+        LobbyDataSender::from(hud(), &LobbyDataSender::sendUpRunOutCoins);
     }
 }
 
@@ -212,7 +212,7 @@ void RegularSpinHudState::spin() {
         send(SelectSymbolsFeatureMessages::DISABLE);
     } else {
         readyButtons();
-        LobbyDataSender::sendUpRunOutCoins(hud());
+        LobbyDataSender::from(hud(), &LobbyDataSender::sendUpRunOutCoins);
     }
 }
 
