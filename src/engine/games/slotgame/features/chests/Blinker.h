@@ -1,0 +1,33 @@
+// Makes a thing blink: it is shown and hidden in turn, a number of times over a while, and ends hidden. A blink that
+// is asked for while one runs changes nothing; the running one goes on to its end.
+#pragma once
+
+#include "platform/core/Connection.h"
+#include "platform/core/Scope.h"
+#include "platform/core/Time.h"
+#include "platform/display/DisplayObject.h"
+
+namespace solvenna::engine {
+
+class Blinker {
+public:
+    /// The toggles run on the owner's time and end with it.
+    Blinker(Owner owner, int toggles, Seconds duration) : owner_(owner), toggles_(toggles), duration_(duration) {}
+
+    /// With nothing to blink, nothing shows, and the next blink may start.
+    void start(Ref<DisplayObject> target);
+    bool isRunning() const { return timer_.isActive(); }
+
+private:
+    void toggle();
+    void finish();
+
+    Owner owner_;
+    int toggles_;
+    Seconds duration_;
+    int done_ = 0;
+    Ref<DisplayObject> target_;
+    Connection timer_;
+};
+
+} // namespace solvenna::engine
