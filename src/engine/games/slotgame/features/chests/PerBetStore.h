@@ -20,6 +20,9 @@ public:
     /// Nothing, or a list entry that is no record, is logged under the meter's name; entries before it stay.
     void store(const Value& data, double currentBet, std::string_view meterName);
 
+    /// Replaces the string of that bet.
+    void replace(double bet, std::string text) { entries_[keyOf(bet)] = std::move(text); }
+
     /// The string of that bet, or the fallback for a bet that has never been played.
     std::string entry(double bet, std::string_view fallback) const;
 

@@ -1,0 +1,18 @@
+// The meters of chests, maps and stores by bet.
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
+    classes.add<CollectFesterlynFeature>("CollectFesterlynFeature");
+    classes.add<CollectNoddlewickFeature>("CollectNoddlewickFeature");
+    classes.add<CollectNoddlewickFeature2>("CollectNoddlewickFeature2");
+    classes.add<CollectRindlebackFeature>("CollectRindlebackFeature");
+});
+
+} // namespace
+
+} // namespace solvenna::engine
