@@ -3,6 +3,7 @@
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/PanelFeature.h"
 #include "engine/games/slotgame/features/chests/ChestCounters.h"
+#include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
 #include "engine/games/slotgame/features/chests/PerBetStore.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
@@ -14,6 +15,7 @@
 #include "support/engine/FeatureTest.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace solvenna::test {
 namespace {
@@ -48,15 +50,19 @@ protected:
     void open(std::string_view name, const ChestRules& rules, const Value& bets, Device device = Phone) {
         addAsset("popupCollect", POPUP);
         addAsset("popupCollectAlt", POPUP);
-        const std::string art = chestArt(rules, rules.design == ChestRules::Design::Flashes);
+        rules_ = &rules;
+        openWith(rules.clipName, chestArt(rules, rules.design == ChestRules::Design::Flashes), bets, device);
+        meter_ = std::string(name);
+    }
+
+    void openWith(std::string_view clipName, const std::string& art, const Value& bets, Device device = Phone) {
         if (device == Phone) {
-            addAsset(std::string(rules.clipName), art);
+            addAsset(std::string(clipName), art);
         } else {
             const std::string path = "test/desktop/game.movie";
             const std::string_view exports = R"("exports":{)";
             std::string movie = fileContent(path).value();
-            addFile(path,
-                    movie.insert(movie.find(exports) + exports.size(), concat("\"", rules.clipName, "\":", art, ",")));
+            addFile(path, movie.insert(movie.find(exports) + exports.size(), concat("\"", clipName, "\":", art, ",")));
         }
         editGame([](const Xml& game) {
             for (const char* id : {"3", "4", "5", "6"}) {
@@ -67,8 +73,6 @@ protected:
         });
         patchReply("bets", bets);
         start(device == Phone ? OSTRIVAL : DESKTOP);
-        meter_ = std::string(name);
-        rules_ = &rules;
     }
 
     ChestMeter& meter() { return *findModule<ChestMeter>(); }
@@ -333,6 +337,69 @@ TEST_F(ChestMetersTest, NoddlewickTwoRunsItsChestBonusFromTheStoredBet) {
     expectSettled();
     send(CTablePageMessages::UPDATE_TABLE_WIN);
     EXPECT_EQ(counter(1), "0/10");
+}
+
+constexpr const char* WEZZLIN_ART =
+    R"({"children": [{"name": "txtWezzlin", "text": ""}, {"name": "txtCard", "text": ""},
+    {"name": "txtBank", "text": ""}, {"name": "mcWezzlin", "frames": 5}, {"name": "mcCard", "frames": 6},
+    {"name": "mcBank", "frames": 5, "children": [{"name": "mcShine", "frames": 6}]}]})";
+
+class WezzlinMeterTest : public ChestMetersTest {
+protected:
+    void open(const Value& bets) { openWith(CollectWezzlinFeature::FEATURE_CLASS_NAME, WEZZLIN_ART, bets); }
+
+    Clip& art() { return findModule<CollectWezzlinFeature>()->childAt<Clip>(0); }
+    std::string text(const char* name) { return art().child<TextField>(name).text(); }
+    int frame(const char* name) { return art().child<Clip>(name).currentFrame(); }
+    /// Figures, cards and bank as shown, and the frames of the figures and the bank.
+    std::tuple<std::string, std::string, std::string, int, int> shown() {
+        return {text("txtWezzlin"), text("txtCard"), text("txtBank"), frame("mcWezzlin"), frame("mcBank")};
+    }
+    void report(WezzlinBoxReport box) {
+        send(CollectWezzlinFeature::UPDATE, box);
+        runFor(1.1s);
+    }
+    void spinTo(const char* text) {
+        scriptSpin({.extra = feature(text)});
+        spin();
+    }
+};
+
+TEST_F(WezzlinMeterTest, FollowsTheOpenedBoxesDownToAnEmptyBank) {
+    open(feature("3;10;2;20;1200.5"));
+    EXPECT_EQ(shown(), std::tuple("3/10", "2/20", "1.20K", 2, 2));
+    report({4, 300});
+    EXPECT_EQ(shown(), std::tuple("3/10", "4/20", "901", 2, 2));
+    report({0, 2000});
+    EXPECT_EQ(shown(), std::tuple("0/10", "0/20", "", 1, 1));
+}
+
+TEST_F(WezzlinMeterTest, AResumedPickShowsWhatItReportsAndIgnoresTheOldReply) {
+    Value bets = R"({"feature": "2;10;9;20;100", "bonus": {"guid": "g", "hash": 3, "version": 2,
+                     "restore": {"feature": "10;10;9;20;2000"}}})"_value;
+    open(bets);
+    EXPECT_EQ(shown(), std::tuple("10/10", "9/20", "2.00K", 5, 2));
+    slotServer().SetFeatureData(Value("0;10;0;20;0"));
+    send(MessagesVO::END_SLOTS);
+    send(MessagesVO::START_BONUS);
+    send(CExtraFreeRotationMessages::INITIATED, "");
+    EXPECT_EQ(shown(), std::tuple("10/10", "9/20", "2.00K", 5, 2));
+    report({7, 1500, true});
+    EXPECT_EQ(shown(), std::tuple("10/10", "7/20", "1.50K", 5, 2));
+}
+
+TEST_F(WezzlinMeterTest, RisesAnimateAndSignalButFallsOnlyChangeTheTexts) {
+    open(feature("7;10;2;20;5000"));
+    const int before = signals();
+    spinTo("8;10;3;20;5000");
+    EXPECT_EQ(signals() - before, 2);
+    EXPECT_TRUE(art().child<Clip>("mcCard").isPlaying());
+    EXPECT_EQ(frame("mcWezzlin"), 5);
+    spinTo("8;10;3;20;100");
+    EXPECT_EQ(shown(), std::tuple("8/10", "3/20", "5.00K", 5, 4));
+    spinTo("0;0;3;20;100");
+    spinTo("1;0;3;20;100");
+    EXPECT_EQ(frame("mcWezzlin"), 5);
 }
 
 } // namespace

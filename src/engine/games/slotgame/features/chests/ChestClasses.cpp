@@ -1,5 +1,6 @@
 // The meters of chests, maps and stores by bet.
 #include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
 
 namespace solvenna::engine {
@@ -11,6 +12,7 @@ const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
     classes.add<CollectNoddlewickFeature>("CollectNoddlewickFeature");
     classes.add<CollectNoddlewickFeature2>("CollectNoddlewickFeature2");
     classes.add<CollectRindlebackFeature>("CollectRindlebackFeature");
+    classes.add<CollectWezzlinFeature>("CollectWezzlinFeature");
 });
 
 } // namespace
