@@ -5,23 +5,29 @@
 
 namespace solvenna::engine {
 
-void Blinker::start(Ref<DisplayObject> target) {
+void Blinker::start(Ref<DisplayObject> target, Callback onEnd) {
     if (isRunning() || !target)
         return;
     target_ = std::move(target);
+    onEnd_ = std::move(onEnd);
     done_ = 0;
     timer_ = runtime().loop().every(owner_, duration_ / toggles_, [this] { toggle(); });
 }
 
 void Blinker::toggle() {
     target_->setVisible(!target_->visible());
-    if (++done_ >= toggles_)
-        finish();
+    if (++done_ < toggles_)
+        return;
+    stop();
+    if (const Callback onEnd = std::exchange(onEnd_, {}))
+        onEnd();
 }
 
-void Blinker::finish() {
+void Blinker::stop() {
     timer_.cancel();
-    std::exchange(target_, {})->setVisible(false);
+    onEnd_ = {};
+    if (const Ref<DisplayObject> target = std::exchange(target_, {}))
+        target->setVisible(false);
 }
 
 } // namespace solvenna::engine

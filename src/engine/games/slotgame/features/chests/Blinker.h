@@ -14,19 +14,21 @@ public:
     /// The toggles run on the owner's time and end with it.
     Blinker(Owner owner, int toggles, Seconds duration) : owner_(owner), toggles_(toggles), duration_(duration) {}
 
-    /// With nothing to blink, nothing shows, and the next blink may start.
-    void start(Ref<DisplayObject> target);
+    /// With nothing to blink, nothing shows, and the next blink may start. `onEnd` follows the last toggle.
+    void start(Ref<DisplayObject> target, Callback onEnd = {});
+    /// Ends a running blink at once, its target hidden.
+    void stop();
     bool isRunning() const { return timer_.isActive(); }
 
 private:
     void toggle();
-    void finish();
 
     Owner owner_;
     int toggles_;
     Seconds duration_;
     int done_ = 0;
     Ref<DisplayObject> target_;
+    Callback onEnd_;
     Connection timer_;
 };
 

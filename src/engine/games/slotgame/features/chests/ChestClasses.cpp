@@ -1,5 +1,6 @@
 // The meters of chests, maps and stores by bet.
 #include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/chests/CollectEbbenhallFeature.h"
 #include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
 
@@ -8,6 +9,7 @@ namespace solvenna::engine {
 namespace {
 
 const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
+    classes.add<CollectEbbenhallFeature>("CollectEbbenhallFeature");
     classes.add<CollectFesterlynFeature>("CollectFesterlynFeature");
     classes.add<CollectNoddlewickFeature>("CollectNoddlewickFeature");
     classes.add<CollectNoddlewickFeature2>("CollectNoddlewickFeature2");
