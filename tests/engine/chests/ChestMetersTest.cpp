@@ -3,6 +3,7 @@
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/PanelFeature.h"
 #include "engine/games/slotgame/features/chests/ChestCounters.h"
+#include "engine/games/slotgame/features/chests/CollectDaysFeature.h"
 #include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
 #include "engine/games/slotgame/features/chests/PerBetStore.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
@@ -400,6 +401,70 @@ TEST_F(WezzlinMeterTest, RisesAnimateAndSignalButFallsOnlyChangeTheTexts) {
     spinTo("0;0;3;20;100");
     spinTo("1;0;3;20;100");
     EXPECT_EQ(frame("mcWezzlin"), 5);
+}
+
+constexpr const char* DAYS_ART = R"({"children": [{"name": "txtDays", "text": ""}, {"name": "txtSpins", "text": ""},
+    {"name": "txtDaysHigh", "text": ""}, {"name": "txtSpinsHigh", "text": ""}]})";
+constexpr const char* DAY_OR_SPIN = R"({"frames": 10, "children": [{"name": "symbol", "frames": 12}]})";
+
+class DaysMeterTest : public ChestMetersTest {
+protected:
+    void open(const char* text) {
+        addAsset("SlotItemAniDay", DAY_OR_SPIN);
+        addAsset("SlotItemAniSpin", DAY_OR_SPIN);
+        addAsset("popupCollect", POPUP);
+        openWith(CollectDaysFeature::FEATURE_CLASS_NAME, DAYS_ART, feature(text));
+    }
+
+    Clip& art() { return findModule<CollectDaysFeature>()->childAt<Clip>(0); }
+    TextField& text(const char* name) { return art().child<TextField>(name); }
+};
+
+TEST_F(DaysMeterTest, AnAddedSpinShowsOnTheFirstLineAndBlinksWhenThatLineShows) {
+    open("5;3;7;0");
+    EXPECT_EQ(text("txtDays").text(), "3");
+    EXPECT_EQ(text("txtSpins").text(), "5");
+    EXPECT_FALSE(text("txtSpinsHigh").visible());
+    const int before = signals();
+    scriptSpin({.win = 10, .extra = feature("6;3;7;2")});
+    startSpin();
+    waitFor([this] { return isVisible("SlotItemAniSpin"); }, "the collected spin on its cell");
+    EXPECT_EQ(text("txtSpins").text(), "6");
+    EXPECT_EQ(signals() - before, 1);
+    runFor(0.3s);
+    EXPECT_EQ(text("txtSpinsHigh").text(), "6");
+    EXPECT_NE(text("txtSpinsHigh").visible(), text("txtSpins").visible());
+    runFor(2s);
+    EXPECT_FALSE(text("txtSpinsHigh").visible());
+    EXPECT_TRUE(text("txtSpins").visible());
+    EXPECT_EQ(std::ranges::count(playedSounds, "freeSpinCollected"), 1);
+    runUntilIdle();
+    expectSettled();
+}
+
+TEST_F(DaysMeterTest, AFullMeterHandsItsSpinsToTheRunAndShowsThem) {
+    open("11;1;7;0");
+    scriptSpin({.win = 10, .bonusId = 3, .bonusRows = {}, .granted = 1, .extra = feature("12;0;7;1")});
+    spin();
+    waitFor(CExtraFreeRotationMessages::INITIATED);
+    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
+    EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), "12FREE SPINS"); // the kit's text has no space
+    scriptStep({.extra = feature("0;7;7;0")});
+    press("btnStart");
+    runFor(0.1s);
+    EXPECT_FALSE(isVisible("popupCollect"));
+    finishFreeSpins();
+    runUntilIdle();
+    EXPECT_EQ(text("txtDays").text(), "7");
+    expectSettled();
+}
+
+TEST_F(DaysMeterTest, AShortStringChangesNothing) {
+    open("5;3;7;0");
+    scriptSpin({.extra = feature("9;1")});
+    spin();
+    EXPECT_EQ(text("txtSpins").text(), "5");
+    EXPECT_EQ(text("txtDays").text(), "3");
 }
 
 } // namespace

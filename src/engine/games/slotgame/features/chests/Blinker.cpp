@@ -5,10 +5,11 @@
 
 namespace solvenna::engine {
 
-void Blinker::start(Ref<DisplayObject> target, Callback onEnd) {
+void Blinker::start(Ref<DisplayObject> target, Callback onEnd, Ref<DisplayObject> partner) {
     if (isRunning() || !target)
         return;
     target_ = std::move(target);
+    partner_ = std::move(partner);
     onEnd_ = std::move(onEnd);
     done_ = 0;
     timer_ = runtime().loop().every(owner_, duration_ / toggles_, [this] { toggle(); });
@@ -16,6 +17,8 @@ void Blinker::start(Ref<DisplayObject> target, Callback onEnd) {
 
 void Blinker::toggle() {
     target_->setVisible(!target_->visible());
+    if (partner_)
+        partner_->setVisible(!target_->visible());
     if (++done_ < toggles_)
         return;
     stop();
@@ -28,6 +31,8 @@ void Blinker::stop() {
     onEnd_ = {};
     if (const Ref<DisplayObject> target = std::exchange(target_, {}))
         target->setVisible(false);
+    if (const Ref<DisplayObject> partner = std::exchange(partner_, {}))
+        partner->setVisible(true);
 }
 
 } // namespace solvenna::engine

@@ -14,8 +14,9 @@ public:
     /// The toggles run on the owner's time and end with it.
     Blinker(Owner owner, int toggles, Seconds duration) : owner_(owner), toggles_(toggles), duration_(duration) {}
 
-    /// With nothing to blink, nothing shows, and the next blink may start. `onEnd` follows the last toggle.
-    void start(Ref<DisplayObject> target, Callback onEnd = {});
+    /// With nothing to blink, nothing shows, and the next blink may start. `onEnd` follows the last toggle. A partner
+    /// shows whenever the target does not, and stays shown at the end.
+    void start(Ref<DisplayObject> target, Callback onEnd = {}, Ref<DisplayObject> partner = {});
     /// Ends a running blink at once, its target hidden.
     void stop();
     bool isRunning() const { return timer_.isActive(); }
@@ -28,6 +29,7 @@ private:
     Seconds duration_;
     int done_ = 0;
     Ref<DisplayObject> target_;
+    Ref<DisplayObject> partner_;
     Callback onEnd_;
     Connection timer_;
 };

@@ -1,5 +1,6 @@
 // The meters of chests, maps and stores by bet.
 #include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/chests/CollectDaysFeature.h"
 #include "engine/games/slotgame/features/chests/CollectEbbenhallFeature.h"
 #include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
@@ -9,6 +10,7 @@ namespace solvenna::engine {
 namespace {
 
 const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
+    classes.add<CollectDaysFeature>("CollectDaysFeature");
     classes.add<CollectEbbenhallFeature>("CollectEbbenhallFeature");
     classes.add<CollectFesterlynFeature>("CollectFesterlynFeature");
     classes.add<CollectNoddlewickFeature>("CollectNoddlewickFeature");
