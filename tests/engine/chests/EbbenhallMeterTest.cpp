@@ -31,9 +31,11 @@ protected:
     /// Its chest bonus, 4, is a run of free spins too.
     void open(const char* text) {
         editGame([](const Xml& game) {
-            const Xml entry = game["bonus_games"].append("game");
-            entry.setAttribute("id", "4");
-            entry.setAttribute("type", "freeSpin");
+            for (const char* id : {"4", "5"}) {
+                const Xml entry = game["bonus_games"].append("game");
+                entry.setAttribute("id", id);
+                entry.setAttribute("type", "freeSpin");
+            }
         });
         patchReply("bets", feature(text));
         start(CONFIG);
@@ -104,6 +106,26 @@ TEST_F(EbbenhallMeterTest, AChestBonusWithNoRiseStillReachesItsPrompt) {
     startSpin();
     waitFor([this] { return isVisible("popupCollectAlt"); }, "the chest bonus pop-up");
     EXPECT_EQ(hudState(), SlotHudMessages::STATE_POPUP_PRESPIN);
+    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 15);
+    scriptStep();
+    tapReels();
+    finishFreeSpins();
+    runUntilIdle();
+    expectSettled();
+}
+
+TEST_F(EbbenhallMeterTest, AnyOtherBonusHeldForTheArrowReachesItsPrompt) {
+    open("1;4;3;4;0;4;0;4");
+    scriptSpin({.cells = sevensOnTwoReels(),
+                .bonusId = 5,
+                .bonusRows = {},
+                .granted = 1,
+                .extra = feature("2;4;3;4;0;4;0;4")});
+    startSpin();
+    waitFor(CExtraFreeRotationMessages::INITIATED);
+    EXPECT_EQ(hudState(), SlotHudMessages::STATE_DISABLED);
+    waitFor([this] { return hudState() == SlotHudMessages::STATE_POPUP_PRESPIN; }, "the prompt of the run");
+    EXPECT_FALSE(isVisible("popupCollectAlt"));
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 15);
     scriptStep();
     tapReels();

@@ -156,9 +156,12 @@ void CollectEbbenhallFeature::removeArrowAnimation() {
 
 void CollectEbbenhallFeature::endArrow() {
     removeArrowAnimation();
-    if (serverInterface().GetBonusId() != CHEST_BONUS_ID)
+    const bool isChestBonus = serverInterface().GetBonusId() == CHEST_BONUS_ID;
+    // A run of any other bonus that the meter has held for the arrow is given its prompt too.
+    if (!isChestBonus && !std::exchange(holdsRun_, false))
         return;
-    if (!isFromLobby())
+    holdsRun_ = false;
+    if (isChestBonus && !isFromLobby())
         showPopup(true);
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
 }
@@ -180,6 +183,7 @@ void CollectEbbenhallFeature::onRunInitiated() {
     if (bonusId == SCATTER_BONUS_ID || restored_)
         return showPopup(bonusId == CHEST_BONUS_ID);
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+    holdsRun_ = true;
     // The arrow's end gives the HUD back. Without an arrow to wait for, or after one that ended before the run, that
     // step comes now, or the run would wait for good.
     if (!arrowWatch_.isActive())

@@ -64,6 +64,8 @@ private:
     Ref<Clip> arrow_;
     Connection arrowWatch_;
     bool restored_ = false;
+    /// The HUD waits for the arrow's end to start the run.
+    bool holdsRun_ = false;
 };
 
 } // namespace solvenna::engine
