@@ -1,0 +1,24 @@
+// The meters of chests, maps and stores by bet.
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/chests/CollectDaysFeature.h"
+#include "engine/games/slotgame/features/chests/CollectEbbenhallFeature.h"
+#include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
+#include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
+    classes.add<CollectDaysFeature>("CollectDaysFeature");
+    classes.add<CollectEbbenhallFeature>("CollectEbbenhallFeature");
+    classes.add<CollectFesterlynFeature>("CollectFesterlynFeature");
+    classes.add<CollectNoddlewickFeature>("CollectNoddlewickFeature");
+    classes.add<CollectNoddlewickFeature2>("CollectNoddlewickFeature2");
+    classes.add<CollectRindlebackFeature>("CollectRindlebackFeature");
+    classes.add<CollectWezzlinFeature>("CollectWezzlinFeature");
+});
+
+} // namespace
+
+} // namespace solvenna::engine
