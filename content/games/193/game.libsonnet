@@ -2,6 +2,7 @@
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
+local wildReels = import 'wildreels.libsonnet';
 
 local FLAG_TONES = [kit.red, kit.yellow, kit.teal, kit.pink];
 local bunting(y, sag) = { draw: kit.times(36, function(i) {
@@ -42,6 +43,14 @@ local game = slot.game + slot.freeSpins.awarded + slot.bonus.host + slot.wheels.
   music+: { root: 62, tempo: 132, lead: kit.sound.instruments.brass },
   paytablePages: 5,
   wheelTones: [kit.red, kit.blue, kit.orange, kit.purple, kit.teal],
+  // The wheel's wild reels stand under a top hat for the whole run.
+  assets+: {
+    OblundeExtendedWild: [],
+    WildExtended_intro: wildReels.growing(game, kit.orange, '🎩'),
+    WildExtended2: wildReels.standing(game, kit.orange, '🎩'),
+    WildExtended: wildReels.standing(game, kit.orange, '🎩'),
+  },
+  counts+: { WildExtended_intro: 3, WildExtended2: 3, WildExtended: 3 },
 };
 
 game

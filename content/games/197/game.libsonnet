@@ -2,6 +2,7 @@
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
+local wildReels = import 'games/193/wildreels.libsonnet';
 
 local aurora(y, color, seed) = scenery.hills(y, [[0, color + '00'], [0.07, color + '70'], [0.3, color + '00']], 60, seed);
 
@@ -30,12 +31,21 @@ local game = slot.game + slot.freeSpins.awarded + slot.bonus.host + slot.wheels.
     '8': slot.symbol.gem(kit.yellow),
     '9': slot.symbol.gem(kit.green),
     '10': slot.symbol.gem(kit.blue),
+    // A wild reel leaves its tall wild on the reels when the free spins end.
+    '14': wildReels.parts(kit.purple, '❄️').top,
+    '15': wildReels.parts(kit.purple, '❄️').middle,
+    '16': wildReels.parts(kit.purple, '❄️').bottom,
   },
   music+: { root: 64, tempo: 92, minor: true, lead: kit.sound.instruments.bell },
   paytablePages: 4,
   wheelTones: [kit.blue, kit.purple, kit.teal],
   // The first spin follows the wheel at once.
   announcesAwardedSpins: false,
+  assets+: {
+    MirrowellExtendedWild: [],
+    ExpandingWild_loop: wildReels.standing(game, kit.purple, '❄️'),
+  },
+  counts+: { ExpandingWild_loop: 3 },
 };
 
 game
