@@ -14,7 +14,17 @@ slot.variant(original, 'turns', {
   bonuses: [{ id: id, type: 'freeSpin' } for id in [2, 3, 4, 5, 6, 7, 10]],
   assets+: {
     FreeRotationResults: original.assets.GiftRotationResults,
-    popupCollect: [square('btnStart', 500, 300), field('txtCount')],
+    popupCollect: {
+      frames: 10,
+      children: [
+        square('btnStart', 500, 300),
+        field('txtCount'),
+        { name: 'popup', frames: 4, stop: 1, children: [{ name: 'symbol' + place, frames: 4, stop: 1, x: 90 * place, children: [square(null)] } for place in [1, 2, 3, 4]] },
+      ],
+    },
+    // The element free spins
+    FeatureWildFrame: clip(20, { loop: 10 }) { children: [square('wildFrame')] },
+    FeatureSymbolFrame: clip(20, { loop: 10 }),
     popupCollectAlt: [square('btnStart', 300, 300), field('txtCount')],
     // Kastiloo's colours
     mcFeatureIntroAnimation: clip(30, { transform0: 5, transform1: 10, transform2: 15 }),
