@@ -1,8 +1,11 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/features/turns/OmbreskSymbolsFeature.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
+#include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
@@ -59,6 +62,23 @@ protected:
     }
 
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+    /// The cells that were changed, and whether the win display was started after the last of them and the HUD then
+    /// heard that the spin ended. The scatters of this game start a display of their own.
+    std::vector<std::string> changedThenReleased() {
+        waitFor([this] { return std::ranges::count(events, "END_SLOTS") >= 2; }, "the release of the spin", 30s);
+        std::vector<std::string> changed;
+        for (const std::string& event : events)
+            if (event.find('=') != std::string::npos)
+                changed.push_back(event);
+        const auto lastChange = std::ranges::find_if(events.rbegin(), events.rend(), [](const std::string& event) {
+            return event.find('=') != std::string::npos;
+        });
+        const bool released = std::find(events.rbegin(), lastChange, "START_INIT") != lastChange;
+        events.clear();
+        if (released)
+            changed.push_back("released");
+        return changed;
+    }
     /// The feature has let the spin go on.
     void waitForRelease() {
         waitFor([this] { return std::ranges::count(events, "START_INIT") > 0; }, "the release of the spin", 30s);
@@ -157,6 +177,79 @@ TEST_F(CellTurnsTest, FenwarrowsCupidShootsTheMarkedCellsOneAfterAnother) {
     spin();
     waitForRelease();
     EXPECT_THAT(takeEvents(), ElementsAre("END_SLOTS", "START_INIT", "END_SLOTS"));
+    expectSettled();
+}
+
+std::string acrossTheReels(const std::string& rowPrefix) {
+    std::string rows;
+    for (int row = 0; row < 3; ++row)
+        rows += concat(row > 0 ? ", " : "", R"({"name": ")", rowPrefix, row, R"(", "frames": 10})");
+    return clip(32, R"({"reel0": 4, "reel1": 8, "reel2": 12, "reel3": 16, "reel4": 20})", rows);
+}
+
+TEST_F(CellTurnsTest, NolbrechtsClipPlaysEachReelsOverlaysAndSetsTheirCellsAgain) {
+    addSounds({"featurePrepare"});
+    addAsset("NolbrechtSymbolsFeature", acrossTheReels("mcNolbrecht_"));
+    addAsset("NolbrechtFeaturePopup", clip(10));
+    addAsset("mcToTransform_16", clip(8));
+    addAsset("mcToTransform_17", clip(8));
+    start(TURNS);
+    watch();
+    int addedSpinsShown = 0;
+    const auto noteEvents = spy().onMessage;
+    spy().onMessage = [&](const Envelope& msg) {
+        addedSpinsShown += msg.is(CExtraFreeRotationMessages::MANUAL_SHOW_MORE_SPINS);
+        return noteEvents(msg);
+    };
+    // The wild in the last reel's middle row.
+    scriptSpin({.cells = {{13, 1}, {4, 16}, {10, 17}}, .win = 20});
+    spin();
+    EXPECT_THAT(changedThenReleased(), ElementsAre("4=16", "10=17", "released"));
+    EXPECT_EQ(timesPlayed("featurePrepare"), 1);
+    EXPECT_GE(addedSpinsShown, 1);
+    const Clip& feature = asset("NolbrechtSymbolsFeature");
+    EXPECT_TRUE(feature.child("mcNolbrecht_1").visible());
+    EXPECT_FALSE(feature.child("mcNolbrecht_0").visible());
+    expectSettled();
+
+    // A wild on the first reel comes first, so the one on the last arms nothing.
+    scriptSpin({.cells = {{0, 1}, {13, 1}, {4, 16}}});
+    spin();
+    runFor(3s);
+    expectSettled();
+    EXPECT_EQ(std::ranges::count_if(events, [](const std::string& event) { return event == "4=16"; }), 0);
+}
+
+TEST_F(CellTurnsTest, OrvendelGivesEachCellOfItsRangeAnOverlayOfItsOwn) {
+    addAsset("OrvendelSymbolsFeature", acrossTheReels("mcButterfly_"));
+    addAsset("mcToTransform_15", clip(8), 2);
+    start(TURNS);
+    watch();
+    scriptSpin({.cells = {{12, 1}, {3, 15}, {4, 15}}});
+    spin();
+    waitFor([this] { return sim::findVisible(sim().stage(), "mcToTransform_15").size() == 2; }, "both overlays", 20s);
+    EXPECT_THAT(changedThenReleased(), ElementsAre("3=15", "4=15", "released"));
+    expectSettled();
+}
+
+TEST_F(CellTurnsTest, OrvendelOpensItsFreeSpinsWithTheirCountAndTheBonusGamesMultiplier) {
+    addAsset("OrvendelSymbolsFeature", acrossTheReels("mcButterfly_"));
+    addAsset("popupCollect", R"([
+        {"name": "txtFreeSpinCount", "text": "", "box": [80, 30]},
+        {"name": "txtFreeSpinMultiplier", "text": "", "box": [80, 30], "y": 40},
+        {"name": "btnStart", "rect": [0, 0, 80, 40], "fill": "#48f", "x": 300, "y": 300}
+    ])");
+    start(TURNS);
+    scriptSpin({.bonusId = 3, .granted = 2});
+    scriptStep();
+    scriptStep();
+    spy().SendMessageExclude(OrvendelSymbolsFeatureMessages::SET_FREESPINS_MULTIPLIER, 3);
+    spin();
+    waitFor(MessagesVO::START_FREE_ROTAION, 20s);
+    runFor(1s);
+    EXPECT_EQ(fieldText("popupCollect", "txtFreeSpinMultiplier"), "3");
+    press("btnStart");
+    finishFreeSpins();
     expectSettled();
 }
 

@@ -65,14 +65,15 @@ public:
     /// Lets the win display and the HUD go on: the win display starts, or else the HUD hears that the spin has ended.
     /// The big win is reported before or after, as the feature's game has it.
     void release(bool reportBigWinFirst = false);
+    /// The two halves of `release`, for a feature that has more to say between them.
+    void reportBigWin();
+    void resumeSpinEnd();
     void forget();
 
     /// Takes the clips off a layer, each with the feature's callbacks on it.
     static void clear(Container& layer, CModule& owner);
 
 private:
-    void reportBigWin();
-    void resumeSpinEnd();
     bool holds() const { return hasMarked() || working_; }
 
     CModule& feature_;

@@ -2,6 +2,7 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/turns/FenwarrowSymbolsFeature.h"
 #include "engine/games/slotgame/features/turns/OmbreskSymbolsFeature.h"
+#include "engine/games/slotgame/features/turns/WildReelOverlays.h"
 
 namespace solvenna::engine {
 
@@ -9,7 +10,9 @@ namespace {
 
 const FeatureClasses::Family cellTurns([](FeatureClasses& classes) {
     classes.add<FenwarrowSymbolsFeature>("FenwarrowSymbolsFeature");
+    classes.add<NolbrechtSymbolsFeature>("NolbrechtSymbolsFeature");
     classes.add<OmbreskSymbolsFeature>("OmbreskSymbolsFeature");
+    classes.add<OrvendelSymbolsFeature>("OrvendelSymbolsFeature");
 });
 
 } // namespace
