@@ -1,5 +1,5 @@
 // Kastiloo: twenty-five lines, scatters that hold their reels for a respin, a dragon's egg that hatches into
-// free spins, and two progressive jackpots.
+// free spins, castle points that open the gates to free spins, and two progressive jackpots.
 local slot = import '../slotrules.libsonnet';
 
 slot.game {
@@ -37,10 +37,13 @@ slot.game {
   wilds:: if game.enabled != [] then [0, 2, 2, 2, 2] else [0, 4, 3, 3, 2],
   strips: std.mapWithIndex(reel, game.wilds),
 
-  enabled:: ['respin', 'jackpot', 'hatching'],
+  enabled:: ['freeSpins', 'respin', 'jackpot', 'hatching'],
   featureRules:: {
     respin: { kind: 'respin', id: 3, symbol: slot.scatter, count: 3 },
     hatching: { kind: 'stagedMeter', id: 4, symbol: slot.wild, stages: 4, perStage: 8, spins: 8 },
+    // Four castles win free spins; each castle on the screen is worth a point and each wizard two, and the points
+    // from `base` on choose the entry of `spins`.
+    freeSpins: { kind: 'pointSpins', id: 2, symbol: slot.scatter, count: 4, points: { '1': 1, '2': 2 }, base: 5, spins: [5, 10, 15, 20, 50, 100] },
     // Five of a level's symbol on a line win it. It restarts at `seed` coins and grows by `share` of every bet.
     jackpot: {
       kind: 'jackpot',

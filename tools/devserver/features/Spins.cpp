@@ -1,7 +1,10 @@
 // The features that turn the reels without a stake: free spins and respins.
 #include "devserver/features/Kinds.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
 namespace solvenna::devserver {
 namespace {
@@ -264,10 +267,37 @@ private:
     std::vector<int> spins_;
 };
 
+/// Free spins whose number the winning window's points decide: settings `points`, the worth of a symbol by its id, and
+/// `spins`, the spins for `base` points and for each point more; fewer points get the first entry, more the last.
+class PointSpins : public FreeSpins {
+public:
+    explicit PointSpins(const Json& settings)
+        : FreeSpins(settings),
+          points_(settings.at("points").get<std::map<std::string, int>>()),
+          base_(settings.at("base").get<int>()),
+          spins_(settings.at("spins").get<std::vector<int>>()) {}
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        FreeSpins::begin(machine, bonus);
+        int points = 0;
+        for (const int symbol : bonus.window)
+            if (const auto worth = points_.find(std::to_string(symbol)); worth != points_.end())
+                points += worth->second;
+        const int index = std::clamp(points - base_, 0, static_cast<int>(spins_.size()) - 1);
+        bonus.granted = spins_.at(static_cast<std::size_t>(index));
+    }
+
+private:
+    std::map<std::string, int> points_;
+    int base_;
+    std::vector<int> spins_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"awardedSpins", "", make<AwardedSpins>},
     Kind{"stickySpins", "", make<StickySpins>},         Kind{"respin", "respin", make<Respin>},
     Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"cascadeChain", "chain", make<CascadeChain>},
+    Kind{"pointSpins", "points", make<PointSpins>},
 };
 
 } // namespace

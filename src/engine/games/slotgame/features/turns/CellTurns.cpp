@@ -1,0 +1,92 @@
+#include "engine/games/slotgame/features/turns/CellTurns.h"
+
+#include "engine/basecore/CModule.h"
+#include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/features/nudge/NudgeFeature.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/Checker.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/movie/Clip.h"
+
+#include <algorithm>
+
+namespace solvenna::engine {
+
+void CellTurns::mark() {
+    const std::vector<int>& wheel = slotServer().GetWheel();
+    const auto found = std::ranges::find(wheel, rules_.trigger);
+    triggerCell_ = found == wheel.end() ? -1 : static_cast<int>(found - wheel.begin());
+    if (isArmed())
+        for (int cell = 0; cell < countOf(wheel); ++cell)
+            if (wheel[cell] > rules_.markedAbove)
+                marked_.push_back(cell);
+}
+
+bool CellTurns::isArmed() const {
+    return triggerCell_ >= rules_.armedFrom && triggerCell_ < rules_.armedTo;
+}
+
+int CellTurns::takeNext() {
+    if (marked_.empty())
+        throw Error("no marked cell is left to turn");
+    const int cell = marked_.front();
+    marked_.pop_front();
+    return cell;
+}
+
+std::optional<int> CellTurns::answer(const Envelope& msg) const {
+    if (msg.is(MessagesVO::IS_WIN_PAUSED) || (rules_.holdsNudge && msg.is(NudgeFeature::SKIP_NUDGE)))
+        return holds() ? 1 : 0;
+    if (msg.is(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE))
+        return holds() ? CCollectFeaturePopupHandlerMessages::HOLD_FOR_ANIMATION : 0;
+    return std::nullopt;
+}
+
+void CellTurns::turn(int cell) {
+    std::vector<int>& wheel = slotServer().GetWheel();
+    at(wheel, cell, "the last spin's wheel") = rules_.turnsInto;
+    feature_.SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, rules_.turnsInto});
+}
+
+void CellTurns::release(bool reportBigWinFirst) {
+    working_ = false;
+    if (reportBigWinFirst)
+        reportBigWin();
+    resumeSpinEnd();
+    if (!reportBigWinFirst)
+        reportBigWin();
+}
+
+void CellTurns::resumeSpinEnd() {
+    const bool hasWinDisplay = feature_.SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
+    // In auto play and free spins the win display's own end carries the play on.
+    if (!hasWinDisplay || !(shared().IsAutoStart || shared().IsFreeRotating))
+        feature_.SendMessageExclude(MessagesVO::END_SLOTS);
+}
+
+void CellTurns::reportBigWin() {
+    if (std::exchange(shared().isCantStartBigWin, false) &&
+        CSlotSoundsController::processBigWins(slotServer().GetJackpotWin() > 0) && !Checker::hasRespin())
+        feature_.SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+}
+
+void CellTurns::forget() {
+    triggerCell_ = -1;
+    marked_.clear();
+    working_ = false;
+}
+
+void CellTurns::clear(Container& layer, CModule& owner) {
+    while (layer.numChildren() > 0) {
+        if (Clip* clip = layer.childAt(layer.numChildren() - 1).as<Clip>())
+            clip->cancelCallbacks(&owner);
+        layer.removeChildAt(layer.numChildren() - 1);
+    }
+}
+
+} // namespace solvenna::engine

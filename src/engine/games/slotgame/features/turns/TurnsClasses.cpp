@@ -1,0 +1,20 @@
+// The features that turn cells the server has marked into another symbol once the reels rest.
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/turns/FenwarrowSymbolsFeature.h"
+#include "engine/games/slotgame/features/turns/OmbreskSymbolsFeature.h"
+#include "engine/games/slotgame/features/turns/WildReelOverlays.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+const FeatureClasses::Family cellTurns([](FeatureClasses& classes) {
+    classes.add<FenwarrowSymbolsFeature>("FenwarrowSymbolsFeature");
+    classes.add<NolbrechtSymbolsFeature>("NolbrechtSymbolsFeature");
+    classes.add<OmbreskSymbolsFeature>("OmbreskSymbolsFeature");
+    classes.add<OrvendelSymbolsFeature>("OrvendelSymbolsFeature");
+});
+
+} // namespace
+
+} // namespace solvenna::engine
