@@ -1,4 +1,5 @@
 // The games of one pick over the reels, played from the spin that shows the bonus symbols into their free spins.
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/features/variants/SpecialBonusMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "support/engine/BonusTest.h"
@@ -121,6 +122,26 @@ TEST_P(SelectItemBonusTest, CanBeLeftAtAnyStep) {
         [&] { runFor(0.6s); },
         [&] { runFor(member.delayRunFs); },
     });
+}
+
+TEST_P(SelectItemBonusTest, TheFreeSpinFeatureShowsTheChosenKind) {
+    addAsset("QuimbrelFeature", R"({"children": [{"name": "mc_ExtWild", "frames": 20,
+        "labels": {"intro": 1, "stop": 5, "loop_start": 6, "loop_end": 12}}]})");
+    start(CONFIG);
+    scriptSpin({.bonusId = SELECT, .granted = 3});
+    answer(R"({"data": {"selected": 2, "freespin": 3}})"_value);
+    enterBonus();
+    runFor(0.5s);
+    press("item_1");
+    waitForExit();
+    for (const double win : {0, 40, 0})
+        scriptStep({.win = win});
+    if (isVisible("btnStart"))
+        press("btnStart");
+    waitFor([this] { return engine::asset("QuimbrelFeature").child<Clip>("mc_ExtWild").visible(); }, "the wild reel");
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_FALSE(engine::asset("QuimbrelFeature").child<Clip>("mc_ExtWild").visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(, SelectItemBonusTest,
