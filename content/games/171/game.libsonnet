@@ -1,5 +1,6 @@
 // Renquish: pirates in a moonlit cove.
 local chests = import 'chests.libsonnet';
+local jackpots = import 'jackpots.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
@@ -11,7 +12,7 @@ local ship = { draw: [
   { path: 'M-78 0H-50V14H66Q56 46 30 48H-50Q-74 40 -78 0Z', fill: [kit.brown.mid, kit.brown.edge], stroke: ['#1a0d08', 2] },
 ] + kit.row(4, 24, function(i) { circle: [-8, 28, 4], fill: '#ffd25e' }) };
 
-local renquish = slot.game + slot.bonus.host + chests(renquish) + {
+local renquish = slot.game + slot.bonus.host + chests(renquish) + jackpots.panels(renquish) + jackpots.wheel(renquish) + {
   rules: import 'rules.libsonnet',
   mascot: '🦜',
   tone: kit.tone('#9db9f2', '#2b4a8f', '#15234f', '#070c24'),

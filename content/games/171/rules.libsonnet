@@ -1,4 +1,5 @@
-// Renquish: twenty lines, and a cave of chests behind three treasure maps.
+// Renquish: twenty lines, a cave of chests behind three treasure maps, two jackpots and a Wheel of Fortune behind
+// three compasses.
 local slot = import '../slotrules.libsonnet';
 
 slot.game {
@@ -38,7 +39,7 @@ slot.game {
     for reel in std.range(0, 4)
   ],
 
-  enabled:: ['chests'],
+  enabled:: ['chests', 'jackpot', 'wheel'],
   featureRules:: {
     // One chest for each prize. Coins and the jackpot are times the total bet.
     chests: {
@@ -47,6 +48,32 @@ slot.game {
       symbol: slot.bonus,
       picks: 4,
       prizes: { coins: [1, 1, 1, 1, 1, 2, 2, 2, 3, 4], picks: [1, 2], multiplier: [1, 1], jackpot: [15] },
+    },
+    // Five of a level's symbol on a line win it. The plaques name the last winners.
+    jackpot: {
+      kind: 'jackpot',
+      winners: true,
+      levels: [
+        { name: 'Mini', symbol: 4, seed: 500, share: 0.004 },
+        { name: 'Maxi', symbol: 5, seed: 2500, share: 0.004 },
+      ],
+    },
+    // Sector k from 1; coins are times the total bet. The Maxi needs a bet of 10 a line.
+    wheel: {
+      kind: 'jackpotWheel',
+      id: 4,
+      symbol: slot.scatter,
+      bigJackpotBet: 10,
+      sectors: [
+        { jackpot: 1, coins: 40 },
+        { coins: 2 },
+        { jackpot: 0, coins: 12 },
+        { coins: 3 },
+        { jackpot: 1, coins: 40 },
+        { coins: 4 },
+        { jackpot: 0, coins: 12 },
+        { coins: 5 },
+      ],
     },
   },
 }

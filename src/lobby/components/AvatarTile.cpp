@@ -1,13 +1,13 @@
 #include "lobby/components/AvatarTile.h"
 
 #include "lobby/LobbyArt.h"
-#include "lobby/components/AdvancedBimapLoader.h"
 #include "lobby/components/Label.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/localization/constants/LocalDef.h"
 #include "lobby/ui/CustomTextField.h"
 #include "lobby/utils/ClientUtils.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/RemotePicture.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::lobby {
@@ -46,7 +46,7 @@ void AvatarTile::setPositionNumber(int place) {
 void AvatarTile::setPic(const std::string& url) {
     auto& holder = art_->child<Container>("photoContainer");
     holder.removeAllChildren();
-    holder.add<AdvancedBimapLoader>().load(url);
+    holder.add<RemotePicture>().load(url);
 }
 
 void AvatarTile::freeze(DisplayObject& part, Weak<DisplayObject>& picture) {

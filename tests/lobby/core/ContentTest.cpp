@@ -1,7 +1,6 @@
 #include "lobby/core/CoreTest.h"
 
 #include "lobby/Brand.h"
-#include "lobby/components/AdvancedBimapLoader.h"
 #include "lobby/components/AdvancedLoader.h"
 #include "lobby/components/LoadingProgressStuckChecker.h"
 #include "lobby/components/ZipLoader.h"
@@ -11,6 +10,7 @@
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Image.h"
+#include "platform/display/RemotePicture.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/Clip.h"
 #include "support/Zip.h"
@@ -326,8 +326,7 @@ TEST_F(ContentTest, PicturesAreScaledAndComeOnlyFromTheWeb) {
     content("face.png").write(png);
     int ended = 0;
     const auto load = [&](const std::string& url) {
-        const Ref<AdvancedBimapLoader> picture =
-            root->add<AdvancedBimapLoader>(OwnedCallback<>{this, [&] { ++ended; }});
+        const Ref<RemotePicture> picture = root->add<RemotePicture>(OwnedCallback<>{this, [&] { ++ended; }});
         picture->load(url);
         return picture;
     };

@@ -1,4 +1,5 @@
 // The features that are played away from the reels: choices, wheels, boards and the gamble.
+#include "devserver/People.h"
 #include "devserver/Routes.h"
 #include "devserver/features/Kinds.h"
 
@@ -373,12 +374,62 @@ private:
     std::vector<Json> prizes_;
 };
 
+/// A wheel of `sectors`, each `{"coins": n}` times the total bet, or `{"jackpot": level, "coins": n}`, which pays
+/// the same way and makes the player the last winner of that level, as the game's jackpot rule shows them. The
+/// top level needs a bet per line of `bigJackpotBet`: below it the wheel steps back, and pays the sector before.
+/// Forced luck gives the first sector for a win and the last for a loss.
+class JackpotWheel : public ScatterBonus {
+public:
+    explicit JackpotWheel(const Json& settings)
+        : ScatterBonus(settings), sectors_(settings.at("sectors")), bigJackpotBet_(settings.at("bigJackpotBet")) {
+        if (sectors_.empty())
+            throw std::runtime_error("a wheel needs sectors");
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const std::size_t index = turn(play.world);
+        const Json& sector = sectors_[index];
+        const bool stepsBack =
+            sector.value("jackpot", -1) == TOP_LEVEL && toCoins(bonus.stake.lineBet) < bigJackpotBet_;
+        const Json& paid = stepsBack ? sectors_[(index + sectors_.size() - 1) % sectors_.size()] : sector;
+        const Cents win = toCents(paid.at("coins").get<double>() * toCoins(bonus.stake.total()));
+        play.account.balance += win;
+        play.finish();
+        Json data{{"position", index + 1}};
+        if (const int level = paid.value("jackpot", -1); level >= 0) {
+            const std::string pic = pictureAddress(play.world.options.origin, socialPlayer().id);
+            data["name"] = socialPlayer().name;
+            data["pic"] = pic;
+            play.seat.progress[WINNERS][std::to_string(level)] = {{"name", socialPlayer().name}, {"pic", pic}};
+        }
+        return {{"win", coins(win)}, {"data", std::move(data)}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }
+
+    /// Where the last winners are kept, for the jackpot rule to show.
+    static constexpr const char* WINNERS = "jackpotWinners";
+
+private:
+    static constexpr int TOP_LEVEL = 1;
+
+    std::size_t turn(World& world) const {
+        if (const auto isLucky = world.takeForcedLuck())
+            return *isLucky ? 0 : sectors_.size() - 1;
+        return static_cast<std::size_t>(world.luck.below(sectors_.size()));
+    }
+
+    Json sectors_;
+    double bigJackpotBet_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
     Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
     Kind{"gamble", "gamble", make<Gamble>},
     Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
     Kind{"prizeBoard", "bonus", make<PrizeBoard>},
+    Kind{"jackpotWheel", "wheel", make<JackpotWheel>},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // The features that stand beside the reels all the time: meters, multipliers and jackpots.
+#include "devserver/People.h"
 #include "devserver/features/Kinds.h"
 
 #include <array>
@@ -87,9 +88,11 @@ private:
 };
 
 /// Each of `levels` is won by a full line of its `symbol`, starts at `seed` coins and grows by `share` of every bet.
+/// With `winners`, the replies also name the last winner of each level, with a picture: at first one of the rivals,
+/// and the player after a bonus game has paid the player that level.
 class Jackpot : public Feature {
 public:
-    explicit Jackpot(const Json& settings) {
+    explicit Jackpot(const Json& settings) : showsWinners_(settings.value("winners", false)) {
         for (const Json& level : settings.at("levels"))
             levels_.push_back({level.at("symbol"), toCents(level.at("seed")), level.at("share")});
     }
@@ -102,6 +105,8 @@ public:
     void describe(Play& play, Json& reply) const override {
         for (const Cents pot : pots(play))
             reply["jvalue"].push_back(coins(pot));
+        if (showsWinners_)
+            describeWinners(play, reply);
     }
 
     void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
@@ -125,6 +130,23 @@ public:
     }
 
 private:
+    static constexpr const char* WINNERS = "jackpotWinners";
+    static constexpr std::array<const char*, 2> WINNER_KEYS{"minor", "major"};
+
+    void describeWinners(Play& play, Json& reply) const {
+        const Json& known = play.seat.progress.contains(WINNERS) ? play.seat.progress[WINNERS] : Json::object();
+        for (std::size_t level = 0; level < std::min(levels_.size(), WINNER_KEYS.size()); ++level) {
+            const Person& rival = rivals()[level % rivals().size()];
+            const std::string key = std::to_string(level);
+            reply["feature"][WINNER_KEYS[level]] =
+                known.contains(key)
+                    ? known[key]
+                    : Json{{"name", rival.name}, {"pic", pictureAddress(play.world.options.origin, rival.id)}};
+        }
+    }
+
+    bool showsWinners_;
+
     struct Level {
         int symbol;
         Cents seed;

@@ -1,6 +1,5 @@
 #include "lobby/windows/leaderboard/WindowLeaderboard.h"
 
-#include "lobby/components/AdvancedBimapLoader.h"
 #include "lobby/components/slider/TouchSlider.h"
 #include "lobby/def/ArtDef.h"
 #include "lobby/iocomm/FacebookManager.h"
@@ -9,6 +8,7 @@
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/RemotePicture.h"
 #include "platform/text/TextField.h"
 
 #include <cmath>
@@ -34,7 +34,7 @@ Leader::Leader(OwnedCallback<> onLoaded, const std::string& level, int place, co
     auto& levelField = art().child<TextField>("tfLevel");
     levelField.setBold(true);
     levelField.setText(level);
-    art().child<Container>("photoContainer").add<AdvancedBimapLoader>(onLoaded).load(pictureUrl, DEFAULT_IMG_WIDTH);
+    art().child<Container>("photoContainer").add<RemotePicture>(onLoaded).load(pictureUrl, DEFAULT_IMG_WIDTH);
 }
 
 Ref<DisplayObject> Leader::getAsBitmap() const {

@@ -42,6 +42,11 @@ public:
 
     /// By jackpot level, the lowest first.
     const std::vector<double>& jackpotsValue() const { return jackpotsValue_; }
+    /// For a bonus game that pays a jackpot. An index beyond the list changes nothing.
+    void setJackpotValue(std::size_t index, double value) {
+        if (index < jackpotsValue_.size())
+            jackpotsValue_[index] = value;
+    }
     /// 1 for each level that the last reply reported as won; empty if it did not say.
     std::vector<int>& isWinJackpots() { return isWinJackpots_; }
 

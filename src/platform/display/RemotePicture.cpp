@@ -1,21 +1,23 @@
-#include "lobby/components/AdvancedBimapLoader.h"
+#include "platform/display/RemotePicture.h"
 
+#include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/net/Network.h"
+#include "platform/net/Url.h"
 
-namespace solvenna::lobby {
+namespace solvenna {
 
 namespace {
 
 void logError(std::string_view cause) {
-    logLine(concat("AdvancedBimapLoader error: ", cause));
+    logLine(concat("RemotePicture error: ", cause));
 }
 
 } // namespace
 
-AdvancedBimapLoader::AdvancedBimapLoader(OwnedCallback<> onComplete) : onComplete_(std::move(onComplete)) {
+RemotePicture::RemotePicture(OwnedCallback<> onComplete) : onComplete_(std::move(onComplete)) {
     // The rows that hold pictures take this event to mean that they were removed themselves.
     on(EventKind::Removed, this, [](const Event& event) { event.stopPropagation(); });
     on(EventKind::RemovedFromStage, this, [this] {
@@ -24,37 +26,47 @@ AdvancedBimapLoader::AdvancedBimapLoader(OwnedCallback<> onComplete) : onComplet
     });
 }
 
-void AdvancedBimapLoader::load(const std::string& url, int needWidth) {
-    if (url.empty())
+void RemotePicture::load(const std::string& url, int needWidth) {
+    if (url.empty()) {
         raise(std::string(INIT), {}, false);
-    else if (abandoned_)
+    } else if (abandoned_) {
         logError("it has left the stage");
-    else
+    } else if (!isHttpAddress(url)) {
+        logError(concat("not a web address: ", url));
+        transfer_.replace(callNextFrame(this, [this] {
+            raise(std::string(INIT), {}, false);
+            onComplete_();
+        }));
+    } else if (url != url_) {
+        url_ = url;
         transfer_.replace(
             runtime().network().send(this, {.url = url, .maxReplyBytes = ReplyBound::FILE},
                                      [this, needWidth](const LoadResult& result) { onResult(result, needWidth); }));
+    }
 }
 
-void AdvancedBimapLoader::onResult(const LoadResult& result, int needWidth) {
+void RemotePicture::onResult(const LoadResult& result, int needWidth) {
     if (!show(result))
         raise(std::string(INIT), {}, false);
     onComplete_();
-    if (const double ownWidth = localBounds().width; ownWidth > 0)
+    if (const double ownWidth = localBounds().width; needWidth != OWN_WIDTH && ownWidth > 0)
         setScale(needWidth / ownWidth);
 }
 
-bool AdvancedBimapLoader::show(const LoadResult& result) {
-    if (!result.ok())
+bool RemotePicture::show(const LoadResult& result) {
+    if (!result.ok()) {
+        logError(concat("IO_ERROR: ", result.error));
         return false;
+    }
     try {
         const Ref<Image> picture = Image::decode(result.body);
         removeAllChildren();
         add<Bitmap>(picture);
         return true;
     } catch (const Error& error) {
-        logError(error.what());
+        logError(concat("load error: ", error.what()));
         return false;
     }
 }
 
-} // namespace solvenna::lobby
+} // namespace solvenna

@@ -1,25 +1,29 @@
-// Shows a picture from an http or https address, scaled to a width. Once it leaves the stage it loads no more.
+// Shows a picture from an http or https address, at its own size or scaled to a width. An address that it has shown, or
+// is loading, is not fetched again. Once it leaves the stage it loads no more. The lobby's avatars and the slot's
+// jackpot winners use it.
 #pragma once
 
 #include "platform/core/OwnedCallback.h"
 #include "platform/display/Container.h"
 
 namespace solvenna {
+
 struct LoadResult;
-}
 
-namespace solvenna::lobby {
-
-class AdvancedBimapLoader : public Container {
+class RemotePicture : public Container {
 public:
     static constexpr int DEFAULT_WIDTH = 100;
+    /// For `load`: the picture keeps the size that it comes in.
+    static constexpr int OWN_WIDTH = 0;
     /// Raised on this object when there is no picture to be had.
     static constexpr std::string_view INIT = "init";
 
     /// The callback comes when a load has ended, well or badly, and before the picture is scaled.
-    explicit AdvancedBimapLoader(OwnedCallback<> onComplete = {});
+    explicit RemotePicture(OwnedCallback<> onComplete = {});
 
     void load(const std::string& url, int needWidth = DEFAULT_WIDTH);
+    /// The address of the last load that went out.
+    const std::string& url() const { return url_; }
 
 private:
     void onResult(const LoadResult& result, int needWidth);
@@ -27,7 +31,8 @@ private:
 
     OwnedCallback<> onComplete_;
     Connection transfer_;
+    std::string url_;
     bool abandoned_ = false;
 };
 
-} // namespace solvenna::lobby
+} // namespace solvenna

@@ -1,0 +1,57 @@
+// The games that show their jackpots in panels of their own, each a row of JackpotPanelFeature's rules.
+#pragma once
+
+#include "engine/games/slotgame/features/jackpots/JackpotPanelFeature.h"
+
+namespace solvenna::engine {
+
+namespace renquish {
+inline constexpr std::string_view MC_JACKPOT_MINI = "mcJackpotMini";
+inline constexpr std::string_view MC_JACKPOT_MAXI = "mcJackpotMaxi";
+inline constexpr double MIN_BET_FOR_JACKPOT_MINI = 1;
+inline constexpr double MIN_BET_FOR_JACKPOT_MAXI = 10;
+inline constexpr JackpotPanelSpec PANELS[] = {{MC_JACKPOT_MINI, MIN_BET_FOR_JACKPOT_MINI},
+                                              {MC_JACKPOT_MAXI, MIN_BET_FOR_JACKPOT_MAXI}};
+} // namespace renquish
+
+namespace wimbletoft {
+inline constexpr std::string_view MC_SMALL_JACKPOT = "mcSmallJackpot";
+inline constexpr std::string_view MC_BIG_JACKPOT = "mcBigJackpot";
+inline constexpr double MIN_BET_FOR_SMALL_JACKPOT = 1;
+inline constexpr double MIN_BET_FOR_BIG_JACKPOT = 10;
+inline constexpr JackpotPanelSpec PANELS[] = {{MC_SMALL_JACKPOT, MIN_BET_FOR_SMALL_JACKPOT},
+                                              {MC_BIG_JACKPOT, MIN_BET_FOR_BIG_JACKPOT}};
+} // namespace wimbletoft
+
+namespace thornquay {
+inline constexpr std::string_view MC_JACKPOT_PANEL = "mcJackpotPanel";
+inline constexpr double MIN_BET_FOR_JACKPOT = 10;
+inline constexpr JackpotPanelSpec PANELS[] = {{MC_JACKPOT_PANEL, MIN_BET_FOR_JACKPOT}};
+} // namespace thornquay
+
+inline constexpr JackpotPanelFeatureRules RENQUISH_JACKPOT_RULES{
+    .className = "RenquishJackpotFeature", .panels = renquish::PANELS, .asksLobbyButton = true};
+inline constexpr JackpotPanelFeatureRules WIMBLETOFT_JACKPOT_RULES{.className = "WimbletoftJackpotFeature",
+                                                                   .panels = wimbletoft::PANELS,
+                                                                   .panel = {.showsZero = true, .testsNameFont = false},
+                                                                   .hidesInBonusesEverywhere = true,
+                                                                   .showsPanelAction = false};
+inline constexpr JackpotPanelFeatureRules THORNQUAY_JACKPOT_RULES{.className = "ThornquayJackpotFeature",
+                                                                  .panels = thornquay::PANELS};
+
+class RenquishJackpotFeature final : public JackpotPanelFeature {
+public:
+    RenquishJackpotFeature() : JackpotPanelFeature(RENQUISH_JACKPOT_RULES) {}
+};
+
+class WimbletoftJackpotFeature final : public JackpotPanelFeature {
+public:
+    WimbletoftJackpotFeature() : JackpotPanelFeature(WIMBLETOFT_JACKPOT_RULES) {}
+};
+
+class ThornquayJackpotFeature final : public JackpotPanelFeature {
+public:
+    ThornquayJackpotFeature() : JackpotPanelFeature(THORNQUAY_JACKPOT_RULES) {}
+};
+
+} // namespace solvenna::engine
