@@ -1,4 +1,5 @@
-// Ostrival with plain art for Dasterfolk's pumpkin patch: "test/pumpkins/config". Bonus 92 has no flying icon.
+// Ostrival with plain art for Dasterfolk's pumpkin patch and its click-me chooser: "test/pumpkins/config". Bonus 92 has
+// no flying icon; the chooser, 93, leads into the patch as bonus 3.
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
@@ -40,10 +41,18 @@ local popup = kit.named('mcPopup', [
 ], 640, 300);
 local scene = { frames: 9, labels: { intro: 1, init: 4, stop: 8 }, children: [board, popup] };
 local flying = { frames: 8, children: [kit.named('mcVegetable', kinds)] };
+local reveals = std.flattenArrays([[[state + '_' + kind, 3], [state + '_' + kind + '_end', 1]] for state in ['win', 'lose'] for kind in ['3', '4', 'coins']]);
+local clickMe = kit.timeline([['intro', 3], ['loop_start', 4], ['loop_end', 1]] + reveals, [
+  kit.slab(100, 80, kit.purple),
+  kit.named('mcWinValue', [field('txtWinValue')]),
+  kit.hitArea(100, 80) { name: 'mcHitarea' },
+]) { stop: true };
 
 slot.variant(
   import 'games/151/game.libsonnet',
   'pumpkins',
   slot.bonus.game(91, 'DasterfolkBonus3', 'pumpkins', scene, movie={ exports: { mcFlyingVegetable: flying } })
   + slot.bonus.game(92, 'DasterfolkBonus3', 'bare', scene)
+  + slot.bonus.game(3, 'DasterfolkBonus3', 'patch', scene, movie={ exports: { mcFlyingVegetable: flying } })
+  + slot.bonus.game(93, 'DasterfolkClickMeBonus', 'clickme', { frames: 1, children: [] }, movie={ exports: { ClickMeSymbol_mc: clickMe } })
 )
