@@ -1,0 +1,50 @@
+// A click-me symbol of Dasterfolk's chooser: it stands in a scatter's cell, loops until it is clicked, and at the end
+// of the loop after a result has come it reveals that result.
+#pragma once
+
+#include "platform/core/OwnedCallback.h"
+#include "platform/movie/Clip.h"
+
+#include <optional>
+
+namespace solvenna {
+class BitmapTextField;
+}
+
+namespace solvenna::engine::dasterfolk::clickme {
+
+class Symbol final : public Object {
+public:
+    using SoundHook = std::function<void(const std::string& name, bool looped)>;
+
+    /// The sound hook, when there is one, plays the chooser's music.
+    Symbol(Clip& clip, int index, std::function<void(int index)> onClick, SoundHook playSound);
+
+    /// A coin result; a value below 0 shows no amount.
+    void setWin(bool isWin, double value, Callback callback);
+    void setBonus(bool isWin, int bonusId, Callback callback);
+    void setPlaySound(SoundHook playSound) { playSound_ = std::move(playSound); }
+
+private:
+    struct CallbackObject {
+        bool isWin = false;
+        bool isBonus = false;
+        int bonusId = 0;
+        double winValue = 0;
+        Callback callbackFunction;
+    };
+
+    void arm();
+    void loop();
+    void reveal();
+    void play(const std::string& name, bool looped = false) const;
+
+    Ref<Clip> clip_;
+    int index_;
+    std::function<void(int)> onClick_;
+    SoundHook playSound_;
+    std::optional<CallbackObject> result_;
+    Ref<BitmapTextField> value_;
+};
+
+} // namespace solvenna::engine::dasterfolk::clickme

@@ -1,0 +1,17 @@
+// Four stages of four items, after an intro that plays at every start. The reveals keep time by themselves.
+#pragma once
+
+#include "engine/games/slotgame/bonus/ladder/StageLadder.h"
+
+namespace solvenna::engine {
+
+class SindraloBonus3 final : public StageLadder {
+public:
+    explicit SindraloBonus3(Clip& scene);
+
+private:
+    void onStageMade() override;
+    void onAnswer(double value) override;
+};
+
+} // namespace solvenna::engine

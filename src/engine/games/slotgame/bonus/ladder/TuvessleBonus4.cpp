@@ -1,0 +1,20 @@
+#include "engine/games/slotgame/bonus/ladder/TuvessleBonus4.h"
+
+#include "engine/games/slotgame/bonus/ladder/LadderRows.h"
+
+namespace solvenna::engine {
+
+TuvessleBonus4::TuvessleBonus4(Clip& scene) : StageLadder(scene, ladder::TUVESSLE) {}
+
+void TuvessleBonus4::onStageMade() {
+    bacterium_ = make<Bacterium>(board());
+    bacterium_->scope().nestIn(*this);
+}
+
+void TuvessleBonus4::onAnswer(double value) {
+    playEffect(value > 0 ? "win" : "lose");
+    bacterium_->play(value > 0);
+    playEffect("bubbles");
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,149 @@
+#include "engine/games/slotgame/bonus/dasterfolk/bonus3/DasterfolkBonus3.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
+#include "support/engine/BonusTest.h"
+
+namespace solvenna::test {
+namespace {
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+constexpr int CLICK_ME = 93;
+
+class ClickMeTest : public BonusTest {
+protected:
+    static constexpr const char* CONFIG = "test/pumpkins/config";
+    /// From the click to the end of the reveals and the wait after them.
+    static constexpr Seconds REVEAL_TIME = 1.5s;
+
+    ClickMeTest() {
+        addSounds({"bonus_intro", "bonus_loop", "bonus_win_3", "bonus_win_4", "bonus_win_coins", "bonus_bg",
+                   "bonus_fly1", "bonus_pig", "bonus_popup"});
+    }
+
+    static std::map<int, int> scatters(const std::vector<int>& cells) {
+        std::map<int, int> window;
+        for (const int cell : cells)
+            window[cell] = WILD;
+        return window;
+    }
+
+    void begin(const std::vector<int>& cells = {1, 7, 13}) {
+        start(CONFIG);
+        scriptSpin({.cells = scatters(cells), .bonusId = CLICK_ME});
+        enterBonus();
+        runFor(0.5s);
+    }
+
+    static Value replyOf(int selected, double prize, double win) {
+        return Value::object({{"win", win}, {"data", Value::object({{"selected", selected}, {"prize", prize}})}});
+    }
+
+    Clip& symbol(int index) { return dynamic_cast<Clip&>(scene().childAt(index)); }
+    void click(int index) { symbol(index).dispatch(EventKind::Click); }
+    std::string valueOf(int index) { return symbol(index).child<TextField>("mcWinValue.txtWinValue").text(); }
+};
+
+TEST_F(ClickMeTest, AClickedBonusRevealsAndHandsOverToAFreshPumpkinPatch) {
+    begin();
+    EXPECT_EQ(spy().count(CSlotReelsController::HIDE_ALONE_SYMBOL), 3);
+    EXPECT_EQ(symbol(2).position(), bonusGame().host().reelsView().symbolsPositions().at(13));
+    EXPECT_THAT(playingSounds(), Contains("bonus_loop"));
+    answer(replyOf(2, 40, 0));
+    click(1);
+    runFor(REVEAL_TIME);
+    EXPECT_EQ(symbol(1).currentFrameLabel(), "win_3_end");
+    EXPECT_THAT(playedSounds, Contains("bonus_win_3"));
+    std::vector<std::string> others{symbol(0).currentFrameLabel(), symbol(2).currentFrameLabel()};
+    std::ranges::sort(others);
+    EXPECT_THAT(others, ElementsAre("lose_4_end", "lose_coins_end"));
+    answer(Value::object(
+        {{"data", Value::object({{"items", Value::object()}, {"countStep", 3}, {"coinsMultiplierLevel", 1}})}}));
+    waitFor([&] { return dynamic_cast<DasterfolkBonus3*>(findBonusGame()) != nullptr; }, "the pumpkin patch", 10s);
+    runFor(1s);
+    EXPECT_THAT(choicesSent(), ElementsAre("2@1", "1@0")) << "the patch opens afresh";
+}
+
+TEST_F(ClickMeTest, AResumedChooserStartsAfreshAndSoDoesThePatchAfterIt) {
+    Value wheels = Value::array();
+    for (const int symbol : windowOf({.cells = scatters({1, 7, 13})}))
+        wheels.push(symbol);
+    Value bonus = Value::object({{"hash", CLICK_ME}, {"guid", "restored"}, {"version", 1}, {"lines", 20}});
+    bonus.set("restore", Value::object({{"data", Value::object({{"selected", 2}})}}));
+    patchReply("bets", Value::object({{"bonus", bonus}, {"wheels", wheels}}));
+    start(CONFIG);
+    waitForScene();
+    runFor(0.5s);
+    EXPECT_EQ(scene().numChildren(), 3);
+    answer(replyOf(2, 40, 0));
+    click(0);
+    runFor(REVEAL_TIME);
+    answer(Value::object(
+        {{"data", Value::object({{"items", Value::object()}, {"countStep", 3}, {"coinsMultiplierLevel", 1}})}}));
+    waitFor([&] { return dynamic_cast<DasterfolkBonus3*>(findBonusGame()) != nullptr; }, "the pumpkin patch", 10s);
+    runFor(1s);
+    EXPECT_THAT(choicesSent(), ElementsAre("1@1", "1@0"));
+}
+
+TEST_F(ClickMeTest, CoinsAndAnUnknownRowPayThePrize) {
+    for (const int selected : {3, 7}) {
+        begin();
+        answer(replyOf(selected, 40, 999), 40);
+        click(0);
+        runFor(REVEAL_TIME);
+        EXPECT_EQ(symbol(0).currentFrameLabel(), "win_coins_end") << selected;
+        EXPECT_EQ(valueOf(0), "40.00");
+        waitForExit(10s);
+        expectSettled();
+        unload();
+        forgetScript();
+    }
+}
+
+TEST_F(ClickMeTest, AFourthSymbolAsksAsTheThirdAndAnUnclickedOneShowsNoAmount) {
+    begin({1, 4, 7, 13});
+    answer(replyOf(1, 40, 0));
+    click(3);
+    runFor(REVEAL_TIME);
+    EXPECT_EQ(symbol(3).currentFrameLabel(), "win_4_end");
+    EXPECT_THAT(choicesSent(), ElementsAre("3@1"));
+    unload();
+    forgetScript();
+
+    begin({1, 4, 7, 13});
+    answer(replyOf(1, 40, 0));
+    click(0);
+    runFor(REVEAL_TIME);
+    EXPECT_EQ(symbol(3).currentFrameLabel(), "lose_coins_end");
+    EXPECT_EQ(valueOf(3), "");
+}
+
+TEST_F(ClickMeTest, AWindowWithoutScattersAsksForTheFirstByItself) {
+    start(CONFIG);
+    scriptSpin({.bonusId = CLICK_ME});
+    answer(replyOf(3, 25, 0), 25);
+    enterBonus();
+    waitForExit(10s);
+    EXPECT_THAT(choicesSent(), ElementsAre("1@1"));
+    expectSettled();
+}
+
+TEST_F(ClickMeTest, CanBeLeftAtAnyStep) {
+    leaveAfterEachOf({
+        [&] { begin(); },
+        [&] {
+            answer(replyOf(3, 10, 0), 10);
+            click(2);
+        },
+        [&] { runFor(REVEAL_TIME); },
+        [&] { runFor(3s); },
+    });
+}
+
+} // namespace
+} // namespace solvenna::test
