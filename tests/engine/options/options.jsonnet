@@ -16,10 +16,41 @@ local curtainWheel = {
   ]),
 };
 
+// The items of the decoy-reveal games.
+local hover = [['out', 1], ['rolling_over', 2], ['over', 1], ['rolling_out', 2], ['rolling_end', 1]];
+local text(holder, field) = kit.named(holder, [kit.named(field, kit.caption('', 18, 150))], 0, 50);
+local skull = kit.timeline(hover + [['start', 6], ['end', 1]], [
+  kit.emoji('💀', 90),
+  kit.hitArea(120, 120) { name: 'hit' },
+  text('mcText', 'txtCaption'),
+]);
+local helmet(textFrom) = kit.timeline(hover + [['start', 3], [textFrom, 3], ['end', 1]], [
+  kit.named('mcLight', kit.glow(70)),
+  kit.emoji('⛑️', 90),
+  text('mcText', 'txtValue') { from: textFrom },
+]);
+local sock = kit.timeline([['idle', 1], ['win', 6], ['lose', 6]], [
+  kit.emoji('🧦', 90),
+  kit.named('Hit', kit.hitArea(120, 140)),
+  kit.named('textContainerWin', [kit.named('countText', kit.number('', 28, 120))], 0, 60),
+  kit.named('textContainerLose', [kit.named('countText', kit.number('', 28, 120))], 0, 60),
+]);
+local board(item, count, prefix, first, rest=[]) = [slot.bonus.backdrop(kit.purple)] + slot.bonus.centered(
+  [kit.at(each, 0, -40) for each in kit.pickBoard(item, count, 4, 160, 170, prefix, first)] + rest
+);
+local sockIntro = kit.named('popup', kit.timeline([['show', 5]], [
+  kit.window(520, 260, 'PICK A SOCK'),
+  kit.named('BtnNext', kit.button('NEXT'), 0, 70),
+]));
+
 slot.variant(
   import 'games/151/game.libsonnet',
   'options',
   slot.bonus.game(61, 'PudrickBonus3', 'curtain', curtainWheel)
+  + slot.bonus.game(63, 'FescornBonus', 'skulls', board(skull, 7, 'mcSkull', 0))
+  + slot.bonus.game(64, 'NauvrelBonus3', 'helmets', board(helmet('txt'), 5, 'mcHelmet', 0))
+  + slot.bonus.game(65, 'OlvistreBonus2', 'socks', board(sock, 6, 'sock_', 1, [sockIntro]))
+  + slot.bonus.game(66, 'NauvrelBonus3', 'bare-helmets', board(helmet('text'), 5, 'mcHelmet', 0))
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],
