@@ -43,6 +43,25 @@ local sockIntro = kit.named('popup', kit.timeline([['show', 5]], [
   kit.named('BtnNext', kit.button('NEXT'), 0, 70),
 ]));
 
+// The dog wheel: a scene whose container has a frame for each dog, and a wheel with a label for each option.
+local dog(emoji) = kit.timeline([['stand', 1], ['wag', 4, 'stand']], [kit.emoji(emoji, 110)]);
+local dogWheel(labelled) = kit.timeline(
+  [['spin', 3]] + [[(if labelled then 'option' else 'step') + i, 2] for i in std.range(1, 8)],
+  [kit.wheel(['5', '7', '9', '7 🐕', '9 🐕', '15', '20', '25'], 160)]
+);
+local dogContainer(labelled) = kit.named('mcContainer', kit.timeline([['dogs', 1], ['1', 1], ['2', 1], ['3', 1]], [
+  kit.named('mcDog1', dog('🐕'), -300, 120),
+  kit.named('mcDog2', dog('🐩'), 0, 120),
+  kit.named('mcDog3', dog('🦮'), 300, 120),
+  kit.named('mcWheel', dogWheel(labelled), 0, -100),
+  kit.named('mcPopup', [kit.window(460, 180), kit.named('txtCaption', kit.title('', 32, 420))], 0, -100),
+]));
+local dogScene(labelled) = {
+  frames: 12,
+  labels: [['init', 6]],
+  children: [slot.bonus.backdrop(kit.blue)] + slot.bonus.centered([dogContainer(labelled)]),
+};
+
 slot.variant(
   import 'games/151/game.libsonnet',
   'options',
@@ -51,6 +70,8 @@ slot.variant(
   + slot.bonus.game(64, 'NauvrelBonus3', 'helmets', board(helmet('txt'), 5, 'mcHelmet', 0))
   + slot.bonus.game(65, 'OlvistreBonus2', 'socks', board(sock, 6, 'sock_', 1, [sockIntro]))
   + slot.bonus.game(66, 'NauvrelBonus3', 'bare-helmets', board(helmet('text'), 5, 'mcHelmet', 0))
+  + slot.bonus.game(67, 'KlenmarBonus3', 'dogs', dogScene(true))
+  + slot.bonus.game(68, 'KlenmarBonus3', 'bare-dogs', dogScene(false))
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],
