@@ -62,6 +62,14 @@ local dogScene(labelled) = {
   children: [slot.bonus.backdrop(kit.blue)] + slot.bonus.centered([dogContainer(labelled)]),
 };
 
+// Dovrinth's three symbols to keep.
+local choices = [slot.bonus.backdrop(kit.green)] + slot.bonus.centered([
+  kit.at(kit.title('KEEP ONE ON THE REELS', 48), 0, -180),
+  kit.named('dovrinth', kit.pressable([kit.slab(200, 200, kit.orange), kit.emoji('🍔', 120)]), -260, 0),
+  kit.named('coca', kit.pressable([kit.slab(200, 200, kit.red), kit.emoji('🥤', 120)]), 0, 0),
+  kit.named('fries', kit.pressable([kit.slab(200, 200, kit.yellow), kit.emoji('🍟', 120)]), 260, 0),
+]);
+
 slot.variant(
   import 'games/151/game.libsonnet',
   'options',
@@ -72,6 +80,7 @@ slot.variant(
   + slot.bonus.game(66, 'NauvrelBonus3', 'bare-helmets', board(helmet('text'), 5, 'mcHelmet', 0))
   + slot.bonus.game(67, 'KlenmarBonus3', 'dogs', dogScene(true))
   + slot.bonus.game(68, 'KlenmarBonus3', 'bare-dogs', dogScene(false))
+  + slot.bonus.game(69, 'DovrinthBonus2', 'choices', choices)
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],
