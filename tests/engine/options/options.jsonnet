@@ -70,6 +70,25 @@ local choices = [slot.bonus.backdrop(kit.green)] + slot.bonus.centered([
   kit.named('fries', kit.pressable([kit.slab(200, 200, kit.yellow), kit.emoji('🍟', 120)]), 260, 0),
 ]);
 
+// Fraskolt's scatters to pick on the reel window: a cell and a scatter for each row and reel.
+local m = import 'kit/slot/metrics.libsonnet';
+local cellAt(row, reel) = { x: m.window.x + m.cell.width * (reel + 0.5), y: m.window.y + m.cell.height * (row + 0.5) };
+local scatterGrid = std.flattenArrays([
+  local at = cellAt(row, reel);
+  [
+    kit.named('s_%d_%d' % [row, reel], kit.timeline([['in', 6]], [
+      kit.emoji('⭐', 100),
+      kit.named('cl_txt', kit.label('PICK ME', 18, 120), 0, 50),
+    ]), at.x, at.y),
+    kit.named('border_%d_%d' % [row, reel], kit.timeline([['idle', 1], ['glow', 8, 'idle']], [
+      { rect: [-70, -64, 140, 128], fill: '#0000', stroke: ['#ffe27a', 3] },
+      kit.named('txt', kit.title('', 40, 140), 0, -40),
+    ]), at.x, at.y),
+  ]
+  for row in std.range(0, 2)
+  for reel in std.range(0, 4)
+]);
+
 slot.variant(
   import 'games/151/game.libsonnet',
   'options',
@@ -81,6 +100,7 @@ slot.variant(
   + slot.bonus.game(67, 'KlenmarBonus3', 'dogs', dogScene(true))
   + slot.bonus.game(68, 'KlenmarBonus3', 'bare-dogs', dogScene(false))
   + slot.bonus.game(69, 'DovrinthBonus2', 'choices', choices)
+  + slot.bonus.game(70, 'FraskoltBonus3', 'scatters', scatterGrid)
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],

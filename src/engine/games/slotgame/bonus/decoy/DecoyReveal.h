@@ -68,6 +68,13 @@ protected:
     /// After the last decoy.
     virtual void onRevealed() {}
     virtual void beforeHandOver() {}
+    /// The usual music: the intro at half volume, and then the loop.
+    virtual void startMusic();
+    /// Shows every decoy at once, and hands over after the rules' delay. A game that reveals them otherwise ends
+    /// with `handOver`.
+    virtual void revealOthers();
+    /// Starts the free spins with the won count.
+    void handOver();
 
     /// The first pick counts; the rest do nothing.
     void pick(int index);
@@ -78,10 +85,7 @@ protected:
 private:
     static constexpr double MUSIC_VOLUME = 0.5;
 
-    void startMusic();
     void onReply(const Value& reply);
-    void revealOthers();
-    void handOver();
     int optionsOf(int index) const;
 
     DecoyRevealRules rules_;
