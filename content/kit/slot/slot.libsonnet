@@ -69,7 +69,7 @@ local base = {
   elements: [],
   texts: {
     login: { text_1001: 'Your session has ended. Please return to the lobby and start the game again.' },
-    game: { you_win: 'YOU WIN', you_lose: 'NO WIN THIS TIME', free_spins: 'FREE SPINS', win: 'WIN: ', time_text: 'TIME' },
+    game: { you_win: 'YOU WIN', you_lose: 'NO WIN THIS TIME', free_spins: ' FREE SPINS', win: 'WIN: ', time_text: 'TIME' },
   },
 
   // Art by the name under which the engine looks it up, and how many instances a phone makes of it when not one.

@@ -1,0 +1,36 @@
+#include "engine/games/slotgame/bonus/decoy/DecoyItem.h"
+
+#include "engine/games/slotgame/bonus/pick/GreyReveal.h"
+
+namespace solvenna::engine {
+
+DecoyItem::DecoyItem(Clip& clip, int index, const DecoyItemLook& look)
+    : PickTarget(clip, index, statesWith("rolling_end", {{START, {"start", "end"}}}), std::string(look.hitArea)),
+      look_(look) {}
+
+void DecoyItem::setCaption(std::string caption, bool grayscale) {
+    greyed_ = grayscale;
+    reveal(START);
+    const auto write = [this, caption = std::move(caption)] {
+        showText(look_.text, caption);
+        hideLight();
+    };
+    if (look_.textFrom.empty())
+        write();
+    else
+        atMidPoint(look_.textFrom, write);
+    if (grayscale) {
+        revealInGrey(clip());
+        hideLight();
+    }
+}
+
+void DecoyItem::hideLight() const {
+    if (!greyed_ || look_.light.empty())
+        return;
+    // The light may come again with a later frame of the item.
+    if (DisplayObject* light = clip().find(look_.light))
+        light->setVisible(false);
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,108 @@
+// Ostrival with plain art for the games whose prize the server chooses at the start: "test/options/config".
+local kit = import 'kit/kit.libsonnet';
+local slot = import 'kit/slot/slot.libsonnet';
+
+local sectors = ['7', '10', '7 x3', '7', '12', '15', '7', '10 x2', '10', '12'];
+local curtain = kit.named('mcCurtain', kit.timeline([['closing', 4], ['content', 6]], [kit.slab(1400, 800, kit.red, 0)]), 0, 0);
+local curtainWheel = {
+  frames: 30,
+  labels: [['wheel', 12]],
+  children: slot.bonus.centered([
+    kit.named('mcWheelContainer', [kit.named('mcWheel', kit.wheel(sectors, 200))], 0, -40),
+    kit.named('txtWin', kit.title('', 40, 600), 0, 200),
+    kit.named('btnSpin', kit.button('SPIN'), 0, 260),
+    kit.named('popupIntro', kit.timeline([['shown', 6]], [kit.window(500, 200, 'CURTAIN WHEEL')]), 0, -40),
+    curtain,
+  ]),
+};
+
+// The items of the decoy-reveal games.
+local hover = [['out', 1], ['rolling_over', 2], ['over', 1], ['rolling_out', 2], ['rolling_end', 1]];
+local text(holder, field) = kit.named(holder, [kit.named(field, kit.caption('', 18, 150))], 0, 50);
+local skull = kit.timeline(hover + [['start', 6], ['end', 1]], [
+  kit.emoji('💀', 90),
+  kit.hitArea(120, 120) { name: 'hit' },
+  text('mcText', 'txtCaption'),
+]);
+local helmet(textFrom) = kit.timeline(hover + [['start', 3], [textFrom, 3], ['end', 1]], [
+  kit.named('mcLight', kit.glow(70)),
+  kit.emoji('⛑️', 90),
+  text('mcText', 'txtValue') { from: textFrom },
+]);
+local sock = kit.timeline([['idle', 1], ['win', 6], ['lose', 6]], [
+  kit.emoji('🧦', 90),
+  kit.named('Hit', kit.hitArea(120, 140)),
+  kit.named('textContainerWin', [kit.named('countText', kit.number('', 28, 120))], 0, 60),
+  kit.named('textContainerLose', [kit.named('countText', kit.number('', 28, 120))], 0, 60),
+]);
+local board(item, count, prefix, first, rest=[]) = [slot.bonus.backdrop(kit.purple)] + slot.bonus.centered(
+  [kit.at(each, 0, -40) for each in kit.pickBoard(item, count, 4, 160, 170, prefix, first)] + rest
+);
+local sockIntro = kit.named('popup', kit.timeline([['show', 5]], [
+  kit.window(520, 260, 'PICK A SOCK'),
+  kit.named('BtnNext', kit.button('NEXT'), 0, 70),
+]));
+
+// The dog wheel: a scene whose container has a frame for each dog, and a wheel with a label for each option.
+local dog(emoji) = kit.timeline([['stand', 1], ['wag', 4, 'stand']], [kit.emoji(emoji, 110)]);
+local dogWheel(labelled) = kit.timeline(
+  [['spin', 3]] + [[(if labelled then 'option' else 'step') + i, 2] for i in std.range(1, 8)],
+  [kit.wheel(['5', '7', '9', '7 🐕', '9 🐕', '15', '20', '25'], 160)]
+);
+local dogContainer(labelled) = kit.named('mcContainer', kit.timeline([['dogs', 1], ['1', 1], ['2', 1], ['3', 1]], [
+  kit.named('mcDog1', dog('🐕'), -300, 120),
+  kit.named('mcDog2', dog('🐩'), 0, 120),
+  kit.named('mcDog3', dog('🦮'), 300, 120),
+  kit.named('mcWheel', dogWheel(labelled), 0, -100),
+  kit.named('mcPopup', [kit.window(460, 180), kit.named('txtCaption', kit.title('', 32, 420))], 0, -100),
+]));
+local dogScene(labelled) = {
+  frames: 12,
+  labels: [['init', 6]],
+  children: [slot.bonus.backdrop(kit.blue)] + slot.bonus.centered([dogContainer(labelled)]),
+};
+
+// Dovrinth's three symbols to keep.
+local choices = [slot.bonus.backdrop(kit.green)] + slot.bonus.centered([
+  kit.at(kit.title('KEEP ONE ON THE REELS', 48), 0, -180),
+  kit.named('dovrinth', kit.pressable([kit.slab(200, 200, kit.orange), kit.emoji('🍔', 120)]), -260, 0),
+  kit.named('coca', kit.pressable([kit.slab(200, 200, kit.red), kit.emoji('🥤', 120)]), 0, 0),
+  kit.named('fries', kit.pressable([kit.slab(200, 200, kit.yellow), kit.emoji('🍟', 120)]), 260, 0),
+]);
+
+// Fraskolt's scatters to pick on the reel window: a cell and a scatter for each row and reel.
+local m = import 'kit/slot/metrics.libsonnet';
+local cellAt(row, reel) = { x: m.window.x + m.cell.width * (reel + 0.5), y: m.window.y + m.cell.height * (row + 0.5) };
+local scatterGrid = std.flattenArrays([
+  local at = cellAt(row, reel);
+  [
+    kit.named('s_%d_%d' % [row, reel], kit.timeline([['in', 6]], [
+      kit.emoji('⭐', 100),
+      kit.named('cl_txt', kit.label('PICK ME', 18, 120), 0, 50),
+    ]), at.x, at.y),
+    kit.named('border_%d_%d' % [row, reel], kit.timeline([['idle', 1], ['glow', 8, 'idle']], [
+      { rect: [-70, -64, 140, 128], fill: '#0000', stroke: ['#ffe27a', 3] },
+      kit.named('txt', kit.title('', 40, 140), 0, -40),
+    ]), at.x, at.y),
+  ]
+  for row in std.range(0, 2)
+  for reel in std.range(0, 4)
+]);
+
+slot.variant(
+  import 'games/151/game.libsonnet',
+  'options',
+  slot.bonus.game(61, 'PudrickBonus3', 'curtain', curtainWheel)
+  + slot.bonus.game(63, 'FescornBonus', 'skulls', board(skull, 7, 'mcSkull', 0))
+  + slot.bonus.game(64, 'NauvrelBonus3', 'helmets', board(helmet('txt'), 5, 'mcHelmet', 0))
+  + slot.bonus.game(65, 'OlvistreBonus2', 'socks', board(sock, 6, 'sock_', 1, [sockIntro]))
+  + slot.bonus.game(66, 'NauvrelBonus3', 'bare-helmets', board(helmet('text'), 5, 'mcHelmet', 0))
+  + slot.bonus.game(67, 'KlenmarBonus3', 'dogs', dogScene(true))
+  + slot.bonus.game(68, 'KlenmarBonus3', 'bare-dogs', dogScene(false))
+  + slot.bonus.game(69, 'DovrinthBonus2', 'choices', choices)
+  + slot.bonus.game(70, 'FraskoltBonus3', 'scatters', scatterGrid)
+  + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
+    labels: [],
+    children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],
+  })
+)
