@@ -5,12 +5,12 @@
 
 namespace solvenna::engine {
 
-std::string PartSwitch::initLabel(int index) {
-    return concat(LABEL_INIT, index);
+std::string PartSwitch::initLabel(int index) const {
+    return concat(labels_.init, index);
 }
 
-std::string PartSwitch::levelLabel(int index) {
-    return concat(LABEL_LEVEL, index);
+std::string PartSwitch::shownLabel(int index) const {
+    return concat(labels_.shown, index);
 }
 
 BaseContainer& PartSwitch::part() const {
@@ -21,11 +21,15 @@ BaseContainer& PartSwitch::part() const {
 
 void PartSwitch::playInto(Callback onShown) {
     scene_->onFrame(initLabel(index_), this, [this] { make(); });
-    scene_->playTo(levelLabel(index_), this, std::move(onShown));
+    scene_->playTo(shownLabel(index_), this, std::move(onShown));
 }
 
 BaseContainer& PartSwitch::jumpInto() {
-    scene_->gotoAndStop(levelLabel(index_));
+    return jumpInto(shownLabel(index_));
+}
+
+BaseContainer& PartSwitch::jumpInto(const Frame& at) {
+    scene_->gotoAndStop(at);
     make();
     return *part_;
 }

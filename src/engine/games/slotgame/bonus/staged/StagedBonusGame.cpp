@@ -4,8 +4,8 @@
 
 namespace solvenna::engine {
 
-StagedBonusGame::StagedBonusGame(Clip& scene)
-    : BonusGame(scene), parts_(addPart<PartSwitch>(scene, static_cast<PartFactory&>(*this))) {}
+StagedBonusGame::StagedBonusGame(Clip& scene, PartLabels labels)
+    : BonusGame(scene), parts_(addPart<PartSwitch>(scene, static_cast<PartFactory&>(*this), std::move(labels))) {}
 
 void StagedBonusGame::update() {
     if (parts_->hasPart())
@@ -16,6 +16,7 @@ void StagedBonusGame::request(const Value& options) {
     host().GetBonusData(options, step, this, [this](const Value& reply) {
         ++step;
         lastReply_ = reply;
+        onReply();
         if (parts_->hasPart())
             parts_->part().gotResponse(reply);
         else

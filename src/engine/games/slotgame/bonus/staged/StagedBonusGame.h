@@ -20,7 +20,7 @@ public:
     void update() override;
 
 protected:
-    explicit StagedBonusGame(Clip& scene);
+    explicit StagedBonusGame(Clip& scene, PartLabels labels = {});
 
     PartSwitch& parts() const { return *parts_; }
     const Value& lastReply() const { return lastReply_; }
@@ -38,6 +38,8 @@ protected:
     virtual Value optionsFor(int index) const { return index + 1; }
 
     virtual void onOpeningReply() {}
+    /// Every reply, once it is counted and kept, before the part has it.
+    virtual void onReply() {}
     /// The part has shown a reply in full.
     virtual void proceed() = 0;
     /// The part itself, without its hooks: the switch gives them, nests the part and calls its `init`.
