@@ -1,0 +1,19 @@
+// The games that run their parts one after another in one scene, on StagedBonusGame.
+#include "engine/games/slotgame/bonus/base/BonusClasses.h"
+#include "engine/games/slotgame/bonus/staged/TwoPartPickVariants.h"
+#include "engine/games/slotgame/bonus/vormanda/VormandaBonus.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+const BonusClasses::Family stagedGames([](BonusClasses& classes) {
+    classes.add<BrimvoltBonus>("BrimvoltBonus");
+    classes.add<GlimwhorlBonus>("GlimwhorlBonus");
+    classes.add<OstrivalBonus>("OstrivalBonus");
+    classes.add<VormandaBonus>("VormandaBonus");
+});
+
+} // namespace
+
+} // namespace solvenna::engine

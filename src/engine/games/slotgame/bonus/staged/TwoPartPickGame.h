@@ -1,0 +1,71 @@
+// A pick game in two parts on one scene. On the first board the player picks once: the reply gives the number of
+// picks of the second part ("data.count"), and the board turns over. On the second board each pick shows a money
+// value, until the server says "finish"; the board then turns over and the outro pays the sum on collect.
+//
+// The games of this family differ in their sounds and in a few touches, which are a `TwoPartRules` row each:
+//
+//     class OstrivalBonus final : public TwoPartPickGame {
+//     public:
+//         explicit OstrivalBonus(Clip& scene) : TwoPartPickGame(scene, OSTRIVAL_RULES) {}
+//     };
+#pragma once
+
+#include "engine/games/slotgame/bonus/staged/StagedBonusGame.h"
+
+namespace solvenna::engine {
+
+class IWinText;
+
+struct TwoPartSounds {
+    std::string ambient = "bonus_ambient";
+    std::string intro = "bonus_intro";
+    std::string outro = "bonus_outro";
+    std::string win = "bonus_win";
+    /// Empty for none.
+    std::string changeLevel = "bonus_change_level";
+    /// The reply to the first board's pick has the win sound too.
+    bool winOnFirstReply = true;
+};
+
+struct TwoPartRules {
+    TwoPartSounds sounds;
+    /// A resumed game rests on "part1" whatever its step, rather than on the scene's last frame.
+    bool resumesOnSecondPart = false;
+    /// The second board shows its values in bets, its total as a plain number, and the outro the bet and the coins.
+    bool countsInBets = false;
+    /// "mcHighlights" of the first board plays while it waits for the pick.
+    bool hasHighlights = false;
+    /// A value is always a text, never a picture of the target's "mcText".
+    bool valueAsTextOnly = false;
+    /// A reply that names a target outside the board is logged.
+    bool logsWrongIds = true;
+};
+
+class TwoPartPickGame : public StagedBonusGame {
+public:
+    void update() override;
+
+protected:
+    TwoPartPickGame(Clip& scene, TwoPartRules rules);
+
+private:
+    std::vector<std::string> bonusSounds() const override;
+    void onInit() override;
+    void Restore(const Value& document) override;
+    void dispose() override;
+    void onReply() override;
+    void proceed() override;
+    Ref<BaseContainer> createPart(int index) override;
+
+    void initBase();
+    void playPartIntro();
+    void showOutro();
+    void collect();
+
+    TwoPartRules rules_;
+    int countPicks_ = 0;
+    Ref<Clip> popup_;
+    Ref<IWinText> popupWin_;
+};
+
+} // namespace solvenna::engine

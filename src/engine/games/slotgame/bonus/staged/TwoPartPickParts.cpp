@@ -1,0 +1,190 @@
+#include "engine/games/slotgame/bonus/staged/TwoPartPickParts.h"
+
+#include "engine/core/components/WinTexts.h"
+#include "engine/games/slotgame/bonus/pick/LevelReply.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
+#include "platform/text/BitmapTextField.h"
+#include "platform/text/MoneyFormatter.h"
+#include "platform/text/TextField.h"
+
+#include <cmath>
+
+namespace solvenna::engine::twopart {
+namespace {
+
+constexpr std::string_view MC_CONTAINER = "mcContainer";
+constexpr std::string_view MC_TARGET = "mcTarget";
+constexpr std::string_view MC_HIGHLIGHTS = "mcHighlights";
+constexpr std::string_view MC_DOORS = "mcDoors";
+constexpr std::string_view MC_TEXT = "mcText";
+constexpr std::string_view TXT_VALUE = "mcText.txtValue";
+constexpr std::string_view TXT_PICKS = "txtPicks";
+constexpr std::string_view TXT_TOTAL_WIN = "txtTotalWin";
+constexpr const char* SHOW_OTHER = "show_other";
+/// The pictures of "mcText" for a target without a value text.
+constexpr int VALUE_PICTURES = 3;
+
+PickTarget::StateTable targetStates() {
+    return {{PickTarget::OVER, {"rolling_over", "over"}},
+            {PickTarget::OUT, {"rolling_out", "good", "out"}},
+            {PickTarget::GOOD, {"good", "good_end"}},
+            {SHOW_OTHER, {"show_other", "show_other_end"}}};
+}
+
+} // namespace
+
+Target::Target(Clip& clip, int index, bool valueAsTextOnly)
+    : PickTarget(clip, index, targetStates(), "mcHitZone"), valueAsTextOnly_(valueAsTextOnly) {
+    clip.gotoAndStop(1);
+}
+
+void Target::showResult(double value, Callback onEnd, bool isOther) {
+    reveal(isOther ? SHOW_OTHER : GOOD, std::move(onEnd));
+    atMidPoint(isOther ? SHOW_OTHER : "txt", [this, value] { writeValue(value); });
+}
+
+void Target::writeValue(double value) {
+    if (valueAsTextOnly_ || clip().has(TXT_VALUE)) {
+        // The text is required of a game that has no pictures.
+        const TextField& field = clip().child<TextField>(TXT_VALUE);
+        static_cast<void>(field);
+        return showText(TXT_VALUE, MoneyFormatter::trimZeros(MoneyFormatter::getFull(value)));
+    }
+    const int picture = static_cast<int>(std::fmod(std::abs(value), VALUE_PICTURES));
+    clip().child<Clip>(MC_TEXT).gotoAndStop(picture + 1);
+}
+
+BaseContainer::BaseContainer(Clip& scene, int part, BoardStyle style)
+    : engine::BaseContainer(scene), board_(scene.child<Clip>(concat(MC_CONTAINER, part))), style_(style) {}
+
+void BaseContainer::init() {
+    const auto clips = board_->numbered<Clip>(MC_TARGET, 0);
+    for (int index = 0; index < static_cast<int>(clips.size()); ++index) {
+        targets_.push_back(make<Target>(*clips[index], index, style_.valueAsTextOnly));
+        Target& target = *targets_.back();
+        target.scope().nestIn(*this);
+        target.addListeners([this](int picked) { clickHandler(picked); });
+        if (style_.countsInBets)
+            if (Clip* doors = target.clip().find<Clip>(MC_DOORS))
+                doors->gotoAndStop(index + 1 <= doors->totalFrames() ? index + 1 : 1);
+    }
+}
+
+void FirstPartContainer::init() {
+    BaseContainer::init();
+    if (style().hasHighlights) {
+        Clip& highlights = board().child<Clip>(MC_HIGHLIGHTS);
+        highlights.setInputEnabled(false);
+        highlights.stop();
+    }
+}
+
+void FirstPartContainer::showed() {
+    if (style().hasHighlights)
+        board().child<Clip>(MC_HIGHLIGHTS).play();
+}
+
+void FirstPartContainer::gotResponse(const Value& reply) {
+    engine::BaseContainer::gotResponse(reply);
+    if (style().hasHighlights)
+        board().child<Clip>(MC_HIGHLIGHTS).gotoAndStop(1);
+    target(selectedId())
+        .showResult(
+            reply["data"]["count"].numberOr(0), [this] { showOther(); }, false);
+}
+
+void FirstPartContainer::showOther() {
+    const Value items = lastReply()["data"]["items"];
+    for (int index = 0; index < targetCount(); ++index)
+        if (index != selectedId())
+            target(index).showResult(items[index].numberOr(0), proceed, true);
+    // A board of one target has nothing more to turn over.
+    if (targetCount() < 2)
+        finish();
+}
+
+void SecondPartContainer::init() {
+    BaseContainer::init();
+    picksText_ = make<BitmapTextField>(board().child<TextField>(TXT_PICKS));
+    if (style().countsInBets) {
+        if (auto* field = board().find<TextField>(TXT_TOTAL_WIN))
+            totalText_ = make<BitmapTextField>(*field);
+    } else {
+        totalCounter_ =
+            make<SimpleWinText>(make<BitmapTextField>(board().child<TextField>(TXT_TOTAL_WIN)), IWinText::SHORT_TYPE);
+        totalCounter_->scope().nestIn(*this);
+    }
+    showPicks();
+}
+
+void SecondPartContainer::update() {
+    if (totalCounter_)
+        totalCounter_->Update();
+}
+
+void SecondPartContainer::showPicks() {
+    picksText_->setText(std::to_string(picks_));
+}
+
+void SecondPartContainer::showTotal(bool atOnce) {
+    if (totalText_)
+        totalText_->setText(numberText(totalWin_));
+    if (!totalCounter_)
+        return;
+    if (atOnce)
+        totalCounter_->set(totalWin_);
+    else
+        totalCounter_->update(totalWin_);
+}
+
+double SecondPartContainer::shown(double value) const {
+    return style().countsInBets && style().bet > 0 ? value / style().bet : value;
+}
+
+void SecondPartContainer::gotResponse(const Value& reply) {
+    engine::BaseContainer::gotResponse(reply);
+    const Value data = reply["data"];
+    const double value = data[concat("id", selectedId() + 1)]["value"].numberOr(0);
+    totalWin_ += value;
+    showTotal(false);
+    --picks_;
+    showPicks();
+    if (data["finish"].number() == 1)
+        target(selectedId())
+            .showResult(
+                shown(value), [this] { showOther(); }, false);
+    else
+        target(selectedId()).showResult(shown(value), proceed, false);
+}
+
+void SecondPartContainer::showOther() {
+    OwnedCallback<> onFirstEnd = proceed;
+    for (const LevelItem& item : LevelReply::itemsOf(lastReply()["data"])) {
+        if (item.selected)
+            continue;
+        const int index = item.number - 1;
+        if (!isOnBoard(index)) {
+            if (style().logsWrongIds)
+                logLine(concat("id \"", index, "\" from response is wrong"));
+            continue;
+        }
+        target(index).showResult(shown(item.value), std::exchange(onFirstEnd, {}), true);
+    }
+    // Nothing was left to turn over.
+    onFirstEnd();
+}
+
+void SecondPartContainer::restore(const Value& record) {
+    const Value data = record["data"];
+    picks_ += data["count"].integer();
+    showPicks();
+    totalWin_ = data["sum"].numberOr(0);
+    showTotal(true);
+    for (const LevelItem& item : LevelReply::itemsOf(data))
+        if (isOnBoard(item.number - 1))
+            target(item.number - 1).showResult(shown(item.value), {}, false);
+}
+
+} // namespace solvenna::engine::twopart

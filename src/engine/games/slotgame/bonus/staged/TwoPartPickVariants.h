@@ -1,0 +1,41 @@
+// The members of the two-part pick family, each a row of TwoPartRules.
+#pragma once
+
+#include "engine/games/slotgame/bonus/staged/TwoPartPickGame.h"
+
+namespace solvenna::engine {
+
+inline const TwoPartRules BRIMVOLT_RULES{};
+
+/// Its second board counts in bets, and a resumed game rests on the second board.
+inline const TwoPartRules GLIMWHORL_RULES{.resumesOnSecondPart = true, .countsInBets = true};
+
+/// Its own sounds, a highlight on the first board, and a value that is always a text.
+inline const TwoPartRules OSTRIVAL_RULES{
+    .sounds = {.ambient = "bonusbg",
+               .intro = "intro",
+               .outro = "outro",
+               .win = "win",
+               .changeLevel = {},
+               .winOnFirstReply = false},
+    .hasHighlights = true,
+    .valueAsTextOnly = true,
+    .logsWrongIds = false,
+};
+
+class BrimvoltBonus final : public TwoPartPickGame {
+public:
+    explicit BrimvoltBonus(Clip& scene) : TwoPartPickGame(scene, BRIMVOLT_RULES) {}
+};
+
+class GlimwhorlBonus final : public TwoPartPickGame {
+public:
+    explicit GlimwhorlBonus(Clip& scene) : TwoPartPickGame(scene, GLIMWHORL_RULES) {}
+};
+
+class OstrivalBonus final : public TwoPartPickGame {
+public:
+    explicit OstrivalBonus(Clip& scene) : TwoPartPickGame(scene, OSTRIVAL_RULES) {}
+};
+
+} // namespace solvenna::engine
