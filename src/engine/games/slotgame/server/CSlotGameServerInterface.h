@@ -50,6 +50,7 @@ public:
 
 protected:
     void LoadAfterBalance() override;
+    void onRefusedForMoney() override;
 
 private:
     const GameVO& game() const;
@@ -85,6 +86,7 @@ private:
     Ref<ICasinoConnection> selectConnection_;
     int windowSize_ = 0;
     double spinStake_ = 0;
+    bool isSpinAwaited_ = false;
 };
 
 /// The running slot game's session. Throws before the login.
