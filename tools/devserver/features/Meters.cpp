@@ -7,6 +7,11 @@
 namespace solvenna::devserver {
 namespace {
 
+/// How many cells of the spin's last board show the symbol.
+int countShown(const Spin& spin, int symbol) {
+    return static_cast<int>(std::count(finalWindow(spin).begin(), finalWindow(spin).end(), symbol));
+}
+
 /// Each `symbol` that a paid spin shows counts towards a meter of `stages`, each of which takes `perStage`. The full
 /// meter wins `spins` free spins and starts again.
 class StagedMeter : public Feature {
@@ -20,9 +25,7 @@ public:
             throw std::runtime_error("a meter needs stages to fill");
     }
 
-    int gainFrom(const Spin& spin) const override {
-        return static_cast<int>(std::count(finalWindow(spin).begin(), finalWindow(spin).end(), symbol_));
-    }
+    int gainFrom(const Spin& spin) const override { return countShown(spin, symbol_); }
 
     bool isFilledBy(const Play& play, const Spin& spin) const override { return totalAfter(play, spin) == full(); }
 
@@ -164,9 +167,7 @@ public:
     }
 
     /// Counts the symbol in any row: what a scenario forces as "collect" shows one ticket somewhere.
-    int gainFrom(const Spin& spin) const override {
-        return static_cast<int>(std::count(finalWindow(spin).begin(), finalWindow(spin).end(), symbol_));
-    }
+    int gainFrom(const Spin& spin) const override { return countShown(spin, symbol_); }
 
     bool isFilledBy(const Play& play, const Spin& spin) const override {
         return after(play, spin, true).isFull(punches_);
@@ -204,10 +205,11 @@ private:
         const Json& kept = play.seat.progress.value(name, Json());
         Tickets tickets{std::vector<int>(play.machine().reels())};
         if (kept.is_number()) {
-            int left = std::clamp(kept.get<int>(), 0, play.machine().reels() * punches_ - 1);
+            const int total = std::clamp(kept.get<int>(), 0, play.machine().reels() * punches_ - 1);
+            int left = total;
             for (int& count : tickets.punched)
                 left -= count = std::min(left, punches_);
-            tickets.coins = valueOf(play, kept.get<int>());
+            tickets.coins = valueOf(play, total);
         } else if (kept.is_object()) {
             const auto punched = kept.value("punched", std::vector<int>());
             for (std::size_t reel = 0; reel < tickets.punched.size() && reel < punched.size(); ++reel)
@@ -239,6 +241,8 @@ private:
     /// The row of each reel that shows the symbol in the punching row, or 0.
     Cells punchers(const Play& play, const Spin& spin) const {
         const int rows = play.machine().rows;
+        if (row_ > rows)
+            throw std::runtime_error(play.game.name + " has no row " + std::to_string(row_) + " to punch tickets");
         Cells cells;
         for (int reel = 0; reel < play.machine().reels(); ++reel)
             cells.push_back(finalWindow(spin).at(reel * rows + row_ - 1) == symbol_ ? row_ : 0);
