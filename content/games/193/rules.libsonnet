@@ -1,4 +1,5 @@
-// Oblunde: twenty lines, and a wheel that trades the number of free spins against their strength.
+// Oblunde: twenty lines, a wheel that trades the number of free spins against their strength, and a box office that
+// pays out when every reel's ticket is punched through.
 local slot = import '../slotrules.libsonnet';
 
 slot.game {
@@ -33,5 +34,8 @@ slot.game {
     { id: 5, spins: 3, wildReels: [1, 3] },
     { id: 6, spins: 1, wildReels: [0, 2, 4] },
     { id: 7, spins: 12, multiplier: 2 },
-  ], [5, 3, 6, 4, 7, 5, 3, 6, 4, 7]),
+  ], [5, 3, 6, 4, 7, 5, 3, 6, 4, 7]) + {
+    // A ticket in the middle row punches its reel's ticket; each punch puts `share` of the bet on the box office's counter.
+    tickets: { kind: 'coinMeter', symbol: 10, row: 2, punches: 4, share: 0.04 },
+  },
 }

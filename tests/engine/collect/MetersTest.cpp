@@ -607,10 +607,11 @@ const Meter FREESPIN_WINS{"CollectFreespins", R"({"frames": 11, "children": [
 
 class FreespinWinsTest : public MetersTest {
 protected:
-    void open(const char* text) {
+    void open(const char* text) { open(feature(text)); }
+    void open(const Value& bets) {
         addAsset("popupCollect");
         addAsset("CollectFreespinsAnimation", R"({"frames": 10})");
-        MetersTest::open(FREESPIN_WINS, Phone, feature(text));
+        MetersTest::open(FREESPIN_WINS, Phone, bets);
     }
 };
 
@@ -651,6 +652,21 @@ TEST_F(FreespinWinsTest, ABalanceFromTheLobbyCancelsTheDeduction) {
     const double held = slotServer().GetBalance();
     tapReels();
     EXPECT_EQ(slotServer().GetBalance(), held);
+}
+
+TEST_F(FreespinWinsTest, ReopenedInItsFreeSpinsItKeepsTheStringTheyBeganWith) {
+    open(resumed(4, "10;10;40"));
+    // The first reply of the resumed run brings a string of its own, which the one of the run's start replaces.
+    scriptStep({.win = 5, .extra = feature("3;10;5")});
+    press("btnContinue");
+    waitFor([this] { return isVisible("popupCollect"); }, "the pop-up of the full meter");
+    EXPECT_EQ(stored(), "10;10;40");
+    EXPECT_EQ(shown(), "10/10");
+    EXPECT_EQ(slotServer().GetBalance(), balance() - 40);
+    tapReels();
+    EXPECT_EQ(slotServer().GetBalance(), balance());
+    EXPECT_EQ(stored(), "0;10;0");
+    unload();
 }
 
 TEST_F(FreespinWinsTest, WithoutAStringAtTheStartItIsNeverFull) {
@@ -760,6 +776,20 @@ TEST_F(PastrovelTest, OnTheDesktopTheBeeFliesAndASpinCutsItShort) {
     EXPECT_EQ(shown(), "5/10");
 }
 
+TEST_F(PastrovelTest, ReopenedInBonusThreeTheTableHidesUntilItEnds) {
+    for (const auto& [bonusId, hides] : {std::pair{3, true}, std::pair{4, false}}) {
+        addArt(Phone, "popupCollect", "{}");
+        addArt(Phone, "BeeAnimation", R"({"frames": 1, "children": [{"name": "coin_anim", "frames": 6}]})");
+        MetersTest::open(PASTROVEL, Phone, resumed(bonusId, "3;10;2000"));
+        EXPECT_TRUE(art().visible()) << bonusId;
+        send(MessagesVO::START_BONUS);
+        EXPECT_EQ(art().visible(), !hides) << bonusId;
+        send(MessagesVO::END_BONUS);
+        EXPECT_TRUE(art().visible()) << bonusId;
+        unload();
+    }
+}
+
 TEST_F(PastrovelTest, ATableWithoutAStringIsNeverFull) {
     open(Phone, "");
     spinTo("");
@@ -791,17 +821,27 @@ const Meter WOBBERLIN{"CollectWobberlinFeature",
 
 class WobberlinTest : public MetersTest {
 protected:
-    void open(const char* extra, const char* text) {
+    void open(const char* extra, const char* text, Device device = Phone) {
         setParam("extra_src", extra);
-        addFile("added/bonus-0.movie", R"({"root": {"frames": 20, "labels": {"pause": 5}, "children": [
+        // The desktop's game has a folder of its own, and makes the show from the export of each file's name.
+        const auto addShow = [this, device](int file, std::string_view art) {
+            const std::string name = concat("bonus-", file);
+            addFile(concat(device == Phone ? "added/" : "test/desktop/added/", name, ".movie"),
+                    device == Phone ? concat(R"({"root": )", art, "}")
+                                    : concat(R"({"exports": {")", name, R"(": )", art, "}}"));
+        };
+        addShow(0, R"({"frames": 20, "labels": {"pause": 5}, "children": [
             {"name": "mcSelections", "frames": 20,
              "labels": {"switch_a": 2, "song1": 4, "song2": 8, "song3": 12, "song4": 16}},
-            {"name": "btnStart", "rect": [0, 0, 80, 40], "fill": "#fff"}]}})");
+            {"name": "btnStart", "rect": [0, 0, 80, 40], "fill": "#fff"}]})");
         for (int song = 1; song <= 4; ++song)
-            addFile(concat("added/bonus-", song, ".movie"), R"({"root": {"frames": 30, "children": [
-                {"name": "mcProgress", "frames": 20, "children": [{"name": "txtWin", "text": ""}]}]}})");
-        addAsset("popupCollect", R"([{"name": "txtWin", "text": ""}])");
-        MetersTest::open(WOBBERLIN, Phone, feature(text));
+            addShow(song, R"({"frames": 30, "children": [
+                {"name": "mcProgress", "frames": 20, "children": [{"name": "txtWin", "text": ""}]}]})");
+        addArt(device, "popupCollect",
+               device == Phone ? R"([{"name": "txtWin", "text": ""}])"
+                               : R"([{"name": "txtWin", "text": ""}, {"name": "featureCollect", "rect": [0, 0, 60, 30],
+                                     "fill": "#fff"}])");
+        MetersTest::open(WOBBERLIN, device, feature(text));
     }
 };
 
@@ -842,6 +882,30 @@ TEST_F(WobberlinTest, AShowThatCannotLoadPaysThroughThePopupAlone) {
         expectSettled();
     }
     EXPECT_TRUE(requests("outside").empty());
+}
+
+TEST_F(WobberlinTest, OnTheDesktopTheShowLoadsWithTheGame) {
+    open("added/bonus-", "4;5;0", Desktop);
+    spinTo("5;5;60", {.win = 60});
+    EXPECT_FALSE(isVisible("Preloader"));
+    press("btnStart");
+    waitFor([this] { return isVisible("popupCollect"); }, "the pop-up after the song");
+    runFor(1.5s);
+    EXPECT_EQ(fieldAmount("popupCollect", "txtWin"), 60);
+    tap("featureCollect");
+    EXPECT_EQ(stored(), "0;5;0");
+    expectSettled();
+}
+
+TEST_F(WobberlinTest, OnTheDesktopAShowThatFailedToLoadPaysThroughThePopup) {
+    open("added/missing-", "4;5;0", Desktop);
+    spinTo("5;5;60", {.win = 60});
+    waitFor([this] { return isVisible("popupCollect"); }, "the pop-up", 10s);
+    EXPECT_FALSE(isVisible("Preloader"));
+    tap("featureCollect");
+    runFor(1s);
+    EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance());
+    expectSettled();
 }
 
 struct ChestPayout {

@@ -8,6 +8,11 @@
 namespace solvenna::devserver {
 namespace {
 
+/// How many cells of the spin's last board show the symbol.
+int countShown(const Spin& spin, int symbol) {
+    return static_cast<int>(std::count(finalWindow(spin).begin(), finalWindow(spin).end(), symbol));
+}
+
 /// Each `symbol` that a paid spin shows counts towards a meter of `stages`, each of which takes `perStage`. The full
 /// meter wins `spins` free spins and starts again.
 class StagedMeter : public Feature {
@@ -21,9 +26,7 @@ public:
             throw std::runtime_error("a meter needs stages to fill");
     }
 
-    int gainFrom(const Spin& spin) const override {
-        return static_cast<int>(std::count(finalWindow(spin).begin(), finalWindow(spin).end(), symbol_));
-    }
+    int gainFrom(const Spin& spin) const override { return countShown(spin, symbol_); }
 
     bool isFilledBy(const Play& play, const Spin& spin) const override { return totalAfter(play, spin) == full(); }
 
@@ -171,10 +174,130 @@ private:
     std::vector<Level> levels_;
 };
 
+/// One ticket for each reel, which a `symbol` in the `row` (from 1) of that reel punches, up to `punches` times. Each
+/// punch puts `share` of the bet on the meter, and the spin that punches the last hole wins the meter's coins besides
+/// its lines. The string is "punches of each ticket;punches that fill one;coins".
+class CoinMeter : public Feature {
+public:
+    explicit CoinMeter(const Json& settings)
+        : symbol_(settings.at("symbol")),
+          row_(settings.at("row")),
+          punches_(settings.at("punches")),
+          share_(settings.at("share")) {
+        if (punches_ < 1 || row_ < 1)
+            throw std::runtime_error("a coin meter needs punches to fill");
+    }
+
+    /// Counts the symbol in any row: what a scenario forces as "collect" shows one ticket somewhere.
+    int gainFrom(const Spin& spin) const override { return countShown(spin, symbol_); }
+
+    bool isFilledBy(const Play& play, const Spin& spin) const override {
+        return after(play, spin, true).isFull(punches_);
+    }
+
+    void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
+        const Tickets tickets = after(play, spin, play.prize == this);
+        reply["feature"] = featureString(tickets);
+        if (play.prize != this) {
+            play.seat.progress[name] = {{"punched", tickets.punched}, {"coins", tickets.coins}};
+            return;
+        }
+        // The tickets that punched light up as the win of the meter.
+        const Cells cells = punchers(play, spin);
+        spin.boards.front().wins.push_back({0, symbol_, countReels(cells), tickets.coins, cells});
+        play.seat.progress.erase(name);
+    }
+
+    void describe(Play& play, Json& reply) const override { reply["feature"] = featureString(stored(play)); }
+
+    void clear(Play& play) const override { play.seat.progress.erase(name); }
+
+private:
+    struct Tickets {
+        std::vector<int> punched;
+        Cents coins = 0;
+
+        bool isFull(int punches) const {
+            return std::all_of(punched.begin(), punched.end(), [punches](int count) { return count >= punches; });
+        }
+    };
+
+    /// Kept as the punches and the coins, or set as a number of punches, given to the tickets from the first on.
+    Tickets stored(const Play& play) const {
+        const Json& kept = play.seat.progress.value(name, Json());
+        Tickets tickets{std::vector<int>(play.machine().reels())};
+        if (kept.is_number()) {
+            const int total = std::clamp(kept.get<int>(), 0, play.machine().reels() * punches_ - 1);
+            int left = total;
+            for (int& count : tickets.punched)
+                left -= count = std::min(left, punches_);
+            tickets.coins = valueOf(play, total);
+        } else if (kept.is_object()) {
+            const auto punched = kept.value("punched", std::vector<int>());
+            for (std::size_t reel = 0; reel < tickets.punched.size() && reel < punched.size(); ++reel)
+                tickets.punched[reel] = std::clamp(punched[reel], 0, punches_);
+            tickets.coins = kept.value("coins", Cents{0});
+            // A meter is paid and emptied by the spin that fills it.
+            if (tickets.isFull(punches_))
+                tickets = {std::vector<int>(play.machine().reels())};
+        }
+        return tickets;
+    }
+
+    /// A spin that wins something else leaves the last hole for a later one.
+    Tickets after(const Play& play, const Spin& spin, bool mayFill) const {
+        Tickets tickets = stored(play);
+        const Cells cells = punchers(play, spin);
+        for (std::size_t reel = 0; reel < cells.size(); ++reel) {
+            if (cells[reel] == 0 || tickets.punched[reel] == punches_)
+                continue;
+            ++tickets.punched[reel];
+            if (!mayFill && tickets.isFull(punches_))
+                --tickets.punched[reel];
+            else
+                tickets.coins += valueOf(play, 1);
+        }
+        return tickets;
+    }
+
+    /// The row of each reel that shows the symbol in the punching row, or 0.
+    Cells punchers(const Play& play, const Spin& spin) const {
+        const int rows = play.machine().rows;
+        if (row_ > rows)
+            throw std::runtime_error(play.game.name + " has no row " + std::to_string(row_) + " to punch tickets");
+        Cells cells;
+        for (int reel = 0; reel < play.machine().reels(); ++reel)
+            cells.push_back(finalWindow(spin).at(reel * rows + row_ - 1) == symbol_ ? row_ : 0);
+        return cells;
+    }
+
+    /// The bet of the spin or, when the game opens, the last bet on every line.
+    Cents valueOf(const Play& play, int punches) const {
+        const Cents lineBet = play.seat.lastBet != 0 ? play.seat.lastBet : play.game.defaultBet;
+        const Cents bet = play.stake.total() != 0
+                              ? play.stake.total()
+                              : Stake{lineBet, static_cast<int>(play.machine().lines.size())}.total();
+        return toCents(toCoins(bet) * share_ * punches);
+    }
+
+    std::string featureString(const Tickets& tickets) const {
+        std::string text;
+        for (const int count : tickets.punched)
+            text += std::to_string(count) + ";";
+        return text + std::to_string(punches_) + ";" + coins(tickets.coins).dump();
+    }
+
+    int symbol_;
+    int row_;
+    int punches_;
+    double share_;
+};
+
 constexpr std::array KINDS{
     Kind{"stagedMeter", "freespins", make<StagedMeter>},
     Kind{"wildMultiplier", "", make<WildMultiplier>},
     Kind{"jackpot", "jackpot", make<Jackpot>},
+    Kind{"coinMeter", "coins", make<CoinMeter>},
 };
 
 } // namespace

@@ -129,8 +129,13 @@ void CServerInterface::send(const std::string& address, const UrlVariables& para
 }
 
 void CServerInterface::OnReceive(const Value& reply) {
-    if (reply.isAbsent() || checkForErrors(reply))
+    if (reply.isAbsent())
         return;
+    if (checkForErrors(reply)) {
+        if (isMoneyError(errorCodeOf(reply)))
+            onRefusedForMoney();
+        return;
+    }
     if (const ReplyHandler handler = std::exchange(awaitedReply_, nullptr))
         handler(reply);
 }

@@ -60,6 +60,9 @@ protected:
     void ExecCompleteOnce();
 
     virtual void LoadAfterBalance() { ExecCompleteOnce(); }
+    /// After the lobby has heard of a money error in the reply to the request of the moment, whose handler then never
+    /// runs.
+    virtual void onRefusedForMoney() {}
 
     /// The lobby's balance, if it came while the request that has just been answered was out. The server may have read
     /// it before or after taking the request.

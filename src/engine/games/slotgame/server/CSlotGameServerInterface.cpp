@@ -187,7 +187,18 @@ bool CSlotGameServerInterface::sendSpinRequest(Owner owner, Callback onLoaded) {
     spinStake_ = GetFullBet();
     Balance -= spinStake_;
     Win = 0;
+    isSpinAwaited_ = true;
     return true;
+}
+
+/// A spin that the server refused for want of money ends as one that showed the same reels and won nothing, with its
+/// stake given back, so that the reels stop and the player can spin again once the lobby's alert has gone.
+void CSlotGameServerInterface::onRefusedForMoney() {
+    if (!std::exchange(isSpinAwaited_, false))
+        return;
+    Balance += spinStake_;
+    ParseSpinNode(Value::object({{std::string(WIN), Value(0)}}));
+    ExecCompleteOnce();
 }
 
 /// Reels that stopped on the previous window, or on part of one, would show a result that the server never sent.
@@ -206,6 +217,7 @@ bool CSlotGameServerInterface::checkWindows(const Value& node) const {
 }
 
 void CSlotGameServerInterface::onSpinReply(const Value& reply) {
+    isSpinAwaited_ = false;
     if (!checkWindows(reply))
         return;
 

@@ -55,6 +55,7 @@ public:
 
 protected:
     void LoadAfterBalance() override;
+    void onRefusedForMoney() override;
 
 private:
     const GameVO& game() const;
@@ -90,6 +91,7 @@ private:
     Ref<ICasinoConnection> selectConnection_;
     int windowSize_ = 0;
     double spinStake_ = 0;
+    bool isSpinAwaited_ = false;
 };
 
 /// The running slot game's session. Throws before the login.

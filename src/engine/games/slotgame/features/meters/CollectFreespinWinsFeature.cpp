@@ -92,8 +92,12 @@ int CollectFreespinWinsFeature::atSpinEnd() {
     const bool rose = std::exchange(increased_, false);
     if (rose)
         showRise();
-    if (holdsWin())
+    if (holdsWin()) {
+        // A meter that was full without a rise, as after a resumed run, would otherwise hold play with nothing to tap.
+        if (!_isWinPopup)
+            showFullMeter();
         return HOLD_FOR_PLAYER;
+    }
     if (rose && shared().isMobile() && !shared().IsFreeRotating) {
         callLater(this, PHONE_RISE_HOLD, [this] { SendMessageExclude(SlotHudMessages::RESTORE_STATE); });
         return HOLD_FOR_PLAYER;
@@ -111,10 +115,13 @@ void CollectFreespinWinsFeature::showRise() {
     const int frames = art().totalFrames();
     if (frames > 1 && frames == maximum_ + 1)
         art().gotoAndStop(record_->currentCollectCount + 1);
-    if (holdsWin()) {
-        showWin();
-        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
-    }
+    if (holdsWin())
+        showFullMeter();
+}
+
+void CollectFreespinWinsFeature::showFullMeter() {
+    showWin();
+    SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
 }
 
 void CollectFreespinWinsFeature::showCounter() {

@@ -27,6 +27,7 @@ private:
     bool takeMessage(const Envelope& msg) override;
 
     void showRise();
+    void showFullMeter();
     void showCounter();
 
     MeterText counter_;
