@@ -2,7 +2,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
-#include "engine/games/slotgame/features/variants/ExtendedWildFeatures.h"
+#include "engine/games/slotgame/features/variants/ChosenKindFeatures.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
@@ -21,7 +21,7 @@ constexpr const char* WILD_ART = R"({"children": [{"name": "mc_ExtWild", "frames
     "labels": {"intro": 1, "stop": 8, "loop_start": 9, "loop_end": 18},
     "children": [{"name": "mc_ani_intro", "frames": 5}, {"name": "mc_ani_loop", "frames": 5}]}]})";
 
-class ExtendedWildTest : public FeatureTest {
+class ChosenKindTest : public FeatureTest {
 protected:
     void startWith(const std::string& name) {
         feature = name;
@@ -64,7 +64,7 @@ protected:
     std::vector<int> rowsOnTheWildReel;
 };
 
-TEST_F(ExtendedWildTest, TheWildReelComesOnTheFirstSpinAndHoldsTheRunForTwoLoops) {
+TEST_F(ChosenKindTest, TheWildReelComesOnTheFirstSpinAndHoldsTheRunForTwoLoops) {
     startWith("QuimbrelFeature");
     send(QuimbrelFeature::SET_SPECIAL_BONUS_ID, 2);
     EXPECT_FALSE(wild("QuimbrelFeature").visible());
@@ -83,7 +83,7 @@ TEST_F(ExtendedWildTest, TheWildReelComesOnTheFirstSpinAndHoldsTheRunForTwoLoops
     EXPECT_EQ(stepsSent().size(), 3U);
 }
 
-TEST_F(ExtendedWildTest, TheRisingMultiplierCountsTheSpinsUpToFive) {
+TEST_F(ChosenKindTest, TheRisingMultiplierCountsTheSpinsUpToFive) {
     startWith("QuimbrelFeature");
     send(QuimbrelFeature::SET_SPECIAL_BONUS_ID, 3);
     scriptSpin({.bonusId = FREE_SPINS, .granted = 7});
@@ -96,7 +96,7 @@ TEST_F(ExtendedWildTest, TheRisingMultiplierCountsTheSpinsUpToFive) {
     EXPECT_FALSE(wild("QuimbrelFeature").visible());
 }
 
-TEST_F(ExtendedWildTest, ARestoredRunShowsItsWildReelAtOnceWithoutAPause) {
+TEST_F(ChosenKindTest, ARestoredRunShowsItsWildReelAtOnceWithoutAPause) {
     // The run's bonus id is its kind.
     scriptRestore(FREE_SPINS, 4, R"({"all": 10, "counter": 2})"_value);
     startWith("QuimbrelFeature");
@@ -110,7 +110,7 @@ TEST_F(ExtendedWildTest, ARestoredRunShowsItsWildReelAtOnceWithoutAPause) {
     EXPECT_FALSE(wild("QuimbrelFeature").visible());
 }
 
-TEST_F(ExtendedWildTest, ThornquaysFirstWinDisplayWaitsAndLaterOnesLeaveTheWildReelOut) {
+TEST_F(ChosenKindTest, ThornquaysFirstWinDisplayWaitsAndLaterOnesLeaveTheWildReelOut) {
     startWith("ThornquayExtendedWild");
     send(ThornquayExtendedWild::SET_SPECIAL_BONUS_ID, 7);
     EXPECT_EQ(send(MessagesVO::IS_WIN_PAUSED), 0);

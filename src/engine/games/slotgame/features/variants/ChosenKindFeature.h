@@ -1,6 +1,6 @@
 // The free spins whose kind the game's bonus game chose: it names the kind with SET_SPECIAL_BONUS_ID before the spins
 // start, and this shows it, as a wild over the third reel or as a text of the wins' multiplier. The server has counted
-// both already. A game is a row of `ExtendedWildRules`.
+// both already. A game is a row of `ChosenKindRules`.
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
@@ -17,7 +17,7 @@ namespace solvenna::engine {
 
 class LabelWatch;
 
-struct ExtendedWildRules {
+struct ChosenKindRules {
     /// The feature clip, a trigger clip too, with the wild reel "mc_ExtWild" in it.
     std::string_view className;
     /// The message that names the kind.
@@ -33,7 +33,7 @@ struct ExtendedWildRules {
     bool showsMultiplierText = false;
 };
 
-class ExtendedWildFeature : public CSlotBaseController {
+class ChosenKindFeature : public CSlotBaseController {
 public:
     static constexpr int WILD_REEL = 2;
     static constexpr int RUN_FS_AFTER_LOOPS = 2;
@@ -59,7 +59,7 @@ public:
     void dispose() override;
 
 protected:
-    ExtendedWildFeature(const ExtendedWildRules& rules, const FeatureContext& context);
+    ChosenKindFeature(const ChosenKindRules& rules, const FeatureContext& context);
 
 private:
     bool hasWildReel() const;
@@ -73,7 +73,7 @@ private:
     void setText(const std::string& text, bool shown);
     void endRun();
 
-    const ExtendedWildRules& rules_;
+    const ChosenKindRules& rules_;
     Ref<Container> layer_;
     Ref<Clip> art_;
     Ref<Clip> textArt_;

@@ -1,6 +1,6 @@
 // The free spins of a kind that the bonus game chose.
 #include "engine/games/slotgame/features/FeatureClasses.h"
-#include "engine/games/slotgame/features/variants/ExtendedWildFeatures.h"
+#include "engine/games/slotgame/features/variants/ChosenKindFeatures.h"
 
 namespace solvenna::engine {
 

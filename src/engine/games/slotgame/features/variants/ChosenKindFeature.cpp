@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/features/variants/ExtendedWildFeature.h"
+#include "engine/games/slotgame/features/variants/ChosenKindFeature.h"
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
@@ -25,9 +25,9 @@ namespace {
 
 using FreeSpins = CExtraFreeRotationMessages;
 
-constexpr std::string_view OPTIONAL_ART[] = {ExtendedWildFeature::FEATURE_TEXT_CLASS_NAME,
-                                             ExtendedWildFeature::TF_FREE_SPINS_FEATURE,
-                                             ExtendedWildFeature::MC_ANI_INTRO, ExtendedWildFeature::MC_ANI_LOOP};
+constexpr std::string_view OPTIONAL_ART[] = {ChosenKindFeature::FEATURE_TEXT_CLASS_NAME,
+                                             ChosenKindFeature::TF_FREE_SPINS_FEATURE, ChosenKindFeature::MC_ANI_INTRO,
+                                             ChosenKindFeature::MC_ANI_LOOP};
 constexpr OptionalArt ART{OPTIONAL_ART};
 
 void restart(Clip* inner) {
@@ -37,10 +37,10 @@ void restart(Clip* inner) {
 
 } // namespace
 
-ExtendedWildFeature::ExtendedWildFeature(const ExtendedWildRules& rules, const FeatureContext& context)
+ChosenKindFeature::ChosenKindFeature(const ChosenKindRules& rules, const FeatureContext& context)
     : rules_(rules), layer_(*context.layer) {}
 
-void ExtendedWildFeature::init() {
+void ChosenKindFeature::init() {
     art_ = asset(rules_.className);
     layer_->addChild(art_);
     Clip& wild = art_->child<Clip>(MC_EXTWILD);
@@ -60,7 +60,7 @@ void ExtendedWildFeature::init() {
         FeatureSoundsLoader::load(this, {std::string(SOUND_FEATURE)});
 }
 
-void ExtendedWildFeature::readRestoredRun() {
+void ChosenKindFeature::readRestoredRun() {
     const Value restore = RunStart::restoreRecord();
     if (!restore.exists())
         return;
@@ -69,21 +69,21 @@ void ExtendedWildFeature::readRestoredRun() {
     spinsLeft_ = std::max(0, restore["counter"].integer());
 }
 
-void ExtendedWildFeature::dispose() {
+void ChosenKindFeature::dispose() {
     // The clip lies in the slot's layer, which outlives the feature.
     art_->removeFromParent();
     CSlotBaseController::dispose();
 }
 
-bool ExtendedWildFeature::hasWildReel() const {
+bool ChosenKindFeature::hasWildReel() const {
     return variant_ == rules_.bonusIdWithExtWild;
 }
 
-bool ExtendedWildFeature::wildIsDue() const {
+bool ChosenKindFeature::wildIsDue() const {
     return shared().IsFreeRotating && hasWildReel() && !shown_;
 }
 
-int ExtendedWildFeature::ProcessMessage(const Envelope& msg) {
+int ChosenKindFeature::ProcessMessage(const Envelope& msg) {
     if (const int* variant = msg.as(*rules_.setSpecialBonusId)) {
         variant_ = *variant;
     } else if (msg.is(MessagesVO::IS_WIN_PAUSED)) {
@@ -114,7 +114,7 @@ int ExtendedWildFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void ExtendedWildFeature::showWildReel() {
+void ChosenKindFeature::showWildReel() {
     SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, WILD_REEL);
     shown_ = true;
     Clip& wild = art_->child<Clip>(MC_EXTWILD);
@@ -129,7 +129,7 @@ void ExtendedWildFeature::showWildReel() {
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_FEATURE);
 }
 
-void ExtendedWildFeature::onIntroEnd() {
+void ChosenKindFeature::onIntroEnd() {
     if (rules_.holdsWins)
         SendMessageExclude(CWinAnimationMessages::START_INIT);
     loops_ = 0;
@@ -147,7 +147,7 @@ void ExtendedWildFeature::onIntroEnd() {
     watch_->then(this, [this] { onLoopEnd(); });
 }
 
-void ExtendedWildFeature::onLoopEnd() {
+void ChosenKindFeature::onLoopEnd() {
     if (++loops_ < RUN_FS_AFTER_LOOPS) {
         if (!rules_.loopsForGood)
             watch_->clip().gotoAndPlay(std::string(LABEL_LOOP_START));
@@ -160,7 +160,7 @@ void ExtendedWildFeature::onLoopEnd() {
         SendMessageExclude(FreeSpins::READY_TO_SPIN);
 }
 
-void ExtendedWildFeature::hideWildReel() {
+void ChosenKindFeature::hideWildReel() {
     if (watch_)
         watch_->scope().close();
     watch_ = {};
@@ -169,7 +169,7 @@ void ExtendedWildFeature::hideWildReel() {
     wild.gotoAndStop(std::string(LABEL_STOP));
 }
 
-void ExtendedWildFeature::setFeatureText() {
+void ChosenKindFeature::setFeatureText() {
     if (!text_)
         return;
     ToTop();
@@ -189,14 +189,14 @@ void ExtendedWildFeature::setFeatureText() {
     }
 }
 
-void ExtendedWildFeature::setText(const std::string& text, bool shown) {
+void ChosenKindFeature::setText(const std::string& text, bool shown) {
     if (!text_)
         return;
     text_->setText(text);
     text_->setVisible(shown);
 }
 
-void ExtendedWildFeature::endRun() {
+void ChosenKindFeature::endRun() {
     if (shown_)
         hideWildReel();
     shown_ = false;
