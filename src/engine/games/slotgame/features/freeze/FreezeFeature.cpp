@@ -16,6 +16,7 @@
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
 
@@ -57,8 +58,10 @@ int FreezeFeature::ProcessMessage(const Envelope& msg) {
         if (slotServer().GetBonusId() == rules_.bonusId)
             startRun();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
-        if (rules_.showsCountPopup)
+        if (rules_.showsCountPopup) {
+            disposeCount();
             remove();
+        }
         _symbolsToChangeIdx.clear();
         _needToChangeSymbols = false;
     } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
@@ -88,6 +91,7 @@ void FreezeFeature::dispose() {
     for (const int cell : std::exchange(changing_, {}))
         held_.uncover(cell);
     held_.dispose(rules_.frozen);
+    disposeCount();
     CCollectFeaturePopupHandler::dispose();
 }
 
@@ -120,9 +124,16 @@ void FreezeFeature::showFreeRotationPopup() {
     if (!rules_.showsCountPopup)
         return;
     Clip& popup = countPopup_.open();
+    if (!_btfFreeRotationCount)
+        _btfFreeRotationCount = BitmapTextField::initBitmapText(popup, Rules::TXT_FREESPINS_COUNT);
     const int spins = FreeSpins::state().FreeSpinNumber;
-    countPopup_.showText(&popup, Rules::TXT_FREESPINS_COUNT,
-                         spins > 0 ? concat(spins) : slotServer().GetBonusOptions());
+    if (_btfFreeRotationCount)
+        _btfFreeRotationCount->setText(spins > 0 ? concat(spins) : slotServer().GetBonusOptions());
+}
+
+void FreezeFeature::disposeCount() {
+    if (const Ref<BitmapTextField> count = std::exchange(_btfFreeRotationCount, nullptr))
+        count->dispose();
 }
 
 // One spin
@@ -155,6 +166,7 @@ void FreezeFeature::startTurning() {
 /// The first clip that can be placed sets the pace. Without any, the turning ends at once, and only once.
 void FreezeFeature::transformateSymbols() {
     turning_ = true;
+    const bool hadCells = !_symbolsToChangeIdx.empty();
     bool waits = false;
     for (const int cell : std::exchange(_symbolsToChangeIdx, {})) {
         Clip* clip = held_.cover(cell, Rules::MC_SCATTER_TO_WILD);
@@ -168,7 +180,7 @@ void FreezeFeature::transformateSymbols() {
         clip->playOnce(this, [this] { onTransformEnd(); });
         waits = true;
     }
-    if (!changing_.empty())
+    if (hadCells)
         sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, Rules::SOUND_FEATURE_TO_WILD);
     if (!waits)
         onTransformEnd();
@@ -188,10 +200,13 @@ void FreezeFeature::onTransformEnd() {
     SendMessageExclude(SlotHudMessages::RESTORE_STATE);
 }
 
+/// A cell whose frozen clip is missing is left uncovered.
 void FreezeFeature::addFreezedSymbols() {
-    for (const int cell : std::exchange(changing_, {}))
+    for (const int cell : std::exchange(changing_, {})) {
+        held_.uncover(cell);
         if (Clip* frozen = held_.cover(cell, Rules::MC_WILD_FREEZED))
             frozen->gotoAndPlay(1);
+    }
 }
 
 // The end of a run

@@ -10,6 +10,10 @@
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
 #include "engine/games/slotgame/features/base/HeldCells.h"
 
+namespace solvenna {
+class BitmapTextField;
+}
+
 namespace solvenna::engine {
 
 struct FreezeRules {
@@ -56,11 +60,14 @@ private:
     void onTransformEnd();
     void addFreezedSymbols();
     void showFreeRotationPopup();
+    void disposeCount();
     void removeAnimations();
 
     FreezeRules rules_;
     HeldCells held_;
     FreeSpinStartPopup countPopup_{*this};
+    /// Laid over the pop-up's count field once it shows, until the next spin.
+    Ref<BitmapTextField> _btfFreeRotationCount;
     /// The cells of this reply that show the turning symbol and have not turned yet.
     std::vector<int> _symbolsToChangeIdx;
     /// Those whose turning clip plays.
