@@ -3,6 +3,7 @@
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
+local square = { rect: kit.box(80, 80), fill: '#48f' };
 local reelHigh(frames) = { frames: frames, children: [{ rect: kit.box(140, 400), fill: '#fa4' }] };
 
 local original = import 'games/152/game.libsonnet';
@@ -19,5 +20,18 @@ local changes = {
   counts+: { ExpandingWild_loop: 5, WildExtended_intro: 5, WildExtended_loop: 5, WildExtended2: 5, WildExtended: 5 },
 };
 
-slot.variant(original, 'wildreels', changes)
+// Ostrival with blue scatters that freeze, for "test/freeze/config": symbol 3 turns into its symbol 14.
+local ostrival = import 'games/151/game.libsonnet';
+local freezing = {
+  assets+: {
+    ScatterToWild: { frames: 12, children: [square] },
+    WildFreezed: { frames: 20, children: [square] },
+    popupCollect: [{ name: 'txtFreeSpinCount', text: '', box: [80, 30] }, square { name: 'btnStartOnCollectedPopup', x: 300, y: 300 }],
+  },
+  // Four turning clips are too few for a board full of scatters.
+  counts+: { ScatterToWild: 4, WildFreezed: 15 },
+};
+
+slot.variant(ostrival, 'freeze', freezing)
++ slot.variant(original, 'wildreels', changes)
 + slot.desktop(original + changes + { assets+: { OblundeExtendedWild: [] } }, 'wildreels-desktop')

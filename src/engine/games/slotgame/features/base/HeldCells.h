@@ -43,14 +43,15 @@ public:
     void tellMovers(const std::vector<int>& alsoHeld = {}, Reels reels = Reels::All) const;
     void resetMovers() const;
 
+    /// Takes the cell's cover away, with the feature's waits for it, and leaves the cell as the reels show it.
+    void uncover(int cell);
+
     /// Takes away the mask and every cover, with the feature's waits for it. The reels show `symbol` in their place.
     void release(int symbol);
     /// The same, and the layer goes too.
     void dispose(int symbol);
 
 private:
-    void uncover(int cell);
-
     CModule& feature_;
     std::vector<Point> positions_;
     Ref<Container> layer_;

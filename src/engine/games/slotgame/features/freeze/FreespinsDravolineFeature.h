@@ -1,0 +1,40 @@
+// Dravoline's frozen blue scatters, in its first game with a pop-up of the spins won and in its second without.
+#pragma once
+
+#include "engine/games/slotgame/features/freeze/FreezeFeature.h"
+
+namespace solvenna::engine {
+
+class FreespinsDravolineFeature final : public FreezeFeature {
+public:
+    static constexpr std::string_view BONUS_ID = "2";
+    static constexpr int SYMBOL_SCATTER_BLUE = 3;
+    static constexpr int SYMBOL_SCATTER_BLUE_TRANSFORMED = 14;
+    /// The game's other scatter, which never turns.
+    static constexpr int SYMBOL_SCATTER_RED = 2;
+
+    static constexpr FreezeRules RULES{
+        .bonusId = BONUS_ID,
+        .turning = SYMBOL_SCATTER_BLUE,
+        .frozen = SYMBOL_SCATTER_BLUE_TRANSFORMED,
+        .showsCountPopup = true,
+        .hidesFeaturePanel = true,
+    };
+
+    explicit FreespinsDravolineFeature(const FeatureContext& context) : FreezeFeature(RULES, context) {}
+};
+
+class FreespinsDravoline2Feature final : public FreezeFeature {
+public:
+    static constexpr FreezeRules RULES = [] {
+        FreezeRules rules = FreespinsDravolineFeature::RULES;
+        rules.showsCountPopup = false;
+        rules.hidesFeaturePanel = false;
+        rules.releasesAllReelsAtOnce = true;
+        return rules;
+    }();
+
+    explicit FreespinsDravoline2Feature(const FeatureContext& context) : FreezeFeature(RULES, context) {}
+};
+
+} // namespace solvenna::engine

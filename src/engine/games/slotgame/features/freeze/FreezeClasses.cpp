@@ -1,0 +1,16 @@
+// The frozen symbols of free spins and respins, on FreezeFeature.
+#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/freeze/FreespinsDravolineFeature.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+const FeatureClasses::Family frozenSymbols([](FeatureClasses& classes) {
+    classes.add<FreespinsDravolineFeature>("FreespinsDravolineFeature");
+    classes.add<FreespinsDravoline2Feature>("FreespinsDravoline2Feature");
+});
+
+} // namespace
+
+} // namespace solvenna::engine

@@ -1,0 +1,81 @@
+// Free spins in which one symbol turns into a frozen wild wherever it lands, and stays frozen until the run ends: on
+// the spin that wins the run and on every free spin of it. Once a spin's wins have been seen, a turning clip plays on
+// each new cell, and a frozen clip then holds the cell while the reels spin on beneath it. Play waits meanwhile.
+// The server's symbols say which cells turn; the feature only shows it. A game's own class is its row of
+// `FreezeRules`.
+#pragma once
+
+#include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
+#include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
+#include "engine/games/slotgame/features/base/HeldCells.h"
+
+namespace solvenna {
+class BitmapTextField;
+}
+
+namespace solvenna::engine {
+
+struct FreezeRules {
+    static constexpr std::string_view MC_SCATTER_TO_WILD = "ScatterToWild";
+    static constexpr std::string_view MC_WILD_FREEZED = "WildFreezed";
+    static constexpr std::string_view SOUND_FEATURE_TO_WILD = "featureToWild";
+    static constexpr std::string_view TXT_FREESPINS_COUNT = "txtFreeSpinCount";
+
+    /// The only free spins in which anything turns.
+    std::string_view bonusId = "2";
+    /// What turns, and the frozen wild that it becomes.
+    int turning = 3;
+    int frozen = 14;
+
+    /// The spin that wins the run ends with a pop-up of the spins won, which the next spin takes away.
+    bool showsCountPopup = false;
+    /// On the app the feature panel slides out of view for good.
+    bool hidesFeaturePanel = false;
+    /// At the end of the run every reel gets its configured rows back in one message, not one for each reel.
+    bool releasesAllReelsAtOnce = false;
+};
+
+class FreezeFeature : public CCollectFeaturePopupHandler {
+public:
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+    const HeldCells& heldCells() const { return held_; }
+
+protected:
+    FreezeFeature(const FreezeRules& rules, const FeatureContext& context);
+
+private:
+    int handleSpin(const Envelope& msg);
+    void loadSounds();
+    void startRun();
+    void restoreFreezedSymbols(bool withTurning);
+    void fillIgnoreSymbolsArrays() const;
+    void checkFeatureSymbols();
+    bool isTurningDue() const { return _needToChangeSymbols && !turning_; }
+    void startTurning();
+    void transformateSymbols();
+    void onTransformEnd();
+    void addFreezedSymbols();
+    void showFreeRotationPopup();
+    void disposeCount();
+    void removeAnimations();
+
+    FreezeRules rules_;
+    HeldCells held_;
+    FreeSpinStartPopup countPopup_{*this};
+    /// Laid over the pop-up's count field once it shows, until the next spin.
+    Ref<BitmapTextField> _btfFreeRotationCount;
+    /// The cells of this reply that show the turning symbol and have not turned yet.
+    std::vector<int> _symbolsToChangeIdx;
+    /// Those whose turning clip plays.
+    std::vector<int> changing_;
+    /// From the reply that brings cells to turn until they have frozen.
+    bool _needToChangeSymbols = false;
+    /// From the start of the turning clips until they have frozen.
+    bool turning_ = false;
+};
+
+} // namespace solvenna::engine
