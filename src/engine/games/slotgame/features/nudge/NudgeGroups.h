@@ -27,6 +27,8 @@ public:
 
     /// Whether the reel shows exactly one group.
     bool isCompleteGroup(const std::vector<int>& wheel, int reel) const;
+    /// Each from its top symbol down.
+    const std::vector<std::vector<int>>& groups() const { return groups_; }
     /// The reel with the first group of which it shows any symbol; nothing when it shows none.
     std::optional<NudgedReel> match(const std::vector<int>& wheel, int reel) const;
 

@@ -1,4 +1,5 @@
 #include "engine/games/slotgame/features/turns/CellTurns.h"
+#include "engine/games/slotgame/features/turns/SpinRelease.h"
 
 #include "engine/basecore/CModule.h"
 #include "engine/core/CCasinoShared.h"
@@ -63,16 +64,11 @@ void CellTurns::release(bool reportBigWinFirst) {
 }
 
 void CellTurns::resumeSpinEnd() {
-    const bool hasWinDisplay = feature_.SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
-    // In auto play and free spins the win display's own end carries the play on.
-    if (!hasWinDisplay || !(shared().IsAutoStart || shared().IsFreeRotating))
-        feature_.SendMessageExclude(MessagesVO::END_SLOTS);
+    SpinRelease::resumeSpinEnd(feature_);
 }
 
 void CellTurns::reportBigWin() {
-    if (std::exchange(shared().isCantStartBigWin, false) &&
-        CSlotSoundsController::processBigWins(slotServer().GetJackpotWin() > 0) && !Checker::hasRespin())
-        feature_.SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
+    SpinRelease::reportHeldBigWin(feature_);
 }
 
 void CellTurns::forget() {
