@@ -1,6 +1,6 @@
+#include "engine/ladders/CountedSounds.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 constexpr int BERRIES = 71;
 
-class BerryPickTest : public BonusTest {
+class BerryPickTest : public CountedSoundsTest {
 protected:
     static constexpr const char* CONFIG = "test/berries/config";
 
@@ -53,9 +53,6 @@ protected:
     Clip& berry(int number) { return scene().child<Clip>(concat("mainTable.button_container.ber_", number)); }
     std::string amountOf(int number) {
         return sceneText(concat("mainTable.button_container.txt_", number, ".txt_in.txt_n"));
-    }
-    int timesPlayed(const std::string& sound) const {
-        return static_cast<int>(std::count(playedSounds.begin(), playedSounds.end(), sound));
     }
 };
 

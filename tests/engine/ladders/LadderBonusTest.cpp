@@ -1,9 +1,9 @@
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 #include "engine/games/slotgame/view_controller/CHeader.h"
+#include "engine/ladders/CountedSounds.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -44,7 +44,7 @@ void PrintTo(const Ladder& ladder, std::ostream* stream) {
     *stream << ladder.name;
 }
 
-class LadderTest : public BonusTest {
+class LadderTest : public CountedSoundsTest {
 protected:
     static constexpr const char* CONFIG = "test/ladders/config";
     /// Longer than any stage's reveals and its move to the next.
@@ -101,9 +101,6 @@ protected:
     Clip& board() { return scene().child<Clip>(ladder_.board.substr(0, ladder_.board.size() - 1)); }
     std::string total(double amount) const {
         return "$" + (ladder_.money ? MoneyFormatter::getFull(amount) : NumberAnimation::TruncToString2(amount, true));
-    }
-    int timesPlayed(const std::string& sound) const {
-        return static_cast<int>(std::count(playedSounds.begin(), playedSounds.end(), sound));
     }
     void waitForOutro() {
         waitFor([&] { return canTap("btnCollect"); }, "the outro", 20s);

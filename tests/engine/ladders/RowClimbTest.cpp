@@ -1,6 +1,6 @@
+#include "engine/ladders/CountedSounds.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -28,7 +28,7 @@ void PrintTo(const RowGame& game, std::ostream* stream) {
 
 constexpr double OTHERS = 3;
 
-class RowClimbTest : public BonusTest, public testing::WithParamInterface<RowGame> {
+class RowClimbTest : public CountedSoundsTest, public testing::WithParamInterface<RowGame> {
 protected:
     static constexpr const char* CONFIG = "test/rows/config";
     /// Longer than a pick's reveal and the others'.
@@ -77,9 +77,6 @@ protected:
     Clip& target(int row, int column) { return scene().child<Clip>(concat("mcContainer.mcTarget", row, column)); }
     std::string valueOf(int row, int column) { return target(row, column).child<TextField>("mcText.txtValue").text(); }
     int textFrame(int row, int column) { return target(row, column).child<Clip>("mcText").currentFrame(); }
-    int timesPlayed(const std::string& sound) const {
-        return static_cast<int>(std::count(playedSounds.begin(), playedSounds.end(), sound));
-    }
 
     RowGame game_ = LEVEL_REPLY;
 };

@@ -1,6 +1,6 @@
+#include "engine/ladders/CountedSounds.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -32,7 +32,7 @@ void PrintTo(const WinLoseGame& game, std::ostream* stream) {
     *stream << game.name;
 }
 
-class WinLosePickTest : public BonusTest, public testing::WithParamInterface<WinLoseGame> {
+class WinLosePickTest : public CountedSoundsTest, public testing::WithParamInterface<WinLoseGame> {
 protected:
     static constexpr const char* CONFIG = "test/winlose/config";
 
@@ -64,9 +64,6 @@ protected:
 
     Clip& thing(int number) { return scene().child<Clip>(concat(game_.prefix, number)); }
     std::string captionOf(int number) { return thing(number).child<TextField>("mcTitle.tfTitle").text(); }
-    int timesPlayed(const std::string& sound) const {
-        return static_cast<int>(std::count(playedSounds.begin(), playedSounds.end(), sound));
-    }
 
     WinLoseGame game_ = EGGS;
 };
