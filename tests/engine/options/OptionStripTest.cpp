@@ -1,9 +1,8 @@
 // Trevalde's strip of options, whose prize the server chooses before the player starts it.
 #include "engine/games/slotgame/bonus/option/ServerChosenOption.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -12,21 +11,12 @@ using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 
-constexpr const char* CONFIG = "test/options/config";
 constexpr int STRIP = 71;
 constexpr double COINS = 1250;
 
-class OptionStripTest : public BonusTest {
+class OptionStripTest : public OptionsTest {
 protected:
     OptionStripTest() { addSounds({"introSound", "bgSound", "outroSound", "switchSound", "stopSound"}); }
-
-    void listenForSkips() {
-        spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* skipped = msg.as(CSlotReelsController::ADD_SKIP_SYMBOLS))
-                skips.push_back(*skipped);
-            return 0;
-        };
-    }
 
     void enter(int selected, double paid = 0, Seconds latency = 0s) {
         start(CONFIG);
@@ -54,8 +44,6 @@ protected:
         waitFor([this] { return isVisible("popupFreespins") || isVisible("popupCoins"); }, "a prize", 20s);
         runFor(3.2s);
     }
-
-    std::vector<std::vector<int>> skips;
 };
 
 TEST_F(OptionStripTest, PaysTheServersCoinsFromItsPopup) {
