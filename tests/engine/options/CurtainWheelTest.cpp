@@ -1,9 +1,9 @@
 // Pudrick's curtain wheel, whose run of free spins the server chooses before the player presses anything.
 #include "engine/games/slotgame/bonus/pudrick/PudrickBonus3.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -13,14 +13,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-constexpr const char* CONFIG = "test/options/config";
 constexpr int CURTAIN = 61;
 /// Its scene lacks the labels "wheel" and "content".
 constexpr int BARE_CURTAIN = 62;
 /// Long enough for the curtain to open.
 constexpr Seconds OPENING = 1s;
 
-class CurtainWheelTest : public BonusTest {
+class CurtainWheelTest : public OptionsTest {
 protected:
     CurtainWheelTest() { addSounds({"introSound", "bgSound", "outroSound", "switchSound", "stopSound"}); }
 

@@ -2,8 +2,8 @@
 #include "engine/games/slotgame/bonus/decoy/DecoyReveal.h"
 #include "engine/games/slotgame/bonus/olvistre/OlvistreBonus2.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
-#include "support/engine/BonusTest.h"
 
 #include <set>
 
@@ -15,8 +15,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 using testing::UnorderedElementsAreArray;
-
-constexpr const char* CONFIG = "test/options/config";
 
 struct Game {
     const char* name;
@@ -89,7 +87,7 @@ void PrintTo(const Game& game, std::ostream* stream) {
     *stream << game.name;
 }
 
-class DecoyTest : public BonusTest {
+class DecoyTest : public OptionsTest {
 protected:
     DecoyTest() { addSounds({"introSound", "bgSound", "outroSound", "winSound", "winSock"}); }
 

@@ -1,9 +1,8 @@
 // Klenmar's dog wheel, whose run of free spins the server chooses before the player picks a dog.
 #include "engine/games/slotgame/bonus/option/ServerChosenOption.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -12,25 +11,15 @@ using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 
-constexpr const char* CONFIG = "test/options/config";
 constexpr int DOGS = 67;
 /// Its wheel lacks the labels of the options.
 constexpr int BARE_DOGS = 68;
 constexpr Seconds INTRO = 0.5s;
 const std::vector<int> DOGS_ONLY{1, 8, 9, 10, 11, 12, 13, 14, 15};
 
-class DogWheelTest : public BonusTest {
+class DogWheelTest : public OptionsTest {
 protected:
     DogWheelTest() { addSounds({"introSound", "bgSound", "outroSound", "stopSound", "switchSound"}); }
-
-    /// Once the slot has started.
-    void listenForSkips() {
-        spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* skipped = msg.as(CSlotReelsController::ADD_SKIP_SYMBOLS))
-                skips.push_back(*skipped);
-            return 0;
-        };
-    }
 
     void enter(const Value& selected, int bonusId = DOGS, Seconds latency = 0s) {
         start(CONFIG);
@@ -54,7 +43,6 @@ protected:
         return CExtraFreeRotationMessages::state().FreeSpinNumber;
     }
 
-    std::vector<std::vector<int>> skips;
     std::string caption;
     std::string wheelFrame;
     double popupAlpha = 0;

@@ -2,9 +2,9 @@
 #include "engine/games/slotgame/bonus/fraskolt/FraskoltBonus3.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -16,13 +16,12 @@ using testing::Eq;
 using testing::Optional;
 using testing::UnorderedElementsAre;
 
-constexpr const char* CONFIG = "test/options/config";
 constexpr int SCATTERS = 70;
 /// Reel by reel: (reel 0, row 1), (reel 2, row 0) and (reel 4, row 2).
 const std::map<int, int> THREE_SCATTERS{
     {1, FeatureTest::SCATTER}, {6, FeatureTest::SCATTER}, {14, FeatureTest::SCATTER}};
 
-class ScatterPickTest : public BonusTest {
+class ScatterPickTest : public OptionsTest {
 protected:
     ScatterPickTest() { addSounds({"select_scatter", "otherScatter", "intro"}); }
 

@@ -1,7 +1,6 @@
 // Dovrinth's choice of the symbol that stays on the spinning reels through the free spins.
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "support/engine/BonusTest.h"
+#include "engine/options/OptionsTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -9,20 +8,15 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 
-constexpr const char* CONFIG = "test/options/config";
 constexpr int CHOICES = 69;
 
-class SymbolChoiceTest : public BonusTest {
+class SymbolChoiceTest : public OptionsTest {
 protected:
     SymbolChoiceTest() { addSounds({"introSound", "clickSound"}); }
 
     void enter(const Value& data) {
         start(CONFIG);
-        spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* skipped = msg.as(CSlotReelsController::ADD_SKIP_SYMBOLS))
-                skips.push_back(*skipped);
-            return 0;
-        };
+        listenForSkips();
         scriptSpin({.bonusId = CHOICES});
         answer(Value::object({{"data", data}}));
         enterBonus();
@@ -34,8 +28,6 @@ protected:
         waitFor(CExtraFreeRotationMessages::INITIATED, 5s);
         return CExtraFreeRotationMessages::state().FreeSpinNumber;
     }
-
-    std::vector<std::vector<int>> skips;
 };
 
 TEST_F(SymbolChoiceTest, KeepsTheChosenSymbolAndRunsTheServersVariant) {

@@ -89,6 +89,8 @@ local scatterGrid = std.flattenArrays([
   for reel in std.range(0, 4)
 ]);
 
+local optionStrip = import 'strip.libsonnet';
+
 slot.variant(
   import 'games/151/game.libsonnet',
   'options',
@@ -101,6 +103,7 @@ slot.variant(
   + slot.bonus.game(68, 'KlenmarBonus3', 'bare-dogs', dogScene(false))
   + slot.bonus.game(69, 'DovrinthBonus2', 'choices', choices)
   + slot.bonus.game(70, 'FraskoltBonus3', 'scatters', scatterGrid)
+  + slot.bonus.game(71, 'TrevaldeBonus2', 'strip', optionStrip)
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],

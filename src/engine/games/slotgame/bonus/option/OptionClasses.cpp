@@ -2,6 +2,7 @@
 #include "engine/games/slotgame/bonus/base/BonusClasses.h"
 #include "engine/games/slotgame/bonus/klenmar/bonus3/KlenmarBonus3.h"
 #include "engine/games/slotgame/bonus/pudrick/PudrickBonus3.h"
+#include "engine/games/slotgame/bonus/trevalde/bonus2/TrevaldeBonus2.h"
 
 namespace solvenna::engine {
 
@@ -10,6 +11,7 @@ namespace {
 const BonusClasses::Family serverChosenOptionGames([](BonusClasses& classes) {
     classes.add<KlenmarBonus3>("KlenmarBonus3");
     classes.add<PudrickBonus3>("PudrickBonus3");
+    classes.add<TrevaldeBonus2>("TrevaldeBonus2");
 });
 
 } // namespace
