@@ -5,7 +5,6 @@ local kit = import 'kit/kit.libsonnet';
 local X = -70;
 local TOP = 150;
 local STEP = 74;
-local TICKET = { width: 116, height: 58 };
 local FLASH_FRAMES = 14;
 local COLLECT_FRAMES = 30;
 local TONES = [kit.red, kit.yellow, kit.teal, kit.pink, kit.orange];

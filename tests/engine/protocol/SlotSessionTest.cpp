@@ -144,9 +144,16 @@ TEST_F(SlotSessionTest, ANewLevelBringsItsBetsBeforeTheSpinCompletes) {
 TEST_F(SlotSessionTest, AnErrorOrAnIncompleteWindowIsReportedAndNeverShown) {
     logIn();
     slotServer().setWindowSize(3);
+    // A spin refused for want of money ends as one that won nothing, with its stake given back.
+    const double balance = slotServer().GetBalance();
+    spin({R"({"cmd": "error", "id": 5, "error_id": "1003"})"});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("money", "spun"));
+    EXPECT_EQ(slotServer().GetBalance(), balance);
+    EXPECT_EQ(slotServer().GetWin(), 0);
+
     for (const auto& [reply, report] :
-         {std::pair{R"({"cmd": "error", "id": 5, "error_id": "1003"})", "money"},
-          {R"({"cmd": "error", "code": 7})", "Server interface error 7 http://games.test/spin?bet=10&lines=20"},
+         {std::pair{R"({"cmd": "error", "code": 7})",
+                    "Server interface error 7 http://games.test/spin?bet=10&lines=20"},
           {R"({"cmd": "error"})", "Server interface error 0 "},
           {R"({"wheels": [1, 2], "win": 5})", "Slot parse spin error"},
           {R"({"wheels": [1, "two", 3]})", "Slot parse spin error"},
