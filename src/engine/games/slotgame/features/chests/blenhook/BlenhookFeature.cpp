@@ -218,6 +218,16 @@ void BlenhookFeature::hideLastPlace() {
     ramaFin_->gotoAndStop(1);
 }
 
+void BlenhookFeature::hideTransformedAtLastPlace() {
+    for (const Ref<Symbol>& symbol : symbols_) {
+        if (!symbol->isHidden() && symbol->position() == Symbol::MAX_POSITION && symbol->isTransformed()) {
+            symbol->hideAnimation();
+            ramaFin_->gotoAndStop(1);
+            return;
+        }
+    }
+}
+
 void BlenhookFeature::hideWinIfShown() {
     if (win_->currentFrame() > 1)
         win_->playFromTo("hide", win_->totalFrames(), this, [this] { win_->gotoAndStop("stop"); });
@@ -281,15 +291,8 @@ void BlenhookFeature::onRunStart() {
         notActive_->setAlpha(0);
         tween(this, *notActive_, DELAY_FOR_SHOWING_NA).alpha(1);
     }
-    if (!isGiftrotationsActive_) {
-        for (const Ref<Symbol>& symbol : symbols_) {
-            if (!symbol->isHidden() && symbol->position() == Symbol::MAX_POSITION && symbol->isTransformed()) {
-                symbol->hideAnimation();
-                ramaFin_->gotoAndStop(1);
-                break;
-            }
-        }
-    }
+    if (!isGiftrotationsActive_)
+        hideTransformedAtLastPlace();
     ToTop();
 }
 
@@ -303,13 +306,7 @@ void BlenhookFeature::onRunEnd() {
         tween(this, *container_, DELAY_FOR_SHOWING_NA).alpha(1);
         substrate_->gotoAndStop(FRAME_SUBSTRATE_REGULAR);
     }
-    for (const Ref<Symbol>& symbol : symbols_) {
-        if (!symbol->isHidden() && symbol->position() == Symbol::MAX_POSITION && symbol->isTransformed()) {
-            symbol->hideAnimation();
-            ramaFin_->gotoAndStop(1);
-            break;
-        }
-    }
+    hideTransformedAtLastPlace();
     for (const Ref<Symbol>& symbol : symbols_)
         symbol->setMultiplier(shared().IsFreeRotating);
 }

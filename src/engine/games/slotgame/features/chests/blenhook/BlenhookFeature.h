@@ -45,6 +45,7 @@ private:
     void onTransform();
     void initFeatureSymbols();
     void hideLastPlace();
+    void hideTransformedAtLastPlace();
     void hideWinIfShown();
     void playOnceBack(Clip& clip);
 
