@@ -1,4 +1,5 @@
 // The three-chest meters in the real slot, with the least art that each needs.
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/config/GameParams.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/PanelFeature.h"
@@ -7,6 +8,7 @@
 #include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
 #include "engine/games/slotgame/features/chests/PerBetStore.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
+#include "engine/games/slotgame/features/chests/blenhook/BlenhookFeature.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
@@ -465,6 +467,88 @@ TEST_F(DaysMeterTest, AShortStringChangesNothing) {
     spin();
     EXPECT_EQ(text("txtSpins").text(), "5");
     EXPECT_EQ(text("txtDays").text(), "3");
+}
+
+constexpr const char* TRACK_ART = R"({"children": [{"name": "mcFeature", "children": [
+    {"name": "mcNotActive", "frames": 1}, {"name": "mcSubstrate", "frames": 2}, {"name": "mcPlus", "frames": 6},
+    {"name": "mcBoom", "frames": 6}, {"name": "mcRamaFin", "frames": 6}, {"name": "mcContainer", "frames": 1}]}]})";
+constexpr const char* FIGURE_ART = R"({"frames": 22, "labels": [["pos0", 1], ["pos1", 3], ["pos2", 5], ["pos3", 7],
+    ["pos4", 9], ["pos5", 11], ["pos6", 13], ["transform", 14], ["transform_end", 18], ["hide", 19], ["hide_end", 22]],
+    "children": [{"name": "mcMultiplier", "frames": 2}]})";
+constexpr const char* TRACK_WIN_ART =
+    R"({"children": [{"name": "mcWin", "frames": 20, "labels": [["stop", 1], ["start", 2], ["loop", 10], ["hide", 15]]}]})";
+
+class BlenhookTrackTest : public ChestMetersTest {
+protected:
+    void open() {
+        addAsset("FeatureSymbol2", FIGURE_ART);
+        addAsset("FeatureSymbol3", FIGURE_ART);
+        addAsset("FeatureWinAnimation", TRACK_WIN_ART);
+        openWith(BlenhookFeature::FEATURE_CLASS_NAME, TRACK_ART, feature(Value::array({})));
+    }
+
+    /// A spin whose reply brings the track of the bet played, and one of another bet that must not count.
+    void spinTo(const char* items, double win = 0) {
+        const int bet = PerBetStore::keyOf(slotServer().GetCurrentBet());
+        Value tracks = Value::array({Value::object({{"bet", bet + 1}, {"items", "9;9;9;9;9;9"}}),
+                                     Value::object({{"bet", bet}, {"items", items}})});
+        scriptSpin({.win = win, .extra = feature(tracks)});
+        spin();
+    }
+
+    Clip& part(const char* name) { return findAsset("BlenhookFeature")->child<Clip>(concat("mcFeature.", name)); }
+    /// The figures on the track, as multiplier and place.
+    std::vector<std::pair<int, int>> figures() {
+        std::vector<std::pair<int, int>> shown;
+        const Clip& container = part("mcContainer");
+        for (int index = 0; index < container.numChildren(); ++index) {
+            const auto& clip = container.childAt<Clip>(index);
+            if (clip.visible())
+                shown.emplace_back(clip.name().back() - '0', (clip.currentFrame() - 1) / 2);
+        }
+        return shown;
+    }
+};
+
+TEST_F(BlenhookTrackTest, AFigureEntersMovesOnTransformsAndLeaves) {
+    open();
+    spinTo("0;0;0;0;0;2");
+    runFor(1s);
+    EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 1}}));
+    EXPECT_FALSE(part("mcPlus").isPlaying());
+    // An unchanged track moves nothing.
+    spinTo("0;0;0;0;0;2");
+    runFor(1s);
+    EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 1}}));
+    for (const char* items : {"0;0;0;0;2;0", "0;0;0;2;0;0", "0;0;2;0;0;0", "0;2;0;0;0;0", "2;0;0;0;0;0"})
+        spinTo(items);
+    runFor(1s);
+    EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 6}}));
+    // The spin after its arrival transforms it, and wins with its multiplier.
+    spinTo("2;0;0;0;0;0", 10);
+    EXPECT_GT(part("mcRamaFin").currentFrame(), 1);
+    EXPECT_GT(findAsset("FeatureWinAnimation")->child<Clip>("mcWin").currentFrame(), 1);
+    spinTo("0;0;0;0;0;0");
+    runFor(1s);
+    EXPECT_TRUE(figures().empty());
+    expectSettled();
+}
+
+TEST_F(BlenhookTrackTest, TwoFiguresOfOneMultiplierHaveAClipEach) {
+    open();
+    spinTo("0;0;0;0;0;2");
+    spinTo("0;0;0;0;2;2");
+    runFor(1s);
+    EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 2}, {2, 1}}));
+}
+
+TEST_F(BlenhookTrackTest, TheBetKeyIsRounded) {
+    open();
+    slotServer().SetCurrentBet(0.57);
+    scriptSpin({.extra = feature(Value::array({Value::object({{"bet", 57}, {"items", "0;0;0;0;0;3"}})}))});
+    spin();
+    runFor(1s);
+    EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{3, 1}}));
 }
 
 } // namespace

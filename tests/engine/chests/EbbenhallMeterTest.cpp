@@ -42,6 +42,14 @@ protected:
         tap("typeBtn");
     }
 
+    void playRunFromItsPrompt() {
+        scriptStep();
+        tapReels();
+        finishFreeSpins();
+        runUntilIdle();
+        expectSettled();
+    }
+
     CollectEbbenhallFeature& meter() { return *findModule<CollectEbbenhallFeature>(); }
     Clip& chests() { return *findAsset("CollectEbbenhallFeature"); }
     std::string counter(int chest) { return chests().child<TextField>(concat("txtCounterEbbenhall", chest)).text(); }
@@ -107,11 +115,7 @@ TEST_F(EbbenhallMeterTest, AChestBonusWithNoRiseStillReachesItsPrompt) {
     waitFor([this] { return isVisible("popupCollectAlt"); }, "the chest bonus pop-up");
     EXPECT_EQ(hudState(), SlotHudMessages::STATE_POPUP_PRESPIN);
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 15);
-    scriptStep();
-    tapReels();
-    finishFreeSpins();
-    runUntilIdle();
-    expectSettled();
+    playRunFromItsPrompt();
 }
 
 TEST_F(EbbenhallMeterTest, AnyOtherBonusHeldForTheArrowReachesItsPrompt) {
@@ -127,11 +131,7 @@ TEST_F(EbbenhallMeterTest, AnyOtherBonusHeldForTheArrowReachesItsPrompt) {
     waitFor([this] { return hudState() == SlotHudMessages::STATE_POPUP_PRESPIN; }, "the prompt of the run");
     EXPECT_FALSE(isVisible("popupCollectAlt"));
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 15);
-    scriptStep();
-    tapReels();
-    finishFreeSpins();
-    runUntilIdle();
-    expectSettled();
+    playRunFromItsPrompt();
 }
 
 TEST_F(EbbenhallMeterTest, ABlinkEndsAtTheNextSpinsEnd) {

@@ -94,6 +94,18 @@ TEST_F(GrindomeBonusTest, ResumedShowsTheOpenedBoxesAndRefillsTheMeter) {
     expectSettled();
 }
 
+TEST_F(GrindomeBonusTest, ABoxWithoutItsTextFrameStillShowsItsAmountAndFreesTheBoard) {
+    begin();
+    answer(answerTo({{20, 3}}, 2, false));
+    press("box20");
+    runFor(1s);
+    EXPECT_EQ(caption(20), "$3.00");
+    EXPECT_TRUE(canTap("box1"));
+    EXPECT_EQ(std::ranges::count_if(logLines(),
+                                    [](const std::string& line) { return line.find("txt") != std::string::npos; }),
+              1);
+}
+
 TEST_F(GrindomeBonusTest, LeftAtAnyStepEndsWithNothingLeftRunning) {
     leaveAfterEachOf({
         [this] { begin(); },

@@ -4,12 +4,14 @@
 #include "engine/games/slotgame/features/chests/CollectEbbenhallFeature.h"
 #include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
+#include "engine/games/slotgame/features/chests/blenhook/BlenhookFeature.h"
 
 namespace solvenna::engine {
 
 namespace {
 
 const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
+    classes.add<BlenhookFeature>("BlenhookFeature");
     classes.add<CollectDaysFeature>("CollectDaysFeature");
     classes.add<CollectEbbenhallFeature>("CollectEbbenhallFeature");
     classes.add<CollectFesterlynFeature>("CollectFesterlynFeature");
