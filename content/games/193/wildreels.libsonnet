@@ -32,7 +32,7 @@ local shimmer(game) = { frames: FRAMES_SHIMMER, children: [
 
   // The three cells of a tall wild as symbols, for the reels that keep it once its cover has gone.
   parts(tone, character):: {
-    local part(art) = { art: { children: [{ rect: kit.box(m.cell.width - 8, m.cell.height - 2, 12), fill: { linear: [tone.light, tone.mid, tone.dark], angle: 90 }, stroke: [kit.trim, 4] }] + art }, tone: tone, note: 'The tall wild that a wild reel leaves behind.' },
+    local part(art) = { art: { children: [{ rect: kit.box(m.cell.width - 8, m.cell.height - 4, 12), fill: { linear: [tone.light, tone.mid, tone.dark], angle: 90 }, stroke: [kit.trim, 4] }] + art }, tone: tone, note: 'The tall wild that a wild reel leaves behind.' },
     top: part([kit.at(kit.sparkle(22), 0, 0)]),
     middle: part([kit.emoji(character, 100)]),
     bottom: part([kit.slab(136, 40, kit.red, 12), kit.at(kit.title('WILD', 30, 140), 0, 2)]),

@@ -178,7 +178,7 @@ TEST_F(ChestMetersTest, NoddlewickScatterBonusChoosesItsRowAndChest) {
     // Symbol 1 on reels 0, 2 (twice) and 4.
     win(2, "0;5;0;10;0;15", {{0, 1}, {6, 1}, {7, 1}, {12, 1}});
     EXPECT_EQ(counts(), (std::vector{7, 10, 15}));
-    EXPECT_EQ(popupNumber(), "7FREE SPINS"); // the kit's text has no space
+    EXPECT_EQ(popupNumber(), "7 FREE SPINS");
     EXPECT_TRUE(chest(2).isPlaying() || chest(2).currentFrame() == 1);
     EXPECT_FALSE(chest(0).isPlaying());
     finishRun();
@@ -450,7 +450,7 @@ TEST_F(DaysMeterTest, AFullMeterHandsItsSpinsToTheRunAndShowsThem) {
     spin();
     waitFor(CExtraFreeRotationMessages::INITIATED);
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
-    EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), "12FREE SPINS"); // the kit's text has no space
+    EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), "12 FREE SPINS");
     scriptStep({.extra = feature("0;7;7;0")});
     press("btnStart");
     runFor(0.1s);
