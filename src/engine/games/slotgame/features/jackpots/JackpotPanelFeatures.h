@@ -11,7 +11,7 @@ inline constexpr std::string_view MC_JACKPOT_MAXI = "mcJackpotMaxi";
 inline constexpr double MIN_BET_FOR_JACKPOT_MINI = 1;
 inline constexpr double MIN_BET_FOR_JACKPOT_MAXI = 10;
 inline constexpr JackpotPanelRow PANELS[] = {{MC_JACKPOT_MINI, MIN_BET_FOR_JACKPOT_MINI},
-                                              {MC_JACKPOT_MAXI, MIN_BET_FOR_JACKPOT_MAXI}};
+                                             {MC_JACKPOT_MAXI, MIN_BET_FOR_JACKPOT_MAXI}};
 } // namespace renquish
 
 namespace wimbletoft {
@@ -20,7 +20,7 @@ inline constexpr std::string_view MC_BIG_JACKPOT = "mcBigJackpot";
 inline constexpr double MIN_BET_FOR_SMALL_JACKPOT = 1;
 inline constexpr double MIN_BET_FOR_BIG_JACKPOT = 10;
 inline constexpr JackpotPanelRow PANELS[] = {{MC_SMALL_JACKPOT, MIN_BET_FOR_SMALL_JACKPOT},
-                                              {MC_BIG_JACKPOT, MIN_BET_FOR_BIG_JACKPOT}};
+                                             {MC_BIG_JACKPOT, MIN_BET_FOR_BIG_JACKPOT}};
 } // namespace wimbletoft
 
 namespace thornquay {
