@@ -12,8 +12,8 @@ namespace solvenna::engine {
 void JackpotPanelFeature::init() {
     art_ = addChild(asset(rules_.className));
     ToTop();
-    for (const JackpotPanelSpec& spec : rules_.panels)
-        panels_.push_back(make<JackpotPanel>(art_->child<Clip>(spec.clip), rules_.panel, updater()));
+    for (const JackpotPanelRow& row : rules_.panels)
+        panels_.push_back(make<JackpotPanel>(art_->child<Clip>(row.clip), rules_.panel, updater()));
     for (const Ref<JackpotPanel>& panel : panels_)
         panel->scope().nestIn(*this);
     readWinners();

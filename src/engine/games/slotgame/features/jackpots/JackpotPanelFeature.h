@@ -16,7 +16,7 @@
 
 namespace solvenna::engine {
 
-struct JackpotPanelSpec {
+struct JackpotPanelRow {
     /// The feature clip's child.
     std::string_view clip;
     /// The bet per line from which the jackpot can be won.
@@ -27,7 +27,7 @@ struct JackpotPanelFeatureRules {
     /// The trigger clip, which is the feature's art too.
     std::string_view className;
     /// In jackpot order: the small one first.
-    std::span<const JackpotPanelSpec> panels;
+    std::span<const JackpotPanelRow> panels;
     JackpotPanelRules panel;
     /// On the desktop only, or on every device.
     bool hidesInBonusesEverywhere = false;

@@ -10,8 +10,8 @@ inline constexpr std::string_view MC_JACKPOT_MINI = "mcJackpotMini";
 inline constexpr std::string_view MC_JACKPOT_MAXI = "mcJackpotMaxi";
 inline constexpr double MIN_BET_FOR_JACKPOT_MINI = 1;
 inline constexpr double MIN_BET_FOR_JACKPOT_MAXI = 10;
-inline constexpr JackpotPanelSpec PANELS[] = {{MC_JACKPOT_MINI, MIN_BET_FOR_JACKPOT_MINI},
-                                              {MC_JACKPOT_MAXI, MIN_BET_FOR_JACKPOT_MAXI}};
+inline constexpr JackpotPanelRow PANELS[] = {{MC_JACKPOT_MINI, MIN_BET_FOR_JACKPOT_MINI},
+                                             {MC_JACKPOT_MAXI, MIN_BET_FOR_JACKPOT_MAXI}};
 } // namespace renquish
 
 namespace wimbletoft {
@@ -19,14 +19,14 @@ inline constexpr std::string_view MC_SMALL_JACKPOT = "mcSmallJackpot";
 inline constexpr std::string_view MC_BIG_JACKPOT = "mcBigJackpot";
 inline constexpr double MIN_BET_FOR_SMALL_JACKPOT = 1;
 inline constexpr double MIN_BET_FOR_BIG_JACKPOT = 10;
-inline constexpr JackpotPanelSpec PANELS[] = {{MC_SMALL_JACKPOT, MIN_BET_FOR_SMALL_JACKPOT},
-                                              {MC_BIG_JACKPOT, MIN_BET_FOR_BIG_JACKPOT}};
+inline constexpr JackpotPanelRow PANELS[] = {{MC_SMALL_JACKPOT, MIN_BET_FOR_SMALL_JACKPOT},
+                                             {MC_BIG_JACKPOT, MIN_BET_FOR_BIG_JACKPOT}};
 } // namespace wimbletoft
 
 namespace thornquay {
 inline constexpr std::string_view MC_JACKPOT_PANEL = "mcJackpotPanel";
 inline constexpr double MIN_BET_FOR_JACKPOT = 10;
-inline constexpr JackpotPanelSpec PANELS[] = {{MC_JACKPOT_PANEL, MIN_BET_FOR_JACKPOT}};
+inline constexpr JackpotPanelRow PANELS[] = {{MC_JACKPOT_PANEL, MIN_BET_FOR_JACKPOT}};
 } // namespace thornquay
 
 inline constexpr JackpotPanelFeatureRules RENQUISH_JACKPOT_RULES{
