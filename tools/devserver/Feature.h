@@ -58,6 +58,8 @@ public:
 
     /// The "restore" object from which a reopened game resumes the bonus.
     virtual Json restore(Play&, const Bonus&) const { return Json::object(); }
+    /// The "version" of the next step as the resumed game counts it; most games count their steps from 1.
+    virtual int restoredVersion(const Bonus& bonus) const { return bonus.step; }
 
     /// Its key in the rules file.
     std::string name;

@@ -20,7 +20,7 @@ Json describeUnfinished(Play& play, const Bonus& bonus, const Feature& feature) 
     unfinished.update({{"id", feature.bonusId},
                        {"bet", coins(bonus.stake.lineBet)},
                        {"lines", bonus.stake.lines},
-                       {"version", bonus.step},
+                       {"version", feature.restoredVersion(bonus)},
                        {"restore", feature.restore(play, bonus)}});
     return unfinished;
 }

@@ -3,9 +3,10 @@ local dig = import 'dig.libsonnet';
 local gamble = import 'gamble.libsonnet';
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
+local picks = import 'picks.libsonnet';
 local scenery = slot.scenery;
 
-local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + dig(ostrival) + gamble(ostrival) + {
+local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + dig(ostrival) + picks(ostrival) + gamble(ostrival) + {
   local game = self,
   rules: import 'rules.libsonnet',
   mascot: '🦁',

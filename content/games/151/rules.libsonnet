@@ -38,12 +38,14 @@ slot.game {
   wilds:: if game.has('freeSpins') then [0, 2, 2, 3, 2] else [0, 4, 4, 3, 2],
   strips: [reel(index, game.wilds[index], if index % 2 == 0 then 4 else 0) for index in std.range(0, 4)],
 
-  enabled:: ['dig', 'freeSpins', 'gamble'],
+  enabled:: ['dig', 'picks', 'freeSpins', 'gamble'],
   featureRules:: {
     // `spins` and `extraSpins` are for 3, 4 and 5 scatters, in a paid spin and in a free one.
     freeSpins: { kind: 'freeSpins', id: 2, symbol: slot.scatter, spins: [8, 12, 20], extraSpins: [3, 5, 8], multiplier: 2 },
     // `prizes` are total bets, and -1 is a snake.
     dig: { kind: 'pickUntilFinish', id: 51, symbol: slot.bonus, prizes: [0.5, 1, 1, 1.5, 2, 2, 5, -1, -1, -1], fails: 2 },
     gamble: { kind: 'gamble', id: 1, symbol: 7, count: 4 },
+    // Wilds on three reels: one of `targets` animals wins one of `counts` picks of `prizes`, in total bets.
+    picks: { kind: 'twoPartPick', id: 52, symbol: slot.wild, count: 3, targets: 4, counts: [2, 2, 3, 3], prizes: [0.05, 0.05, 0.1, 0.1, 0.1, 0.2, 0.2, 0.3, 0.4, 0.5] },
   },
 }

@@ -423,6 +423,113 @@ private:
     double bigJackpotBet_;
 };
 
+/// A pick of one of `targets` that wins one of `counts` picks on a second board of `prizes`, in total bets, which the
+/// player picks from until the picks are used up. The win is paid at the end.
+class TwoPartPick : public ScatterBonus {
+public:
+    explicit TwoPartPick(const Json& settings)
+        : ScatterBonus(settings),
+          counts_(settings.at("counts").get<std::vector<int>>()),
+          prizes_(settings.at("prizes").get<std::vector<double>>()),
+          targets_(settings.at("targets")) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        if (!bonus.state.contains("count"))
+            return pickCount(play, bonus);
+        Picks board = boardOf(bonus);
+        const int count = bonus.state["count"];
+        if (isItem(request.options) && !board.contains(request.options) && std::ssize(board) < count)
+            board.emplace(request.options, play.world.luck.pick(hidden(board)));
+        bonus.state["picked"] = board;
+
+        Json data = describeBoard(bonus, board);
+        const bool over = std::ssize(board) >= count;
+        data["finish"] = over ? 1 : 0;
+        if (over) {
+            addUnpicked(play, bonus, board, data);
+            play.account.balance += winOf(bonus, board);
+            play.finish();
+        }
+        return {{"win", coins(winOf(bonus, board))}, {"data", std::move(data)}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        if (!bonus.state.contains("count"))
+            return play.describeTrigger(bonus);
+        Json data = describeBoard(bonus, boardOf(bonus));
+        data["count"] = bonus.state["count"];
+        return {{"data", std::move(data)}};
+    }
+
+    std::string sampleChoice(const Bonus& bonus) const override { return std::to_string(boardOf(bonus).size() + 1); }
+
+    /// The game counts its steps from 0.
+    int restoredVersion(const Bonus& bonus) const override { return bonus.step - 1; }
+
+private:
+    using Picks = std::map<std::string, double>;
+
+    static Picks boardOf(const Bonus& bonus) { return bonus.state.value("picked", Picks()); }
+
+    /// The first board shows what the other targets would have won. A scenario's luck wins the most picks, or the
+    /// fewest.
+    Json pickCount(Play& play, Bonus& bonus) const {
+        const std::optional<bool> forced = play.world.takeForcedLuck();
+        const int count =
+            forced ? (*forced ? std::ranges::max(counts_) : std::ranges::min(counts_)) : play.world.luck.pick(counts_);
+        bonus.state["count"] = count;
+        Json items = Json::array();
+        for (int target = 0; target < targets_; ++target)
+            items.push_back(play.world.luck.pick(counts_));
+        return {{"data", {{"count", count}, {"items", std::move(items)}}}};
+    }
+
+    bool isItem(const std::string& option) const {
+        for (int number = 1; number <= std::ssize(prizes_); ++number)
+            if (option == std::to_string(number))
+                return true;
+        return false;
+    }
+
+    std::vector<double> hidden(const Picks& board) const {
+        std::vector<double> left = prizes_;
+        for (const auto& [item, prize] : board)
+            if (const auto found = std::find(left.begin(), left.end(), prize); found != left.end())
+                left.erase(found);
+        return left;
+    }
+
+    static Cents amountOf(const Bonus& bonus, double prize) { return toCents(toCoins(bonus.stake.total()) * prize); }
+
+    static Cents winOf(const Bonus& bonus, const Picks& board) {
+        Cents win = 0;
+        for (const auto& [item, prize] : board)
+            win += amountOf(bonus, prize);
+        return win;
+    }
+
+    static Json describeBoard(const Bonus& bonus, const Picks& board) {
+        Json data{{"sum", coins(winOf(bonus, board))}};
+        for (const auto& [item, prize] : board)
+            data["id" + item] = {{"value", coins(amountOf(bonus, prize))}, {"selected", 1}};
+        return data;
+    }
+
+    void addUnpicked(Play& play, const Bonus& bonus, Picks board, Json& data) const {
+        for (int number = 1; number <= std::ssize(prizes_); ++number) {
+            const std::string item = std::to_string(number);
+            if (board.contains(item))
+                continue;
+            board.emplace(item, play.world.luck.pick(hidden(board)));
+            data["id" + item] = {{"value", coins(amountOf(bonus, board[item]))}, {"selected", 0}};
+        }
+    }
+
+    std::vector<int> counts_;
+    std::vector<double> prizes_;
+    int targets_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
     Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
@@ -430,6 +537,7 @@ constexpr std::array KINDS{
     Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
     Kind{"prizeBoard", "bonus", make<PrizeBoard>},
     Kind{"jackpotWheel", "wheel", make<JackpotWheel>},
+    Kind{"twoPartPick", "picks", make<TwoPartPick>},
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/slotgame/bonus/pick/LevelReply.h"
-#include "platform/core/Log.h"
+#include "engine/games/slotgame/bonus/staged/UnpickedReveal.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
@@ -160,20 +160,17 @@ void SecondPartContainer::gotResponse(const Value& reply) {
 }
 
 void SecondPartContainer::showOther() {
-    OwnedCallback<> onFirstEnd = proceed;
-    for (const LevelItem& item : LevelReply::itemsOf(lastReply()["data"])) {
-        if (item.selected)
-            continue;
-        const int index = item.number - 1;
-        if (!isOnBoard(index)) {
-            if (style().logsWrongIds)
-                logLine(concat("id \"", index, "\" from response is wrong"));
-            continue;
-        }
-        target(index).showResult(shown(item.value), std::exchange(onFirstEnd, {}), true);
-    }
-    // Nothing was left to turn over.
-    onFirstEnd();
+    std::vector<UnpickedEntry> unpicked;
+    for (const LevelItem& item : LevelReply::itemsOf(lastReply()["data"]))
+        if (!item.selected)
+            unpicked.push_back({.index = item.number - 1, .value = item.value});
+    const UnpickedReveal reveal{.targetCount = targetCount(),
+                                .wrongIdPrefix = style().logsWrongIds ? std::optional<std::string>("") : std::nullopt,
+                                .reveal = [this](const UnpickedEntry& entry, Callback onEnd) {
+                                    target(entry.index).showResult(shown(entry.value), std::move(onEnd), true);
+                                    return true;
+                                }};
+    reveal.run(unpicked, proceed);
 }
 
 void SecondPartContainer::restore(const Value& record) {

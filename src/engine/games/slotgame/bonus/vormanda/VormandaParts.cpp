@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/bonus/vormanda/VormandaParts.h"
 
 #include "engine/core/components/WinTexts.h"
+#include "engine/games/slotgame/bonus/staged/UnpickedReveal.h"
 #include "engine/games/slotgame/bonus/vormanda/VormandaSounds.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -132,13 +133,14 @@ void ItemsPartContainer::showPicks(int count) {
     picksText_->setText(std::to_string(std::max(count, 0)));
     if (Clip* caption = panel_->find<Clip>(MC_PICKS_TEXT))
         caption->gotoAndStop(count > 1 ? FRAME_PICKS : FRAME_ONE_PICK);
-    if (count <= 0)
-        panel_->setVisible(false);
 }
 
 void ItemsPartContainer::onPick(int index) {
     clickHandler(index);
     showPicks(picks_ - 1);
+    // The last pick takes the panel away at once.
+    if (picks_ - 1 <= 0)
+        panel_->setVisible(false);
 }
 
 void ItemsPartContainer::gotResponse(const Value& reply) {
@@ -166,20 +168,20 @@ void ItemsPartContainer::showPicked(const Value& reply) {
 }
 
 void ItemsPartContainer::showOther() {
-    OwnedCallback<> onFirstEnd = proceed;
-    for (const ItemEntry& item : itemsOf(lastReply()["data"])) {
-        if (item.selected)
-            continue;
-        if (item.index < 0 || item.index >= targetCount()) {
-            logLine(concat("vormanda::ItemsPartContainer id \"", item.index, "\" from response is wrong"));
-            continue;
-        }
-        if (!isColour(item.colour))
-            continue;
-        target(item.index).showResult(item.colour, std::exchange(onFirstEnd, {}), true);
-    }
-    // Nothing was left to reveal.
-    onFirstEnd();
+    std::vector<UnpickedEntry> unpicked;
+    for (const ItemEntry& item : itemsOf(lastReply()["data"]))
+        if (!item.selected)
+            unpicked.push_back({.index = item.index, .value = static_cast<double>(item.colour)});
+    const UnpickedReveal reveal{.targetCount = targetCount(),
+                                .wrongIdPrefix = "vormanda::ItemsPartContainer ",
+                                .reveal = [this](const UnpickedEntry& entry, Callback onEnd) {
+                                    const int colour = static_cast<int>(entry.value);
+                                    if (!isColour(colour))
+                                        return false;
+                                    target(entry.index).showResult(colour, std::move(onEnd), true);
+                                    return true;
+                                }};
+    reveal.run(unpicked, proceed);
 }
 
 void ItemsPartContainer::restore(const Value& record) {
