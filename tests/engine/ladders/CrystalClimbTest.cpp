@@ -126,6 +126,18 @@ TEST_F(CrystalClimbTest, AResumeAfterTheTopRowAsksForTheCrystalAndOpensNoRow) {
     EXPECT_THAT(choicesSent().front(), HasSubstr("1@"));
 }
 
+TEST_F(CrystalClimbTest, AResumeAtTheFirstRowAnswersEachClickOnce) {
+    resumeBonus(CONFIG, CRYSTAL, 7, Value::object({{"data", replyOf(1, Value::object(), 0)["data"]}}));
+    EXPECT_EQ(total(), "") << "a resume with no coins shows no total";
+    pick(0, 2, replyOf(2, rowOf(2, LOSE, 0), 0, 1, 0), 0);
+    EXPECT_EQ(choicesSent().size(), 1U);
+    EXPECT_EQ(jewel(0, 2).currentFrameLabel(), "win_end");
+    runFor(1.2s);
+    press("btnCollect");
+    waitForExit();
+    expectSettled();
+}
+
 TEST_F(CrystalClimbTest, CanBeLeftAtAnyStep) {
     leaveAfterEachOf({
         [&] { begin(); },

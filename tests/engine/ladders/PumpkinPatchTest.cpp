@@ -111,6 +111,9 @@ TEST_F(PumpkinPatchTest, OpensWithOneCountsWhatFliesAndPaysTheServersWin) {
 
 TEST_F(PumpkinPatchTest, GoesOnPastAReplyWithoutThePickAndWithoutAFlyingIcon) {
     begin(WITHOUT_FLIGHTS);
+    EXPECT_TRUE(scene().child("mcContainer.mcCharacterCaption0").visible())
+        << "a caption without its value still shows";
+    EXPECT_EQ(board("mcCharacterCaption0.txtValueCaption"), "PICKS");
     pick(0, replyOf({{"id5", {COINS, 1}}}, 2, 0, 1));
     EXPECT_THAT(logLines(), Contains(HasSubstr("picked target 1")));
     pick(1, replyOf({{"id2", {77, 1}}}, 1, 0, 1));

@@ -3,7 +3,8 @@ local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
 local field(name, x=0, y=0) = kit.named(name, kit.number('', 22, 110), x, y);
-local prize = kit.named('mcPrize', { frames: 3, stop: true, children: [field('txtPrize'), kit.named('mcWinAll', kit.slab(30, 10, kit.green))] });
+// The prize picture enters a frame into the reveal.
+local prize = kit.named('mcPrize', { frames: 3, stop: true, children: [field('txtPrize'), kit.named('mcWinAll', kit.slab(30, 10, kit.green))] }) { from: 'win+1' };
 local jewel = kit.timeline(
   [['up', 1], ['rolling_over', 2], ['over', 1], ['rolling_out', 2], ['out', 1], ['win', 3], ['win_end', 1], ['lose', 3], ['lose_end', 1]],
   [kit.slab(90, 60, kit.blue), prize, kit.named('mcCrystal', kit.slab(20, 20, kit.purple), 30, -20), kit.hitArea(90, 60) { name: 'mcHitarea' }]

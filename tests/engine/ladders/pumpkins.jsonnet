@@ -1,5 +1,5 @@
 // Ostrival with plain art for Dasterfolk's pumpkin patch and its click-me chooser: "test/pumpkins/config". Bonus 92 has
-// no flying icon; the chooser, 93, leads into the patch as bonus 3.
+// no flying icon, and the caption of its picks no value; the chooser, 93, leads into the patch as bonus 3.
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
@@ -27,11 +27,14 @@ local target = kit.timeline(
     kit.hitArea(100, 80) { name: 'mcHitarea' },
   ]
 ) { stop: true };
-local caption(i) = kit.named('mcCharacterCaption' + i, { frames: 6, children: [kit.named('mcValue', [field('txtValue')]), field('txtValueCaption', 0, 24)] }, 1000, 200 + i * 150);
+local caption(i, withValue=true) = kit.named('mcCharacterCaption' + i, {
+  frames: 6,
+  children: (if withValue then [kit.named('mcValue', [field('txtValue')])] else []) + [field('txtValueCaption', 0, 24)],
+}, 1000, 200 + i * 150);
 local character(i) = kit.named('mcCharacter' + i, { frames: 6, children: [kit.slab(80, 80, kit.pink)] }, 1100, 200 + i * 150);
-local board = kit.named('mcContainer',
-                        [kit.named('mcTarget' + i, target, 150 + (i % 3) * 130, 200 + std.floor(i / 3) * 120) for i in std.range(0, 5)]
-                        + [character(i) for i in std.range(0, 2)] + [caption(i) for i in std.range(0, 2)]);
+local boardOf(picksValue=true) = kit.named('mcContainer',
+                                           [kit.named('mcTarget' + i, target, 150 + (i % 3) * 130, 200 + std.floor(i / 3) * 120) for i in std.range(0, 5)]
+                                           + [character(i) for i in std.range(0, 2)] + [caption(i, i != 0 || picksValue) for i in std.range(0, 2)]);
 local popup = kit.named('mcPopup', [
   field('txtBet', 0, -60),
   field('txtCoins', 0, -30),
@@ -39,7 +42,8 @@ local popup = kit.named('mcPopup', [
   field('txtTotalWin', 0, 30),
   kit.named('btnCollect', kit.button('COLLECT'), 0, 90),
 ], 640, 300);
-local scene = { frames: 9, labels: { intro: 1, init: 4, stop: 8 }, children: [board, popup] };
+local sceneOf(board) = { frames: 9, labels: { intro: 1, init: 4, stop: 8 }, children: [board, popup] };
+local scene = sceneOf(boardOf());
 local flying = { frames: 8, children: [kit.named('mcVegetable', kinds)] };
 local reveals = std.flattenArrays([[[state + '_' + kind, 3], [state + '_' + kind + '_end', 1]] for state in ['win', 'lose'] for kind in ['3', '4', 'coins']]);
 local clickMe = kit.timeline([['intro', 3], ['loop_start', 4], ['loop_end', 1]] + reveals, [
@@ -52,7 +56,7 @@ slot.variant(
   import 'games/151/game.libsonnet',
   'pumpkins',
   slot.bonus.game(91, 'DasterfolkBonus3', 'pumpkins', scene, movie={ exports: { mcFlyingVegetable: flying } })
-  + slot.bonus.game(92, 'DasterfolkBonus3', 'bare', scene)
+  + slot.bonus.game(92, 'DasterfolkBonus3', 'bare', sceneOf(boardOf(picksValue=false)))
   + slot.bonus.game(3, 'DasterfolkBonus3', 'patch', scene, movie={ exports: { mcFlyingVegetable: flying } })
   + slot.bonus.game(93, 'DasterfolkClickMeBonus', 'clickme', { frames: 1, children: [] }, movie={ exports: { ClickMeSymbol_mc: clickMe } })
 )

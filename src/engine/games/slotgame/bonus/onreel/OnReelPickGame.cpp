@@ -38,10 +38,7 @@ void OnReelPickGame::buildItems(const std::vector<int>& window, const std::strin
             item.onPick = {this, [this](int picked) { pick(picked); }};
             return item;
         },
-        [&](const ReelCell& cell) {
-            if (Clip* clip = scene().find<Clip>(concat("mcReel", cell.reel, ".mcCell", cell.row)))
-                clip->removeFromParent();
-        });
+        [&](const ReelCell& cell) { cellClip(cell).removeFromParent(); });
     items_.hideSymbolsUnder([this](const CSlotReelsController::HiddenCell& hidden) {
         host().sendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, hidden);
     });
@@ -63,7 +60,6 @@ KlenmarBonus2::KlenmarBonus2(Clip& scene) : OnReelPickGame(scene, KLENMAR) {}
 void KlenmarBonus2::build() {
     blockClick_ = false;
     buildItems(serverInterface().GetWheel(), "");
-    items().forEach([this](ReelSymbol& item) { item.mayPick = [this] { return !blockClick_; }; });
 }
 
 void KlenmarBonus2::onInit() {
@@ -86,7 +82,9 @@ void KlenmarBonus2::Restore(const Value& document) {
 }
 
 void KlenmarBonus2::pick(int number) {
-    blockClick_ = true;
+    // One flag for all the items: while an answer is awaited, a click on any of them does nothing.
+    if (std::exchange(blockClick_, true))
+        return;
     picked_ = number;
     items().item(number).disableButtonMode();
     host().GetBonusData(number, step, this, [this](const Value& answer) { onAnswer(answer); });

@@ -32,11 +32,7 @@ void ReelSymbol::arm() {
         return;
     clip_->setClickable();
     clip_->setChildrenPointerEnabled(false);
-    clip_->onClick(this, [this] {
-        if (mayPick && !mayPick())
-            return;
-        onPick(number_);
-    });
+    clip_->onClick(this, [this] { onPick(number_); });
 }
 
 void ReelSymbol::disableButtonMode() {
@@ -49,10 +45,8 @@ void ReelSymbol::setCaption(const std::string& text, Callback callback, bool gre
         return;
     captioned_ = true;
     disableButtonMode();
-    if (auto* field = clip_->find<TextField>("mcText.txtValue")) {
-        text_ = make<BitmapTextField>(*field);
-        text_->setText(text);
-    }
+    text_ = make<BitmapTextField>(clip_->child<TextField>("mcText.txtValue"));
+    text_->setText(text);
     if (greyScale)
         revealInGrey(*clip_);
     clip_->cancelCallbacks(this);

@@ -33,8 +33,6 @@ public:
 
     /// Called with the number on a click while the item is armed.
     OwnedCallback<int> onPick;
-    /// Whether a click is let through; the game shares one for all its items.
-    std::function<bool()> mayPick;
 
     void disableButtonMode();
     /// Writes the amount at once and plays its run; the callback comes at its end. Disarms the item.

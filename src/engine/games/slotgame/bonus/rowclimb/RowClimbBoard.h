@@ -6,8 +6,8 @@
 //     board_->open(0);
 //
 // A target is made with its clip, its column and whether it is armed for a pick, and offers
-// `addListeners(handler)` as PickTarget does. It lives until its row closes; one that a restore draws lives with the
-// board.
+// `addListeners(handler)` and `removeListeners()` as PickTarget does. It lives until its row closes; one that a restore
+// draws lives with the board.
 #pragma once
 
 #include "platform/core/OwnedCallback.h"
@@ -59,6 +59,8 @@ public:
     }
     /// Ends the picks of the live row. Its targets stay with the board, to finish what they play.
     void close() {
+        for (const Ref<Target>& target : live_)
+            target->removeListeners();
         kept_.insert(kept_.end(), live_.begin(), live_.end());
         live_.clear();
     }

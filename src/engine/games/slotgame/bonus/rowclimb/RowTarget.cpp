@@ -20,8 +20,7 @@ RowTarget::RowTarget(Clip& clip, int column, bool arm, const RowTargetText& text
 }
 
 void RowTarget::writeValue(double value, int row) {
-    if (auto* face = clip().find<Clip>(TEXT_CLIP))
-        face->gotoAndStop(row);
+    clip().child<Clip>(TEXT_CLIP).gotoAndStop(row);
     showText(VALUE, text_.money ? MoneyFormatter::getFull(value) : numberText(value));
 }
 
@@ -36,8 +35,8 @@ void RowTarget::setResult(double value, int row) {
     reveal(SHOW_OTHER);
     if (value > 0)
         return writeValue(value, row);
-    if (auto* face = clip().find<Clip>(TEXT_CLIP))
-        face->gotoAndStop(face->totalFrames());
+    Clip& face = clip().child<Clip>(TEXT_CLIP);
+    face.gotoAndStop(face.totalFrames());
 }
 
 } // namespace solvenna::engine

@@ -26,11 +26,13 @@ void CharacterAnimation::playOnce(Clip& clip) {
 }
 
 void CharacterAnimation::setValue(const std::string& text, bool withValueAnimation, bool withCharacterAnimation) {
-    if (text.empty() || !value_) {
+    if (text.empty()) {
         caption_->setVisible(false);
         return;
     }
-    value_->setText(text);
+    // Art without the value text still shows its caption and plays.
+    if (value_)
+        value_->setText(text);
     if (valueCaption_ && (type_.id == TYPE_PICKS.id || type_.id == TYPE_COINS.id)) {
         const bool one = std::atoi(text.c_str()) == 1;
         const char* word = type_.id == TYPE_PICKS.id ? (one ? "PICK" : "PICKS") : (one ? "COIN" : "COINS");

@@ -166,7 +166,8 @@ void DasterfolkBonus3::onFlyComplete(const WinType* type, const Ref<Clip>& icon)
 }
 
 void DasterfolkBonus3::showOther() {
-    proceedSlot_ = {this, [this] { proceed(); }};
+    // Only the first target shown carries the game on.
+    bool carried = false;
     for (const auto& [key, entry] : reply_["data"]["items"].members()) {
         if (!key.starts_with(ITEM_PREFIX) || entry["selected"].integer() != 0)
             continue;
@@ -176,13 +177,12 @@ void DasterfolkBonus3::showOther() {
             logLine(concat("id \"", index, "\" from response is wrong"));
             continue;
         }
-        OwnedCallback<> carrier = std::exchange(proceedSlot_, {});
-        targets_[index]->showResult(
-            valueOf(entry, *type), *type, [carrier] { carrier(); }, true);
+        targets_[index]->showResult(valueOf(entry, *type), *type,
+                                    std::exchange(carried, true) ? Callback() : Callback([this] { proceed(); }), true);
     }
     // With nothing to reveal, nothing would carry the game on.
-    if (proceedSlot_.isActive())
-        std::exchange(proceedSlot_, {})();
+    if (!carried)
+        proceed();
 }
 
 void DasterfolkBonus3::proceed() {

@@ -57,7 +57,6 @@ private:
     int selected_ = -1;
     int lines_ = 1;
     Value reply_;
-    OwnedCallback<> proceedSlot_;
 };
 
 } // namespace solvenna::engine

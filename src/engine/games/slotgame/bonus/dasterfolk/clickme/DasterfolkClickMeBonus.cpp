@@ -16,6 +16,10 @@ void DasterfolkClickMeBonus::playSound(const std::string& name, bool looped) con
     playEffect(name, looped);
 }
 
+DasterfolkClickMeBonus::Symbol::SoundHook DasterfolkClickMeBonus::soundHook() {
+    return {this, [this](const std::string& name, bool looped) { playSound(name, looped); }};
+}
+
 void DasterfolkClickMeBonus::onInit() {
     const std::vector<Point> positions = host().reelsView().symbolsPositions();
     const std::vector<int> wheel = serverInterface().GetWheel();
@@ -27,11 +31,10 @@ void DasterfolkClickMeBonus::onInit() {
         clip->setPosition(positions[cell]);
         scene().addChild(clip);
         const int index = countOf(symbols_);
-        Symbol::SoundHook sound;
-        if (index == 0)
-            sound = [this](const std::string& name, bool looped) { playSound(name, looped); };
-        symbols_.emplace_back(addPart<Symbol>(
-            *clip, index, [this](int picked) { onClick(picked); }, sound));
+        // Only the first symbol plays the chooser's music.
+        symbols_.emplace_back(addPart<Symbol>(*clip, index,
+                                              OwnedCallback<int>{this, [this](int picked) { onClick(picked); }},
+                                              index == 0 ? soundHook() : Symbol::SoundHook{}));
         host().sendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, {cell / rows, cell % rows + 1});
     }
     showScene();
@@ -71,7 +74,7 @@ void DasterfolkClickMeBonus::showResults(int won, double prize) {
         const int index = static_cast<int>(&symbol - symbols_.data());
         Callback callback = index == 0 ? Callback([this] { proceed(); }) : Callback();
         if (index == clicked_) {
-            symbol->setPlaySound([this](const std::string& name, bool looped) { playSound(name, looped); });
+            symbol->setPlaySound(soundHook());
             won > 0 ? symbol->setBonus(true, won, callback) : symbol->setWin(true, win, callback);
             continue;
         }

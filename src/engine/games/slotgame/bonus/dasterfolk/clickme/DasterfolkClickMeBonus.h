@@ -34,6 +34,7 @@ private:
     void Restore(const Value& /*document*/) override { onInit(); }
 
     void playSound(const std::string& name, bool looped) const;
+    Symbol::SoundHook soundHook();
     void onClick(int index);
     void onReply(const Value& reply);
     void showResults(int won, double prize);

@@ -14,7 +14,7 @@ constexpr const char* LOOP_END = "loop_end";
 
 } // namespace
 
-Symbol::Symbol(Clip& clip, int index, std::function<void(int)> onClick, SoundHook playSound)
+Symbol::Symbol(Clip& clip, int index, OwnedCallback<int> onClick, SoundHook playSound)
     : clip_(clip), index_(index), onClick_(std::move(onClick)), playSound_(std::move(playSound)) {
     clip.setChildrenPointerEnabled(false);
     clip.playFromTo("intro", LOOP_START, this, [this] {
@@ -26,8 +26,7 @@ Symbol::Symbol(Clip& clip, int index, std::function<void(int)> onClick, SoundHoo
 }
 
 void Symbol::play(const std::string& name, bool looped) const {
-    if (playSound_)
-        playSound_(name, looped);
+    playSound_(name, looped);
 }
 
 void Symbol::arm() {

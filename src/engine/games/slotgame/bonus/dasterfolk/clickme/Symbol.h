@@ -15,10 +15,11 @@ namespace solvenna::engine::dasterfolk::clickme {
 
 class Symbol final : public Object {
 public:
-    using SoundHook = std::function<void(const std::string& name, bool looped)>;
+    /// Plays a sound by its name, looped or once; an empty name stops the chooser's sounds.
+    using SoundHook = OwnedCallback<const std::string&, bool>;
 
-    /// The sound hook, when there is one, plays the chooser's music.
-    Symbol(Clip& clip, int index, std::function<void(int index)> onClick, SoundHook playSound);
+    /// The sound hook, when it is set, plays the chooser's music.
+    Symbol(Clip& clip, int index, OwnedCallback<int> onClick, SoundHook playSound = {});
 
     /// A coin result; a value below 0 shows no amount.
     void setWin(bool isWin, double value, Callback callback);
@@ -41,7 +42,7 @@ private:
 
     Ref<Clip> clip_;
     int index_;
-    std::function<void(int)> onClick_;
+    OwnedCallback<int> onClick_;
     SoundHook playSound_;
     std::optional<CallbackObject> result_;
     Ref<BitmapTextField> value_;

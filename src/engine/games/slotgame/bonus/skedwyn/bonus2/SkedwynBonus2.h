@@ -53,7 +53,6 @@ private:
     int rowIndex_ = 0;
     int picked_ = 0;
     double coins_ = 0;
-    bool popupShown_ = false;
 };
 
 } // namespace solvenna::engine

@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/bonus/skedwyn/bonus2/Target.h"
 
 #include "engine/Tweens.h"
+#include "platform/core/Loop.h"
 #include "platform/core/NumberText.h"
 #include "platform/text/MoneyFormatter.h"
 
@@ -52,13 +53,21 @@ void Target::showResult(double value, int winType, Callback callback, bool isOth
     // The server's amounts are whole: a fraction is cut.
     const double whole = static_cast<double>(static_cast<std::uint32_t>(std::max(value, 0.0)));
     reveal(isOther ? LOSE : WIN, std::move(callback));
-    drawPrize(whole, winType, isLevelWithWild);
+    // The prize picture may enter only part of the way through the run.
+    prizeWatch_.cancel();
+    prizeWatch_ = onFrameEnd(this, [this, whole, winType, isLevelWithWild] {
+        if (clip().find<Clip>("mcPrize") == nullptr)
+            return;
+        prizeWatch_.cancel();
+        drawPrize(whole, winType, isLevelWithWild);
+    });
     if (winType == TYPE_ALL_WIN && isOther)
         if (auto* crystal = clip().find("mcCrystal"))
             tween(this, *crystal, Frames{FRAMES_CRYSTAL_FADE}).alpha(0);
 }
 
 void Target::setResult(double value, int winType, bool isLevelWithWild) {
+    prizeWatch_.cancel();
     jumpTo(isLevelWithWild ? WIN : LOSE);
     removeListeners();
     drawPrize(value, winType, isLevelWithWild);

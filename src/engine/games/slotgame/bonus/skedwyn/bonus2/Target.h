@@ -26,6 +26,8 @@ public:
 
 private:
     void drawPrize(double value, int winType, bool isLevelWithWild);
+
+    Connection prizeWatch_;
 };
 
 } // namespace solvenna::engine::skedwyn::bonus2
