@@ -183,7 +183,7 @@ bool CSlotGameServerInterface::sendSpinRequest(Owner owner, Callback onLoaded) {
     const UrlVariables params = sessionParams().set(BET, CurrentBet * HUNDREDTHS).set(LINE_BET, LinesCount);
     setCompletion(ownedBy(owner, std::move(onLoaded)));
     recordRequest(game().Params.SpinURL, params);
-    send(game().Params.SpinURL, params, [this](const Value& reply) { onSpinReply(reply); });
+    // All before the request goes, so that a reply that comes at once finds the spin under way.
     spinStake_ = GetFullBet();
     Balance -= spinStake_;
     Win = 0;
@@ -192,6 +192,7 @@ bool CSlotGameServerInterface::sendSpinRequest(Owner owner, Callback onLoaded) {
         endRefusedSpin();
         ExecCompleteOnce();
     };
+    send(game().Params.SpinURL, params, [this](const Value& reply) { onSpinReply(reply); });
     return true;
 }
 
@@ -395,12 +396,12 @@ void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int
         return;
     const UrlVariables params = bonusParams(bonusKey, step, options);
     recordRequest(game().Params.BonusURL, params);
+    onRefused_ = onRefused ? ownedBy(owner, std::move(onRefused)) : Callback();
     send(game().Params.BonusURL, params, [this, deliver = ownedBy(owner, std::move(onLoaded))](const Value& reply) {
         onRefused_ = {};
         if (!reply[DATA].has(WHEELS) || checkWindows(reply[DATA]))
             deliver(reply);
     });
-    onRefused_ = onRefused ? ownedBy(owner, std::move(onRefused)) : Callback();
 }
 
 void CSlotGameServerInterface::selectRow(int row) {
