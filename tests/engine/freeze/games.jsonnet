@@ -32,6 +32,22 @@ local freezing = {
   counts+: { ScatterToWild: 4, WildFreezed: 15 },
 };
 
+// Tobbrick with respins under id 2 in which wilds freeze and all-wild reels stand as stacks, for "test/vormanda/config".
+// Its wild for the feature is symbol 1.
+local tobbrick = import 'games/186/game.libsonnet';
+local vormanda = {
+  bonuses: [{ id: 2, type: 'respin', is_skip_all: true }],
+  assets+: {
+    VormandaSymbolFeature: [],
+    SymbolRegular1: { frames: 20, children: [square] },
+    Symbol1ToWild: { frames: 12, children: [square] },
+    StackAniIntro1: reelHigh(12),
+    StackSymbol1: reelHigh(20),
+  },
+  counts+: { SymbolRegular1: 15, Symbol1ToWild: 15, StackAniIntro1: 4, StackSymbol1: 4 },
+};
+
 slot.variant(ostrival, 'freeze', freezing)
++ slot.variant(tobbrick, 'vormanda', vormanda)
 + slot.variant(original, 'wildreels', changes)
 + slot.desktop(original + changes + { assets+: { OblundeExtendedWild: [] } }, 'wildreels-desktop')
