@@ -47,7 +47,23 @@ local vormanda = {
   counts+: { SymbolRegular1: 15, Symbol1ToWild: 15, StackAniIntro1: 4, StackSymbol1: 4 },
 };
 
+// Tobbrick with respins under id 2 in which its wild expands on the first reel and wilds freeze, for
+// "test/tobbrickfreeze/config". Two frozen-wild clips are too few for a run, so a phone makes more.
+local expanding = {
+  bonuses: [{ id: 2, type: 'respin', is_skip_all: true }],
+  assets+: {
+    TobbrickFreezedSymbols: [],
+    WildExtendedStart0: reelHigh(12),
+    WildExtendedStart1: reelHigh(12),
+    WildExtendedStart2: reelHigh(12),
+    WildExtended: reelHigh(20),
+    FreezedWild: { frames: 20, children: [square] },
+  },
+  counts+: { FreezedWild: 2 },
+};
+
 slot.variant(ostrival, 'freeze', freezing)
++ slot.variant(tobbrick, 'tobbrickfreeze', expanding)
 + slot.variant(tobbrick, 'vormanda', vormanda)
 + slot.variant(original, 'wildreels', changes)
 + slot.desktop(original + changes + { assets+: { OblundeExtendedWild: [] } }, 'wildreels-desktop')

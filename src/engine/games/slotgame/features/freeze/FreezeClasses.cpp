@@ -1,6 +1,7 @@
 // The frozen symbols of free spins and respins, on FreezeFeature.
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/freeze/FreespinsDravolineFeature.h"
+#include "engine/games/slotgame/features/freeze/TobbrickFreezedSymbols.h"
 #include "engine/games/slotgame/features/freeze/VormandaSymbolFeature.h"
 
 namespace solvenna::engine {
@@ -10,6 +11,7 @@ namespace {
 const FeatureClasses::Family frozenSymbols([](FeatureClasses& classes) {
     classes.add<FreespinsDravolineFeature>("FreespinsDravolineFeature");
     classes.add<FreespinsDravoline2Feature>("FreespinsDravoline2Feature");
+    classes.add<TobbrickFreezedSymbols>("TobbrickFreezedSymbols");
     classes.add<VormandaSymbolFeature>("VormandaSymbolFeature");
 });
 
