@@ -1,12 +1,6 @@
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/CSlotSoundsController.h"
-#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/freeze/RespinFreezeTest.h"
 #include "engine/games/slotgame/features/freeze/TobbrickFreezedSymbols.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
-#include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -21,23 +15,9 @@ constexpr int SUPER = TobbrickFreezedSymbols::SYMBOL_SUPER_WILD;
 constexpr int FROZEN = TobbrickFreezedSymbols::SYMBOL_FREEZED_WILD;
 constexpr int RESPINS = 2;
 
-class TobbrickFreezeTest : public BonusTest {
+class TobbrickFreezeTest : public RespinFreezeTest {
 protected:
-    void startWith() {
-        addSounds({"ExpandingWild"});
-        start(CONFIG);
-        spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
-                seen.push_back(concat(change->index, "=", change->symbol));
-            if (const auto* ignored = msg.as(SlotMoverMessages::IGNORE_SYMBOLS); ignored && !ignored->rows.empty())
-                seen.push_back(concat("hold ", *ignored->reel));
-            if (const auto* silent = msg.as(CSlotSoundsController::SET_REELS_NO_SOUND))
-                seen.push_back(*silent ? concat("mute ", std::get<int>(**silent)) : "sound");
-            if (msg.is(RespinFeatureMessages::START))
-                wheels.push_back(slotServer().GetWheel());
-            return 0;
-        };
-    }
+    void startWith() { startRecording(CONFIG, {"ExpandingWild"}, RespinFeatureMessages::START); }
 
     TobbrickFreezedSymbols& feature() { return *findModule<TobbrickFreezedSymbols>(); }
     std::vector<int> held() { return feature().heldCells().cells(); }
@@ -49,9 +29,6 @@ protected:
                 shown += clip;
         return shown;
     }
-
-    std::vector<std::string> seen;
-    std::vector<std::vector<int>> wheels;
 };
 
 TEST_F(TobbrickFreezeTest, ExpandAndFreezeThroughTheRespinsAndClearAtTheNextSpin) {
@@ -73,7 +50,8 @@ TEST_F(TobbrickFreezeTest, ExpandAndFreezeThroughTheRespinsAndClearAtTheNextSpin
     EXPECT_EQ(wheels[0][6], FROZEN) << "as the respins read the trigger";
     EXPECT_EQ(wheels[1][0], W);
     EXPECT_EQ(std::ranges::count(playedSounds, "ExpandingWild"), 1);
-    EXPECT_THAT(seen, ElementsAre("mute 0", "hold 2", "hold 4", "hold 2", "hold 4"))
+    EXPECT_THAT(seen, ElementsAre("mute 0", "hold 2", "hold 4", "hold 2", "hold 4", "release 0", "release 1",
+                                  "release 2", "release 3", "release 4"))
         << "the first reel is never held, and the last respin's wild comes after the reels are let go";
     EXPECT_THAT(stepsSent(), ElementsAre(1, 1));
 

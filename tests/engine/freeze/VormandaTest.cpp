@@ -1,11 +1,5 @@
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/CSlotSoundsController.h"
-#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/freeze/RespinFreezeTest.h"
 #include "engine/games/slotgame/features/freeze/VormandaSymbolFeature.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
-#include "platform/core/Strings.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -29,31 +23,14 @@ Cells with(Cells cells, std::initializer_list<int> wilds) {
     return cells;
 }
 
-class VormandaTest : public BonusTest {
+class VormandaTest : public RespinFreezeTest {
 protected:
-    void startWith(const char* config = CONFIG) {
-        addSounds({"featureToWild", "stack1Intro"});
-        start(config);
-        spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
-                seen.push_back(concat(change->index, "=", change->symbol));
-            if (const auto* ignored = msg.as(SlotMoverMessages::IGNORE_SYMBOLS); ignored && ignored->rows.empty())
-                seen.push_back(concat("release ", *ignored->reel));
-            if (const auto* silent = msg.as(CSlotSoundsController::SET_REELS_NO_SOUND))
-                seen.push_back(*silent ? concat("mute ", std::get<int>(**silent)) : "sound");
-            if (msg.is(MessagesVO::LAST_REEL_STOPED))
-                wheels.push_back(slotServer().GetWheel());
-            return 0;
-        };
-    }
+    void startWith() { startRecording(CONFIG, {"featureToWild", "stack1Intro"}, MessagesVO::LAST_REEL_STOPED); }
 
     VormandaSymbolFeature& feature() { return *findModule<VormandaSymbolFeature>(); }
     std::vector<int> held() { return feature().heldCells().cells(); }
     int isStackShown() { return send(HavelundFreezeSymbolFeatureMessages::IS_ACTIVE); }
     long soundsOf(std::string_view name) { return std::ranges::count(playedSounds, name); }
-
-    std::vector<std::string> seen;
-    std::vector<std::vector<int>> wheels;
 };
 
 TEST_F(VormandaTest, StackAndFreezeThroughTheRespinsAndClearAtTheNextSpin) {
@@ -76,13 +53,13 @@ TEST_F(VormandaTest, StackAndFreezeThroughTheRespinsAndClearAtTheNextSpin) {
     EXPECT_EQ(wheels[2][6], FROZEN);
     EXPECT_EQ(soundsOf("stack1Intro"), 1);
     EXPECT_EQ(soundsOf("featureToWild"), 3);
-    EXPECT_THAT(seen, ElementsAre("mute 3", "release 0", "release 1", "release 2", "release 3", "release 4"));
+    EXPECT_THAT(seenButHolds(), ElementsAre("mute 3", "release 0", "release 1", "release 2", "release 3", "release 4"));
     EXPECT_THAT(stepsSent(), ElementsAre(1, 1));
 
     seen.clear();
     scriptSpin({});
     spin();
-    EXPECT_THAT(seen, ElementsAre("0=12", "5=12", "6=12", "13=12", "9=13", "10=14", "11=15", "sound"));
+    EXPECT_THAT(seenButHolds(), ElementsAre("0=12", "5=12", "6=12", "13=12", "9=13", "10=14", "11=15", "sound"));
     EXPECT_THAT(held(), IsEmpty());
     EXPECT_EQ(isStackShown(), 0);
     expectSettled();

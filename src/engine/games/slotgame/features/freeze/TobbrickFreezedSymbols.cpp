@@ -8,6 +8,7 @@
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/features/freeze/FrozenRespins.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
@@ -70,7 +71,7 @@ int TobbrickFreezedSymbols::ProcessMessage(const Envelope& msg) {
     if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
         loadSounds();
     } else if (msg.is(RespinFeatureMessages::START)) {
-        sounds().SetGroupVolume(CSoundsList::GROUP_WIN, WIN_VOLUME_IN_RESPINS);
+        FrozenRespins::softenWins();
     } else if (msg.is(RespinFeatureMessages::END)) {
         // The last respin ends the feature before its reels have stopped, and what it brought is still shown.
         _featureActive = false;
@@ -255,9 +256,7 @@ void TobbrickFreezedSymbols::onTransformEnd() {
 }
 
 void TobbrickFreezedSymbols::afterWinDisplay() {
-    SendMessageExclude(CWinAnimationMessages::DESTROY);
-    SendMessageExclude(CLinesMessages::HIDE_LINES);
-    SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
+    FrozenRespins::collectShownWin(*this);
     addFreezedSymbols();
 }
 

@@ -22,7 +22,6 @@ public:
     static constexpr std::string_view MC_FREEZED_WILD = "FreezedWild";
     static constexpr std::string_view MC_ANIM_MASK = "FreezedSymbolsMask";
     static constexpr std::string_view SOUND_EXPANDING_WILD = "ExpandingWild";
-    static constexpr double WIN_VOLUME_IN_RESPINS = 0.75;
 
     explicit TobbrickFreezedSymbols(const FeatureContext& context);
 

@@ -9,6 +9,7 @@
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/features/freeze/FrozenRespins.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
@@ -68,7 +69,7 @@ int VormandaSymbolFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
         loadSounds();
     } else if (msg.is(RespinFeatureMessages::START)) {
-        sounds().SetGroupVolume(CSoundsList::GROUP_WIN, WIN_VOLUME_IN_RESPINS);
+        FrozenRespins::softenWins();
     } else if (msg.is(RespinFeatureMessages::END)) {
         _featureActive = false;
         held_.resetMovers();
@@ -305,9 +306,7 @@ void VormandaSymbolFeature::releaseSpin() {
 }
 
 void VormandaSymbolFeature::afterWinDisplay() {
-    SendMessageExclude(CWinAnimationMessages::DESTROY);
-    SendMessageExclude(CLinesMessages::HIDE_LINES);
-    SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
+    FrozenRespins::collectShownWin(*this);
     transformSymbols();
 }
 

@@ -25,7 +25,6 @@ public:
     static constexpr std::string_view MC_SYMBOL_STACK = "StackSymbol1";
     static constexpr std::string_view SOUND_FEATURE_TO_WILD = "featureToWild";
     static constexpr std::string_view SOUND_STACK_INTRO = "stack1Intro";
-    static constexpr double WIN_VOLUME_IN_RESPINS = 0.75;
 
     explicit VormandaSymbolFeature(const FeatureContext& context);
 
