@@ -269,11 +269,12 @@ void VormandaSymbolFeature::transformSymbols() {
         clip->playOnce(this, [this] { onTransformEnd(); });
         waits = true;
     }
-    sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_FEATURE_TO_WILD);
     _animationAdded = true;
-    // The turning end marks the held cells from the list, so it is emptied only once they are frozen.
+    // On the app the turning end marks the held cells from the list, so it is emptied only once they are frozen.
     if (!waits)
         onTransformEnd();
+    _symbolsToChangeIdx.clear();
+    sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_FEATURE_TO_WILD);
 }
 
 void VormandaSymbolFeature::onTransformEnd() {
