@@ -62,7 +62,21 @@ local expanding = {
   counts+: { FreezedWild: 2 },
 };
 
+// Tobbrick with respins under id 3 in which its symbol 4 freezes, and free spins under id 2, for "test/yarvessa/config".
+local yarvessa = {
+  bonuses: [{ id: 3, type: 'respin', is_skip_all: true }, { id: 2, type: 'freeSpin' }],
+  assets+: {
+    FreeRotationStart: slot.freeSpins.startWindow(tobbrick, 'YOU HAVE WON', 'Symbol1', 'Good luck!'),
+    FreeRotationResults: tobbrick.assets.GiftRotationResults,
+    YarvessaFreezeSymbolsFeature: [],
+    SymbolRegular4: { frames: 20, children: [square] },
+    SymbolStackIntro4: reelHigh(20) { labels: { respins: 10 } },
+  },
+  counts+: { SymbolRegular4: 15, SymbolStackIntro4: 5 },
+};
+
 slot.variant(ostrival, 'freeze', freezing)
++ slot.variant(tobbrick, 'yarvessa', yarvessa)
 + slot.variant(tobbrick, 'tobbrickfreeze', expanding)
 + slot.variant(tobbrick, 'vormanda', vormanda)
 + slot.variant(original, 'wildreels', changes)

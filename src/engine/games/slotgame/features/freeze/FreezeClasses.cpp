@@ -3,6 +3,7 @@
 #include "engine/games/slotgame/features/freeze/FreespinsDravolineFeature.h"
 #include "engine/games/slotgame/features/freeze/TobbrickFreezedSymbols.h"
 #include "engine/games/slotgame/features/freeze/VormandaSymbolFeature.h"
+#include "engine/games/slotgame/features/freeze/YarvessaFreezeSymbolsFeature.h"
 
 namespace solvenna::engine {
 
@@ -13,6 +14,7 @@ const FeatureClasses::Family frozenSymbols([](FeatureClasses& classes) {
     classes.add<FreespinsDravoline2Feature>("FreespinsDravoline2Feature");
     classes.add<TobbrickFreezedSymbols>("TobbrickFreezedSymbols");
     classes.add<VormandaSymbolFeature>("VormandaSymbolFeature");
+    classes.add<YarvessaFreezeSymbolsFeature>("YarvessaFreezeSymbolsFeature");
 });
 
 } // namespace
