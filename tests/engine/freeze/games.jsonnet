@@ -32,6 +32,52 @@ local freezing = {
   counts+: { ScatterToWild: 4, WildFreezed: 15 },
 };
 
+// Tobbrick with respins under id 2 in which wilds freeze and all-wild reels stand as stacks, for "test/vormanda/config".
+// Its wild for the feature is symbol 1.
+local tobbrick = import 'games/186/game.libsonnet';
+local vormanda = {
+  bonuses: [{ id: 2, type: 'respin', is_skip_all: true }],
+  assets+: {
+    VormandaSymbolFeature: [],
+    SymbolRegular1: { frames: 20, children: [square] },
+    Symbol1ToWild: { frames: 12, children: [square] },
+    StackAniIntro1: reelHigh(12),
+    StackSymbol1: reelHigh(20),
+  },
+  counts+: { SymbolRegular1: 15, Symbol1ToWild: 15, StackAniIntro1: 4, StackSymbol1: 4 },
+};
+
+// Tobbrick with respins under id 2 in which its wild expands on the first reel and wilds freeze, for
+// "test/tobbrickfreeze/config". Two frozen-wild clips are too few for a run, so a phone makes more.
+local expanding = {
+  bonuses: [{ id: 2, type: 'respin', is_skip_all: true }],
+  assets+: {
+    TobbrickFreezedSymbols: [],
+    WildExtendedStart0: reelHigh(12),
+    WildExtendedStart1: reelHigh(12),
+    WildExtendedStart2: reelHigh(12),
+    WildExtended: reelHigh(20),
+    FreezedWild: { frames: 20, children: [square] },
+  },
+  counts+: { FreezedWild: 2 },
+};
+
+// Tobbrick with respins under id 3 in which its symbol 4 freezes, and free spins under id 2, for "test/yarvessa/config".
+local yarvessa = {
+  bonuses: [{ id: 3, type: 'respin', is_skip_all: true }, { id: 2, type: 'freeSpin' }],
+  assets+: {
+    FreeRotationStart: slot.freeSpins.startWindow(tobbrick, 'YOU HAVE WON', 'Symbol1', 'Good luck!'),
+    FreeRotationResults: tobbrick.assets.GiftRotationResults,
+    YarvessaFreezeSymbolsFeature: [],
+    SymbolRegular4: { frames: 20, children: [square] },
+    SymbolStackIntro4: reelHigh(20) { labels: { respins: 10 } },
+  },
+  counts+: { SymbolRegular4: 15, SymbolStackIntro4: 5 },
+};
+
 slot.variant(ostrival, 'freeze', freezing)
++ slot.variant(tobbrick, 'yarvessa', yarvessa)
++ slot.variant(tobbrick, 'tobbrickfreeze', expanding)
++ slot.variant(tobbrick, 'vormanda', vormanda)
 + slot.variant(original, 'wildreels', changes)
 + slot.desktop(original + changes + { assets+: { OblundeExtendedWild: [] } }, 'wildreels-desktop')

@@ -39,6 +39,9 @@ public:
     /// once there are covers.
     void maskWith(std::string_view clipName);
 
+    /// Hides or shows every cover at once, as the reels are hidden or shown.
+    void setVisible(bool shown) { layer_->setVisible(shown); }
+
     /// Lets the movers stop anywhere under the held cells and under those of `alsoHeld`.
     void tellMovers(const std::vector<int>& alsoHeld = {}, Reels reels = Reels::All) const;
     void resetMovers() const;

@@ -1,6 +1,10 @@
-// The frozen symbols of free spins and respins, on FreezeFeature.
+// The frozen symbols of free spins and respins, and Yarvessa's chariot wilds, which play beside its frozen symbols.
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/freeze/FreespinsDravolineFeature.h"
+#include "engine/games/slotgame/features/freeze/TobbrickFreezedSymbols.h"
+#include "engine/games/slotgame/features/freeze/VormandaSymbolFeature.h"
+#include "engine/games/slotgame/features/freeze/YarvessaChariotFeature.h"
+#include "engine/games/slotgame/features/freeze/YarvessaFreezeSymbolsFeature.h"
 
 namespace solvenna::engine {
 
@@ -9,6 +13,10 @@ namespace {
 const FeatureClasses::Family frozenSymbols([](FeatureClasses& classes) {
     classes.add<FreespinsDravolineFeature>("FreespinsDravolineFeature");
     classes.add<FreespinsDravoline2Feature>("FreespinsDravoline2Feature");
+    classes.add<TobbrickFreezedSymbols>("TobbrickFreezedSymbols");
+    classes.add<VormandaSymbolFeature>("VormandaSymbolFeature");
+    classes.add<YarvessaChariotFeature>("YarvessaChariotFeature");
+    classes.add<YarvessaFreezeSymbolsFeature>("YarvessaFreezeSymbolsFeature");
 });
 
 } // namespace

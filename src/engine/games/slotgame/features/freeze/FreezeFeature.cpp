@@ -7,6 +7,7 @@
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/RunStart.h"
+#include "engine/games/slotgame/features/freeze/FrozenRespins.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
@@ -155,9 +156,7 @@ void FreezeFeature::checkFeatureSymbols() {
 }
 
 void FreezeFeature::startTurning() {
-    SendMessageExclude(CWinAnimationMessages::DESTROY);
-    SendMessageExclude(CLinesMessages::HIDE_LINES);
-    SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
+    FrozenRespins::collectShownWin(*this);
     if (!shared().IsFreeRotating)
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     transformateSymbols();

@@ -1,0 +1,340 @@
+#include "engine/games/slotgame/features/freeze/VormandaSymbolFeature.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/CCasinoSounds.h"
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/FeatureSoundsLoader.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/features/freeze/FrozenRespins.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
+#include "engine/games/slotgame/utils/ArrayUtils.h"
+#include "engine/games/slotgame/utils/Checker.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+using Pause = CCollectFeaturePopupHandlerMessages;
+
+int cellOf(int reel, int row) {
+    return reel * CSlots::Height() + row;
+}
+
+} // namespace
+
+VormandaSymbolFeature::VormandaSymbolFeature(const FeatureContext& context)
+    : held_(*this, context.reelsView, context.reelsView),
+      positions_(context.reelsView.symbolsPositions()),
+      stackLayer_(context.reelsView.add<Container>()) {
+    stackLayer_->setInputEnabled(false);
+}
+
+void VormandaSymbolFeature::init() {
+    if (!shared().isWeb())
+        loadSounds();
+    if (Checker::hasRespin())
+        restore();
+}
+
+void VormandaSymbolFeature::loadSounds() {
+    FeatureSoundsLoader::load(this, {std::string(SOUND_FEATURE_TO_WILD), std::string(SOUND_STACK_INTRO)});
+}
+
+std::vector<int> VormandaSymbolFeature::stackReels() const {
+    std::vector<int> reels;
+    for (const auto& [reel, clip] : _mcStackSymbols)
+        reels.push_back(reel);
+    return reels;
+}
+
+int VormandaSymbolFeature::ProcessMessage(const Envelope& msg) {
+    if (msg.is(HavelundFreezeSymbolFeatureMessages::IS_ACTIVE))
+        return _mcStackSymbols.empty() ? 0 : 1;
+    if (msg.is(Pause::UPDATE_AND_CHECK_PAUSE))
+        return isWorkPending() ? Pause::HOLD_FOR_ANIMATION : 0;
+    if (msg.is(MessagesVO::IS_WIN_PAUSED))
+        return isWorkPending() ? 1 : 0;
+
+    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+        loadSounds();
+    } else if (msg.is(RespinFeatureMessages::START)) {
+        FrozenRespins::softenWins();
+    } else if (msg.is(RespinFeatureMessages::END)) {
+        _featureActive = false;
+        held_.resetMovers();
+    } else if (msg.is(MessagesVO::START_SLOTS)) {
+        if (!_featureActive && _animationAdded) {
+            removeAnimations();
+            reset();
+        }
+    } else {
+        return handleSpin(msg);
+    }
+    return 1;
+}
+
+int VormandaSymbolFeature::handleSpin(const Envelope& msg) {
+    if (msg.is(MessagesVO::GOT_SPIN)) {
+        if (slotServer().GetBonusId() == BONUS_ID_RESPINS || _featureActive)
+            checkFeature();
+    } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
+        // Whatever this reply brought starts here, also in respins that began without a stack: nothing else would.
+        startPendingWork();
+    } else if (msg.is(BonusGameHolderMessages::START)) {
+        // The last respin has ended the feature before its stop, but a display that this spin held still waits here.
+        if (std::exchange(heldWinDisplay_, false) || _featureActive)
+            afterWinDisplay();
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+void VormandaSymbolFeature::dispose() {
+    removeAnimations();
+    held_.dispose(SYMBOL_FREEZED_WILD);
+    stackLayer_->removeFromParent();
+    CModule::dispose();
+}
+
+// A game that opens inside respins
+
+void VormandaSymbolFeature::restore() {
+    _featureActive = true;
+    restoreStacks();
+    restoreFreezedSymbols();
+    fillIgnoreSymbolsArrays();
+}
+
+void VormandaSymbolFeature::restoreStacks() {
+    for (int reel = 1; reel < CSlots::Width(); ++reel) {
+        if (_mcStackSymbols.contains(reel) || !isAllWild(reel, true))
+            continue;
+        addSprite(reel);
+    }
+}
+
+void VormandaSymbolFeature::restoreFreezedSymbols() {
+    for (int cell = 0; cell < CSlots::Width() * CSlots::Height(); ++cell)
+        if (isWild(cell, true) && !_mcStackSymbols.contains(cell / CSlots::Height()) &&
+            held_.cover(cell, MC_SYMBOL_REGULAR) != nullptr)
+            _animationAdded = true;
+}
+
+// One spin
+
+bool VormandaSymbolFeature::isWild(int cell, bool orFrozen) const {
+    const std::vector<int>& wheel = slotServer().GetWheel();
+    if (cell >= countOf(wheel))
+        return false;
+    return wheel[cell] == SYMBOL_WILD || (orFrozen && wheel[cell] == SYMBOL_FREEZED_WILD);
+}
+
+bool VormandaSymbolFeature::isAllWild(int reel, bool orFrozen) const {
+    for (int row = 0; row < CSlots::Height(); ++row)
+        if (!isWild(cellOf(reel, row), orFrozen))
+            return false;
+    return true;
+}
+
+void VormandaSymbolFeature::checkFeature() {
+    for (int reel = 1; reel < CSlots::Width(); ++reel)
+        if (!_mcStackSymbols.contains(reel) && isAllWild(reel, false))
+            _reelsToFillWithStackIdx.push_back(reel);
+    if (!_reelsToFillWithStackIdx.empty()) {
+        _needToAddStackSymbol = true;
+        _featureActive = true;
+    }
+    std::vector<int>& wheel = slotServer().GetWheel();
+    for (int cell = 0; cell < std::min(countOf(wheel), CSlots::Width() * CSlots::Height()); ++cell) {
+        const int reel = cell / CSlots::Height();
+        if (wheel[cell] != SYMBOL_WILD || held_.holds(cell) || _mcStackSymbols.contains(reel) ||
+            ArrayUtils::contains(_reelsToFillWithStackIdx, reel))
+            continue;
+        _symbolsToChangeIdx.push_back(cell);
+        // Every later reader of this reply, the win display among them, sees the frozen wild.
+        wheel[cell] = SYMBOL_FREEZED_WILD;
+    }
+    _needToChangeSymbols = !_symbolsToChangeIdx.empty();
+}
+
+void VormandaSymbolFeature::startPendingWork() {
+    if (_needToAddStackSymbol)
+        addStackSymbols();
+    else if (_needToChangeSymbols)
+        transformSymbols();
+}
+
+void VormandaSymbolFeature::fillIgnoreSymbolsArrays() {
+    std::vector<int> alsoHeld = _symbolsToChangeIdx;
+    std::vector<int>& wheel = slotServer().GetWheel();
+    for (int reel = 0; reel < CSlots::Width(); ++reel) {
+        const bool isStack = _mcStackSymbols.contains(reel);
+        for (int row = 0; row < CSlots::Height(); ++row) {
+            const int cell = cellOf(reel, row);
+            if (isStack)
+                alsoHeld.push_back(cell);
+            else if ((held_.holds(cell) || ArrayUtils::contains(_symbolsToChangeIdx, cell)) && cell < countOf(wheel))
+                wheel[cell] = SYMBOL_FREEZED_WILD;
+        }
+    }
+    held_.tellMovers(alsoHeld, HeldCells::Reels::WithHeldCells);
+}
+
+// Stacks
+
+/// The first intro that can be placed ends the step. Without any, it ends at once, and only once.
+void VormandaSymbolFeature::addStackSymbols() {
+    bool waits = false;
+    for (const int reel : _reelsToFillWithStackIdx) {
+        Clip* intro = findSpareAsset(MC_SYMBOL_STACK_INTRO);
+        if (intro == nullptr) {
+            logLine(concat(typeName(typeid(*this)), " can not find resource: ", MC_SYMBOL_STACK_INTRO));
+        } else {
+            stackLayer_->addChild(*intro).setPosition(positions_.at(cellOf(reel, 0)));
+            _mcStackSymbols[reel] = *intro;
+            intro->playOnce(this, [this, reel, endsStep = !waits] {
+                addSprite(reel);
+                if (endsStep)
+                    onStackAddingEnd();
+            });
+            waits = true;
+        }
+        SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, reel);
+    }
+    sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_STACK_INTRO);
+    _animationAdded = true;
+    _reelsToFillWithStackIdx.clear();
+    if (!waits)
+        onStackAddingEnd();
+}
+
+/// The stack clip takes the intro's place and covers the reel's frozen wilds.
+void VormandaSymbolFeature::addSprite(int reel) {
+    if (const auto intro = _mcStackSymbols.find(reel); intro != _mcStackSymbols.end()) {
+        intro->second->removeFromParent();
+        _mcStackSymbols.erase(intro);
+    }
+    Clip* stack = findSpareAsset(MC_SYMBOL_STACK);
+    if (stack == nullptr) {
+        logLine(concat(typeName(typeid(*this)), " can not find resource: ", MC_SYMBOL_STACK));
+        return;
+    }
+    stackLayer_->addChild(*stack).setPosition(positions_.at(cellOf(reel, 0)));
+    _mcStackSymbols[reel] = *stack;
+    _animationAdded = true;
+    for (int row = 0; row < CSlots::Height(); ++row)
+        held_.uncover(cellOf(reel, row));
+}
+
+void VormandaSymbolFeature::onStackAddingEnd() {
+    if (_needToAddStackSymbol && _featureActive)
+        fillIgnoreSymbolsArrays();
+    _needToAddStackSymbol = false;
+    if (_needToChangeSymbols)
+        transformSymbols();
+    else
+        releaseSpin();
+}
+
+// Wilds that freeze
+
+/// On the web a turning clip plays on each cell and the first sets the pace; on the app the wilds freeze at once.
+void VormandaSymbolFeature::transformSymbols() {
+    if (_symbolsToChangeIdx.empty())
+        return onTransformEnd();
+    bool waits = false;
+    for (const int cell : _symbolsToChangeIdx) {
+        changing_.push_back(cell);
+        if (!shared().isWeb())
+            continue;
+        Clip* clip = held_.cover(cell, MC_SYMBOL_TO_WILD);
+        if (clip == nullptr)
+            continue;
+        if (waits) {
+            clip->playOnce();
+            continue;
+        }
+        clip->playOnce(this, [this] { onTransformEnd(); });
+        waits = true;
+    }
+    _animationAdded = true;
+    // On the app the turning end marks the held cells from the list, so it is emptied only once they are frozen.
+    if (!waits)
+        onTransformEnd();
+    _symbolsToChangeIdx.clear();
+    sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_FEATURE_TO_WILD);
+}
+
+void VormandaSymbolFeature::onTransformEnd() {
+    addFreezedSymbols();
+    // Respins that began without a stack keep their frozen wilds too, until they are over.
+    if (_needToChangeSymbols && slotServer().GetBonusId() == BONUS_ID_RESPINS)
+        _featureActive = true;
+    if (_needToChangeSymbols && _featureActive)
+        fillIgnoreSymbolsArrays();
+    _symbolsToChangeIdx.clear();
+    _needToChangeSymbols = false;
+    SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
+    releaseSpin();
+}
+
+/// A cell whose frozen clip is missing is left as the reels show it.
+void VormandaSymbolFeature::addFreezedSymbols() {
+    for (const int cell : std::exchange(changing_, {})) {
+        held_.uncover(cell);
+        if (Clip* frozen = held_.cover(cell, MC_SYMBOL_REGULAR))
+            frozen->gotoAndPlay(1);
+    }
+}
+
+/// A held win display starts now; without one the spin ends.
+void VormandaSymbolFeature::releaseSpin() {
+    heldWinDisplay_ = SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
+    if (!heldWinDisplay_)
+        SendMessageExclude(MessagesVO::END_SLOTS);
+}
+
+void VormandaSymbolFeature::afterWinDisplay() {
+    FrozenRespins::collectShownWin(*this);
+    transformSymbols();
+}
+
+// The first spin after the respins
+
+/// The reels show as plain symbols what the clips showed.
+void VormandaSymbolFeature::removeAnimations() {
+    for (const int cell : std::exchange(changing_, {}))
+        held_.uncover(cell);
+    held_.release(SYMBOL_FREEZED_WILD);
+    for (const auto& [reel, clip] : std::exchange(_mcStackSymbols, {})) {
+        clip->cancelCallbacks(this);
+        clip->removeFromParent();
+        for (int row = 0; row < CSlots::Height(); ++row)
+            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cellOf(reel, row), SYMBOL_STACK_TOP + row});
+    }
+    _animationAdded = false;
+    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
+}
+
+void VormandaSymbolFeature::reset() {
+    _symbolsToChangeIdx.clear();
+    _reelsToFillWithStackIdx.clear();
+    _featureActive = false;
+    _needToChangeSymbols = false;
+    _needToAddStackSymbol = false;
+    heldWinDisplay_ = false;
+}
+
+} // namespace solvenna::engine
