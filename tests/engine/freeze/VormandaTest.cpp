@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Cells = std::map<int, int>;
 
-constexpr const char* CONFIG = "test/vormanda/config";
+constexpr const char* CONFIG = "test/vormanda-respins/config";
 constexpr int W = VormandaSymbolFeature::SYMBOL_WILD;
 constexpr int FROZEN = VormandaSymbolFeature::SYMBOL_FREEZED_WILD;
 constexpr int RESPINS = 2;

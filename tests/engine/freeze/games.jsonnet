@@ -32,7 +32,7 @@ local freezing = {
   counts+: { ScatterToWild: 4, WildFreezed: 15 },
 };
 
-// Tobbrick with respins under id 2 in which wilds freeze and all-wild reels stand as stacks, for "test/vormanda/config".
+// Tobbrick with respins under id 2 in which wilds freeze and all-wild reels stand as stacks, for "test/vormanda-respins/config".
 // Its wild for the feature is symbol 1.
 local tobbrick = import 'games/186/game.libsonnet';
 local vormanda = {
@@ -78,6 +78,6 @@ local yarvessa = {
 slot.variant(ostrival, 'freeze', freezing)
 + slot.variant(tobbrick, 'yarvessa', yarvessa)
 + slot.variant(tobbrick, 'tobbrickfreeze', expanding)
-+ slot.variant(tobbrick, 'vormanda', vormanda)
++ slot.variant(tobbrick, 'vormanda-respins', vormanda)
 + slot.variant(original, 'wildreels', changes)
 + slot.desktop(original + changes + { assets+: { OblundeExtendedWild: [] } }, 'wildreels-desktop')
