@@ -2,6 +2,8 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/chests/CollectDaysFeature.h"
 #include "engine/games/slotgame/features/chests/CollectEbbenhallFeature.h"
+#include "engine/games/slotgame/features/chests/CollectTolmerrinFeature.h"
+#include "engine/games/slotgame/features/chests/CollectTraskellBonusFeature.h"
 #include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
 #include "engine/games/slotgame/features/chests/blenhook/BlenhookFeature.h"
@@ -18,6 +20,8 @@ const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
     classes.add<CollectNoddlewickFeature>("CollectNoddlewickFeature");
     classes.add<CollectNoddlewickFeature2>("CollectNoddlewickFeature2");
     classes.add<CollectRindlebackFeature>("CollectRindlebackFeature");
+    classes.add<CollectTolmerrinFeature>("CollectTolmerrinFeature");
+    classes.add<CollectTraskellBonusFeature>("CollectTraskellBonusFeature");
     classes.add<CollectWezzlinFeature>("CollectWezzlinFeature");
 });
 
