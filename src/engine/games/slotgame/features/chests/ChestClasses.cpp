@@ -2,6 +2,7 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/chests/CollectDaysFeature.h"
 #include "engine/games/slotgame/features/chests/CollectEbbenhallFeature.h"
+#include "engine/games/slotgame/features/chests/CollectMovesFeature.h"
 #include "engine/games/slotgame/features/chests/CollectTolmerrinFeature.h"
 #include "engine/games/slotgame/features/chests/CollectTraskellBonusFeature.h"
 #include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
@@ -17,6 +18,7 @@ const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
     classes.add<CollectDaysFeature>("CollectDaysFeature");
     classes.add<CollectEbbenhallFeature>("CollectEbbenhallFeature");
     classes.add<CollectFesterlynFeature>("CollectFesterlynFeature");
+    classes.add<CollectMovesFeature>("CollectMovesFeature");
     classes.add<CollectNoddlewickFeature>("CollectNoddlewickFeature");
     classes.add<CollectNoddlewickFeature2>("CollectNoddlewickFeature2");
     classes.add<CollectRindlebackFeature>("CollectRindlebackFeature");

@@ -11,6 +11,11 @@ void MapPopup::open(const Ref<Clip>& popup, Container& layer, Callback onOpening
     popup_ = popup;
     popup_->gotoAndPlay(1);
     layer.addChild(popup_);
+    if (labels_.opening.empty()) {
+        onOpening();
+        popup_->playTo(labels_.open, owner_, std::move(onOpen));
+        return;
+    }
     popup_->onFrame(labels_.opening, owner_, [this, onOpening = std::move(onOpening)] {
         popup_->play();
         onOpening();

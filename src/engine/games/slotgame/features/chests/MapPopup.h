@@ -14,6 +14,7 @@ namespace solvenna::engine {
 class MapPopup {
 public:
     struct Labels {
+        /// Empty where the journey is set out at once.
         std::string_view opening = "init";
         std::string_view open = "pause";
         /// Empty for the pop-up's last frame.
