@@ -6,6 +6,7 @@
 #include "engine/games/slotgame/features/chests/CollectTolmerrinFeature.h"
 #include "engine/games/slotgame/features/chests/CollectTraskellBonusFeature.h"
 #include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
+#include "engine/games/slotgame/features/chests/MaskMeters.h"
 #include "engine/games/slotgame/features/chests/ThreeChestMeters.h"
 #include "engine/games/slotgame/features/chests/blenhook/BlenhookFeature.h"
 
@@ -19,8 +20,10 @@ const FeatureClasses::Family chestMeters([](FeatureClasses& classes) {
     classes.add<CollectEbbenhallFeature>("CollectEbbenhallFeature");
     classes.add<CollectFesterlynFeature>("CollectFesterlynFeature");
     classes.add<CollectMovesFeature>("CollectMovesFeature");
+    classes.add<CollectMorviqueFeature>("CollectMorviqueFeature");
     classes.add<CollectNoddlewickFeature>("CollectNoddlewickFeature");
     classes.add<CollectNoddlewickFeature2>("CollectNoddlewickFeature2");
+    classes.add<CollectPennivale2Feature>("CollectPennivale2Feature");
     classes.add<CollectRindlebackFeature>("CollectRindlebackFeature");
     classes.add<CollectTolmerrinFeature>("CollectTolmerrinFeature");
     classes.add<CollectTraskellBonusFeature>("CollectTraskellBonusFeature");
