@@ -100,6 +100,9 @@ void CollectMovesFeature::remove() {
 
 void CollectMovesFeature::dispose() {
     blinker_.stop();
+    map_.takeDown();
+    if (combo_)
+        std::exchange(combo_, {})->removeFromParent();
     remove();
     CollectMeter::dispose();
 }
@@ -267,7 +270,7 @@ void CollectMovesFeature::prepareFreeSpins() {
     FreeSpinState& run = CExtraFreeRotationMessages::state();
     if (serverInterface().GetBonusId() == BONUS_ID) {
         if (!_popup) {
-            const bool restored = serverInterface().LastSpin.exists();
+            const bool restored = serverInterface().LastSpin["bonus"]["restore"].exists();
             addWinPopup(restored, true);
             carryOn(this, [this, restored] {
                 if (restored)

@@ -41,6 +41,13 @@ int CollectTolmerrinFeature::ProcessMessage(const Envelope& msg) {
     return CollectMeter::ProcessMessage(msg);
 }
 
+void CollectTolmerrinFeature::dispose() {
+    map_.takeDown();
+    if (const Ref<BitmapTextField> field = std::exchange(winField_, {}))
+        field->dispose();
+    CollectMeter::dispose();
+}
+
 bool CollectTolmerrinFeature::takeMessage(const Envelope& msg) {
     if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, MessagesVO::START_FREE_ROTAION))
         setVisible(false);
@@ -99,6 +106,7 @@ void CollectTolmerrinFeature::setOutJourney() {
         if (part == part_ && holdsWin()) {
             winText_ = text;
             winText_->gotoAndStop(1);
+            winText_->setVisible(false);
         } else {
             text->removeFromParent();
         }

@@ -54,6 +54,12 @@ void MapPopup::walk(Clip& clip, int frame, Seconds perFrame, Callback onEnd) {
     });
 }
 
+void MapPopup::takeDown() {
+    back_.cancel();
+    if (const Ref<Clip> popup = std::exchange(popup_, {}))
+        popup->removeFromParent();
+}
+
 void MapPopup::stopWalk() {
     if (popup_)
         killTweensWithin(*popup_);

@@ -32,6 +32,8 @@ public:
     /// Walks a clip of the pop-up linearly to a frame, taking `perFrame` for each frame of the distance.
     void walk(Clip& clip, int frame, Seconds perFrame, Callback onEnd = {});
     void stopWalk();
+    /// Takes a shown pop-up off its layer at once, as its meter ends.
+    void takeDown();
 
     bool isShown() const { return popup_ != nullptr; }
     Clip& popup() const { return *popup_; }

@@ -237,26 +237,24 @@ void MaskMeter::finishTransformation() {
 
 void MaskMeter::addFreezedSymbols() {
     for (const auto& [cell, shot] : std::exchange(shots_, {})) {
-        if (const Ref<Clip> mask = frozenClip()) {
-            place(*mask, cell);
-            mask->gotoAndPlay(1);
-            layer_->addChild(mask);
-            frozen_[cell] = mask;
-        }
+        freeze(cell);
         shot->removeFromParent();
     }
 }
 
 void MaskMeter::restoreFreezedSymbols() {
-    for (int row = 0; row < static_cast<int>(wildMasks_.size()); ++row) {
-        const int cell = (wildMasks_[static_cast<std::size_t>(row)] - 1) * rows() + row;
-        if (const Ref<Clip> mask = frozenClip()) {
-            place(*mask, cell);
-            mask->gotoAndPlay(1);
-            layer_->addChild(mask);
-            frozen_[cell] = mask;
-        }
-    }
+    for (int row = 0; row < static_cast<int>(wildMasks_.size()); ++row)
+        freeze((wildMasks_[static_cast<std::size_t>(row)] - 1) * rows() + row);
+}
+
+void MaskMeter::freeze(int cell) {
+    const Ref<Clip> mask = frozenClip();
+    if (!mask)
+        return;
+    place(*mask, cell);
+    mask->gotoAndPlay(1);
+    layer_->addChild(mask);
+    frozen_[cell] = mask;
 }
 
 void MaskMeter::removeAnimations() {

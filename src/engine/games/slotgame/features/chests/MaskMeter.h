@@ -90,6 +90,7 @@ private:
     void finishTransformation();
     void addFreezedSymbols();
     void restoreFreezedSymbols();
+    void freeze(int cell);
     void removeAnimations();
     void resetFeatureParams();
 
