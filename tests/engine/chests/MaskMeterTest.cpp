@@ -191,7 +191,13 @@ TEST_P(MaskMeterTest, AResumeShowsTheFrozenMasksAndBeforeTheFirstSpinThePopupToo
 
 TEST_F(MaskMeterTest, AFixedMaskOfNoColumnSkipsTheColumnsButStillHandsOver) {
     open(Value("4,4"), CollectMorviqueFeature::RULES);
-    spinMasks("3;2;2;2", "4,4");
+    // Reels 1 and 6 are shot at reel 2.
+    spinMasks("3;1;6;2", "4,4");
+    EXPECT_EQ(std::ranges::count_if(logLines(),
+                                    [](const std::string& line) {
+                                        return line.find("wild masks positions are wrong") != std::string::npos;
+                                    }),
+              2);
     waitFor([this] { return isVisible("popupCollectAlt"); }, "the shots");
     EXPECT_EQ(columns(), (std::vector<std::string>{"mask_4", "mask_4"}));
     EXPECT_EQ(timesPlayed("featureAnim"), 0);
