@@ -21,6 +21,15 @@ constexpr std::string_view CONTENT_ORIGIN = "http://content.test/";
 constexpr std::string_view SPIN_BUTTON = "ButtonStart";
 constexpr Point TOP_PANEL_CORNER{1280, 64};
 
+/// One patch that does what two in a row do.
+Value mergedPatch(Value first, const Value& second) {
+    if (!first.isObject() || !second.isObject())
+        return second;
+    for (const auto& [key, change] : second.members())
+        first.set(key, first.has(key) ? mergedPatch(first[key], change) : change);
+    return first;
+}
+
 } // namespace
 
 SlotTest::SlotTest()
@@ -104,6 +113,8 @@ void SlotTest::launch(const std::string& config) {
         startup.key = standIn_.openSession();
     startup.init_level = static_cast<int>(standIn_.accountField("level"));
     Engine::state() = {};
+    if (const std::optional<Value> bets = std::exchange(betsAtStart_, {}))
+        script_.add({.pattern = sim::RequestPattern("bets"), .patch = *bets});
 
     engine_ = make<Engine>();
     recordLobbyEvents(*engine_, this, lobbyEvents);
@@ -145,6 +156,12 @@ void SlotTest::reply(const std::string& request, const SimulatedReply& raw, int 
 }
 
 void SlotTest::patchReply(const std::string& request, const Value& patch, Seconds latency) {
+    // A start asks for the bets once, so two patches given before it, such as a feature string and a restore, are
+    // both for that reply; queued one after the other, the second would wait for a later start.
+    if (request == "bets" && !engine_ && latency == 0s) {
+        betsAtStart_ = mergedPatch(betsAtStart_.value_or(Value::object()), patch);
+        return;
+    }
     script_.add({.pattern = sim::RequestPattern(request), .patch = patch, .reply = {.latency = latency}});
 }
 

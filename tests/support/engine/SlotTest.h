@@ -68,7 +68,8 @@ protected:
 
     devserver::Server& standIn() { return standIn_; }
     /// Each of these three is for the next request of that name that has no script yet. The first two never reach the
-    /// stand-in. A patch is merged into the stand-in's reply: null deletes a member and a list replaces one.
+    /// stand-in. A patch is merged into the stand-in's reply: null deletes a member and a list replaces one. Before a
+    /// start, the patches of "bets" without latency all go into the one reply that the start gets.
     void reply(const std::string& request, const Value& json);
     void reply(const std::string& request, const SimulatedReply& raw, int times = 1);
     void patchReply(const std::string& request, const Value& patch, Seconds latency = 0s);
@@ -132,6 +133,8 @@ private:
 
     devserver::Server standIn_;
     sim::ReplyScript script_;
+    /// The patches of "bets" for the next start, merged.
+    std::optional<Value> betsAtStart_;
     std::vector<std::function<void(const Xml&)>> gameEdits_;
     std::map<std::string, std::string> files_;
     Ref<engine::Engine> engine_;

@@ -3,6 +3,8 @@
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 
+#include <algorithm>
+
 namespace solvenna::engine {
 
 void Blinker::start(Ref<DisplayObject> target, Callback onEnd, Ref<DisplayObject> partner) {
@@ -15,8 +17,21 @@ void Blinker::start(Ref<DisplayObject> target, Callback onEnd, Ref<DisplayObject
     timer_ = runtime().loop().every(owner_, duration_ / toggles_, [this] { toggle(); });
 }
 
+void Blinker::join(Ref<DisplayObject> target) {
+    if (!target || std::ranges::find(joined_, target) != joined_.end())
+        return;
+    joined_.push_back(std::move(target));
+    if (isRunning())
+        return;
+    done_ = 0;
+    timer_ = runtime().loop().every(owner_, duration_ / toggles_, [this] { toggle(); });
+}
+
 void Blinker::toggle() {
-    target_->setVisible(!target_->visible());
+    for (const Ref<DisplayObject>& joined : joined_)
+        joined->setVisible(!joined->visible());
+    if (target_)
+        target_->setVisible(!target_->visible());
     if (partner_)
         partner_->setVisible(!target_->visible());
     if (++done_ < toggles_)
@@ -29,6 +44,8 @@ void Blinker::toggle() {
 void Blinker::stop() {
     timer_.cancel();
     onEnd_ = {};
+    for (const Ref<DisplayObject>& joined : std::exchange(joined_, {}))
+        joined->setVisible(false);
     if (const Ref<DisplayObject> target = std::exchange(target_, {}))
         target->setVisible(false);
     if (const Ref<DisplayObject> partner = std::exchange(partner_, {}))

@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/display/DisplayObject.h"
 
+#include <vector>
+
 namespace solvenna::engine {
 
 class Blinker {
@@ -17,6 +19,9 @@ public:
     /// With nothing to blink, nothing shows, and the next blink may start. `onEnd` follows the last toggle. A partner
     /// shows whenever the target does not, and stays shown at the end.
     void start(Ref<DisplayObject> target, Callback onEnd = {}, Ref<DisplayObject> partner = {});
+    /// Has a thing join the running blink, or starts one with it. Each thing turns on its own at every toggle, and all
+    /// end hidden.
+    void join(Ref<DisplayObject> target);
     /// Ends a running blink at once, its target hidden.
     void stop();
     bool isRunning() const { return timer_.isActive(); }
@@ -30,6 +35,7 @@ private:
     int done_ = 0;
     Ref<DisplayObject> target_;
     Ref<DisplayObject> partner_;
+    std::vector<Ref<DisplayObject>> joined_;
     Callback onEnd_;
     Connection timer_;
 };
