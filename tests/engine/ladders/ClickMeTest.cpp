@@ -1,4 +1,5 @@
 #include "engine/games/slotgame/bonus/dasterfolk/bonus3/DasterfolkBonus3.h"
+#include "engine/games/slotgame/bonus/dasterfolk/bonus4/DasterfolkBonus4.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "platform/core/Strings.h"
@@ -23,7 +24,7 @@ protected:
 
     ClickMeTest() {
         addSounds({"bonus_intro", "bonus_loop", "bonus_win_3", "bonus_win_4", "bonus_win_coins", "bonus_bg",
-                   "bonus_fly1", "bonus_pig", "bonus_popup"});
+                   "bonus_fly1", "bonus_pig", "bonus_popup", "bonus_win", "bonus_wheel_bg"});
     }
 
     static std::map<int, int> scatters(const std::vector<int>& cells) {
@@ -33,9 +34,9 @@ protected:
         return window;
     }
 
-    void begin(const std::vector<int>& cells = {1, 7, 13}) {
+    void begin(const std::vector<int>& cells = {1, 7, 13}, int granted = 0) {
         start(CONFIG);
-        scriptSpin({.cells = scatters(cells), .bonusId = CLICK_ME});
+        scriptSpin({.cells = scatters(cells), .bonusId = CLICK_ME, .granted = granted});
         enterBonus();
         runFor(0.5s);
     }
@@ -88,6 +89,25 @@ TEST_F(ClickMeTest, AResumedChooserStartsAfreshAndSoDoesThePatchAfterIt) {
     waitFor([&] { return dynamic_cast<DasterfolkBonus3*>(findBonusGame()) != nullptr; }, "the pumpkin patch", 10s);
     runFor(1s);
     EXPECT_THAT(choicesSent(), ElementsAre("1@1", "1@0"));
+}
+
+TEST_F(ClickMeTest, AClickedWheelTurnsAndItsFreeSpinsPayOnce) {
+    begin({1, 7, 13}, 3);
+    answer(replyOf(1, 40, 0));
+    click(2);
+    runFor(REVEAL_TIME);
+    EXPECT_EQ(symbol(2).currentFrameLabel(), "win_4_end");
+    EXPECT_THAT(playedSounds, Contains("bonus_win_4"));
+    answer(R"({"data": {"spinsPosition": "2", "bonusPosition": 7, "spins": 3, "bonus": "2"}})"_value);
+    for (const double win : {0, 50, 0})
+        scriptStep({.win = win});
+    waitFor([&] { return dynamic_cast<DasterfolkBonus4*>(findBonusGame()) != nullptr; }, "the wheel", 10s);
+    press("mcContainer", 10s);
+    waitForExit(20s);
+    press("btnStart");
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_THAT(choicesSent(), ElementsAre("3@1", "1@1", "1@1", "1@2", "1@3")) << "the wheel opens afresh";
 }
 
 TEST_F(ClickMeTest, CoinsAndAnUnknownRowPayThePrize) {

@@ -1,5 +1,6 @@
 // Ostrival with plain art for Dasterfolk's pumpkin patch and its click-me chooser: "test/pumpkins/config". Bonus 92 has
-// no flying icon, and the caption of its picks no value; the chooser, 93, leads into the patch as bonus 3.
+// no flying icon, and the caption of its picks no value; the chooser, 93, leads into the patch as bonus 3 and into the
+// double wheel as bonus 4.
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
@@ -51,6 +52,18 @@ local clickMe = kit.timeline([['intro', 3], ['loop_start', 4], ['loop_end', 1]] 
   kit.named('mcWinValue', [field('txtWinValue')]),
   kit.hitArea(100, 80) { name: 'mcHitarea' },
 ]) { stop: true };
+local wheel(name, count, radius, tone) =
+  kit.named(name, [kit.disc(radius, tone)] + kit.ring(count, radius - 30, function(k) kit.named('mcSector' + k, [kit.star()])));
+local wheels = { stop: true, children: [
+  wheel('mcBigWheel', 8, 200, kit.blue),
+  wheel('mcSmallWheel', 5, 120, kit.red),
+  kit.named('mcWinAnimation', kit.ring(5, 90, function(k) kit.named('mcWinSector' + k, [kit.glow(40)]))) { during: 2 },
+] };
+local wheelScene = {
+  frames: 24,
+  labels: { intro: 3, init: 8, stop: 20 },
+  children: slot.bonus.centered([{ name: 'mcContainer', from: 'init', frames: 15, children: [kit.named('mcWheel', wheels)] }]),
+};
 
 slot.variant(
   import 'games/151/game.libsonnet',
@@ -58,5 +71,6 @@ slot.variant(
   slot.bonus.game(91, 'DasterfolkBonus3', 'pumpkins', scene, movie={ exports: { mcFlyingVegetable: flying } })
   + slot.bonus.game(92, 'DasterfolkBonus3', 'bare', sceneOf(boardOf(picksValue=false)))
   + slot.bonus.game(3, 'DasterfolkBonus3', 'patch', scene, movie={ exports: { mcFlyingVegetable: flying } })
+  + slot.bonus.game(4, 'DasterfolkBonus4', 'wheel', wheelScene)
   + slot.bonus.game(93, 'DasterfolkClickMeBonus', 'clickme', { frames: 1, children: [] }, movie={ exports: { ClickMeSymbol_mc: clickMe } })
 )
