@@ -105,7 +105,15 @@ TEST_F(OnReelPickTest, KlenmarEndsWhenNothingIsLeftToReveal) {
 
 class OnReelWithoutOutro : public OnReelPickTest {
 protected:
-    OnReelWithoutOutro() : OnReelPickTest(false) {}
+    /// The game's own list has an "outro" too, which would play in the place of the bonus's.
+    OnReelWithoutOutro() : OnReelPickTest(false) {
+        editGame([this](const Xml& game) {
+            const std::string listPath = game["game_params"].attribute("sounds").text() + "sounds.json";
+            Value list = Value::parse(fileContent(listPath).value_or("{}"));
+            list.remove("outro");
+            addFile(listPath, list.toJson());
+        });
+    }
 };
 
 TEST_F(OnReelWithoutOutro, KlenmarLeavesAtOnceWhenItsOutroCannotPlay) {
@@ -113,7 +121,7 @@ TEST_F(OnReelWithoutOutro, KlenmarLeavesAtOnceWhenItsOutroCannotPlay) {
     answer(answerOf({{1, {20, 1}}, {2, {5, 0}}, {3, {7, 0}}}, 1, 1, 20), 20);
     pick(1);
     waitForExit(5s);
-    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("outro")));
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("the sound \"outro\"")));
     expectSettled();
 }
 
