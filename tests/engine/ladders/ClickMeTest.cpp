@@ -41,6 +41,33 @@ protected:
         runFor(0.5s);
     }
 
+    /// Back in the chooser after a kill, with a restore that names the patch.
+    void resumeChooser() {
+        Value wheels = Value::array();
+        for (const int symbol : windowOf({.cells = scatters({1, 7, 13})}))
+            wheels.push(symbol);
+        Value bonus = Value::object({{"hash", CLICK_ME}, {"guid", "restored"}, {"version", 1}, {"lines", 20}});
+        bonus.set("restore", Value::object({{"data", Value::object({{"selected", 2}})}}));
+        patchReply("bets", Value::object({{"bonus", bonus}, {"wheels", wheels}}));
+        start(CONFIG);
+        waitForScene();
+        runFor(0.5s);
+    }
+
+    /// From the wheel's answer to the paid end of its three free spins, each step with its own count.
+    void turnTheWheelAndSpin() {
+        answer(R"({"data": {"spinsPosition": "2", "bonusPosition": 7, "spins": 3, "bonus": "2"}})"_value);
+        int left = 3;
+        for (const double win : {0, 50, 0})
+            scriptStep({.win = win}, Value::object({{"counter", --left}}));
+        waitFor([&] { return dynamic_cast<DasterfolkBonus4*>(findBonusGame()) != nullptr; }, "the wheel", 10s);
+        press("mcContainer", 10s);
+        waitForExit(20s);
+        press("btnStart");
+        finishFreeSpins();
+        expectSettled();
+    }
+
     static Value replyOf(int selected, double prize, double win) {
         return Value::object({{"win", win}, {"data", Value::object({{"selected", selected}, {"prize", prize}})}});
     }
@@ -71,15 +98,7 @@ TEST_F(ClickMeTest, AClickedBonusRevealsAndHandsOverToAFreshPumpkinPatch) {
 }
 
 TEST_F(ClickMeTest, AResumedChooserStartsAfreshAndSoDoesThePatchAfterIt) {
-    Value wheels = Value::array();
-    for (const int symbol : windowOf({.cells = scatters({1, 7, 13})}))
-        wheels.push(symbol);
-    Value bonus = Value::object({{"hash", CLICK_ME}, {"guid", "restored"}, {"version", 1}, {"lines", 20}});
-    bonus.set("restore", Value::object({{"data", Value::object({{"selected", 2}})}}));
-    patchReply("bets", Value::object({{"bonus", bonus}, {"wheels", wheels}}));
-    start(CONFIG);
-    waitForScene();
-    runFor(0.5s);
+    resumeChooser();
     EXPECT_EQ(scene().numChildren(), 3);
     answer(replyOf(2, 40, 0));
     click(0);
@@ -98,16 +117,49 @@ TEST_F(ClickMeTest, AClickedWheelTurnsAndItsFreeSpinsPayOnce) {
     runFor(REVEAL_TIME);
     EXPECT_EQ(symbol(2).currentFrameLabel(), "win_4_end");
     EXPECT_THAT(playedSounds, Contains("bonus_win_4"));
-    answer(R"({"data": {"spinsPosition": "2", "bonusPosition": 7, "spins": 3, "bonus": "2"}})"_value);
-    for (const double win : {0, 50, 0})
-        scriptStep({.win = win});
-    waitFor([&] { return dynamic_cast<DasterfolkBonus4*>(findBonusGame()) != nullptr; }, "the wheel", 10s);
-    press("mcContainer", 10s);
-    waitForExit(20s);
-    press("btnStart");
-    finishFreeSpins();
-    expectSettled();
+    turnTheWheelAndSpin();
     EXPECT_THAT(choicesSent(), ElementsAre("3@1", "1@1", "1@1", "1@2", "1@3")) << "the wheel opens afresh";
+}
+
+TEST_F(ClickMeTest, AResumedChooserStartsTheWheelAfreshAndItsFreeSpinsToo) {
+    resumeChooser();
+    answer(replyOf(1, 40, 0));
+    click(1);
+    runFor(REVEAL_TIME);
+    turnTheWheelAndSpin();
+    EXPECT_THAT(choicesSent(), ElementsAre("2@1", "1@1", "1@1", "1@2", "1@3"));
+}
+
+TEST_F(ClickMeTest, AKillInThePatchThatItLedToResumesThereAtTheSavedStep) {
+    const Value opened = Value::object({{"type", 1}, {"value", 2}, {"selected", 1}});
+    resumeBonus(CONFIG, 3, 5,
+                Value::object({{"data", Value::object({{"items", Value::object({{"id1", opened}})},
+                                                       {"countStep", 1},
+                                                       {"coins", 2},
+                                                       {"coinsMultiplierLevel", 1}})}}));
+    runFor(0.5s);
+    EXPECT_FALSE(canTap("mcTarget0"));
+    const Value picked = Value::object({{"type", 1}, {"value", 6}, {"selected", 1}});
+    answer(Value::object({{"win", 8},
+                          {"data", Value::object({{"items", Value::object({{"id1", opened}, {"id2", picked}})},
+                                                  {"countStep", 0},
+                                                  {"coins", 8},
+                                                  {"coinsMultiplierLevel", 1},
+                                                  {"currentWin", 8},
+                                                  {"finishBonus", 1}})}}),
+           8);
+    press("mcTarget1");
+    runFor(4.7s);
+    press("btnCollect");
+    waitForExit();
+    EXPECT_THAT(choicesSent(), ElementsAre("2@5"));
+    expectSettled();
+}
+
+TEST_F(ClickMeTest, AKillInTheWheelThatItLedToResumesThereAtTheSavedStep) {
+    resumeBonus(CONFIG, 4, 4, R"({"counter": 3, "data": {}})"_value);
+    turnTheWheelAndSpin();
+    EXPECT_THAT(choicesSent(), ElementsAre("1@4", "1@1", "1@2", "1@3"));
 }
 
 TEST_F(ClickMeTest, CoinsAndAnUnknownRowPayThePrize) {
