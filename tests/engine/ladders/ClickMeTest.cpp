@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/bonus/dasterfolk/bonus3/DasterfolkBonus3.h"
 #include "engine/games/slotgame/bonus/dasterfolk/bonus4/DasterfolkBonus4.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
@@ -15,6 +16,7 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 constexpr int CLICK_ME = 93;
+constexpr int UNLOOPED = 94;
 
 class ClickMeTest : public BonusTest {
 protected:
@@ -34,9 +36,9 @@ protected:
         return window;
     }
 
-    void begin(const std::vector<int>& cells = {1, 7, 13}, int granted = 0) {
+    void begin(const std::vector<int>& cells = {1, 7, 13}, int granted = 0, int bonusId = CLICK_ME) {
         start(CONFIG);
-        scriptSpin({.cells = scatters(cells), .bonusId = CLICK_ME, .granted = granted});
+        scriptSpin({.cells = scatters(cells), .bonusId = bonusId, .granted = granted});
         enterBonus();
         runFor(0.5s);
     }
@@ -193,6 +195,25 @@ TEST_F(ClickMeTest, AFourthSymbolAsksAsTheThirdAndAnUnclickedOneShowsNoAmount) {
     runFor(REVEAL_TIME);
     EXPECT_EQ(symbol(3).currentFrameLabel(), "lose_coins_end");
     EXPECT_EQ(valueOf(3), "");
+}
+
+TEST_F(ClickMeTest, SymbolsWithoutTheirLoopOrRevealsWaitForTheResultAndEndOnce) {
+    begin({1, 7, 13}, 0, UNLOOPED);
+    runFor(2s);
+    const auto told = [&](const std::string& label) {
+        return std::ranges::count_if(logLines(), [&](const std::string& line) {
+            return line.find("missing") != std::string::npos && line.find(label) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(told("loop_start-loop_end"), 3) << "once for each symbol, not once a frame";
+    answer(replyOf(3, 40, 0), 40);
+    click(0);
+    runFor(REVEAL_TIME);
+    EXPECT_EQ(symbol(0).currentFrameLabel(), "win_coins_end");
+    EXPECT_EQ(told("lose_"), 2);
+    waitForExit(10s);
+    EXPECT_EQ(spy().count(SlotStatsMessages::SHOW_EXTRA_WININGS), 1);
+    expectSettled();
 }
 
 TEST_F(ClickMeTest, AWindowWithoutScattersAsksForTheFirstByItself) {
