@@ -12,6 +12,7 @@ using testing::ElementsAre;
 
 constexpr int KLENMAR = 81;
 constexpr int TUVESSLE = 82;
+constexpr int CAPTIONLESS = 83;
 
 class OnReelPickTest : public BonusTest {
 protected:
@@ -100,6 +101,22 @@ TEST_F(OnReelPickTest, KlenmarEndsWhenNothingIsLeftToReveal) {
     answer(answerOf({{1, {20, 1}}, {2, {5, 1}}, {3, {7, 1}}}, 1, 1, 32), 32);
     pick(1);
     waitForExit(5s);
+    expectSettled();
+}
+
+TEST_F(OnReelPickTest, KlenmarCellsWithoutTheirCaptionRunStillRevealAndEndOnce) {
+    begin(CAPTIONLESS);
+    answer(answerOf({{1, {20, 1}}, {2, {5, 0}}, {3, {7, 0}}}, 1, 1, 20), 20);
+    pick(1);
+    runFor(0.5s);
+    EXPECT_EQ(sceneText("mcReel2.mcCell0.mcText.txtValue"), "5.00");
+    waitForExit(5s);
+    EXPECT_EQ(std::ranges::count_if(logLines(),
+                                    [](const std::string& line) {
+                                        return line.starts_with("not waiting for the missing label \"text\"");
+                                    }),
+              3);
+    EXPECT_THAT(choicesSent(), ElementsAre("1@0"));
     expectSettled();
 }
 
