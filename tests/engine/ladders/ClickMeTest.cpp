@@ -36,9 +36,9 @@ protected:
         return window;
     }
 
-    void begin(const std::vector<int>& cells = {1, 7, 13}, int granted = 0, int bonusId = CLICK_ME) {
+    void begin(const std::vector<int>& cells = {1, 7, 13}, int bonusId = CLICK_ME) {
         start(CONFIG);
-        scriptSpin({.cells = scatters(cells), .bonusId = bonusId, .granted = granted});
+        scriptSpin({.cells = scatters(cells), .bonusId = bonusId});
         enterBonus();
         runFor(0.5s);
     }
@@ -113,7 +113,7 @@ TEST_F(ClickMeTest, AResumedChooserStartsAfreshAndSoDoesThePatchAfterIt) {
 }
 
 TEST_F(ClickMeTest, AClickedWheelTurnsAndItsFreeSpinsPayOnce) {
-    begin({1, 7, 13}, 3);
+    begin();
     answer(replyOf(1, 40, 0));
     click(2);
     runFor(REVEAL_TIME);
@@ -198,7 +198,7 @@ TEST_F(ClickMeTest, AFourthSymbolAsksAsTheThirdAndAnUnclickedOneShowsNoAmount) {
 }
 
 TEST_F(ClickMeTest, SymbolsWithoutTheirLoopOrRevealsWaitForTheResultAndEndOnce) {
-    begin({1, 7, 13}, 0, UNLOOPED);
+    begin({1, 7, 13}, UNLOOPED);
     runFor(2s);
     const auto told = [&](const std::string& label) {
         return std::ranges::count_if(logLines(), [&](const std::string& line) {
