@@ -666,7 +666,14 @@ TEST_F(FreespinWinsTest, ReopenedInItsFreeSpinsItKeepsTheStringTheyBeganWith) {
     tapReels();
     EXPECT_EQ(slotServer().GetBalance(), balance());
     EXPECT_EQ(stored(), "0;10;0");
-    unload();
+    // The collect gives the HUD back as it was before the run's start, which waits for a tap on the reels. With no
+    // spin left the same tap ends the run and pays its results.
+    waitFor(SlotHudMessages::RESTORE_STATE);
+    tapReels();
+    waitFor([] { return !shared().IsFreeRotating; }, "the end of the free spins");
+    expectSettled();
+    EXPECT_EQ(slotServer().GetBalance(), balance());
+    EXPECT_EQ(stored(), "0;10;0");
 }
 
 TEST_F(FreespinWinsTest, WithoutAStringAtTheStartItIsNeverFull) {

@@ -367,10 +367,27 @@ void CExtraFreeRotation::startFirstSpin() {
 }
 
 void CExtraFreeRotation::SentRequest() {
-    slotServer().sendBonusRequest(_bonusKey, state().RequestStep++, STEP_OPTIONS, this, [this](const Value& reply) {
-        slotServer().ResetBonus();
-        InitXML(reply);
-    });
+    const int step = state().RequestStep++;
+    slotServer().sendBonusRequest(
+        _bonusKey, step, STEP_OPTIONS, this,
+        [this](const Value& reply) {
+            slotServer().ResetBonus();
+            InitXML(reply);
+        },
+        [this, step] { onStepRefused(step); });
+}
+
+/// The server took nothing of a step that it refused for want of money: the spin ends on the board that it shows,
+/// having won nothing, and the same step is asked for again once the lobby's alert has gone.
+void CExtraFreeRotation::onStepRefused(int step) {
+    awaitsReply_ = false;
+    state().RequestStep = step;
+    --state().Count;
+    _isLock = true;
+    if (!state().showBackground)
+        table_->setFreeSpinCount(FreeSpinCounter);
+    slotServer().endRefusedSpin();
+    SendMessageExclude(MessagesVO::GOT_SPIN);
 }
 
 void CExtraFreeRotation::InitXML(const Value& received) {

@@ -49,6 +49,7 @@ private:
     void startFirstSpin();
     void sendSpin();
     void SentRequest();
+    void onStepRefused(int step);
     void InitXML(const Value& received);
     void applyRestoredCounters(const Value& restore);
     void applySpin();

@@ -183,22 +183,28 @@ bool CSlotGameServerInterface::sendSpinRequest(Owner owner, Callback onLoaded) {
     const UrlVariables params = sessionParams().set(BET, CurrentBet * HUNDREDTHS).set(LINE_BET, LinesCount);
     setCompletion(ownedBy(owner, std::move(onLoaded)));
     recordRequest(game().Params.SpinURL, params);
-    send(game().Params.SpinURL, params, [this](const Value& reply) { onSpinReply(reply); });
+    // All before the request goes, so that a reply that comes at once finds the spin under way.
     spinStake_ = GetFullBet();
     Balance -= spinStake_;
     Win = 0;
-    isSpinAwaited_ = true;
+    onRefused_ = [this] {
+        Balance += spinStake_;
+        endRefusedSpin();
+        ExecCompleteOnce();
+    };
+    send(game().Params.SpinURL, params, [this](const Value& reply) { onSpinReply(reply); });
     return true;
 }
 
 /// A spin that the server refused for want of money ends as one that showed the same reels and won nothing, with its
 /// stake given back, so that the reels stop and the player can spin again once the lobby's alert has gone.
 void CSlotGameServerInterface::onRefusedForMoney() {
-    if (!std::exchange(isSpinAwaited_, false))
-        return;
-    Balance += spinStake_;
+    if (const Callback refused = std::exchange(onRefused_, {}))
+        refused();
+}
+
+void CSlotGameServerInterface::endRefusedSpin() {
     ParseSpinNode(Value::object({{std::string(WIN), Value(0)}}));
-    ExecCompleteOnce();
 }
 
 /// Reels that stopped on the previous window, or on part of one, would show a result that the server never sent.
@@ -217,7 +223,7 @@ bool CSlotGameServerInterface::checkWindows(const Value& node) const {
 }
 
 void CSlotGameServerInterface::onSpinReply(const Value& reply) {
-    isSpinAwaited_ = false;
+    onRefused_ = {};
     if (!checkWindows(reply))
         return;
 
@@ -384,13 +390,15 @@ UrlVariables CSlotGameServerInterface::bonusParams(const std::string& bonusKey, 
 }
 
 void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner,
-                                                ReplyHandler onLoaded) {
+                                                ReplyHandler onLoaded, Callback onRefused) {
     // A step asked for by a part that has gone would still reach the server and use the step up.
     if (owner.scope().isClosed())
         return;
     const UrlVariables params = bonusParams(bonusKey, step, options);
     recordRequest(game().Params.BonusURL, params);
+    onRefused_ = onRefused ? ownedBy(owner, std::move(onRefused)) : Callback();
     send(game().Params.BonusURL, params, [this, deliver = ownedBy(owner, std::move(onLoaded))](const Value& reply) {
+        onRefused_ = {};
         if (!reply[DATA].has(WHEELS) || checkWindows(reply[DATA]))
             deliver(reply);
     });

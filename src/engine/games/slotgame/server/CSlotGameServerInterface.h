@@ -22,7 +22,11 @@ public:
     void sendClearFeatureRequest(Owner owner, Callback onEnd);
     /// Hands the reply to the caller unread, unless the spin in it does not fill the reels. Sends nothing for an owner
     /// that has closed.
-    void sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner, ReplyHandler onLoaded);
+    /// `onRefused` runs instead of `onLoaded` when the server refuses the step for want of money.
+    void sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner, ReplyHandler onLoaded,
+                          Callback onRefused = {});
+    /// A spin or step that the server refused: it won nothing, and brought no board of its own.
+    void endRefusedSpin();
     /// Goes over a connection of its own, so that it cannot displace a spin. The reply is only checked for errors.
     void selectRow(int row);
     void LoadLevelBets(Owner owner, Callback onEnd);
@@ -91,7 +95,8 @@ private:
     Ref<ICasinoConnection> selectConnection_;
     int windowSize_ = 0;
     double spinStake_ = 0;
-    bool isSpinAwaited_ = false;
+    /// What ends the spin or free-spin step of the moment should the server refuse it for want of money.
+    Callback onRefused_;
 };
 
 /// The running slot game's session. Throws before the login.

@@ -44,6 +44,7 @@ void CollectCouponFeature::setUp() {
         coupon.flash->gotoAndStop(1);
     }
     collectAnimation_ = optionalPart(ART, COLLECT_ANIMATION);
+    collectAnimation_->gotoAndStop(1);
     collectAnimation_->setFrameAction(1, this, [this] { collectAnimation_->stop(); });
     read();
     counter_->set(record_.collectedBalance);
