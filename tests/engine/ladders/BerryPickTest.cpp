@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int BERRIES = 71;
+constexpr int UNLABELLED = 72;
 
 class BerryPickTest : public CountedSoundsTest {
 protected:
@@ -18,9 +19,9 @@ protected:
 
     BerryPickTest() { addSounds({"ButtonClick", "bonusAmbient", "bonusIntro", "bonusOutro", "bonusLose"}); }
 
-    void begin() {
+    void begin(int bonusId = BERRIES) {
         start(CONFIG);
-        scriptSpin({.bonusId = BERRIES});
+        scriptSpin({.bonusId = bonusId});
         enterBonus();
         runFor(1s);
         press("butStart");
@@ -84,6 +85,25 @@ TEST_F(BerryPickTest, PicksUntilFinishThenRevealsTheRestAndPaysTheAnswersWin) {
     press("btnCollect");
     waitForExit();
     EXPECT_THAT(choicesSent(), ElementsAre("3@0", "7@1", "1@2"));
+    expectSettled();
+}
+
+TEST_F(BerryPickTest, BerriesWithoutTheirRunsStillEndEachPickOnce) {
+    begin(UNLABELLED);
+    pick(3, {{3, 4}}, 0);
+    runFor(2.7s);
+    EXPECT_FALSE(berry(3).visible());
+    EXPECT_EQ(amountOf(3), "4.00");
+    pick(2, {{3, 4}, {2, -1}}, 1, 4);
+    runFor(3.2s);
+    EXPECT_EQ(berry(2).currentFrameLabel(), "bad_end");
+    EXPECT_THAT(logLines(), Contains(HasSubstr("has no frame good")));
+    EXPECT_THAT(logLines(), Contains(HasSubstr("missing label \"good_end\"")));
+    runFor(8s);
+    press("btnCollect");
+    waitForExit();
+    EXPECT_THAT(choicesSent(), ElementsAre("3@0", "2@1"));
+    EXPECT_EQ(timesPlayed("bonusLose"), 1);
     expectSettled();
 }
 

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 
 constexpr int KLENMAR = 81;
 constexpr int TUVESSLE = 82;
+constexpr int CAPTIONLESS = 83;
 
 class OnReelPickTest : public BonusTest {
 protected:
@@ -103,9 +104,33 @@ TEST_F(OnReelPickTest, KlenmarEndsWhenNothingIsLeftToReveal) {
     expectSettled();
 }
 
+TEST_F(OnReelPickTest, KlenmarCellsWithoutTheirCaptionRunStillRevealAndEndOnce) {
+    begin(CAPTIONLESS);
+    answer(answerOf({{1, {20, 1}}, {2, {5, 0}}, {3, {7, 0}}}, 1, 1, 20), 20);
+    pick(1);
+    runFor(0.5s);
+    EXPECT_EQ(sceneText("mcReel2.mcCell0.mcText.txtValue"), "5.00");
+    waitForExit(5s);
+    EXPECT_EQ(std::ranges::count_if(logLines(),
+                                    [](const std::string& line) {
+                                        return line.starts_with("not waiting for the missing label \"text\"");
+                                    }),
+              3);
+    EXPECT_THAT(choicesSent(), ElementsAre("1@0"));
+    expectSettled();
+}
+
 class OnReelWithoutOutro : public OnReelPickTest {
 protected:
-    OnReelWithoutOutro() : OnReelPickTest(false) {}
+    /// The game's own list has an "outro" too, which would play in the place of the bonus's.
+    OnReelWithoutOutro() : OnReelPickTest(false) {
+        editGame([this](const Xml& game) {
+            const std::string listPath = game["game_params"].attribute("sounds").text() + "sounds.json";
+            Value list = Value::parse(fileContent(listPath).value_or("{}"));
+            list.remove("outro");
+            addFile(listPath, list.toJson());
+        });
+    }
 };
 
 TEST_F(OnReelWithoutOutro, KlenmarLeavesAtOnceWhenItsOutroCannotPlay) {
@@ -113,7 +138,7 @@ TEST_F(OnReelWithoutOutro, KlenmarLeavesAtOnceWhenItsOutroCannotPlay) {
     answer(answerOf({{1, {20, 1}}, {2, {5, 0}}, {3, {7, 0}}}, 1, 1, 20), 20);
     pick(1);
     waitForExit(5s);
-    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("outro")));
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("the sound \"outro\"")));
     expectSettled();
 }
 

@@ -142,6 +142,21 @@ TEST_P(WinLosePickTest, CanBeLeftAtAnyStep) {
     });
 }
 
+TEST_F(WinLosePickTest, ArtWithoutItsRunsAndButtonsStillEndsOnceAndPays) {
+    game_ = {"bare eggs", 63, "egg", "", EGGS.outroTime};
+    start(CONFIG);
+    scriptSpin({.bonusId = game_.bonusId});
+    enterBonus();
+    press("btnStart");
+    runFor(1.5s);
+    pick(2, levelOf({{2, 5}, {4, -1}}, 1, 1, 5), 5);
+    waitForExit(game_.outroTime + 5s);
+    EXPECT_THAT(logLines(), Contains(HasSubstr("button BtnCollect")));
+    EXPECT_THAT(logLines(), Contains(R"(not waiting for the missing label "good" in egg2)").Times(1));
+    EXPECT_THAT(choicesSent(), ElementsAre("2@0"));
+    expectSettled();
+}
+
 TEST_F(WinLosePickTest, EggsSoundAtTheAnswerAndLettersLater) {
     for (const WinLoseGame& game : {EGGS, LETTERS}) {
         game_ = game;

@@ -1,4 +1,5 @@
-// Ostrival with plain art for the two pick games played on the reels: "test/onreel/config".
+// Ostrival with plain art for the two pick games played on the reels: "test/onreel/config". Bonus 83's cells have no
+// caption run.
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
@@ -15,4 +16,5 @@ slot.variant(
   'onreel',
   slot.bonus.game(81, 'KlenmarBonus2', 'klenmar', reels(klenmarCell))
   + slot.bonus.game(82, 'TuvessleBonus2', 'tuvessle', reels([kit.named('mcAnimation', tuvessleItem)]))
+  + slot.bonus.game(83, 'KlenmarBonus2', 'captionless', reels(kit.timeline([['in', 3], ['loop_start', 3], ['loop_end', 1]], [kit.slab(100, 80, kit.blue), text])))
 )

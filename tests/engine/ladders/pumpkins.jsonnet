@@ -1,5 +1,6 @@
 // Ostrival with plain art for Dasterfolk's pumpkin patch and its click-me chooser: "test/pumpkins/config". Bonus 92 has
-// no flying icon, and the caption of its picks no value; the chooser, 93, leads into the patch as bonus 3.
+// no flying icon, and the caption of its picks no value; the chooser, 93, leads into the patch as bonus 3 and into the
+// double wheel as bonus 4; 94 is the chooser with symbols that have neither a loop nor most reveals.
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
@@ -46,11 +47,24 @@ local sceneOf(board) = { frames: 9, labels: { intro: 1, init: 4, stop: 8 }, chil
 local scene = sceneOf(boardOf());
 local flying = { frames: 8, children: [kit.named('mcVegetable', kinds)] };
 local reveals = std.flattenArrays([[[state + '_' + kind, 3], [state + '_' + kind + '_end', 1]] for state in ['win', 'lose'] for kind in ['3', '4', 'coins']]);
-local clickMe = kit.timeline([['intro', 3], ['loop_start', 4], ['loop_end', 1]] + reveals, [
+local clickMeOf(labels) = kit.timeline(labels, [
   kit.slab(100, 80, kit.purple),
   kit.named('mcWinValue', [field('txtWinValue')]),
   kit.hitArea(100, 80) { name: 'mcHitarea' },
 ]) { stop: true };
+local clickMe = clickMeOf([['intro', 3], ['loop_start', 4], ['loop_end', 1]] + reveals);
+local wheel(name, count, radius, tone) =
+  kit.named(name, [kit.disc(radius, tone)] + kit.ring(count, radius - 30, function(k) kit.named('mcSector' + k, [kit.star()])));
+local wheels = { stop: true, children: [
+  wheel('mcBigWheel', 8, 200, kit.blue),
+  wheel('mcSmallWheel', 5, 120, kit.red),
+  kit.named('mcWinAnimation', kit.ring(5, 90, function(k) kit.named('mcWinSector' + k, [kit.glow(40)]))) { during: 2 },
+] };
+local wheelScene = {
+  frames: 24,
+  labels: { intro: 3, init: 8, stop: 20 },
+  children: slot.bonus.centered([{ name: 'mcContainer', from: 'init', frames: 15, children: [kit.named('mcWheel', wheels)] }]),
+};
 
 slot.variant(
   import 'games/151/game.libsonnet',
@@ -58,5 +72,7 @@ slot.variant(
   slot.bonus.game(91, 'DasterfolkBonus3', 'pumpkins', scene, movie={ exports: { mcFlyingVegetable: flying } })
   + slot.bonus.game(92, 'DasterfolkBonus3', 'bare', sceneOf(boardOf(picksValue=false)))
   + slot.bonus.game(3, 'DasterfolkBonus3', 'patch', scene, movie={ exports: { mcFlyingVegetable: flying } })
+  + slot.bonus.game(4, 'DasterfolkBonus4', 'wheel', wheelScene)
   + slot.bonus.game(93, 'DasterfolkClickMeBonus', 'clickme', { frames: 1, children: [] }, movie={ exports: { ClickMeSymbol_mc: clickMe } })
+  + slot.bonus.game(94, 'DasterfolkClickMeBonus', 'unlooped', { frames: 1, children: [] }, movie={ exports: { ClickMeSymbol_mc: clickMeOf([['intro', 3], ['win_coins', 3], ['win_coins_end', 1]]) } })
 )

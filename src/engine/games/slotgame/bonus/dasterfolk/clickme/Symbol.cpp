@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/bonus/dasterfolk/clickme/Symbol.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/MoneyFormatter.h"
@@ -42,16 +43,29 @@ void Symbol::arm() {
 }
 
 void Symbol::loop() {
+    // Without its loop the symbol stands still until the result comes: the missing labels are told once, not at
+    // every frame.
+    if (!clip_->hasLabel(LOOP_START) || !clip_->hasLabel(LOOP_END)) {
+        logLine(concat("not waiting for the missing ", clip_->path(), " ", LOOP_START, "-", LOOP_END));
+        standing_ = true;
+        if (result_)
+            reveal();
+        return;
+    }
     clip_->playFromTo(LOOP_START, LOOP_END, this, [this] { result_ ? reveal() : loop(); });
 }
 
 void Symbol::setWin(bool isWin, double value, Callback callback) {
     result_ = CallbackObject{.isWin = isWin, .winValue = value, .callbackFunction = std::move(callback)};
+    if (standing_)
+        reveal();
 }
 
 void Symbol::setBonus(bool isWin, int bonusId, Callback callback) {
     result_ =
         CallbackObject{.isWin = isWin, .isBonus = true, .bonusId = bonusId, .callbackFunction = std::move(callback)};
+    if (standing_)
+        reveal();
 }
 
 void Symbol::reveal() {

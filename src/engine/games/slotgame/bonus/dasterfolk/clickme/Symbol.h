@@ -45,6 +45,8 @@ private:
     OwnedCallback<int> onClick_;
     SoundHook playSound_;
     std::optional<CallbackObject> result_;
+    /// The art has no loop: a result is revealed as soon as it comes.
+    bool standing_ = false;
     Ref<BitmapTextField> value_;
 };
 
