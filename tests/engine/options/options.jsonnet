@@ -89,6 +89,71 @@ local scatterGrid = std.flattenArrays([
   for reel in std.range(0, 4)
 ]);
 
+
+// Ulderby's mini slot: three looping strips of five symbols, a lever and a display that switches between its table
+// and a pull's win.
+local miniSymbols = ['🍒', '🍋', '🔔', '💎', '7️⃣'];
+local miniReel = kit.timeline([['symbol%d' % (i + 1), 4] for i in std.range(0, 4)], [
+  kit.slab(130, 150, kit.purple),
+] + [kit.emoji(miniSymbols[i], 90) { during: 'symbol%d' % (i + 1) } for i in std.range(0, 4)]);
+local miniDisplay = kit.timeline([['table', 1], ['win', 1]], [
+  kit.group([kit.slab(460, 90, kit.blue)]) { maskedBy: 'mcMask' },
+  kit.label('7️⃣ 7️⃣ 7️⃣  JACKPOT   💎 💎 💎  BIG WIN', 22, 440) { during: 'table' },
+  kit.named('txtWin', kit.title('', 40, 440)),
+  kit.named('mcMask', kit.slab(460, 90, kit.yellow)),
+]);
+local miniLever = kit.timeline([['rest', 1], ['pull', 8]], [
+  kit.emoji('🕹️', 110),
+  kit.named('mcLeverHit', kit.hitArea(120, 160)),
+]);
+local miniSlot = [slot.bonus.backdrop(kit.red)] + slot.bonus.centered([
+  kit.named('mcDisplay', miniDisplay, 0, -200),
+] + [kit.named('mcReel%d' % i, miniReel, (i - 1) * 150, 0) for i in std.range(0, 2)] + [
+  kit.named('mcLever', miniLever, 330, 0),
+  kit.at(kit.label('COINS', 20, 160), -250, 160),
+  kit.named('txtCoins', kit.number('', 32, 160), -250, 200),
+  kit.at(kit.label('TOTAL WIN', 20, 200), 150, 160),
+  kit.named('txtTotalWin', kit.number('', 32, 240), 150, 200),
+  kit.named('mcIntro', [kit.window(520, 260, 'MINI SLOT'), kit.named('btnStart', kit.button('START'), 0, 70)]),
+  kit.named('mcOutro', [
+    kit.window(520, 260, 'YOU WON'),
+    kit.named('txtWinBonusGame', kit.title('', 40, 440), 0, 0),
+    kit.named('btnCollect', kit.button('COLLECT'), 0, 80),
+  ]),
+]);
+
+// Ulderby's shooting gallery: seven spots for bears and five targets that travel along their paths.
+local hitAnimation = kit.timeline([['idle', 1], ['hit', 12]], [
+  kit.named('mcTxt', [kit.named('txtValue', kit.caption('', 24, 180))], 0, -70) { from: 'hit' },
+]);
+local galleryTarget(emoji, from, to) = {
+  frames: 100,
+  local path = { x: from[0], y: from[1], keys: [{ frame: 100, x: to[0], y: to[1] }] },
+  children: [
+    kit.group([kit.emoji(emoji, 90), kit.hitArea(110, 110)]) + path,
+    kit.named('mcAnimation', hitAnimation) + path,
+  ],
+};
+local gallery = [slot.bonus.backdrop(kit.green)] + slot.bonus.centered(
+  [kit.named('targetBear%d' % i, galleryTarget('🐻', [0, 40], [0, -40]), (i - 3) * 170, 180) for i in std.range(0, 6)]
+  + [kit.named('targetMoving%d' % i, galleryTarget('🦆', [-500, 0], [500, 0]), 0, -200 + i * 70) for i in std.range(0, 4)]
+  + [
+    kit.named('mcAim', [kit.at(kit.emoji('🎯', 28), 16, 16)]),
+    kit.named('mcHole', { frames: 3, children: [kit.emoji('🕳️', 30)] }),
+    kit.named('mcExplosion', { frames: 8, children: [kit.emoji('💥', 60)] }),
+    kit.at(kit.label('BULLETS', 20, 160), -450, -300),
+    kit.named('txtBullets', kit.number('', 32, 160), -450, -260),
+    kit.at(kit.label('TOTAL WIN', 20, 200), 450, -300),
+    kit.named('txtWin', kit.number('', 32, 240), 450, -260),
+    kit.named('mcIntro', [kit.window(520, 260, 'SHOOTING GALLERY'), kit.named('btnStart', kit.button('START'), 0, 70)]),
+    kit.named('mcOutro', [
+      kit.window(520, 260, 'YOU WON'),
+      kit.named('txtWinBonusGame', kit.title('', 40, 440), 0, 0),
+      kit.named('btnCollect', kit.button('COLLECT'), 0, 80),
+    ]),
+  ]
+);
+
 local optionStrip = import 'strip.libsonnet';
 
 slot.variant(
@@ -104,6 +169,8 @@ slot.variant(
   + slot.bonus.game(69, 'DovrinthBonus2', 'choices', choices)
   + slot.bonus.game(70, 'FraskoltBonus3', 'scatters', scatterGrid)
   + slot.bonus.game(71, 'TrevaldeBonus2', 'strip', optionStrip)
+  + slot.bonus.game(72, 'UlderbyBonus5', 'minislot', miniSlot)
+  + slot.bonus.game(73, 'UlderbyBonus2', 'gallery', gallery)
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],
