@@ -154,6 +154,44 @@ local gallery = [slot.bonus.backdrop(kit.green)] + slot.bonus.centered(
   ]
 );
 
+// Fraskolt's twelve mushrooms, three picks a round, with the table that offers to collect or play on.
+local mushroomAt(n) = { x: ((n - 1) % 6 - 2.5) * 150, y: (std.floor((n - 1) / 6) - 0.5) * 170 };
+local mushroom = kit.timeline([['closed', 1], ['open', 11, 'stop']], [
+  kit.emoji('🍄', 100),
+  kit.named('r_con', [kit.named('tf_txt', kit.caption('', 24, 140))], 0, 60) { from: 'open' },
+]);
+local messageTable = kit.timeline([['idle', 1], ['pick3', 8], ['stop', 11], ['decide_stop', 1], ['finish', 8, 'stop']], [
+  kit.label('PICK 3 MUSHROOMS', 26, 400) { during: ['pick3', 'stop'] },
+  kit.named('winText', [kit.named('cur_win', kit.title('', 40, 400))], 0, 0),
+  kit.named('Btn_next', kit.button('COLLECT'), 0, 80) { during: 'finish' },
+]);
+local mushrooms = [slot.bonus.backdrop(kit.purple)] + slot.bonus.centered([
+  kit.named('contain', [
+    kit.at(mushroom, 0, 0) { name: 'item1_%d_mc' % n } + mushroomAt(n)
+    for n in std.range(1, 12)
+  ] + [
+    kit.named('item1_%d_btn' % n, kit.hitArea(130, 130)) + mushroomAt(n)
+    for n in std.range(1, 12)
+  ] + [
+    kit.named('r_over_%d' % n, { frames: 1, children: [kit.glow(70)] }) + mushroomAt(n)
+    for n in std.range(1, 12)
+  ] + [
+    kit.named('Btn_block', kit.hitArea(1000, 400)),
+    kit.named('animMashrooms', kit.timeline([['rest', 1], ['addMushroom1', 3], ['addMushroom2', 3]], [kit.emoji('✨', 120)])),
+    kit.named('metka1', kit.emoji('⭐', 40), -120, -300),
+    kit.named('metka2', kit.emoji('⭐', 40), 0, -300),
+    kit.named('metka3', kit.emoji('⭐', 40), 120, -300),
+    kit.named('win_txt', kit.number('', 32, 240), 400, -300),
+    kit.named('Btn_get', kit.button('COLLECT'), -130, 300),
+    kit.named('Btn_set', kit.button('PLAY ON'), 130, 300),
+    kit.named('table', messageTable, 0, -230),
+  ]),
+  kit.named('shirm', kit.timeline([['in', 3], ['state1', 1], ['out', 3], ['state2', 1]], [
+    kit.window(560, 280, 'MUSHROOM HUNT'),
+    kit.named('ButtonStart', kit.button('START'), 0, 80) { during: 'state1' },
+  ])),
+]);
+
 local optionStrip = import 'strip.libsonnet';
 
 slot.variant(
@@ -171,6 +209,7 @@ slot.variant(
   + slot.bonus.game(71, 'TrevaldeBonus2', 'strip', optionStrip)
   + slot.bonus.game(72, 'UlderbyBonus5', 'minislot', miniSlot)
   + slot.bonus.game(73, 'UlderbyBonus2', 'gallery', gallery)
+  + slot.bonus.game(74, 'FraskoltBonus2', 'mushrooms', mushrooms)
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],
