@@ -192,6 +192,30 @@ local mushrooms = [slot.bonus.backdrop(kit.purple)] + slot.bonus.centered([
   ])),
 ]);
 
+// Querulo's banks: one pick, then every bank's amount on the outro.
+local bankAt(n) = (n - 3) * 200;
+local banks = [slot.bonus.backdrop(kit.blue)] + slot.bonus.centered([
+  kit.named('background', { frames: 1, children: [kit.backdrop(kit.teal, 1800, 1000)] }),
+  kit.named('introContainer', { frames: 15, children: [kit.title('THE BANKS OPEN', 56, 800)] }),
+  kit.named('activeElementsContainer', { frames: 1, children: [
+    kit.at(kit.title('PICK A BANK', 48, 600), 0, -200),
+    kit.named('buttons', [kit.named('btn%d' % n, [kit.slab(170, 200, kit.orange), kit.emoji('🏦', 110)], bankAt(n), 0) for n in std.range(1, 5)]),
+  ] }),
+  kit.named('outroContainer', { frames: 20, children: [
+    kit.at(kit.emoji('🏦', 110), 0, -150),
+    kit.named('tfResults', [kit.named('TxtBank%d' % n, kit.caption('', 26, 180), bankAt(n), 60) for n in std.range(1, 5)]),
+  ] }),
+  kit.named('popupBonusStart', { frames: 1, children: [
+    kit.window(560, 280, 'BANK HEIST'),
+    kit.named('btnBonusGameStart', kit.button('START'), 0, 80),
+  ] }),
+  kit.named('popupBonusFinish', { frames: 1, children: [
+    kit.window(560, 280, 'YOU WON'),
+    kit.named('tfWin', kit.title('', 44, 480)),
+    kit.named('btnBonusGameFinish', kit.button('COLLECT'), 0, 90),
+  ] }),
+]);
+
 local optionStrip = import 'strip.libsonnet';
 
 slot.variant(
@@ -210,6 +234,7 @@ slot.variant(
   + slot.bonus.game(72, 'UlderbyBonus5', 'minislot', miniSlot)
   + slot.bonus.game(73, 'UlderbyBonus2', 'gallery', gallery)
   + slot.bonus.game(74, 'FraskoltBonus2', 'mushrooms', mushrooms)
+  + slot.bonus.game(75, 'QueruloBonus2', 'banks', banks)
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],
