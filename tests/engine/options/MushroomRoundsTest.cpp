@@ -123,6 +123,7 @@ TEST_F(MushroomRoundsTest, FourRoundsAndTheLastCollectsByItself) {
         SCOPED_TRACE(round);
         pickRound({3 * round + 1, 3 * round + 2, 3 * round + 3});
         playOn();
+        EXPECT_FALSE(canTap("Btn_get")) << "a faded-out button takes no press";
         EXPECT_EQ(sceneText("contain.win_txt"), "0");
         EXPECT_TRUE(grey(3 * round + 1));
         EXPECT_EQ((std::array{marker(1), marker(2), marker(3)}), markers[round]);

@@ -250,12 +250,19 @@ void FraskoltBonus2::fadeButtons(bool in) {
     });
 }
 
+/// Faded out, the buttons would still take a press.
+void FraskoltBonus2::hideDecision() {
+    host().ResetUpdateFunc(BUTTON_FADE);
+    for (const char* name : {"Btn_get", "Btn_set"}) {
+        board().child(name).setAlpha(0);
+        board().child(name).setVisible(false);
+    }
+}
+
 void FraskoltBonus2::collect() {
     setBlocked(true);
     host().ResetOnPressFunc(BTN_GET);
-    host().ResetUpdateFunc(BUTTON_FADE);
-    for (const char* name : {"Btn_get", "Btn_set"})
-        board().child(name).setAlpha(0);
+    hideDecision();
     step = 1;
     sendCollect();
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "ButtonClick");
@@ -271,9 +278,7 @@ void FraskoltBonus2::pickAnother() {
     setBlocked(true);
     for (const auto& [number, text] : valueTexts_)
         greyValue(number);
-    host().ResetUpdateFunc(BUTTON_FADE);
-    for (const char* name : {"Btn_get", "Btn_set"})
-        board().child(name).setAlpha(0);
+    hideDecision();
     picksInRound_ = 0;
     step = 1;
     lastPicked_ = PARAM_PICK_ANOTHER;

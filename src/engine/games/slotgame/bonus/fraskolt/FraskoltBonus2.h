@@ -51,6 +51,7 @@ private:
     void exit();
 
     void fadeButtons(bool in);
+    void hideDecision();
     void setBlocked(bool blocked);
     void showValue(int number, const std::string& text);
     void greyValue(int number);

@@ -202,7 +202,6 @@ void GraumondBonus2::place(int number, int hero) {
     placements_.emplace_back(hero, number);
     const double coef = std::exchange(weaponValue_[number], -1);
     art(concat("icoef", number)).setVisible(false);
-    labelOffset_.erase(number);
 
     Clip& shield = art(concat("shield", hero));
     scene().setChildIndex(item, std::min(scene().indexOf(shield) + 1, scene().numChildren() - 1));
