@@ -10,6 +10,8 @@ using namespace engine;
 using testing::ElementsAre;
 
 constexpr int MUSHROOMS = 74;
+/// Its intro lacks the labels "state1" and "state2".
+constexpr int BARE_MUSHROOMS = 77;
 
 class MushroomRoundsTest : public OptionsTest {
 protected:
@@ -190,6 +192,18 @@ TEST_F(MushroomRoundsTest, AResumedFourthRoundThatIsOverCollects) {
     EXPECT_THAT(choicesSent(), ElementsAre("1@4"));
     EXPECT_FALSE(board().child("Btn_set").visible());
     collectAndLeave("$30"); // without a count-up the decision's text stands
+}
+
+TEST_F(MushroomRoundsTest, AnIntroWithoutItsLabelsStillOpensTheBoard) {
+    start(CONFIG);
+    scriptSpin({.bonusId = BARE_MUSHROOMS});
+    enterBonus();
+    runFor(0.2s); // the wait for "state1" ends a frame later
+    press("shirm.ButtonStart");
+    waitFor([this] { return !blocked(); }, "the board", 10s);
+    EXPECT_EQ(scene().find("shirm"), nullptr);
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("state1")));
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("state2")));
 }
 
 TEST_F(MushroomRoundsTest, CanBeLeftAtAnyStep) {

@@ -266,6 +266,12 @@ slot.variant(
   + slot.bonus.game(74, 'FraskoltBonus2', 'mushrooms', mushrooms)
   + slot.bonus.game(75, 'QueruloBonus2', 'banks', banks)
   + slot.bonus.game(76, 'GraumondBonus2', 'heroes', graumond)
+  + slot.bonus.game(77, 'FraskoltBonus2', 'bare-mushrooms', [
+    if std.objectHas(child, 'name') && child.name == 'shirm'
+    then child { labels: [], children: [std.mergePatch(each, { during: null }) for each in super.children] }
+    else child
+    for child in mushrooms
+  ])
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],
