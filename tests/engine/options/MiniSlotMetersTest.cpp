@@ -150,6 +150,19 @@ TEST_F(MiniSlotMetersTest, AFullChargeGivesFiveFreeSpinsThatDrainIt) {
     EXPECT_EQ(gaugeArt().currentFrame(), 41);
 }
 
+TEST_F(MiniSlotMetersTest, TheOtherFreeSpinsAreAnnouncedWithTheirNumber) {
+    open(false, feature("0;50;10;50"));
+    spinTo("0;50;10;50", {.bonusId = 3, .granted = 8});
+    waitFor([] { return shared().IsFreeRotating; }, "the free spins");
+    EXPECT_TRUE(isVisible("popupCollect"));
+    EXPECT_FALSE(isVisible("popupCollectAlt"));
+    EXPECT_FALSE(gaugeArt().child("mcHeader").visible());
+    EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), concat(CExtraFreeRotationMessages::state().FreeSpinNumber));
+    send(MessagesVO::START_SLOTS);
+    EXPECT_FALSE(isVisible("popupCollect"));
+    EXPECT_EQ(gaugeArt().currentFrame(), 10) << "the charge is not being spent";
+}
+
 TEST_F(MiniSlotMetersTest, ResumedChargeSpinsShowWhatIsLeft) {
     open(true, resumed(4, 3, "0;50;0;50"));
     EXPECT_EQ(gaugeArt().currentFrame(), 30);
