@@ -144,10 +144,19 @@ TEST_F(MiniSlotMetersTest, AFullChargeGivesFiveFreeSpinsThatDrainIt) {
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 5);
     EXPECT_TRUE(isVisible("popupCollectAlt"));
     EXPECT_TRUE(gaugeArt().child("mcHeader").visible());
-    send(MessagesVO::START_SLOTS);
+    scriptStep();
+    press("btnStart");
+    waitFor([] { return shared().IsRotating; }, "the first free spin", 5s);
     EXPECT_FALSE(isVisible("popupCollectAlt"));
     runFor(1.1s);
     EXPECT_EQ(gaugeArt().currentFrame(), 41);
+    for (int spin = 1; spin < CollectEmptySpinsFeature::FREE_SPINS; ++spin)
+        scriptStep();
+    finishFreeSpins();
+    runUntilIdle();
+    EXPECT_EQ(gaugeArt().currentFrame(), 1) << "emptied when its free spins end";
+    EXPECT_FALSE(gaugeArt().child("mcHeader").visible());
+    expectSettled();
 }
 
 TEST_F(MiniSlotMetersTest, TheOtherFreeSpinsAreAnnouncedWithTheirNumber) {
