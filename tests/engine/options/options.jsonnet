@@ -89,6 +89,163 @@ local scatterGrid = std.flattenArrays([
   for reel in std.range(0, 4)
 ]);
 
+
+// Ulderby's mini slot: three looping strips of five symbols, a lever and a display that switches between its table
+// and a pull's win.
+local miniSymbols = ['🍒', '🍋', '🔔', '💎', '7️⃣'];
+local miniReel = kit.timeline([['symbol%d' % (i + 1), 4] for i in std.range(0, 4)], [
+  kit.slab(130, 150, kit.purple),
+] + [kit.emoji(miniSymbols[i], 90) { during: 'symbol%d' % (i + 1) } for i in std.range(0, 4)]);
+local miniDisplay = kit.timeline([['table', 1], ['win', 1]], [
+  kit.group([kit.slab(460, 90, kit.blue)]) { maskedBy: 'mcMask' },
+  kit.label('7️⃣ 7️⃣ 7️⃣  JACKPOT   💎 💎 💎  BIG WIN', 22, 440) { during: 'table' },
+  kit.named('txtWin', kit.title('', 40, 440)),
+  kit.named('mcMask', kit.slab(460, 90, kit.yellow)),
+]);
+local miniLever = kit.timeline([['rest', 1], ['pull', 8]], [
+  kit.emoji('🕹️', 110),
+  kit.named('mcLeverHit', kit.hitArea(120, 160)),
+]);
+local miniSlot = [slot.bonus.backdrop(kit.red)] + slot.bonus.centered([
+  kit.named('mcDisplay', miniDisplay, 0, -200),
+] + [kit.named('mcReel%d' % i, miniReel, (i - 1) * 150, 0) for i in std.range(0, 2)] + [
+  kit.named('mcLever', miniLever, 330, 0),
+  kit.at(kit.label('COINS', 20, 160), -250, 160),
+  kit.named('txtCoins', kit.number('', 32, 160), -250, 200),
+  kit.at(kit.label('TOTAL WIN', 20, 200), 150, 160),
+  kit.named('txtTotalWin', kit.number('', 32, 240), 150, 200),
+  kit.named('mcIntro', [kit.window(520, 260, 'MINI SLOT'), kit.named('btnStart', kit.button('START'), 0, 70)]),
+  kit.named('mcOutro', [
+    kit.window(520, 260, 'YOU WON'),
+    kit.named('txtWinBonusGame', kit.title('', 40, 440), 0, 0),
+    kit.named('btnCollect', kit.button('COLLECT'), 0, 80),
+  ]),
+]);
+
+// Ulderby's shooting gallery: seven spots for bears and five targets that travel along their paths.
+local hitAnimation = kit.timeline([['idle', 1], ['hit', 12]], [
+  kit.named('mcTxt', [kit.named('txtValue', kit.caption('', 24, 180))], 0, -70) { from: 'hit' },
+]);
+local galleryTarget(emoji, from, to) = {
+  frames: 100,
+  local path = { x: from[0], y: from[1], keys: [{ frame: 100, x: to[0], y: to[1] }] },
+  children: [
+    kit.group([kit.emoji(emoji, 90), kit.hitArea(110, 110)]) + path,
+    kit.named('mcAnimation', hitAnimation) + path,
+  ],
+};
+local gallery = [slot.bonus.backdrop(kit.green)] + slot.bonus.centered(
+  [kit.named('targetBear%d' % i, galleryTarget('🐻', [0, 40], [0, -40]), (i - 3) * 170, 180) for i in std.range(0, 6)]
+  + [kit.named('targetMoving%d' % i, galleryTarget('🦆', [-500, 0], [500, 0]), 0, -200 + i * 70) for i in std.range(0, 4)]
+  + [
+    kit.named('mcAim', [kit.at(kit.emoji('🎯', 28), 16, 16)]),
+    kit.named('mcHole', { frames: 3, children: [kit.emoji('🕳️', 30)] }),
+    kit.named('mcExplosion', { frames: 8, children: [kit.emoji('💥', 60)] }),
+    kit.at(kit.label('BULLETS', 20, 160), -450, -300),
+    kit.named('txtBullets', kit.number('', 32, 160), -450, -260),
+    kit.at(kit.label('TOTAL WIN', 20, 200), 450, -300),
+    kit.named('txtWin', kit.number('', 32, 240), 450, -260),
+    kit.named('mcIntro', [kit.window(520, 260, 'SHOOTING GALLERY'), kit.named('btnStart', kit.button('START'), 0, 70)]),
+    kit.named('mcOutro', [
+      kit.window(520, 260, 'YOU WON'),
+      kit.named('txtWinBonusGame', kit.title('', 40, 440), 0, 0),
+      kit.named('btnCollect', kit.button('COLLECT'), 0, 80),
+    ]),
+  ]
+);
+
+// Fraskolt's twelve mushrooms, three picks a round, with the table that offers to collect or play on.
+local mushroomAt(n) = { x: ((n - 1) % 6 - 2.5) * 150, y: (std.floor((n - 1) / 6) - 0.5) * 170 };
+local mushroom = kit.timeline([['closed', 1], ['open', 11, 'stop']], [
+  kit.emoji('🍄', 100),
+  kit.named('r_con', [kit.named('tf_txt', kit.caption('', 24, 140))], 0, 60) { from: 'open' },
+]);
+local messageTable = kit.timeline([['idle', 1], ['pick3', 8], ['stop', 11], ['decide_stop', 1], ['finish', 8, 'stop']], [
+  kit.label('PICK 3 MUSHROOMS', 26, 400) { during: ['pick3', 'stop'] },
+  kit.named('winText', [kit.named('cur_win', kit.title('', 40, 400))], 0, 0),
+  kit.named('Btn_next', kit.button('COLLECT'), 0, 80) { during: 'finish' },
+]);
+local mushrooms = [slot.bonus.backdrop(kit.purple)] + slot.bonus.centered([
+  kit.named('contain', [
+    kit.at(mushroom, 0, 0) { name: 'item1_%d_mc' % n } + mushroomAt(n)
+    for n in std.range(1, 12)
+  ] + [
+    kit.named('item1_%d_btn' % n, kit.hitArea(130, 130)) + mushroomAt(n)
+    for n in std.range(1, 12)
+  ] + [
+    kit.named('r_over_%d' % n, { frames: 1, children: [kit.glow(70)] }) + mushroomAt(n)
+    for n in std.range(1, 12)
+  ] + [
+    kit.named('Btn_block', kit.hitArea(1000, 400)),
+    kit.named('animMashrooms', kit.timeline([['rest', 1], ['addMushroom1', 3], ['addMushroom2', 3]], [kit.emoji('✨', 120)])),
+    kit.named('metka1', kit.emoji('⭐', 40), -120, -300),
+    kit.named('metka2', kit.emoji('⭐', 40), 0, -300),
+    kit.named('metka3', kit.emoji('⭐', 40), 120, -300),
+    kit.named('win_txt', kit.number('', 32, 240), 400, -300),
+    kit.named('Btn_get', kit.button('COLLECT'), -130, 300),
+    kit.named('Btn_set', kit.button('PLAY ON'), 130, 300),
+    kit.named('table', messageTable, 0, -230),
+  ]),
+  kit.named('shirm', kit.timeline([['in', 3], ['state1', 1], ['out', 3], ['state2', 1]], [
+    kit.window(560, 280, 'MUSHROOM HUNT'),
+    kit.named('ButtonStart', kit.button('START'), 0, 80) { during: 'state1' },
+  ])),
+]);
+
+// Querulo's banks: one pick, then every bank's amount on the outro.
+local bankAt(n) = (n - 3) * 200;
+local banks = [slot.bonus.backdrop(kit.blue)] + slot.bonus.centered([
+  kit.named('background', { frames: 1, children: [kit.backdrop(kit.teal, 1800, 1000)] }),
+  kit.named('introContainer', { frames: 15, children: [kit.title('THE BANKS OPEN', 56, 800)] }),
+  kit.named('activeElementsContainer', { frames: 1, children: [
+    kit.at(kit.title('PICK A BANK', 48, 600), 0, -200),
+    kit.named('buttons', [kit.named('btn%d' % n, [kit.slab(170, 200, kit.orange), kit.emoji('🏦', 110)], bankAt(n), 0) for n in std.range(1, 5)]),
+  ] }),
+  kit.named('outroContainer', { frames: 20, children: [
+    kit.at(kit.emoji('🏦', 110), 0, -150),
+    kit.named('tfResults', [kit.named('TxtBank%d' % n, kit.caption('', 26, 180), bankAt(n), 60) for n in std.range(1, 5)]),
+  ] }),
+  kit.named('popupBonusStart', { frames: 1, children: [
+    kit.window(560, 280, 'BANK HEIST'),
+    kit.named('btnBonusGameStart', kit.button('START'), 0, 80),
+  ] }),
+  kit.named('popupBonusFinish', { frames: 1, children: [
+    kit.window(560, 280, 'YOU WON'),
+    kit.named('tfWin', kit.title('', 44, 480)),
+    kit.named('btnBonusGameFinish', kit.button('COLLECT'), 0, 90),
+  ] }),
+]);
+
+// Graumond's five heroes and the five weapons that the player drags onto them, in the machine's own coordinates.
+local heroX(n) = 75 + (n - 1) * 150;
+local graumond = [slot.bonus.backdrop(kit.orange)] + [
+  kit.named('hover%d' % n, kit.hitArea(130, 170), heroX(n), 200)
+  for n in std.range(1, 5)
+] + [
+  kit.named('hero%d' % n, { frames: 1, children: [kit.emoji(['🧙', '🧝', '🧛', '🧜', '🧚'][n - 1], 110)] }, heroX(n), 200)
+  for n in std.range(1, 5)
+] + [
+  kit.named('shield%d' % n, { frames: 1, children: [kit.emoji('🛡️', 50)] }, heroX(n), 300)
+  for n in std.range(1, 5)
+] + [
+  kit.named('coef%d' % n, { frames: 1, children: [kit.named('caption', kit.caption('', 24, 120))] }, heroX(n), 90)
+  for n in std.range(1, 5)
+] + [
+  kit.named('item%d' % n, { frames: 1, children: [kit.emoji(['🗡️', '🏹', '🪓', '🔱', '🔨'][n - 1], 80)] }, heroX(n), 480)
+  for n in std.range(1, 5)
+] + [
+  kit.named('icoef%d' % n, { frames: 1, children: [kit.named('caption', kit.caption('', 22, 100))] }, heroX(n), 540)
+  for n in std.range(1, 5)
+] + [
+  kit.named('caption', { frames: 1, children: [kit.label('DRAG A WEAPON TO EACH HERO', 24, 600)] }, 375, 400),
+  kit.named('popupstart', [kit.window(520, 260, 'ARM THE HEROES'), kit.named('btnStart', kit.button('START'), 0, 70)], 640, 360),
+  kit.named('popupend', [
+    kit.window(520, 260, 'YOU WON'),
+    kit.named('TxtWinBonusGame', kit.title('', 40, 440)),
+    kit.named('BtnNext', kit.button('COLLECT'), 0, 80),
+  ], 640, 360),
+];
+
 local optionStrip = import 'strip.libsonnet';
 
 slot.variant(
@@ -104,6 +261,17 @@ slot.variant(
   + slot.bonus.game(69, 'DovrinthBonus2', 'choices', choices)
   + slot.bonus.game(70, 'FraskoltBonus3', 'scatters', scatterGrid)
   + slot.bonus.game(71, 'TrevaldeBonus2', 'strip', optionStrip)
+  + slot.bonus.game(72, 'UlderbyBonus5', 'minislot', miniSlot)
+  + slot.bonus.game(73, 'UlderbyBonus2', 'gallery', gallery)
+  + slot.bonus.game(74, 'FraskoltBonus2', 'mushrooms', mushrooms)
+  + slot.bonus.game(75, 'QueruloBonus2', 'banks', banks)
+  + slot.bonus.game(76, 'GraumondBonus2', 'heroes', graumond)
+  + slot.bonus.game(77, 'FraskoltBonus2', 'bare-mushrooms', [
+    if std.objectHas(child, 'name') && child.name == 'shirm'
+    then child { labels: [], children: [std.mergePatch(each, { during: null }) for each in super.children] }
+    else child
+    for child in mushrooms
+  ])
   + slot.bonus.game(62, 'PudrickBonus3', 'bare', curtainWheel {
     labels: [],
     children: [if std.objectHas(child, 'name') && child.name == 'mcCurtain' then child { labels: [] } else child for child in super.children],

@@ -54,7 +54,7 @@ void KlenmarBonus3::setUp() {
 void KlenmarBonus3::enableDogs() {
     Clip& holder = container();
     for (const Ref<DisplayObject>& child : holder.children()) {
-        auto* dog = dynamic_cast<Clip*>(child.get());
+        auto* dog = child.as<Clip>();
         if (dog == nullptr || !dog->name().starts_with(DOG_PREFIX))
             continue;
         dog->setHandCursor(true);
