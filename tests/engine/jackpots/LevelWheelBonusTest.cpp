@@ -170,6 +170,17 @@ TEST_F(LevelWheelBonusTest, TheCoinsPickShowsItsWholeCoinsAndPaysTheTotalOnce) {
     expectSettled();
 }
 
+TEST_F(LevelWheelBonusTest, AWheelWithoutTheSectorOfItsPositionGoesOnAtOnce) {
+    enter(THORNQUAY, 5, R"({"data": {"position": 0}})"_value);
+    waitForLabel("wheel_stop");
+    Clip& wheel = scene().child<Clip>("mcWheel");
+    wheel.removeChild(wheel.child("mcSector0"));
+    press("mcWheel");
+    waitForLabel("coins_stop");
+    EXPECT_THAT(playedSounds, Not(Contains("bonus_win")));
+    EXPECT_THAT(logLines(), Contains(testing::HasSubstr("mcSector0")));
+}
+
 TEST_F(LevelWheelBonusTest, TheJackpotNeedsABetPerLineOfTenAndWritesItsWinner) {
     patchReply("bets", R"({"jvalue": [800, 5000], "feature": {}})"_value);
     enter(THORNQUAY, 10, R"({"win": 800, "data": {"position": 4, "name": "me", "pic": "http://host/me.png"}})"_value,

@@ -174,8 +174,10 @@ void WheelContainer::onTurnEnd() {
 void WheelContainer::showSector() {
     const int level = getNextLevelId(stopPosition_);
     Clip* sector = wheel_ != nullptr ? wheel_->find<Clip>(concat("mcSector", stopPosition_)) : nullptr;
-    if (sector == nullptr)
+    if (sector == nullptr) {
+        logLine(concat("WheelContainer: the wheel has no \"mcSector", stopPosition_, "\"; it goes on at once"));
         return proceedTo(level);
+    }
     playSound(at(rules().bigWinSound, stopPosition_, "the wheel's positions") ? "bonus_win" : "bonus_win_freespins",
               false);
     sector->playOnce(this, [this, level] { proceedTo(level); });
@@ -261,19 +263,18 @@ void FreespinsContainer::updateStatusBar() {
 }
 
 void FreespinsContainer::showOther() {
-    // Every revealed target carries the continuation, and the first to end its run takes it.
     const Callback continuation = [this] {
         if (!std::exchange(continued_, true))
             proceedTo(rules().afterFreeSpinPick);
     };
     bool carried = false;
-    const Value items = lastReply()["data"]["items"];
-    for (const auto& [key, item] : items.members()) {
+    for (const auto& [key, item] : lastReply()["data"]["items"].members()) {
         if (!key.starts_with("id") || item["selected"].integer() != 0)
             continue;
         const int index = toInt(toNumber(key.substr(2))) - 1;
         const auto value = static_cast<double>(static_cast<unsigned>(item["value"].integer()));
-        carried |= show(index, value, item["type"].integer(), continuation, true);
+        const bool carries = !carried || rules().everyRevealContinues;
+        carried |= show(index, value, item["type"].integer(), carries ? continuation : Callback(), true) && carries;
     }
     // With nothing left to turn over, nothing would carry the continuation: the pop-up follows at once.
     if (!carried)

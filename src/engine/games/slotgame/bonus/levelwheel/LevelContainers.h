@@ -36,6 +36,9 @@ struct LevelContainerRules {
     /// The level after the free-spin pick, and after the coins pick; none leaves it to the game.
     std::optional<int> afterFreeSpinPick;
     std::optional<int> afterCoinsPick;
+    /// At the end of the free-spin pick every target turned over carries the continuation, and the first whose run
+    /// ends takes it; or else only the first one turned over carries it.
+    bool everyRevealContinues;
 };
 
 /// What every level has: a continuation that says which level follows, and the game's pop-up over it.
