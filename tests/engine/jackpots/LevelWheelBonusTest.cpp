@@ -1,6 +1,7 @@
 // The level wheels, played from the spin that starts them through their levels to the coins or the free spins.
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/levelwheel/LevelWheelGame.h"
+#include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/variants/SpecialBonusMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
@@ -41,6 +42,8 @@ protected:
                 specialIds.push_back(*id);
             if (const bool* visible = msg.as(SlotHudMessages::VISIBLE))
                 hudShown.push_back(*visible);
+            if (msg.isAnyOf(HideHudElementsInPaytable::BONUS_HIDE, HideHudElementsInPaytable::BONUS_SHOW))
+                hudParts.emplace_back(msg.name());
             return 0;
         };
         scriptSpin({.bonusId = bonusId, .granted = 2});
@@ -88,6 +91,7 @@ protected:
 
     std::vector<int> specialIds;
     std::vector<bool> hudShown;
+    std::vector<std::string> hudParts;
 };
 
 TEST_F(LevelWheelBonusTest, AFreeSpinPickAddsUpUntilTheServerFinishesItAndStartsTheFreeSpins) {
@@ -167,6 +171,23 @@ TEST_F(LevelWheelBonusTest, TheCoinsPickShowsItsWholeCoinsAndPaysTheTotalOnce) {
     tap("btnCollect");
     waitForExit();
     EXPECT_THAT(choicesSent(), ElementsAre("1@0", "2@1"));
+    // A phone's bonus takes the place of the HUD's parts, and gives it back at its exit.
+    EXPECT_THAT(hudParts, ElementsAre("BONUS_HIDE", "BONUS_SHOW"));
+    expectSettled();
+}
+
+TEST_F(LevelWheelBonusTest, AResumedCoinsPickTakesItsOnePickWithTheUnfinishedStep) {
+    resumeBonus(CONFIG, 5, 3, R"({"data": {}})"_value);
+    EXPECT_EQ(scene().currentLabel(), "coins_stop");
+    runFor(0.5s);
+    EXPECT_THAT(playingSounds(), Contains("bonus_mystery_bg"));
+    answer(R"({"win": 30, "data": {"sum": 30}})"_value, 30);
+    press("mcTarget2");
+    waitForPopup();
+    EXPECT_EQ(sceneText("mcPopup.txtTotalWin"), "30");
+    tap("btnCollect");
+    waitForExit();
+    EXPECT_THAT(choicesSent(), ElementsAre("3@3"));
     expectSettled();
 }
 
@@ -181,7 +202,13 @@ TEST_F(LevelWheelBonusTest, AWheelWithoutTheSectorOfItsPositionGoesOnAtOnce) {
     EXPECT_THAT(logLines(), Contains(testing::HasSubstr("mcSector0")));
 }
 
-TEST_F(LevelWheelBonusTest, TheJackpotNeedsABetPerLineOfTenAndWritesItsWinner) {
+TEST_F(LevelWheelBonusTest, TheJackpotNeedsABetPerLineOfTenAndWritesItsWinnerForThePanel) {
+    addAsset("ThornquayJackpotFeature", R"({"children": [{"name": "mcJackpotPanel", "frames": 2,
+        "labels": {"enabled": 1, "disabled": 2}, "children": [
+        {"name": "mcJackpot", "children": [{"name": "txtValue", "text": "", "box": [200, 40]},
+            {"name": "txtName", "text": "", "box": [200, 40]}, {"name": "mcAvatarHolder", "children": []}]},
+        {"name": "mcNextWinner", "frames": 20, "labels": {"change_winner": 10}},
+        {"name": "mcNotAvailable", "frames": 5}]}]})");
     patchReply("bets", R"({"jvalue": [800, 5000], "feature": {}})"_value);
     enter(THORNQUAY, 10, R"({"win": 800, "data": {"position": 4, "name": "me", "pic": "http://host/me.png"}})"_value,
           800);
@@ -193,6 +220,8 @@ TEST_F(LevelWheelBonusTest, TheJackpotNeedsABetPerLineOfTenAndWritesItsWinner) {
     EXPECT_EQ(BonusGame::serverInterface().jackpotsValue()[0], 0);
     EXPECT_EQ(BonusGame::serverInterface().GetFeatureData()["minor"]["pic"].text(), "http://host/me.png");
     EXPECT_THAT(choicesSent(), ElementsAre("1@0"));
+    waitFor([this] { return fieldText("ThornquayJackpotFeature", "mcJackpotPanel.mcJackpot.txtName") == "me"; },
+            "the panel's new winner", 10s);
     expectSettled();
 }
 
