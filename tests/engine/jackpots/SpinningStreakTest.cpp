@@ -1,4 +1,5 @@
 // The spinning streaks, played in Ostrival from the spin that starts one through its respins to its end.
+#include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/streak/StreakHold.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -127,6 +128,32 @@ TEST_P(SpinningStreakTest, AResumedStreakWithoutItsRecordGoesOnFromItsStep) {
     tap("btnContinue");
     runUntilIdle();
     EXPECT_THAT(stepsSent(), ElementsAre(5));
+}
+
+TEST_P(SpinningStreakTest, AStreakThatEndsInFreeSpinsGivesEachRowOfScattersABonusPosition) {
+    begin();
+    scriptSpin({.win = 20, .bonusId = STREAK});
+    scriptStep({.cells = {{0, SCATTER_ID}, {5, SCATTER_ID}, {14, SCATTER_ID}},
+                .win = 0,
+                .bonusId = StreakHold::FREE_ROTATION_BONUS_ID,
+                .granted = 2});
+    spin();
+    waitFor([] { return !BonusGame::serverInterface().GetBonusPosition().empty(); }, "the scatters' positions");
+    // The scatters stand on the top row of the first reel and on the bottom rows of the second and fifth.
+    const WinEntries& positions = BonusGame::serverInterface().GetBonusPosition();
+    ASSERT_EQ(positions.size(), 2U);
+    EXPECT_THAT(positions[0].Positions, ElementsAre(1, 0, 0, 0, 0));
+    EXPECT_THAT(positions[1].Positions, ElementsAre(0, 3, 0, 0, 3));
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+}
+
+TEST_P(SpinningStreakTest, CanBeLeftWhileARespinIsAwaited) {
+    begin();
+    scriptSpin({.win = 20, .bonusId = STREAK});
+    scriptStep({.win = 20, .bonusId = STREAK});
+    spin();
+    waitFor([this] { return stepsSent().size() == 1; }, "the respin");
+    unload();
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, SpinningStreakTest,

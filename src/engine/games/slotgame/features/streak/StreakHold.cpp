@@ -379,7 +379,8 @@ void StreakHold::removeAnimations() {
         killTweensOf(*child);
     for (const Ref<DisplayObject>& child : under_->children())
         killTweensOf(*child);
-    while (over_->numChildren() > 1)
+    // The layer of the covers stays, at the bottom of its own.
+    while (over_->numChildren() > (rules_.holdsOverSymbols ? 1 : 0))
         over_->removeChildAt(over_->numChildren() - 1);
     while (under_->numChildren() > (rules_.holdsOverSymbols ? 0 : 1))
         under_->removeChildAt(under_->numChildren() - 1);
