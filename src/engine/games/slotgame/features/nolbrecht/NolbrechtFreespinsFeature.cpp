@@ -91,6 +91,8 @@ int NolbrechtFreespinsFeature::ProcessMessage(const Envelope& msg) {
     } else if (msg.is(CFreeSpinsInFreeSpinsFeatureMessages::START_SPIN_IF_READY)) {
         return active_ ? 1 : 0;
     } else {
+        // The base's own messages too are the slot's to answer.
+        CCollectFeaturePopupHandler::ProcessMessage(msg);
         return 0;
     }
     return 1;
