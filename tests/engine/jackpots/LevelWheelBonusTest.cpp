@@ -6,6 +6,7 @@
 #include "engine/games/slotgame/features/variants/SpecialBonusMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
 #include "support/engine/BonusTest.h"
@@ -326,6 +327,30 @@ TEST_F(LevelWheelBonusTest, TheTenLevelWheelShowsACoinWinAgainstTheBetAndTheHudA
     waitForExit();
     EXPECT_THAT(hudShown, ElementsAre(false, true));
     expectSettled();
+}
+
+TEST_F(LevelWheelBonusTest, TheTenLevelFreeSpinPickHandsItsCoinsToTheSlotBeforeTheFreeSpins) {
+    enter(THORNQUAY2, 5, R"({"data": {"position": 2}})"_value);
+    spinTheWheel("freespins_stop");
+    EXPECT_THAT(playedSounds, Contains("bonus_win_freespins"));
+    answer(R"({"win": 15, "data": {"items": {"id1": {"type": 4, "value": 2, "selected": 1},
+        "id2": {"type": 2, "value": 1, "selected": 0}}, "finished": 1, "spins": 2, "spinsMultiplier": 1, "sum": 0}})"_value);
+    press("mcTarget0");
+    waitForPopup();
+    EXPECT_EQ(sceneText("mcPopup.txtFreespins"), "2");
+    double winAtStart = -1;
+    spy().onMessage = [&winAtStart](const Envelope& msg) {
+        if (msg.is(MessagesVO::START_FREE_ROTAION))
+            winAtStart = BonusGame::serverInterface().GetWin();
+        return 0;
+    };
+    tap("btnCollect");
+    waitForExit();
+    EXPECT_EQ(winAtStart, 15);
+    // The bonus id of the trigger stays for a run that the pick won.
+    EXPECT_EQ(BonusGame::serverInterface().GetBonusId(), std::to_string(THORNQUAY2));
+    EXPECT_TRUE(specialIds.empty());
+    playFreeSpins(2);
 }
 
 TEST_F(LevelWheelBonusTest, AResumedTenLevelWheelShowsThePopupOfItsPosition) {
