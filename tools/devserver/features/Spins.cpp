@@ -293,11 +293,34 @@ private:
     std::vector<int> spins_;
 };
 
+/// Mystery symbols: some paid spins show every cell of one symbol as that symbol's mystery id, which the game reveals
+/// when the reels stop. The wins are those of the symbols beneath. Settings: `mystery`, pairs of a symbol and its
+/// mystery id, and `chance`, the share of spins that show one. A scenario's forced luck decides whether the next does.
+class RevealSymbols : public Feature {
+public:
+    explicit RevealSymbols(const Json& settings)
+        : pairs_(settings.at("mystery").get<std::vector<std::pair<int, int>>>()), chance_(settings.at("chance")) {}
+
+    void onPaidSpin(Play& play, Spin& spin, Json&) const override {
+        constexpr int PERCENT = 100;
+        const bool shows = play.world.takeForcedLuck().value_or(play.world.luck.below(PERCENT) < chance_ * PERCENT);
+        if (pairs_.empty() || !shows)
+            return;
+        const auto& [symbol, mystery] = pairs_.at(static_cast<std::size_t>(play.world.luck.below(pairs_.size())));
+        Window& window = spin.boards.front().window;
+        std::replace(window.begin(), window.end(), symbol, mystery);
+    }
+
+private:
+    std::vector<std::pair<int, int>> pairs_;
+    double chance_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"awardedSpins", "", make<AwardedSpins>},
     Kind{"stickySpins", "", make<StickySpins>},         Kind{"respin", "respin", make<Respin>},
     Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"cascadeChain", "chain", make<CascadeChain>},
-    Kind{"pointSpins", "points", make<PointSpins>},
+    Kind{"pointSpins", "points", make<PointSpins>},     Kind{"revealSymbols", "", make<RevealSymbols>},
 };
 
 } // namespace
