@@ -359,6 +359,13 @@ public:
 
     Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
 
+    /// A game reopened in the run shows the count so far.
+    void describe(Play& play, Json& reply) const override {
+        for (const Bonus& bonus : play.seat.bonuses)
+            if (bonus.feature == name && bonus.state.contains("collected"))
+                reply["feature"] = bonus.state["collected"];
+    }
+
 private:
     std::vector<int> spins_;
     int feature_;
