@@ -293,11 +293,98 @@ private:
     std::vector<int> spins_;
 };
 
+/// Mystery symbols: some paid spins show every cell of one symbol as that symbol's mystery id, which the game reveals
+/// when the reels stop. The wins are those of the symbols beneath. Settings: `mystery`, pairs of a symbol and its
+/// mystery id, and `chance`, the share of spins that show one. A scenario's forced luck decides whether the next does.
+class RevealSymbols : public Feature {
+public:
+    explicit RevealSymbols(const Json& settings)
+        : pairs_(settings.at("mystery").get<std::vector<std::pair<int, int>>>()), chance_(settings.at("chance")) {}
+
+    void onPaidSpin(Play& play, Spin& spin, Json&) const override {
+        constexpr int PERCENT = 100;
+        const bool shows = play.world.takeForcedLuck().value_or(play.world.luck.below(PERCENT) < chance_ * PERCENT);
+        if (pairs_.empty() || !shows)
+            return;
+        const auto& [symbol, mystery] = pairs_.at(static_cast<std::size_t>(play.world.luck.below(pairs_.size())));
+        Window& window = spin.boards.front().window;
+        std::replace(window.begin(), window.end(), symbol, mystery);
+    }
+
+private:
+    std::vector<std::pair<int, int>> pairs_;
+    double chance_;
+};
+
+/// Free spins in which a feature symbol lands at random and the spins count it, in the reply's "feature"; at each
+/// key count the next figure is wild for the rest of the run, shown and paid as its wild form. Settings as for
+/// `freeSpins`'s trigger (`symbol`, `spins`), and `feature`, `chance` (of the symbol on each cell), `figures`, `keys`
+/// (the count at which each figure turns) and `wildOffset` (from a figure to its wild form).
+class CollectedWilds : public ScatterBonus {
+public:
+    explicit CollectedWilds(const Json& settings)
+        : ScatterBonus(settings),
+          spins_(settings.at("spins").get<std::vector<int>>()),
+          feature_(settings.at("feature")),
+          chance_(settings.at("chance")),
+          figures_(settings.at("figures").get<std::vector<int>>()),
+          keys_(settings.at("keys").get<std::vector<int>>()),
+          wildOffset_(settings.at("wildOffset")) {}
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        ScatterBonus::begin(machine, bonus);
+        bonus.granted = prizeFor(spins_, bonus.cells);
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const int before = bonus.state.value("collected", 0);
+        int collected = before;
+        SpinRules rules;
+        rules.cover = [&](Window& window) {
+            constexpr int PERCENT = 100;
+            for (int& symbol : window)
+                if (symbol != symbol_ && play.world.luck.below(PERCENT) < chance_ * PERCENT)
+                    symbol = feature_;
+            // A forced outcome may cover several spins before one is kept.
+            collected = before + static_cast<int>(std::count(window.begin(), window.end(), feature_));
+            for (std::size_t figure = 0; figure < figures_.size() && figure < keys_.size(); ++figure)
+                if (collected >= keys_[figure])
+                    std::replace(window.begin(), window.end(), figures_[figure], figures_[figure] + wildOffset_);
+        };
+        Json node = play.payOut(play.spin(rules), bonus);
+        bonus.state["collected"] = collected;
+        node["feature"] = collected;
+        return countedStep(play, bonus, std::move(node));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+
+    /// A game reopened in the run shows the count so far.
+    void describe(Play& play, Json& reply) const override {
+        for (const Bonus& bonus : play.seat.bonuses)
+            if (bonus.feature == name && bonus.state.contains("collected"))
+                reply["feature"] = bonus.state["collected"];
+    }
+
+private:
+    std::vector<int> spins_;
+    int feature_;
+    double chance_;
+    std::vector<int> figures_;
+    std::vector<int> keys_;
+    int wildOffset_;
+};
+
 constexpr std::array KINDS{
-    Kind{"freeSpins", "freespins", make<FreeSpins>},    Kind{"awardedSpins", "", make<AwardedSpins>},
-    Kind{"stickySpins", "", make<StickySpins>},         Kind{"respin", "respin", make<Respin>},
-    Kind{"fixedRespins", "respin", make<FixedRespins>}, Kind{"cascadeChain", "chain", make<CascadeChain>},
+    Kind{"freeSpins", "freespins", make<FreeSpins>},
+    Kind{"awardedSpins", "", make<AwardedSpins>},
+    Kind{"stickySpins", "", make<StickySpins>},
+    Kind{"respin", "respin", make<Respin>},
+    Kind{"fixedRespins", "respin", make<FixedRespins>},
+    Kind{"cascadeChain", "chain", make<CascadeChain>},
     Kind{"pointSpins", "points", make<PointSpins>},
+    Kind{"revealSymbols", "", make<RevealSymbols>},
+    Kind{"collectedWilds", "freespins", make<CollectedWilds>},
 };
 
 } // namespace

@@ -43,8 +43,8 @@ int SymbolReveal::ProcessMessage(const Envelope& msg) {
 void SymbolReveal::collectCells() {
     clear();
     const std::vector<int>& wheel = serverInterface().GetWheel();
-    for (int cell = 0; cell < std::min(countOf(wheel), countOf(positions_)); ++cell)
-        if (wheel[cell] > table_.lastPlainId)
+    for (int cell = 0; revealsThisSpin() && cell < std::min(countOf(wheel), countOf(positions_)); ++cell)
+        if (wheel[cell] > table_.lastPlainId && wheel[cell] <= table_.lastMysteryId)
             cells_.push_back(cell);
     hold_.set(!cells_.empty());
 }

@@ -6,6 +6,8 @@
 #include "engine/games/slotgame/features/base/SpinEndHold.h"
 #include "platform/movie/Clip.h"
 
+#include <limits>
+
 namespace solvenna::engine {
 
 class CSlots;
@@ -23,6 +25,8 @@ public:
         int lastPlainId;
         /// By the remainder of the mystery id over `lastPlainId`. With 0, or no entry, the cell stays as it is.
         std::vector<int> symbols;
+        /// The ids above this one mean something else.
+        int lastMysteryId = std::numeric_limits<int>::max();
     };
 
     int ProcessMessage(const Envelope& msg) override;
@@ -30,6 +34,9 @@ public:
 
 protected:
     SymbolReveal(CSlots& reelsView, Table table);
+
+    /// Whether this spin's mystery symbols are revealed.
+    virtual bool revealsThisSpin() const { return true; }
 
 private:
     void collectCells();

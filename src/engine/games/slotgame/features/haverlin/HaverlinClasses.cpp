@@ -1,5 +1,6 @@
 // Haverlin's way into its free spins.
 #include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/games/slotgame/features/haverlin/HaverlinNugdeFeature.h"
 #include "engine/games/slotgame/features/haverlin/HaverlinTransformSymbols.h"
 
 namespace solvenna::engine {
@@ -7,6 +8,7 @@ namespace solvenna::engine {
 namespace {
 
 const FeatureClasses::Family haverlin([](FeatureClasses& classes) {
+    classes.add<HaverlinNugdeFeature>("HaverlinNugdeFeature");
     classes.add<HaverlinTransformSymbols>("HaverlinTransformSymbols");
 });
 

@@ -1,0 +1,131 @@
+#include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/features/base/SymbolReveal.h"
+#include "engine/games/slotgame/features/juvrenne/JuvrenneAdditionalSpinsFeature.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "platform/core/Strings.h"
+#include "probe/StageQuery.h"
+#include "support/engine/BonusTest.h"
+
+namespace solvenna::test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using FreeSpins = CExtraFreeRotationMessages;
+
+/// Mystery symbols 12 to 20, extra scatters 21 to 23, and Wendrophe's reveal beside Juvrenne's.
+constexpr const char* JUVRENNE = "test/juvrenne/config";
+
+class JuvrenneRevealTest : public BonusTest {
+protected:
+    void watch() {
+        spy().onMessage = [this](const Envelope& msg) {
+            // What the free-spin mode sends on its own before the step's reply is not the feature's.
+            if (msg.is(MessagesVO::GOT_SPIN))
+                events.clear();
+            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+                events.push_back(concat(change->index, "=", change->symbol));
+            if (msg.isAnyOf(FreeSpins::SET_FREE_SPIN_COUNT, FreeSpins::UNPAUSE, FreeSpins::READY_TO_SPIN,
+                            CWinAnimationMessages::DESTROY))
+                events.push_back(std::string(msg.name()));
+            return 0;
+        };
+    }
+    int shownClips(std::string_view name) { return static_cast<int>(sim::findVisible(sim().stage(), name).size()); }
+
+    /// The free-spin mode's own READY_TO_SPIN, which it sends whenever it may go on, is left out.
+    std::vector<std::string> feature() const {
+        std::vector<std::string> sent;
+        for (const std::string& event : events)
+            if (event != "READY_TO_SPIN" || (!sent.empty() && sent.back() == "UNPAUSE"))
+                sent.push_back(event);
+        return sent;
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(JuvrenneRevealTest, RevealsMysterySymbolsEachUnderItsOwnClipBeforeTheWinsShow) {
+    removeAsset("WendropheFeature");
+    start(JUVRENNE);
+    watch();
+    // 11 is plain, and an extra scatter outside free spins is left alone.
+    scriptSpin({.cells = {{0, 13}, {1, 11}, {4, 20}, {7, 21}, {9, 12}}, .win = 10});
+    startSpin();
+    waitFor([this] { return events.size() >= 3; }, "the reveal", 10s);
+    EXPECT_THAT(events, ElementsAre("0=4", "4=11", "9=1"));
+    // One clip for each cell, all at once.
+    EXPECT_EQ(shownClips("FeatureSymbol"), 3);
+    EXPECT_EQ(std::ranges::count(playedSounds, "featureAnim"), 1);
+    EXPECT_EQ(slotServer().GetWheel()[0], 4);
+    EXPECT_EQ(slotServer().GetWheel()[7], 21);
+    runUntilIdle();
+    expectSettled();
+}
+
+TEST_F(JuvrenneRevealTest, ExtraScattersAddTheirSpinsToTheRunBeforeItGoesOn) {
+    removeAsset("WendropheFeature");
+    start(JUVRENNE);
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 2});
+    // A spin without a win that also reveals, and one with a win, whose lines are cleared first.
+    scriptStep({.cells = {{0, 21}, {5, 23}, {9, 14}}, .granted = 4});
+    scriptStep({.cells = {{3, 22}}, .win = 20, .granted = 2});
+    // Two spins, four and two more.
+    for (int step = 0; step < 6; ++step)
+        scriptStep();
+    beginFreeSpins();
+    watch();
+    const auto countsEnded = [this] {
+        return std::ranges::count(events, "SET_FREE_SPIN_COUNT") > 0 && events.back() == "READY_TO_SPIN";
+    };
+    waitFor(countsEnded, "the first extra spins", 30s);
+    EXPECT_THAT(feature(), ElementsAre("9=5", "0=24", "5=26", "SET_FREE_SPIN_COUNT", "UNPAUSE", "READY_TO_SPIN"));
+    events.clear();
+    waitFor(countsEnded, "the second extra spins", 30s);
+    EXPECT_THAT(feature(), ElementsAre("DESTROY", "3=25", "SET_FREE_SPIN_COUNT", "UNPAUSE", "READY_TO_SPIN"));
+    EXPECT_EQ(JuvrenneAdditionalSpinsFeature::spinsOf(23), 3);
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_EQ(stepsSent().size(), 8u);
+}
+
+TEST_F(JuvrenneRevealTest, WithoutTheArtOfTheCountsTheRunGoesOn) {
+    removeAsset("WendropheFeature");
+    removeAsset("FeatureSymbolAdditionalSpins");
+    removeAsset("FeatureAdditionalSpinsAnimation");
+    start(JUVRENNE);
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 1});
+    scriptStep({.cells = {{0, 21}}, .granted = 1});
+    scriptStep();
+    beginFreeSpins();
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_EQ(stepsSent().size(), 2u);
+}
+
+TEST_F(JuvrenneRevealTest, WendropheRevealsOnlyInTheFreeSpinsOfItsBonus) {
+    removeAsset("JuvrenneFeature");
+    removeAsset("JuvrenneAdditionalSpinsFeature");
+    start(JUVRENNE);
+    watch();
+    scriptSpin({.cells = {{0, 15}}});
+    spin();
+    runUntilIdle();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(slotServer().GetWheel()[0], 15);
+
+    scriptSpin({.bonusId = 3, .granted = 1});
+    // 27 has no entry in the table, and stays.
+    scriptStep({.cells = {{0, 15}, {4, 26}, {8, 27}}});
+    beginFreeSpins();
+    waitFor(SymbolReveal::ENDED, 30s);
+    EXPECT_THAT(std::vector(events.begin(), events.begin() + 2), ElementsAre("0=1", "4=12"));
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_EQ(slotServer().GetWheel()[8], 27);
+}
+
+} // namespace
+} // namespace solvenna::test
