@@ -70,6 +70,19 @@ TEST_F(CollectToWildTest, AReconnectInsideTheRunMakesTheCountsFiguresWildAgain) 
     expectSettled();
 }
 
+TEST_F(CollectToWildTest, AReconnectPastTheLastPlaceShowsAFullPanel) {
+    patchReply("bets", R"({"feature": 14, "wheels": [3, 4, 5, 8, 9, 10, 7, 5, 6, 10, 8, 9, 6, 7, 4],
+        "bonus": {"hash": 2, "guid": "restored", "version": 3, "lines": 20,
+                  "restore": {"all": 4, "counter": 1, "summ": 0}}})"_value);
+    start(PILLOWICK);
+    EXPECT_EQ(shownSymbols()[2], 16);
+    scriptStep(counting({{2, 17}}, 15));
+    press("btnContinue");
+    EXPECT_EQ(asset("FreespinsPillowickFeature").currentLabel(), "pillowick12");
+    finishFreeSpins();
+    expectSettled();
+}
+
 TEST_F(CollectToWildTest, LevelsByCount) {
     const std::pair<int, int> cases[] = {{0, 0}, {2, 0}, {3, 1}, {6, 1}, {7, 2}, {11, 2}, {12, 3}, {20, 3}};
     for (const auto& [count, level] : cases)

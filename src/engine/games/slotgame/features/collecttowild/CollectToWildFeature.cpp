@@ -47,7 +47,7 @@ CollectToWildFeature::CollectToWildFeature(const FeatureContext& context, Rules 
       layer_(rules.inFeaturePanel ? context.reelsView.add<Container>() : add<Container>()) {}
 
 void CollectToWildFeature::init() {
-    collected_ = featureCount();
+    collected_ = std::min(featureCount(), MAX_COUNT_OF_COOKIES);
     level_ = 0;
     clearSpin();
     if (!shared().isWeb())
@@ -118,7 +118,8 @@ void CollectToWildFeature::startRun() {
 
 /// Inside a run the server's count stands, and the figures that it has made wild are wild again.
 void CollectToWildFeature::restore() {
-    collected_ = featureCount();
+    // The server counts every symbol collected; the panel shows no more than its places.
+    collected_ = std::min(featureCount(), MAX_COUNT_OF_COOKIES);
     level_ = levelOf(collected_);
     for (int made = 0; made < level_; ++made) {
         const int figure = SYMBOLS_TO_CHANGE[made];
