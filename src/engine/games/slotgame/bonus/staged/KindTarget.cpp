@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/bonus/staged/KindTarget.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {
@@ -36,6 +37,15 @@ std::vector<ItemEntry> itemsOf(const Value& data) {
                                .kind = entry["value"].integer(),
                                .selected = entry["selected"].number() == 1});
     return entries;
+}
+
+std::optional<int> pickedKind(const Value& data, int index) {
+    const Value item = data["items"][concat(ITEM_PREFIX, index + 1)];
+    if (!item.exists()) {
+        logLine(concat("The bonus answer does not list the picked item ", index + 1));
+        return std::nullopt;
+    }
+    return item["value"].integer();
 }
 
 } // namespace solvenna::engine

@@ -6,6 +6,8 @@
 #include "engine/games/slotgame/bonus/pick/PickTarget.h"
 #include "platform/core/Value.h"
 
+#include <optional>
+
 namespace solvenna::engine {
 
 class KindTarget final : public PickTarget {
@@ -28,5 +30,7 @@ struct ItemEntry {
 
 /// The entries of `data.items` whose keys begin with "id", in the reply's order.
 std::vector<ItemEntry> itemsOf(const Value& data);
+/// The kind of target `index`'s item in `data.items`, or none, with a log line, where the reply does not list it.
+std::optional<int> pickedKind(const Value& data, int index);
 
 } // namespace solvenna::engine

@@ -65,12 +65,10 @@ void ItemsPartContainer::gotResponse(const Value& reply) {
     const Value data = reply["data"];
     const bool levelEnds = data["finishLevel"].number() == 1;
     Callback next = [this, levelEnds] { levelEnds ? showOther() : finish(); };
-    const Value item = data["items"][concat("id", selectedId() + 1)];
-    if (!item.exists()) {
-        logLine(concat("The bonus answer does not list the picked item ", selectedId() + 1));
+    const std::optional<int> picked = pickedKind(data, selectedId());
+    if (!picked)
         return next();
-    }
-    const int kind = item["value"].integer();
+    const int kind = *picked;
     CollectedItem* counter = collected_->ofKind(kind);
     if (counter == nullptr)
         return next();

@@ -121,12 +121,10 @@ void ItemsPartContainer::showPicked(const Value& reply) {
     const Value data = reply["data"];
     const bool levelEnds = data["finishLevel"].number() == 1;
     Callback next = [this, levelEnds] { levelEnds ? showOther() : finish(); };
-    const Value item = data["items"][concat("id", selectedId() + 1)];
-    if (!item.exists()) {
-        logLine(concat("The bonus answer does not list the picked item ", selectedId() + 1));
+    const std::optional<int> picked = pickedKind(data, selectedId());
+    if (!picked)
         return next();
-    }
-    const int colour = item["value"].integer();
+    const int colour = *picked;
     CollectedItem* counter = isColour(colour) ? collected_->ofKind(colour) : nullptr;
     if (counter == nullptr)
         return next();
