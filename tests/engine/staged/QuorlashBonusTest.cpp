@@ -72,6 +72,9 @@ TEST_F(QuorlashBonusTest, PlaysADoorAndALampIntoTheFreeSpinsThatTheyChose) {
 
     runFor(3.5s);
     EXPECT_EQ(scene().currentLabel(), "level0");
+    // The lamps take no pick during their intro.
+    waitFor([this] { return scene().has("mcContainer1"); }, "the lamps");
+    EXPECT_FALSE(canTap("mcTarget0"));
     waitForLevel(1);
     EXPECT_THAT(playedSounds, Contains("bonus_change_level"));
     answer(LAMPS, 0);
