@@ -28,7 +28,7 @@ local collected(k) = kit.timeline(
   + [kit.named('mcPicks', kit.frames([kit.caption(s, 16, 120) for s in sweets]), 0, 50)],
 );
 
-local items = [kit.panel(1100, 540, kit.night)] + kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)
+local items = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIND THREE ALIKE', 40), 0, -225)] + kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)
               + [kit.named('mcCollectedItem' + k, collected(k), -440, -150 + k * 120) for k in [0, 1, 2]];
 
 local sector = kit.states([['plain', kit.disc(14, kit.night)], ['lit', kit.disc(14, kit.yellow)]]);
@@ -55,7 +55,7 @@ local arrows = [
   for a in std.range(0, 4)
 ];
 
-local wheels = [kit.panel(1100, 540, kit.night), wheel('mcLeftWheel', -300, kit.pink), wheel('mcRightWheel', 300, kit.teal)] + arrows + [
+local wheels = [kit.panel(1100, 540, kit.night), kit.at(kit.caption('FREE SPINS', 22, 200), -300, 185), kit.at(kit.caption('MULTIPLIER', 22, 200), 300, 185), wheel('mcLeftWheel', -300, kit.pink), wheel('mcRightWheel', 300, kit.teal)] + arrows + [
   kit.named('mcTextArea', kit.frames([kit.caption('PLACE YOUR PICKS', 24, 400), kit.caption('PRESS START', 24, 400)]), 0, 200),
   kit.named('mcPicksContainer', [
     kit.named('txtPicks', kit.number('', 40, 80)),
