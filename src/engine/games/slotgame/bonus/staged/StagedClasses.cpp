@@ -4,6 +4,7 @@
 #include "engine/games/slotgame/bonus/staged/TwoPartPickVariants.h"
 #include "engine/games/slotgame/bonus/tobbrick/TobbrickBonus.h"
 #include "engine/games/slotgame/bonus/vormanda/VormandaBonus.h"
+#include "engine/games/slotgame/bonus/wistrane/bonus2/WistraneBonus2.h"
 
 namespace solvenna::engine {
 
@@ -16,6 +17,7 @@ const BonusClasses::Family stagedGames([](BonusClasses& classes) {
     classes.add<QuorlashBonus>("QuorlashBonus");
     classes.add<TobbrickBonus>("TobbrickBonus");
     classes.add<VormandaBonus>("VormandaBonus");
+    classes.add<WistraneBonus2>("WistraneBonus2");
 });
 
 } // namespace
