@@ -3,8 +3,9 @@ local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
 
-slot.game + slot.respins.fixed + {
-  local game = self,
+local sweets = import 'sweets.libsonnet';
+
+local game = slot.game + slot.respins.fixed + slot.freeSpins.awarded + slot.bonus.host + {
   local stack = game.wins.stack('2', game.mascot),
   rules: import 'rules.libsonnet',
   mascot: '🧸',
@@ -18,7 +19,7 @@ slot.game + slot.respins.fixed + {
     scenery.hills(165, ['#ff8fcb', '#8c1a78'], 44, 1),
   ] + scenery.props([['🌈', -462, -110, 150], ['☁️', -510, -45, 90], ['🎈', 490, -160, 90], ['🍭', -495, 110, 160], ['🍦', 495, 100, 165], ['🍬', 540, 200, 56]]),
   symbols: {
-    '1': slot.symbol.scatter('🎁', kit.teal),
+    '1': slot.symbol.scatter('🎁', kit.teal, 'Three or more anywhere on the reels open the Sweet Wheels.'),
     '2': slot.symbol.wild(game.mascot, kit.blue),
     '3': slot.symbol.picture('🎂', kit.red),
     '4': slot.symbol.picture('🍩', kit.teal),
@@ -40,4 +41,6 @@ slot.game + slot.respins.fixed + {
     ['stack_symbols', ['stack_symbol', { types: ['normal', 'freespin', 'special'], symbol: 2, ani: 'WildStack' }]],
     ['anis', ['ani', { id: 'WildStack' }] + [['group', ['base', { src: clip }]] for clip in ['WildStack', 'WildStackLoop']]],
   ],
-}
+};
+
+game + sweets.bonus(game)

@@ -37,8 +37,24 @@ slot.game {
   wilds:: if game.has('respin') then [0, 1, 1, 0, 0] else [0, 2, 2, 1, 0],
   strips: std.mapWithIndex(reel, game.wilds),
 
-  enabled:: ['respin'],
+  enabled:: ['respin', 'sweets', 'doubled', 'tripled', 'fivefold'],
   featureRules:: {
     respin: { kind: 'fixedRespins', id: 4, symbol: slot.wild, respins: 3 },
+    // Three gifts: each kind of sweet found three times wins its `coins`, the picks that go on the wheels' arrows.
+    sweets: {
+      kind: 'itemsAndWheels',
+      id: 5,
+      symbol: slot.scatter,
+      targets: 8,
+      coins: [2, 3, 5],
+      spins: [5, 8, 10, 6, 12, 7, 15, 5, 8, 20, 6, 10],
+      multipliers: [
+        { awards: if i % 4 == 3 then 'fivefold' else if i % 2 == 1 then 'tripled' else 'doubled', multiplier: if i % 4 == 3 then 5 else if i % 2 == 1 then 3 else 2 }
+        for i in std.range(0, 11)
+      ],
+    },
+    doubled: { kind: 'awardedSpins', id: 6, multiplier: 2, spins: 10 },
+    tripled: { kind: 'awardedSpins', id: 7, multiplier: 3, spins: 10 },
+    fivefold: { kind: 'awardedSpins', id: 8, multiplier: 5, spins: 10 },
   },
 }

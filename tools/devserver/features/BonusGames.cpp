@@ -530,6 +530,147 @@ private:
     int targets_;
 };
 
+/// A board of `targets` whose picks each show one of as many kinds as `coins` has; the first kind picked three times
+/// ends the board and wins its `coins`, the arrows that the player then places round two wheels. The left wheel's
+/// sectors are `spins`, the right one's `multipliers`, each the awarded spins that it `awards` and their `multiplier`;
+/// the best sector that the stop or a placed arrow lights wins. The game opens with a step of its own, and counts its
+/// steps from 0.
+class ItemsAndWheels : public ScatterBonus {
+public:
+    explicit ItemsAndWheels(const Json& settings)
+        : ScatterBonus(settings),
+          targets_(settings.at("targets")),
+          coins_(settings.at("coins").get<std::vector<int>>()),
+          spins_(settings.at("spins").get<std::vector<int>>()),
+          multipliers_(settings.at("multipliers")) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        if (!bonus.state.contains("level")) {
+            bonus.state["level"] = 1;
+            return {{"data", {{"level", 1}}}};
+        }
+        if (bonus.state["level"] == 1)
+            return pick(play, bonus, request.options);
+        return turnWheels(play, bonus, request.options);
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        if (!bonus.state.contains("level"))
+            return play.describeTrigger(bonus);
+        Json data = describeBoard(boardOf(bonus));
+        data["level"] = bonus.state["level"];
+        data["coins"] = bonus.state.value("coins", 0);
+        return {{"data", std::move(data)}};
+    }
+
+    std::string sampleChoice(const Bonus& bonus) const override {
+        if (bonus.state.value("level", 1) == 1)
+            return std::to_string(boardOf(bonus).size() + 1);
+        return flagsFor(bonus.state.value("coins", 0));
+    }
+
+    int restoredVersion(const Bonus& bonus) const override { return bonus.step - 1; }
+
+private:
+    using Board = std::map<std::string, int>;
+    static constexpr int FULL_COUNT = 3;
+    static constexpr int ARROWS = 5;
+    static constexpr int LEFT_ARROWS = 3;
+    static constexpr std::array LEFT_OFFSETS{2, 4, 6};
+    static constexpr std::array RIGHT_OFFSETS{5, 7};
+
+    static Board boardOf(const Bonus& bonus) { return bonus.state.value("board", Board()); }
+
+    static Json describeBoard(const Board& board) {
+        Json items = Json::object();
+        for (const auto& [item, kind] : board)
+            items["id" + item] = {{"type", 0}, {"value", kind}, {"selected", 1}};
+        return {{"items", std::move(items)}};
+    }
+
+    static std::string flagsFor(int picks) {
+        std::string flags;
+        for (int arrow = 0; arrow < ARROWS; ++arrow)
+            flags += std::string(arrow == 0 ? "" : ",") + (arrow < picks ? "1" : "0");
+        return flags;
+    }
+
+    int kinds() const { return static_cast<int>(coins_.size()); }
+
+    /// With more targets than twice the kinds, some kind always fills. Forced luck gives the kind of most coins for a
+    /// win, and the first for a loss.
+    int drawKind(Play& play) const {
+        if (const std::optional<bool> forced = play.world.takeForcedLuck())
+            return *forced ? kinds() : 1;
+        return play.world.luck.below(coins_.size()) + 1;
+    }
+
+    Json pick(Play& play, Bonus& bonus, const std::string& option) const {
+        Board board = boardOf(bonus);
+        const int number = std::atoi(option.c_str());
+        if (number < 1 || number > targets_)
+            throw GameError::Parameters;
+        if (!board.contains(option))
+            board.emplace(option, drawKind(play));
+        bonus.state["board"] = board;
+        const int kind = board.at(option);
+        const auto picked = std::ranges::count_if(board, [kind](const auto& entry) { return entry.second == kind; });
+        Json data = describeBoard(board);
+        if (picked < FULL_COUNT) {
+            data["level"] = 1;
+            return {{"data", std::move(data)}};
+        }
+        bonus.state["level"] = 2;
+        bonus.state["coins"] = coins_.at(kind - 1);
+        for (int other = 1; other <= targets_; ++other)
+            if (!board.contains(std::to_string(other)))
+                data["items"]["id" + std::to_string(other)] = {
+                    {"type", 0}, {"value", play.world.luck.below(coins_.size()) + 1}, {"selected", 0}};
+        data.update({{"level", 2}, {"finishLevel", 1}, {"coins", bonus.state["coins"]}});
+        return {{"data", std::move(data)}};
+    }
+
+    template <class Sectors, class Offsets>
+    static std::vector<std::size_t> lit(const Sectors& sectors, std::size_t stop, const std::vector<bool>& on,
+                                        int firstArrow, const Offsets& offsets) {
+        std::vector<std::size_t> found{stop};
+        for (std::size_t k = 0; k < offsets.size(); ++k)
+            if (on.at(firstArrow + k))
+                found.push_back((stop + offsets[k]) % sectors.size());
+        return found;
+    }
+
+    Json turnWheels(Play& play, Bonus& bonus, const std::string& options) const {
+        std::vector<bool> on;
+        for (std::size_t at = 0; at < options.size(); at += 2)
+            on.push_back(options[at] == '1');
+        if (on.size() != ARROWS)
+            throw GameError::Parameters;
+        const auto left = static_cast<std::size_t>(play.world.luck.below(spins_.size()));
+        const auto right = static_cast<std::size_t>(play.world.luck.below(multipliers_.size()));
+        int spins = 0;
+        for (const std::size_t sector : lit(spins_, left, on, 0, LEFT_OFFSETS))
+            spins = std::max(spins, spins_[sector]);
+        std::size_t best = right;
+        for (const std::size_t sector : lit(multipliers_, right, on, LEFT_ARROWS, RIGHT_OFFSETS))
+            if (multiplierOf(sector) > multiplierOf(best))
+                best = sector;
+        play.continueAs(bonus, multipliers_.at(best).at("awards"), spins);
+        return {{"data",
+                 {{"spinsPosition", left},
+                  {"multiplierPosition", right},
+                  {"spins", spins},
+                  {"spinsMultiplier", multiplierOf(best)}}}};
+    }
+
+    int multiplierOf(std::size_t sector) const { return multipliers_.at(sector).value("multiplier", 1); }
+
+    int targets_;
+    std::vector<int> coins_;
+    std::vector<int> spins_;
+    Json multipliers_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
     Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
@@ -538,6 +679,7 @@ constexpr std::array KINDS{
     Kind{"prizeBoard", "bonus", make<PrizeBoard>},
     Kind{"jackpotWheel", "wheel", make<JackpotWheel>},
     Kind{"twoPartPick", "picks", make<TwoPartPick>},
+    Kind{"itemsAndWheels", "wheels", make<ItemsAndWheels>},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/bonus/staged/CollectedItemRow.h"
 
+#include "engine/games/slotgame/utils/Filters.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -32,6 +33,8 @@ std::string CollectedItem::firstLabelOf(int n) const {
 }
 
 void CollectedItem::increase() {
+    if (!labels_.full.empty())
+        return increaseInOneRun();
     const std::string label = firstLabelOf(++collected_);
     if (label.empty())
         return;
@@ -41,6 +44,21 @@ void CollectedItem::increase() {
     if (!clip_->isPlaying())
         clip_->gotoAndPlay(label);
     clip_->playTo(end(collected_), this, {});
+}
+
+void CollectedItem::increaseInOneRun() {
+    const int n = ++collected_;
+    const bool full = n >= labels_.fullAt;
+    const Frame goal = full ? Frame(clip_->totalFrames()) : Frame(still(n + 1));
+    // A step that is still under way plays on, and stops at the end of this one instead.
+    if (clip_->isPlaying())
+        clip_->playTo(goal, this, {});
+    else
+        clip_->playFromTo(full ? labels_.full : still(n), goal, this, {});
+}
+
+void CollectedItem::makeGray() {
+    Filters::applyGrayscale(*clip_);
 }
 
 void CollectedItem::setCollectedValue(int count) {

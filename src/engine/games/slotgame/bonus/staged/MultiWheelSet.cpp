@@ -10,14 +10,15 @@ namespace {
 
 constexpr std::string_view SECTOR_PREFIX = "mcSector";
 constexpr Seconds EFFECT_FADE_TIME = 1.5s;
-/// Where in its sector a wheel rests beyond its shift: somewhere in the first quarter.
-constexpr double REST_SPREAD = 0.25;
 constexpr double HALF_SECTOR = 0.5;
 
 } // namespace
 
-HighlightWheel::HighlightWheel(Clip& wheel, Clip* effectClips)
-    : SectorWheel(wheel, wheel, {SECTOR_PREFIX}, {.fullTurns = 4, .time = 6s}), wheel_(wheel), effects_(effectClips) {
+HighlightWheel::HighlightWheel(Clip& wheel, Clip* effectClips, WheelStyle style)
+    : SectorWheel(wheel, wheel, {SECTOR_PREFIX}, style.motion),
+      wheel_(wheel),
+      effects_(effectClips),
+      restSpread_(style.restSpread) {
     for (Clip* sector : wheel.numbered<Clip>(SECTOR_PREFIX, 0))
         sector->gotoAndStop(FRAME_SECTOR_PLAIN);
     for (Clip* effect : effects())
@@ -29,8 +30,8 @@ HighlightWheel::HighlightWheel(Clip& wheel, Clip* effectClips)
 }
 
 void HighlightWheel::startRotation(const WheelSpin& spin, Callback onComplete) {
-    const double offset = (spin.halfSectorShift ? HALF_SECTOR : 0) + runtime().random().unit() * REST_SPREAD;
-    turn(spin.position + 1, offset, true, [this, spin, onComplete = std::move(onComplete)] {
+    const double offset = (spin.halfSectorShift ? HALF_SECTOR : 0) + runtime().random().unit() * restSpread_;
+    turn(spin.position + 1, offset, spin.clockwise, [this, spin, onComplete = std::move(onComplete)] {
         onComplete();
         fadeEffects();
         light(spin);
@@ -72,8 +73,8 @@ void HighlightWheel::light(const WheelSpin& spin) {
     }
 }
 
-HighlightWheel& MultiWheelSet::add(Clip& wheel, Clip* effects) {
-    wheels_.push_back(make<HighlightWheel>(wheel, effects));
+HighlightWheel& MultiWheelSet::add(Clip& wheel, Clip* effects, WheelStyle style) {
+    wheels_.push_back(make<HighlightWheel>(wheel, effects, style));
     HighlightWheel& added = *wheels_.back();
     added.scope().nestIn(*this);
     wheel.on(SectorWheel::EVENT_START_ROTATION, this, [this] {

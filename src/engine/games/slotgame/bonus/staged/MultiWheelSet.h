@@ -13,6 +13,13 @@ struct WheelSpin {
     std::vector<int> highlights;
     /// It rests in the middle of its sector rather than at its start.
     bool halfSectorShift = false;
+    bool clockwise = true;
+};
+
+/// How a wheel turns: the main turn, and how far into its sector, as a share of a sector, it may come to rest.
+struct WheelStyle {
+    WheelMotion motion = {.fullTurns = 4, .time = 6s};
+    double restSpread = 0.25;
 };
 
 /// A wheel clip whose sectors "mcSector<s>" show frame 1 plain and frame 2 lit, beside an optional clip of effects
@@ -22,7 +29,7 @@ public:
     static constexpr int FRAME_SECTOR_PLAIN = 1;
     static constexpr int FRAME_SECTOR_LIT = 2;
 
-    HighlightWheel(Clip& wheel, Clip* effectClips);
+    HighlightWheel(Clip& wheel, Clip* effectClips, WheelStyle style = {});
 
     /// Ignored while it turns. The callback comes before the effects fade and the sectors light.
     void startRotation(const WheelSpin& spin, Callback onComplete);
@@ -37,12 +44,13 @@ private:
 
     Ref<Clip> wheel_;
     Ref<Clip> effects_;
+    double restSpread_;
 };
 
 class MultiWheelSet : public Object {
 public:
     /// Adds a wheel; the set's own scope holds its turns.
-    HighlightWheel& add(Clip& wheel, Clip* effects);
+    HighlightWheel& add(Clip& wheel, Clip* effects, WheelStyle style = {});
     int size() const { return static_cast<int>(wheels_.size()); }
     bool isRotating() const;
 

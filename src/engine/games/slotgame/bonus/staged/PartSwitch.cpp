@@ -40,7 +40,19 @@ void PartSwitch::switchTo(int next, Seconds pause, Callback intro) {
     delayedCall(this, pause, std::move(intro));
 }
 
+void PartSwitch::switchKeepingPrevious(int next, Seconds pause, Callback intro) {
+    if ((previous_ = std::exchange(part_, nullptr))) {
+        previous_->sendRequest = {};
+        previous_->proceed = {};
+        previous_->playSound = {};
+    }
+    index_ = next;
+    delayedCall(this, pause, std::move(intro));
+}
+
 void PartSwitch::release() {
+    if (const Ref<BaseContainer> released = std::exchange(previous_, nullptr))
+        released->dispose();
     if (const Ref<BaseContainer> released = std::exchange(part_, nullptr))
         released->dispose();
 }

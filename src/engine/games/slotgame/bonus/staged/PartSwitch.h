@@ -44,6 +44,9 @@ public:
     BaseContainer& jumpInto(const Frame& at);
     /// Releases the part, and after `pause` plays into the part of `next`. Ending the switch cancels the pause.
     void switchTo(int next, Seconds pause, Callback intro);
+    /// The same, but the part only goes quiet, so that what it still shows runs to its end, and is released when the
+    /// next one is made.
+    void switchKeepingPrevious(int next, Seconds pause, Callback intro);
     /// Nothing that the part still receives reaches the game afterwards.
     void release();
 
@@ -58,6 +61,7 @@ private:
     PartLabels labels_;
     int index_ = 0;
     Ref<BaseContainer> part_;
+    Ref<BaseContainer> previous_;
 };
 
 } // namespace solvenna::engine

@@ -23,14 +23,11 @@ constexpr std::string_view TXT_PICKS = "txtPicks";
 constexpr std::string_view MC_WHEEL = "mcWheel";
 constexpr std::string_view MC_WHEEL_ANIMATION = "mcWheelAnimation";
 constexpr std::string_view MC_ARROW = "mcArrow";
-constexpr std::string_view ITEM_PREFIX = "id";
 constexpr std::string_view BTN_COLLECT = "btnCollect";
 constexpr int FRAME_ONE_PICK = 1;
 constexpr int FRAME_PICKS = 2;
 constexpr int FRAME_ARROW_NOT_SELECTED = 1;
 constexpr int FRAME_ARROW_SELECTED = 2;
-/// Colours are 1 to this; the labels of a target name them.
-constexpr int MAX_COLOUR = 9;
 constexpr int COUNTER_FRAMES = 100;
 constexpr int TOTAL_FRAMES = 150;
 
@@ -46,17 +43,6 @@ constexpr std::array<WheelRow, WHEELS_COUNT> WHEELS{{
     {"redPosition", {2, 0, 19}, true},
     {"yellowPosition", {1, 19, 16}, true},
 }};
-
-PickTarget::StateTable targetStates() {
-    PickTarget::StateTable states{{PickTarget::OVER, {"rolling_over", "over"}},
-                                  {PickTarget::OUT, {"rolling_out", "out", "up"}}};
-    for (int colour = 1; colour <= MAX_COLOUR; ++colour)
-        for (const std::string_view kind : {"win", "lose"}) {
-            const std::string label = concat(kind, colour);
-            states.insert({label, {label, concat(label, "_end")}});
-        }
-    return states;
-}
 
 bool isColour(int colour) {
     if (colour >= 1 && colour <= WHEELS_COUNT)
@@ -75,30 +61,12 @@ WheelResults WheelResults::from(const Value& data, const ColourCounts& arrows) {
             .coins = data["coins"].numberOr(0)};
 }
 
-std::vector<ItemEntry> itemsOf(const Value& data) {
-    std::vector<ItemEntry> entries;
-    for (const auto& [key, entry] : data["items"].members())
-        if (key.starts_with(ITEM_PREFIX))
-            entries.push_back({.index = Value(key.substr(ITEM_PREFIX.size())).integer() - 1,
-                               .colour = entry["value"].integer(),
-                               .selected = entry["selected"].number() == 1});
-    return entries;
-}
-
 ColourCounts countPicked(const Value& data) {
     ColourCounts counts{};
     for (const ItemEntry& item : itemsOf(data))
-        if (item.selected && isColour(item.colour))
-            ++counts[item.colour - 1];
+        if (item.selected && isColour(item.kind))
+            ++counts[item.kind - 1];
     return counts;
-}
-
-Target::Target(Clip& clip, int index) : PickTarget(clip, index, targetStates(), "mcHitArea") {
-    clip.gotoAndStop("up");
-}
-
-void Target::showResult(int colour, Callback onEnd, bool isOther) {
-    reveal(concat(isOther ? "lose" : "win", colour), std::move(onEnd));
 }
 
 BaseContainer::BaseContainer(Clip& scene, int index)
@@ -153,12 +121,10 @@ void ItemsPartContainer::showPicked(const Value& reply) {
     const Value data = reply["data"];
     const bool levelEnds = data["finishLevel"].number() == 1;
     Callback next = [this, levelEnds] { levelEnds ? showOther() : finish(); };
-    const Value item = data["items"][concat(ITEM_PREFIX, selectedId() + 1)];
-    if (!item.exists()) {
-        logLine(concat("The bonus answer does not list the picked item ", selectedId() + 1));
+    const std::optional<int> picked = pickedKind(data, selectedId());
+    if (!picked)
         return next();
-    }
-    const int colour = item["value"].integer();
+    const int colour = *picked;
     CollectedItem* counter = isColour(colour) ? collected_->ofKind(colour) : nullptr;
     if (counter == nullptr)
         return next();
@@ -171,7 +137,7 @@ void ItemsPartContainer::showOther() {
     std::vector<UnpickedEntry> unpicked;
     for (const ItemEntry& item : itemsOf(lastReply()["data"]))
         if (!item.selected)
-            unpicked.push_back({.index = item.index, .value = static_cast<double>(item.colour)});
+            unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
     const UnpickedReveal reveal{.targetCount = targetCount(),
                                 .wrongIdPrefix = "vormanda::ItemsPartContainer ",
                                 .reveal = [this](const UnpickedEntry& entry, Callback onEnd) {
@@ -186,11 +152,11 @@ void ItemsPartContainer::showOther() {
 
 void ItemsPartContainer::restore(const Value& record) {
     for (const ItemEntry& item : itemsOf(record["data"])) {
-        if (item.index < 0 || item.index >= targetCount() || !isColour(item.colour))
+        if (item.index < 0 || item.index >= targetCount() || !isColour(item.kind))
             continue;
-        if (CollectedItem* counter = collected_->ofKind(item.colour))
+        if (CollectedItem* counter = collected_->ofKind(item.kind))
             counter->increase();
-        target(item.index).showResult(item.colour, {}, false);
+        target(item.index).showResult(item.kind, {}, false);
     }
 }
 

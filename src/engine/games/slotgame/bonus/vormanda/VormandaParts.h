@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/games/slotgame/bonus/container/BaseContainer.h"
-#include "engine/games/slotgame/bonus/pick/PickTarget.h"
 #include "engine/games/slotgame/bonus/staged/CollectedItemRow.h"
+#include "engine/games/slotgame/bonus/staged/KindTarget.h"
 #include "engine/games/slotgame/bonus/staged/MultiWheelSet.h"
 
 #include <array>
@@ -35,24 +35,10 @@ struct WheelResults {
     static WheelResults from(const Value& data, const ColourCounts& arrows);
 };
 
-/// The items of a reply's "data.items", by their target index from 0.
-struct ItemEntry {
-    int index = 0;
-    int colour = 0;
-    bool selected = false;
-};
-std::vector<ItemEntry> itemsOf(const Value& data);
 /// How many items of each colour were picked; colours that no wheel has are logged and left out.
 ColourCounts countPicked(const Value& data);
 
-/// One pick target: "win<colour>" and "lose<colour>" to their "_end" labels, and the hover runs on the desktop.
-class Target final : public PickTarget {
-public:
-    Target(Clip& clip, int index);
-
-    /// Ends the offer and shows the colour, as picked or as passed over.
-    void showResult(int colour, Callback onEnd, bool isOther);
-};
+using Target = KindTarget;
 
 /// A part on the scene's "mcContainer<i>", with its targets "mcTarget<k>", if it has any.
 class BaseContainer : public engine::BaseContainer {

@@ -1,0 +1,108 @@
+// Tobbrick's Sweet Wheels: a board of eight sweets of three kinds with their counters; the first kind found three
+// times wins the picks that the player places on the arrows round two wheels of twelve sectors, which give the free
+// spins and their multiplier.
+local kit = import 'kit/kit.libsonnet';
+local slot = import 'kit/slot/slot.libsonnet';
+local sound = kit.sound;
+
+local tones = [kit.pink, kit.teal, kit.yellow];
+local sweets = ['🍬', '🍭', '🧁'];
+
+local target = kit.timeline(
+  [['up', 1, 'stop'], ['rolling_over', 3], ['over', 1, 'stop'], ['rolling_out', 3], ['out', 1, 'stop']]
+  + std.flattenArrays([[['win' + k, 6], ['win' + k + '_end', 1, 'stop']] for k in [1, 2, 3]])
+  + std.flattenArrays([[['lose' + k, 6], ['lose' + k + '_end', 1, 'stop']] for k in [1, 2, 3]]),
+  [kit.named('mcHitArea', kit.hitArea(130, 130)) { keys: [{ frame: 1, alpha: 0 }] }]
+  + [kit.group([kit.disc(60, kit.night), kit.emoji('🎁', 70)]) { during: ['up', 'rolling_over', 'over', 'rolling_out', 'out'] }]
+  + [kit.group([kit.disc(60, tones[k - 1]), kit.emoji(sweets[k - 1], 80)]) { during: ['win' + k, 'win' + k + '_end'] } for k in [1, 2, 3]]
+  + [kit.group([kit.disc(60, kit.grey), kit.emoji(sweets[k - 1], 60)]) { alpha: 0.6, during: ['lose' + k, 'lose' + k + '_end'] } for k in [1, 2, 3]],
+);
+
+// One run: the step of the n-th item plays through "collected_<n>" and rests where the next step begins, which
+// shows n; the full animation runs from "collected_all" to the end.
+local collected(k) = kit.timeline(
+  [['collected_0', 1, 'stop'], ['collected_1', 4], ['collected_2', 4], ['collected_3', 4], ['collected_all', 6]],
+  [kit.disc(40, kit.night)]
+  + [kit.group(kit.title(std.toString(n - 1), 40, 80)) { during: ['collected_' + n] } for n in [1, 2, 3]]
+  + [kit.group([kit.glow(60), kit.title('3', 40, 80)]) { during: ['collected_all'] }]
+  + [kit.named('mcPicks', kit.frames([kit.caption(s, 16, 120) for s in sweets]), 0, 50)],
+);
+
+local items = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIND THREE ALIKE', 40), 0, -225)] + kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)
+              + [kit.named('mcCollectedItem' + k, collected(k), -440, -150 + k * 120) for k in [0, 1, 2]];
+
+local sector = kit.states([['plain', kit.disc(14, kit.night)], ['lit', kit.disc(14, kit.yellow)]]);
+local wheel(name, x, tone) = kit.named(name, { children: [kit.disc(150, tone)] + kit.ring(12, 120, function(s) kit.named('mcSector' + s, sector)) }, x, 0);
+
+local look(prefix, tone) = [
+  [prefix + 'up', 1, 'stop'],
+  [prefix + 'over_start', 2],
+  [prefix + 'over_end', 1, 'stop'],
+  [prefix + 'out_start', 2],
+  [prefix + 'out', 1, 'stop'],
+  [prefix + 'down_start', 2],
+  [prefix + 'down_end', 1, 'stop'],
+  [prefix + 'dis', 1, 'stop'],
+];
+local arrow = kit.timeline(
+  look('on_', kit.yellow) + look('off_', kit.grey),
+  [kit.named('mcHitArea', kit.hitArea(60, 60))]
+  + [kit.group(kit.star(24, kit.yellow)) { during: [l[0] for l in look('on_', kit.yellow)] }]
+  + [kit.group(kit.star(24, kit.grey)) { during: [l[0] for l in look('off_', kit.grey)] }],
+);
+local arrows = [
+  kit.named('mcArrow' + a, arrow, if a < 3 then -300 + (a - 1) * 80 else 300 + (a - 3.5) * 80, -200)
+  for a in std.range(0, 4)
+];
+
+local wheels = [kit.panel(1100, 540, kit.night), kit.at(kit.caption('FREE SPINS', 22, 200), -300, 185), kit.at(kit.caption('MULTIPLIER', 22, 200), 300, 185), wheel('mcLeftWheel', -300, kit.pink), wheel('mcRightWheel', 300, kit.teal)] + arrows + [
+  kit.named('mcTextArea', kit.frames([kit.caption('PLACE YOUR PICKS', 24, 400), kit.caption('PRESS START', 24, 400)]), 0, 200),
+  kit.named('mcPicksContainer', [
+    kit.named('txtPicks', kit.number('', 40, 80)),
+    kit.named('mcPicks', kit.frames([kit.caption('PICKS LEFT', 18, 160), kit.caption('PICK LEFT', 18, 160)]), 0, 40),
+  ], 0, -60),
+  kit.named('txtFreespins', kit.number('', 30, 120), -300, 220),
+  kit.named('txtMultiplier', kit.number('', 30, 120), 300, 220),
+  kit.named('btnStart', kit.button('START'), 0, 60),
+];
+
+local scene = kit.timeline(
+  [['start', 1, 'stop'], ['intro0', 4], ['init0', 4], ['level0', 1, 'stop'], ['intro1', 4], ['init1', 4], ['level1', 1, 'stop']],
+  [slot.bonus.backdrop(kit.pink)] + slot.bonus.centered([
+    kit.named('mcContainer0', { children: items }) { from: 'init0', to: 'level0' },
+    kit.named('mcContainer1', { children: wheels }) { from: 'init1', to: 'level1' },
+  ]),
+);
+
+{
+  scene: scene,
+  // `game` is the game that it is added to.
+  bonus(game)::
+    local root = game.music.root, rule = game.rules.featureRules.sweets;
+    slot.bonus.game(rule.id, 'TobbrickBonus', 'sweets', scene, sounds={
+      bonus_intro: sound.win(root + 7, 7),
+      bonus_ambient: sound.music(root + 5, 126, seed=23),
+      bonus_wheel_spin_bg: sound.whirr(3, root),
+      bonus_wheel_click: sound.click(),
+      bonus_items_win: sound.sparkle(root + 24),
+      bonus_wheel_win: sound.win(root + 12, 6),
+      bonus_select1: sound.pop(root + 12),
+      bonus_select2: sound.ding(root + 17),
+      bonus_button_click: sound.click(),
+      bonus_intro_level2: sound.chime([root + 12, root + 16, root + 19]),
+      bonus_outro: sound.fanfare(root + 5),
+    }) {
+      // The wheels hand over to free spins without a spin of their own: this pop-up offers the first, with what the
+      // wheels won.
+      assets+: {
+        ['FreeRotationStart' + rule.id]: game.popups.dialog('YOU HAVE WON', [
+          kit.named('txtFreespinsCount', kit.title('', 112, 200), -115, -52),
+          kit.at(kit.caption('FREE SPINS', 30, 220), -115, 26),
+          kit.named('txtMultiplier', kit.title('', 80, 200), 115, -52),
+          kit.at(kit.caption('ALL WINS', 30, 220), 115, 26),
+          kit.named('btnStart', kit.button('START', 240, 68), 0, 112),
+        ], 350),
+      },
+      ruleNotes+: ['Three gifts lead to the Sweet Wheels: find one sweet three times, place the picks it wins on the arrows, and the wheels give your free spins and their multiplier.'],
+    },
+}

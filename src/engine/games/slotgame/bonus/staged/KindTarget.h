@@ -1,0 +1,36 @@
+// A pick target of a staged board whose items come in numbered kinds: "win<k>" runs to "win<k>_end" for the item that
+// the player picked, "lose<k>" to "lose<k>_end" for one turned over at the end, and the usual hover runs on the
+// desktop. Also the items of a reply, which such boards list under "data.items" as "id<n>" for target n - 1.
+#pragma once
+
+#include "engine/games/slotgame/bonus/pick/PickTarget.h"
+#include "platform/core/Value.h"
+
+#include <optional>
+
+namespace solvenna::engine {
+
+class KindTarget final : public PickTarget {
+public:
+    /// Kinds run from 1 to this; the labels of a target name them.
+    static constexpr int MAX_KIND = 9;
+
+    KindTarget(Clip& clip, int index);
+
+    /// Ends the offer and shows the kind, as picked or as passed over.
+    void showResult(int kind, Callback onEnd, bool isOther);
+};
+
+struct ItemEntry {
+    /// From 0. It comes from the server, so it may lie outside the board.
+    int index = 0;
+    int kind = 0;
+    bool selected = false;
+};
+
+/// The entries of `data.items` whose keys begin with "id", in the reply's order.
+std::vector<ItemEntry> itemsOf(const Value& data);
+/// The kind of target `index`'s item in `data.items`, or none, with a log line, where the reply does not list it.
+std::optional<int> pickedKind(const Value& data, int index);
+
+} // namespace solvenna::engine
