@@ -86,15 +86,22 @@ void GrindomeBonus2::sendRequest(int number) {
 void GrindomeBonus2::onAnswer(const LevelItem* picked) {
     const double amount = picked ? picked->value : 0;
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "win");
-    target(picking_).open(caption(amount), [this] {
-        if (!level().finish)
+    const bool last = isLast();
+    target(picking_).open(caption(amount), [this, last] {
+        if (!last)
             unlockBoard();
     });
     host().sendMessageExclude({CollectWezzlinFeature::UPDATE, {level().picksLeft(), amount}});
-    if (level().finish) {
+    if (last) {
         setInputEnabled(false);
         finish();
     }
+}
+
+/// Any finish but 0 ends the board, not only 1.
+bool GrindomeBonus2::isLast() const {
+    const Value finish = level().result["finish"];
+    return finish.exists() && finish.number() != 0;
 }
 
 std::string GrindomeBonus2::caption(double amount) const {

@@ -23,6 +23,7 @@ private:
     void setUp();
     void settleIntroFrame();
     void startPicking();
+    bool isLast() const;
     std::string caption(double amount) const;
     void showOutro();
 

@@ -204,7 +204,8 @@ void ChestMeter::flash(int chest) {
 }
 
 void ChestMeter::blink() {
-    blinker_.start(highId_ >= 0 ? highTexts_[static_cast<std::size_t>(highId_)] : Ref<TextField>());
+    blinker_.start(highId_ >= 0 ? highTexts_[static_cast<std::size_t>(highId_)] : Ref<TextField>(),
+                   [this] { highId_ = -1; });
     for (int chest = 0; chest < chests_.size(); ++chest)
         drawCounter(chest);
     if (drawBars())

@@ -125,9 +125,8 @@ void CollectTolmerrinFeature::showWin() {
     journey().child<Clip>("mcFrame").gotoAndStop(part_ + 2);
     winText_->setVisible(true);
     winText_->playTo("pause");
-    winField_ = BitmapTextField::initBitmapText(winText_->child<Container>("mcText"), "txtWin");
-    if (winField_)
-        winField_->setText(shared().CasinoConfig->Currency + MoneyFormatter::getFull(win_));
+    winField_ = make<BitmapTextField>(winText_->child<Container>("mcText").child<TextField>("txtWin"));
+    winField_->setText(shared().CasinoConfig->Currency + MoneyFormatter::getFull(win_));
     playSound(concat("featureCollected", part_));
 }
 

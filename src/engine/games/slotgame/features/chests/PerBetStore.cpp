@@ -22,7 +22,7 @@ void PerBetStore::store(const Value& data, double currentBet, std::string_view m
     }
     for (const Value& record : data) {
         if (!record.isObject()) {
-            logLine(concat("[ERROR] ", meterName, ": an entry is not a record, bad structure of server response"));
+            logLine(concat("[ERROR] ", meterName, ": an entry is not a record bad structure of server response"));
             return;
         }
         entries_[record["bet"].integer()] = record["items"].text();
