@@ -96,6 +96,9 @@ TEST_F(CollectToWildTest, GiftSpinsWithoutAPanelCountAndGoOn) {
     scriptStep(counting({}, 2));
     beginFreeSpins();
     watch();
+    // The count goes on at once, and the next symbol's collect clip plays in its cell.
+    waitFor([&] { return std::ranges::count(events, "7=18") > 0; }, "the second symbol's collect");
+    EXPECT_NE(asset("CollectPillowick").parent(), nullptr);
     finishFreeSpins();
     expectSettled();
     EXPECT_FALSE(isVisible("pillowPanel"));

@@ -3,7 +3,9 @@
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/haverlin/HaverlinNugdeFeature.h"
 #include "engine/games/slotgame/features/haverlin/HaverlinTransformSymbols.h"
+#include "engine/games/slotgame/features/nudge/NudgeGroups.h"
 #include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/vo/GameVO.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
@@ -149,6 +151,19 @@ TEST_F(HaverlinNudgeTest, StripAndMoveOfAReel) {
     EXPECT_THAT(inside->column(), ElementsAre(3, 13, 12, inside->strip[6]));
     EXPECT_FALSE(Nudge::nudgeOf({0, {13, 12, 8, 9}, GROUP}, framed));
     EXPECT_FALSE(Nudge::nudgeOf({0, {8, 9, 10, 11}, GROUP}, framed));
+}
+
+TEST_F(HaverlinNudgeTest, AReelTakesTheFirstGroupOfTheConfigurationThatItShows) {
+    start(HAVERLIN);
+    GameVO game;
+    game.Groups = {{.sequence = {3, 4}}, {.sequence = {12, 13}}};
+    game.Params.NudgeGroups = {"1", "0"};
+    const NudgeGroups groups(game);
+    // The reel shows a symbol of each group: the first configured wins, however the list is ordered.
+    const auto nudged = groups.match({4, 8, 13, 9, 10, 11, 8, 9, 10, 11, 8, 9, 10, 11, 8, 9, 10, 11, 8, 9}, 0);
+    ASSERT_TRUE(nudged);
+    EXPECT_THAT(nudged->group, ElementsAre(4, 3));
+    EXPECT_THAT(groups.groups(), ElementsAre(ElementsAre(4, 3), ElementsAre(13, 12)));
 }
 
 } // namespace

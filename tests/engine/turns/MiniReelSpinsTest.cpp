@@ -19,12 +19,16 @@ class MiniReelSpinsTest : public BonusTest {
 protected:
     void watch() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL)) {
                 changes.push_back(concat(change->index, "=", change->symbol));
+                // The little slot that ends is the last one on the screen, still showing what it added.
+                captions.push_back(concat(textOf("mcText0"), " ", textOf("mcText1")));
+            }
             return 0;
         };
     }
     std::vector<std::string> changes;
+    std::vector<std::string> captions;
 };
 
 TEST_F(MiniReelSpinsTest, ScattersTurnIntoLittleSlotsThatAddTheirSpinsToTheRun) {
@@ -39,6 +43,7 @@ TEST_F(MiniReelSpinsTest, ScattersTurnIntoLittleSlotsThatAddTheirSpinsToTheRun) 
     spin();
     waitFor([this] { return isVisible("txtCount"); }, "the pop-up", 30s);
     EXPECT_THAT(changes, ElementsAre("3=22", "12=24"));
+    EXPECT_EQ(captions.back(), "+10 Spins");
     EXPECT_EQ(textOf("txtCount"), "13");
     // The pop-up stays until the player starts the first free spin.
     runFor(2s);

@@ -187,9 +187,10 @@ void CollectToWildFeature::collectNext() {
     Clip& clip = layer_->addChild(asset(name));
     clip.setPosition(at(positions_, cell, "the cells of the reels"));
     clip.gotoAndPlay(1);
+    // Off the layer before the count goes on, which may at once play this clip again for the next symbol.
     MovieClipPlayer::onLastFrame(this, clip, [this, &clip] {
-        fillPlace();
         clip.removeFromParent();
+        fillPlace();
     });
     SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, FEATURE_SYMBOL_EMPTY});
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, rules_.collectSound);

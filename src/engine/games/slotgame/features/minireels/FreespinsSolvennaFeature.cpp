@@ -147,10 +147,9 @@ void FreespinsSolvennaFeature::stopMiniReel() {
     const MiniReel& miniReel = miniReels_.front();
     Clip& clip = *miniReel.clip;
     const bool adds = miniReel.outcome.count > 0;
-    if (TextField* plus = clip.find<TextField>(concat(MC_TEXT, 0, ".", TXT_CAPTION)))
-        plus->setText(adds ? concat("+", miniReel.outcome.count) : "");
-    if (TextField* spins = clip.find<TextField>(concat(MC_TEXT, 1, ".", TXT_CAPTION)))
-        spins->setText(adds ? std::string(CAPTION_SPINS) : "");
+    clip.child<TextField>(concat(MC_TEXT, 0, ".", TXT_CAPTION))
+        .setText(adds ? concat("+", miniReel.outcome.count) : "");
+    clip.child<TextField>(concat(MC_TEXT, 1, ".", TXT_CAPTION)).setText(adds ? std::string(CAPTION_SPINS) : "");
     for (int reel = 0; reel < COUNT_MINI_REELS; ++reel)
         clip.child<Clip>(concat(MC_REEL, reel)).gotoAndStop(miniReel.outcome.frames[static_cast<std::size_t>(reel)]);
     MovieClipPlayer::onLastFrame(this, clip, [this] { endMiniReel(); });

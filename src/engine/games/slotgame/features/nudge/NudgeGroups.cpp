@@ -25,14 +25,21 @@ std::optional<int> NudgedReel::bottomRow() const {
 }
 
 NudgeGroups::NudgeGroups(const GameVO& game) {
-    for (const std::string& listed : game.Params.NudgeGroups) {
-        const double index = toNumber(listed);
-        if (index >= 0 && index < static_cast<double>(game.Groups.size())) {
-            const std::vector<int>& fromBottom = game.Groups[static_cast<std::size_t>(index)].sequence;
-            groups_.emplace_back(fromBottom.rbegin(), fromBottom.rend());
-        } else {
-            logLine("[WARNING] There is no group " + listed + " to nudge");
-        }
+    std::vector<bool> listed(game.Groups.size(), false);
+    for (const std::string& number : game.Params.NudgeGroups) {
+        const double index = toNumber(number);
+        if (index >= 0 && index < static_cast<double>(game.Groups.size()))
+            listed[static_cast<std::size_t>(index)] = true;
+        else
+            logLine("[WARNING] There is no group " + number + " to nudge");
+    }
+    // The groups keep the order of the configuration, whatever the order of the list: the first that a reel shows
+    // is the one it nudges.
+    for (std::size_t index = 0; index < game.Groups.size(); ++index) {
+        if (!listed[index])
+            continue;
+        const std::vector<int>& fromBottom = game.Groups[index].sequence;
+        groups_.emplace_back(fromBottom.rbegin(), fromBottom.rend());
     }
 }
 

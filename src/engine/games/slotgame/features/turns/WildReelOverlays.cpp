@@ -26,8 +26,8 @@ namespace {
 
 using FreeSpins = CExtraFreeRotationMessages;
 
-// Without a mask the overlays show unmasked.
-constexpr std::string_view OPTIONAL_ART[] = {WildReelOverlays::MC_FEATURE_MASK};
+// Without a mask the overlays show unmasked; without a start button the HUD's own starts the free spins.
+constexpr std::string_view OPTIONAL_ART[] = {WildReelOverlays::MC_FEATURE_MASK, "btnStart"};
 constexpr OptionalArt ART{OPTIONAL_ART};
 
 /// What a resumed run falls back to when the server kept nothing readable of it.
@@ -231,7 +231,7 @@ void WildReelOverlays::showFreeSpinsPopup() {
     }
     startPopup_.showText(&popup, TXT_FREESPINS_COUNT, concat(spins));
     startPopup_.showText(&popup, TXT_FREESPINS_MULTIPLIER, concat(multiplier));
-    if (DisplayObject* start = popup.find("btnStart"))
+    if (DisplayObject* start = ART.find(popup, "btnStart"))
         start->onClick(*_popup,
                        [this] { SendMessageToAll(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_FREESPIN); });
 }
