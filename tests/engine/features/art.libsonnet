@@ -88,7 +88,8 @@ local bonusNudge = groups {
   local game = self,
   rules+: { strips: kit.times(5, function(reel) [6, 7, 13, 12, 11, 8, 9, 10, 6, 9, 7, 10, 8]) },
   bonuses+: [{ id: 2, type: 'freeSpin' }],
-  assets+: { BonusNudgeFeature: [], AnimationNudgeMask: game.windowMask },
+  // Tobbrick's own free spins end on a results pop-up; these end at once, as the nudge needs nothing more.
+  assets+: { BonusNudgeFeature: [], AnimationNudgeMask: game.windowMask, FreeRotationResults:: null },
 };
 
 {
