@@ -528,6 +528,7 @@ protected:
 
 TEST_F(BlenhookTrackTest, AFigureEntersMovesOnTransformsAndLeaves) {
     open();
+    EXPECT_FALSE(findModule<BlenhookFeature>()->pointerEnabled()) << "the track takes no taps";
     spinTo("0;0;0;0;0;2");
     runFor(1s);
     EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 1}}));
