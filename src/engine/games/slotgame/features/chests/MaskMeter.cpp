@@ -127,10 +127,10 @@ void MaskMeter::parseFeatureData() {
         return;
     }
     for (const Value& record : data) {
-        // A record without its counts would wipe its bet's columns: the reply is malformed from there on.
+        // A record without its counts would wipe its bet's columns: the reading ends there, wild masks included.
         if (!record.isObject() || !record["items"].exists()) {
             logLine(concat("[ERROR] ", rules_.clipName, ": an entry has no counts, bad structure of server response"));
-            break;
+            return;
         }
         const int bet = static_cast<int>(record["bet"].integer());
         data_.replace(bet / 100.0, record["items"].text());
