@@ -411,11 +411,11 @@ constexpr const char* DAY_OR_SPIN = R"({"frames": 10, "children": [{"name": "sym
 
 class DaysMeterTest : public ChestMetersTest {
 protected:
-    void open(const char* text) {
+    void open(const char* text, const char* meterArt = DAYS_ART) {
         addAsset("SlotItemAniDay", DAY_OR_SPIN);
         addAsset("SlotItemAniSpin", DAY_OR_SPIN);
         addAsset("popupCollect", POPUP);
-        openWith(CollectDaysFeature::FEATURE_CLASS_NAME, DAYS_ART, feature(text));
+        openWith(CollectDaysFeature::FEATURE_CLASS_NAME, meterArt, feature(text));
     }
 
     Clip& art() { return findModule<CollectDaysFeature>()->childAt<Clip>(0); }
@@ -458,6 +458,22 @@ TEST_F(DaysMeterTest, AFullMeterHandsItsSpinsToTheRunAndShowsThem) {
     finishFreeSpins();
     runUntilIdle();
     EXPECT_EQ(text("txtDays").text(), "7");
+    expectSettled();
+}
+
+TEST_F(DaysMeterTest, WithoutItsHighlightThePlainCountBlinksAlone) {
+    open("5;3;7;0", R"({"children": [{"name": "txtDays", "text": ""}, {"name": "txtSpins", "text": ""}]})");
+    scriptSpin({.win = 10, .extra = feature("6;3;7;2")});
+    startSpin();
+    waitFor([this] { return isVisible("SlotItemAniSpin"); }, "the collected spin on its cell");
+    bool hidden = false;
+    for (int tick = 0; tick < 20; ++tick) {
+        runFor(0.1s);
+        hidden = hidden || !text("txtSpins").visible();
+    }
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(text("txtSpins").visible());
+    runUntilIdle();
     expectSettled();
 }
 
@@ -512,6 +528,7 @@ protected:
 
 TEST_F(BlenhookTrackTest, AFigureEntersMovesOnTransformsAndLeaves) {
     open();
+    EXPECT_FALSE(findModule<BlenhookFeature>()->pointerEnabled()) << "the track takes no taps";
     spinTo("0;0;0;0;0;2");
     runFor(1s);
     EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 1}}));

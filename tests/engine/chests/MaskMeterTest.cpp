@@ -204,5 +204,20 @@ TEST_F(MaskMeterTest, AFixedMaskOfNoColumnSkipsTheColumnsButStillHandsOver) {
     EXPECT_EQ(meter().counts(), (MaskMeter::Counts{4, 4}));
 }
 
+TEST_F(MaskMeterTest, AListEntryWithoutCountsEndsTheReadingAndEachBetAboveFourIsLogged) {
+    open(R"([{"bet": 57, "items": "2,9"}, {"bet": 100}, {"bet": 200, "items": "3,3"}])"_value,
+         CollectMorviqueFeature::RULES);
+    const auto logged = [this](std::string_view text) {
+        return std::ranges::any_of(logLines(),
+                                   [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("bad structure of server response"));
+    EXPECT_TRUE(logged("feature values is wrong for the bet 57"));
+    slotServer().SetCurrentBet(0.57);
+    EXPECT_EQ(meter().counts(), (MaskMeter::Counts{2, 4}));
+    slotServer().SetCurrentBet(2);
+    EXPECT_EQ(meter().counts(), std::nullopt) << "nothing after the malformed entry is stored";
+}
+
 } // namespace
 } // namespace solvenna::test

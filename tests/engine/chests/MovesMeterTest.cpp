@@ -31,25 +31,35 @@ class MovesMeterTest : public BonusTest {
 protected:
     MovesMeterTest() { addSounds({"mapOpen", "addOneCounter", "horseMove"}, 0.5s); }
 
-    void open(const char* text, const char* map = nullptr) {
+    void open(const char* text, const char* map = nullptr, const char* config = OSTRIVAL) {
         std::string art = R"({"children": [{"name": "mcSnow", "frames": 3}, {"name": "mcPrince", "frames": 3},
             {"name": "mcSnowDis", "frames": 4}, {"name": "mcPrinceDis", "frames": 4},)";
         for (const char* name : {"txtMoves", "txtSpins", "txtSnow", "txtPrince"})
             art += concat(R"({"name": ")", name, R"(", "text": ""}, {"name": ")", name, R"(HighLight", "text": ""},)");
-        addAsset("CollectSpinsMovesFeature", art + "{}]}");
-        addAsset("popupMap", map ? map : R"({"frames": 10, "labels": [["opened", 4], ["closed", 9]],
+        addArt(config, "CollectSpinsMovesFeature", art + "{}]}");
+        addArt(config, "popupMap", map ? map : R"({"frames": 10, "labels": [["opened", 4], ["closed", 9]],
             "children": [{"name": "mcHorse", "frames": 20}, {"name": "btnBack", "rect": [0, 0, 80, 40], "fill": "#fff"}]})");
-        addAsset("popupCombo",
-                 R"({"frames": 4, "children": [{"name": "btnBack", "rect": [0, 0, 80, 40], "fill": "#fff"}]})");
-        addAsset("popupCollect", POPUP);
-        addAsset("popupCollectAlt", POPUP);
+        addArt(config, "popupCombo",
+               R"({"frames": 4, "children": [{"name": "btnBack", "rect": [0, 0, 80, 40], "fill": "#fff"}]})");
+        addArt(config, "popupCollect", POPUP);
+        addArt(config, "popupCollectAlt", POPUP);
         editGame([](const Xml& game) {
             const Xml entry = game["bonus_games"].append("game");
             entry.setAttribute("id", "3");
             entry.setAttribute("type", "freeSpin");
         });
         patchReply("bets", feature(text));
-        start(OSTRIVAL);
+        start(config);
+    }
+
+    /// The desktop game takes its art from its movie.
+    void addArt(std::string_view config, const std::string& name, std::string_view art) {
+        if (config != DESKTOP)
+            return addAsset(name, art);
+        const std::string path = "test/desktop/game.movie";
+        const std::string_view exports = R"("exports":{)";
+        std::string movie = fileContent(path).value();
+        addFile(path, movie.insert(movie.find(exports) + exports.size(), concat("\"", name, "\":", art, ",")));
     }
 
     CollectMovesFeature& meter() { return *findModule<CollectMovesFeature>(); }
@@ -164,6 +174,13 @@ TEST_F(MovesMeterTest, ABonusOfScattersGivesTheirEntryOfTheFreeSpinList) {
     press("btnStart");
     finishFreeSpins();
     expectSettled();
+}
+
+TEST_F(MovesMeterTest, OnTheWebGiftSpinsFromTheLobbyKeepTheMeterHiddenFromTheStart) {
+    startup.gift_token = "gift";
+    open("0;10;10;0;0;3;0;3", nullptr, DESKTOP);
+    EXPECT_TRUE(shared().IsGiftFreeRotatingFromLobby);
+    EXPECT_FALSE(meter().visible());
 }
 
 TEST_F(MovesMeterTest, AMapWithoutItsLabelsStillGivesPlayBack) {

@@ -8,7 +8,7 @@
 namespace solvenna::engine {
 
 void Blinker::start(Ref<DisplayObject> target, Callback onEnd, Ref<DisplayObject> partner) {
-    if (isRunning() || !target)
+    if (isRunning() || (!target && !partner))
         return;
     target_ = std::move(target);
     partner_ = std::move(partner);
@@ -33,7 +33,7 @@ void Blinker::toggle() {
     if (target_)
         target_->setVisible(!target_->visible());
     if (partner_)
-        partner_->setVisible(!target_->visible());
+        partner_->setVisible(target_ ? !target_->visible() : !partner_->visible());
     if (++done_ < toggles_)
         return;
     stop();

@@ -17,7 +17,7 @@ public:
     Blinker(Owner owner, int toggles, Seconds duration) : owner_(owner), toggles_(toggles), duration_(duration) {}
 
     /// With nothing to blink, nothing shows, and the next blink may start. `onEnd` follows the last toggle. A partner
-    /// shows whenever the target does not, and stays shown at the end.
+    /// shows whenever the target does not, and stays shown at the end; without a target it blinks on its own.
     void start(Ref<DisplayObject> target, Callback onEnd = {}, Ref<DisplayObject> partner = {});
     /// Has a thing join the running blink, or starts one with it. Each thing turns on its own at every toggle, and all
     /// end hidden.

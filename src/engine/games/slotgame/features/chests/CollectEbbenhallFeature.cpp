@@ -31,7 +31,7 @@ constexpr double ARROW_Y = 3;
 
 void CollectEbbenhallFeature::init() {
     if (!hasAsset(FEATURE_CLASS_NAME))
-        throw Error(concat("CollectEbbenhallFeature getClass ", FEATURE_CLASS_NAME));
+        throw Error(concat("solvenna::engine::CollectEbbenhallFeature getClass ", FEATURE_CLASS_NAME));
     container_ = &asset(concat(FEATURE_CLASS_NAME, shared().symbolPostfix));
     for (int chest = 1; chest <= CHESTS; ++chest) {
         const auto index = static_cast<std::size_t>(chest - 1);

@@ -49,7 +49,7 @@ void CollectMovesFeature::setUp() {
     snowDis_->gotoAndStop(1);
     princeDis_->gotoAndStop(1);
     const bool pendingBonus = Value(serverInterface().GetBonusId()).integer() > 1;
-    if (pendingBonus || shared().IsFreeRotatingFromLobby)
+    if (pendingBonus || shared().IsFreeRotatingFromLobby || shared().IsGiftFreeRotatingFromLobby)
         setVisible(false);
     read();
     showTexts();

@@ -118,13 +118,31 @@ std::optional<MaskMeter::Counts> MaskMeter::counts() const {
 
 void MaskMeter::parseFeatureData() {
     const Value data = serverInterface().GetFeatureData();
-    data_.store(data, serverInterface().GetCurrentBet(), rules_.clipName);
-    if (data.exists() && !(data.isArray() ? data.empty() : data.text().empty()))
-        readWildMasks();
+    if (!data.isArray() || data.empty()) {
+        data_.store(data, serverInterface().GetCurrentBet(), rules_.clipName);
+        if (data.exists() && !data.isArray() && !data.text().empty()) {
+            warnAboveMax(data.text(), betKey());
+            readWildMasks();
+        }
+        return;
+    }
+    for (const Value& record : data) {
+        // A record without its counts would wipe its bet's columns: the reading ends there, wild masks included.
+        if (!record.isObject() || !record["items"].exists()) {
+            logLine(concat("[ERROR] ", rules_.clipName, ": an entry has no counts, bad structure of server response"));
+            return;
+        }
+        const int bet = static_cast<int>(record["bet"].integer());
+        data_.replace(bet / 100.0, record["items"].text());
+        warnAboveMax(record["items"].text(), bet);
+    }
+    readWildMasks();
+}
+
+void MaskMeter::warnAboveMax(const std::string& counts, int bet) const {
     const auto tooMany = [](const std::string& field) { return Value(field).integer() > MAX_COUNT_OF_MASKS; };
-    if (std::ranges::any_of(split(data_.entry(serverInterface().GetCurrentBet(), ""), FEATURE_STRING_SEPARATOR),
-                            tooMany))
-        logLine(concat(rules_.clipName, " feature values is wrong for the bet ", betKey()));
+    if (std::ranges::any_of(split(counts, FEATURE_STRING_SEPARATOR), tooMany))
+        logLine(concat(rules_.clipName, " feature values is wrong for the bet ", bet));
 }
 
 void MaskMeter::readWildMasks() {

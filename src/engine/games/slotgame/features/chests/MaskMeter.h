@@ -81,6 +81,7 @@ protected:
 private:
     void parseFeatureData();
     void readWildMasks();
+    void warnAboveMax(const std::string& counts, int bet) const;
     void updateMasks(bool animate);
     void hideMasks();
 

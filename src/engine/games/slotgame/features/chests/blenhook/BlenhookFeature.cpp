@@ -32,6 +32,8 @@ void playSound(std::string_view name) {
 } // namespace
 
 void BlenhookFeature::init() {
+    // The win clip lies over the reels and must not catch their taps.
+    setPointerEnabled(false);
     track_ = &asset(FEATURE_CLASS_NAME);
     layer_->addChild(track_);
     feature_ = &track_->child<Clip>("mcFeature");
