@@ -4,12 +4,17 @@
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 #include "engine/games/slotgame/bonus/minislot/MiniSlotReels.h"
 #include "engine/games/slotgame/bonus/pick/BonusOutro.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/features/minislot/CollectMiniSlotMessages.h"
 #include "platform/text/TextField.h"
 
 namespace solvenna::engine {
 
 namespace {
+
+/// Without its hit area the lever's own art takes the pull.
+constexpr std::string_view OPTIONAL_ART[] = {"mcLeverHit"};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 constexpr int DISPLAY_TABLE = 1;
 constexpr int DISPLAY_WIN = 2;
@@ -44,7 +49,7 @@ void UlderbyBonus5::setUp() {
     showScene();
     reels_ = &addPart<MiniSlotReels>(*this, scene(), "mcReel", COUNT_REELS);
     reels_->onSettled = {this, [this] { updateData(); }};
-    if (DisplayObject* hit = lever().find("mcLeverHit"))
+    if (DisplayObject* hit = ART.find(lever(), "mcLeverHit"))
         lever().setHitArea(hit);
     lever().gotoAndStop(1);
     lever().onClick(this, [this] { pull(); });
