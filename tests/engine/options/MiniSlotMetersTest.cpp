@@ -180,5 +180,16 @@ TEST_F(MiniSlotMetersTest, ResumedChargeSpinsShowWhatIsLeft) {
     EXPECT_TRUE(gaugeArt().child("mcHeader").visible());
 }
 
+TEST_F(MiniSlotMetersTest, OnlyACollectedChargeDrainsAtASpinStart) {
+    // The last of a resumed run falls to the first frame; a full charge that no run was resumed for waits for a spin.
+    for (const auto& [bets, frame] : {std::pair{resumed(4, 5, "0;50;0;50"), 1}, {feature("0;50;50;50"), 50}}) {
+        open(true, bets);
+        send(MessagesVO::START_SLOTS);
+        runFor(1.1s);
+        EXPECT_EQ(gaugeArt().currentFrame(), frame) << bets.toJson();
+        unload();
+    }
+}
+
 } // namespace
 } // namespace solvenna::test

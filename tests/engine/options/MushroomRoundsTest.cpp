@@ -109,6 +109,16 @@ TEST_F(MushroomRoundsTest, ARoundOfThreePicksThenCollect) {
     collectAndLeave("$1,006");
 }
 
+TEST_F(MushroomRoundsTest, APickThatWinsNothingShowsTheSumAsMoney) {
+    enter();
+    scriptPick(0.5, 0);
+    startPlaying();
+    EXPECT_EQ(sceneText("contain.win_txt"), "0");
+    press("item1_1_btn");
+    waitFor([this] { return !blocked(); }, "the reply", 5s);
+    EXPECT_EQ(sceneText("contain.win_txt"), "$0");
+}
+
 TEST_F(MushroomRoundsTest, FourRoundsAndTheLastCollectsByItself) {
     enter();
     for (int round = 0; round < 4; ++round) {

@@ -195,6 +195,7 @@ void FraskoltBonus2::keepAccount(const Value& answer) {
     win = answer["win"].number();
 }
 
+/// A resumed board, or one that starts a round, shows a bare "0" for nothing won.
 void FraskoltBonus2::showBonusWin(double sum) {
     bitmapText(board(), "win_txt").setText(sum > 0 ? host().NumberToCurrency(sum) : "0");
 }
@@ -203,7 +204,7 @@ void FraskoltBonus2::onPicked(const Value& answer) {
     setBlocked(false);
     keepAccount(answer);
     const Value data = answer["data"];
-    showBonusWin(data["sum"].number());
+    bitmapText(board(), "win_txt").setText(host().NumberToCurrency(data["sum"].number()));
     if (ART.find<Container>(item(lastPicked_), "r_con") == nullptr) {
         logLine("CONTAINER ERROR");
         return;
@@ -311,7 +312,8 @@ void FraskoltBonus2::onCollected(const Value& answer) {
     table().playTo(table().totalFrames(), this, [this] { table().setInputEnabled(true); });
     keepAccount(answer);
     if (countUp_ != nullptr)
-        host().RunInTime([this] { countUp_->setValue(0, win); }, DELAY_COUNT_UP);
+        host().RunInTime(
+            this, [this] { countUp_->setValue(0, win); }, DELAY_COUNT_UP);
     host().SetOnPressFunc(table().child("Btn_next"), BTN_NEXT, [this](int /*id*/) { exit(); });
     fadeButtons(false);
 }
@@ -331,6 +333,7 @@ void FraskoltBonus2::Restore(const Value& document) {
         return;
     }
     setUpBoard(false);
+    stopMusic();
     playMusic("bonus_ambient", true);
     Clip& intro = scene().child<Clip>("shirm");
     intro.gotoAndStop(1);

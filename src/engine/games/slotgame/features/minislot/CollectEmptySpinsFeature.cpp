@@ -30,9 +30,17 @@ constexpr Seconds TIME_GAUGE_FALL = 1s;
 } // namespace
 
 int CollectEmptySpinsFeature::gaugeFrame(MeterCount charge, int totalFrames) {
+    return std::max(1, rawFrame(charge, totalFrames));
+}
+
+int CollectEmptySpinsFeature::rawFrame(MeterCount charge, int totalFrames) {
     if (charge.maximum <= 0)
-        return 1;
-    return std::max(1, static_cast<int>(static_cast<double>(charge.count) / charge.maximum * totalFrames));
+        return 0;
+    return static_cast<int>(static_cast<double>(charge.count) / charge.maximum * totalFrames);
+}
+
+int CollectEmptySpinsFeature::chargeFrame() const {
+    return std::max(0, rawFrame(charge_, totalFrames_));
 }
 
 void CollectEmptySpinsFeature::setUp() {
@@ -43,8 +51,8 @@ void CollectEmptySpinsFeature::setUp() {
         for (int lamp = 0; lamp < LAMP_COUNT; ++lamp)
             lamps_.push_back(part(concat("mcPower", lamp)));
     totalFrames_ = art().totalFrames();
-    read();
-    increased_ = false;
+    // Only a resumed run of the charge's free spins opens collected; a full charge otherwise waits for a spin.
+    charge_ = FeatureFields::current().counter(FIELD_CHARGE);
     if (serverInterface().GetBonusId() == OWN_BONUS_ID) {
         collected_ = true;
         setHeaderShown(true);
@@ -123,7 +131,8 @@ void CollectEmptySpinsFeature::spend() {
     if (!collected_)
         return;
     charge_.count -= CHARGE_PER_FREE_SPIN;
-    tween(this, art(), TIME_GAUGE_FALL).frame(gaugeFrame(charge_, totalFrames_) + 1).linear();
+    // One past the frame of the charge, so that the last free spin falls to the first frame.
+    tween(this, art(), TIME_GAUGE_FALL).frame(chargeFrame() + 1).linear();
 }
 
 void CollectEmptySpinsFeature::onFreeSpinsStart() {

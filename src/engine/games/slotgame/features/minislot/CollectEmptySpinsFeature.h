@@ -25,6 +25,10 @@ public:
 private:
     static constexpr std::array LAMP_SHARES{0.25, 0.5, 0.75};
 
+    /// The charge's share of the frames, cut to an integer; 0 stands for the first frame.
+    static int rawFrame(MeterCount charge, int totalFrames);
+    int chargeFrame() const;
+
     void setUp() override;
     void onSpinEnd() override { show(false); }
     bool takeMessage(const Envelope& msg) override;

@@ -202,6 +202,7 @@ void UlderbyBonus2::finish(const Value& answer) {
 
 void UlderbyBonus2::showPopup() {
     host().RunInTime(
+        this,
         [this] {
             addPart<NumberAnimation>(bitmapText(outro_->popup(), "txtWinBonusGame"), TIME_WIN_TICKING,
                                      host().currency())

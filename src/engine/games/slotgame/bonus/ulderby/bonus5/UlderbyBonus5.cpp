@@ -4,12 +4,17 @@
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 #include "engine/games/slotgame/bonus/minislot/MiniSlotReels.h"
 #include "engine/games/slotgame/bonus/pick/BonusOutro.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/features/minislot/CollectMiniSlotMessages.h"
 #include "platform/text/TextField.h"
 
 namespace solvenna::engine {
 
 namespace {
+
+/// Without its hit area the lever's own art takes the pull.
+constexpr std::string_view OPTIONAL_ART[] = {"mcLeverHit"};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 constexpr int DISPLAY_TABLE = 1;
 constexpr int DISPLAY_WIN = 2;
@@ -44,7 +49,7 @@ void UlderbyBonus5::setUp() {
     showScene();
     reels_ = &addPart<MiniSlotReels>(*this, scene(), "mcReel", COUNT_REELS);
     reels_->onSettled = {this, [this] { updateData(); }};
-    if (DisplayObject* hit = lever().find("mcLeverHit"))
+    if (DisplayObject* hit = ART.find(lever(), "mcLeverHit"))
         lever().setHitArea(hit);
     lever().gotoAndStop(1);
     lever().onClick(this, [this] { pull(); });
@@ -118,7 +123,8 @@ void UlderbyBonus5::spinReels() {
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "slotSpin");
     reels_->reel(0).spin();
     for (int index = 1; index < reels_->count(); ++index)
-        host().RunInTime([this, index] { reels_->reel(index).spin(); }, DELAY_REEL_START * index);
+        host().RunInTime(
+            this, [this, index] { reels_->reel(index).spin(); }, DELAY_REEL_START * index);
 }
 
 void UlderbyBonus5::onReply(const Value& answer) {
@@ -132,8 +138,9 @@ void UlderbyBonus5::onReply(const Value& answer) {
 
 void UlderbyBonus5::stopReels() {
     for (int index = 0; index < reels_->count(); ++index)
-        host().RunInTime([this, index] { reels_->reel(index).stop(symbols_.at(index)); },
-                         DELAY_STOPPING + DELAY_REEL_STOP * index);
+        host().RunInTime(
+            this, [this, index] { reels_->reel(index).stop(symbols_.at(index)); },
+            DELAY_STOPPING + DELAY_REEL_STOP * index);
 }
 
 bool UlderbyBonus5::isJackpot() const {
@@ -179,7 +186,8 @@ void UlderbyBonus5::finish() {
     balance = reply_["balance"].number();
     BitmapTextField& text = bitmapText(outro_->popup(), "txtWinBonusGame");
     text.setText(host().currency() + "0");
-    host().RunInTime([this] { showOutro(); }, DELAY_OUTRO_POPUP_SHOW);
+    host().RunInTime(
+        this, [this] { showOutro(); }, DELAY_OUTRO_POPUP_SHOW);
 }
 
 void UlderbyBonus5::showOutro() {
