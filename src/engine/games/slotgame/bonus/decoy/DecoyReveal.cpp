@@ -62,7 +62,8 @@ void DecoyReveal::onReply(const Value& reply) {
     showWon(picked_, won_);
     if (!rules_.bonusId.empty())
         serverInterface().SetBonusId(std::string(rules_.bonusId));
-    host().RunInTime([this] { revealOthers(); }, rules_.revealDelay);
+    host().RunInTime(
+        this, [this] { revealOthers(); }, rules_.revealDelay);
 }
 
 void DecoyReveal::revealOthers() {
@@ -72,7 +73,8 @@ void DecoyReveal::revealOthers() {
         if (index != picked_ && next < decoys.size())
             showDecoy(index, decoys[next++]);
     onRevealed();
-    host().RunInTime([this] { handOver(); }, rules_.exitDelay);
+    host().RunInTime(
+        this, [this] { handOver(); }, rules_.exitDelay);
 }
 
 void DecoyReveal::handOver() {

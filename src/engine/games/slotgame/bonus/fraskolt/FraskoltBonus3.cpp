@@ -185,7 +185,8 @@ void FraskoltBonus3::revealNext() {
     if (value)
         showDecoy(index, *value);
     scatters_.item(index + 1).showText(false);
-    host().RunInTime([this] { revealNext(); }, REVEAL_STEP);
+    host().RunInTime(
+        this, [this] { revealNext(); }, REVEAL_STEP);
 }
 
 void FraskoltBonus3::showDecoy(int index, int value) {

@@ -256,7 +256,8 @@ void GraumondBonus2::onChoice(const Value& answer) {
     counter_ = calls;
     cursor_ = 1;
     for (int call = 1; call <= calls; ++call)
-        host().RunInTime([this] { highlightStep(); }, highlightTime(call, calls));
+        host().RunInTime(
+            this, [this] { highlightStep(); }, highlightTime(call, calls));
 }
 
 void GraumondBonus2::highlightStep() {
@@ -284,8 +285,10 @@ void GraumondBonus2::showWinner() {
         killTweensOf(object);
         glow(object, TIME_GLOW, TIME_GLOW);
     }
-    host().RunInTime([this] { host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "bonusSelect"); }, TIME_GLOW);
-    host().RunInTime([this] { openEnd(); }, DELAY_END_POPUP);
+    host().RunInTime(
+        this, [this] { host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "bonusSelect"); }, TIME_GLOW);
+    host().RunInTime(
+        this, [this] { openEnd(); }, DELAY_END_POPUP);
 }
 
 void GraumondBonus2::openEnd() {
@@ -295,7 +298,8 @@ void GraumondBonus2::openEnd() {
     BitmapTextField& text = bitmapText(popup, "TxtWinBonusGame");
     text.setText(host().currency() + "0");
     auto& countUp = addPart<NumberAnimation>(text, TIME_WIN_TICKING, host().currency());
-    host().RunInTime([this, &countUp] { countUp.setValue(0, win); }, DELAY_WIN_TICKING);
+    host().RunInTime(
+        this, [this, &countUp] { countUp.setValue(0, win); }, DELAY_WIN_TICKING);
     popup.setAlpha(0);
     tween(this, popup, TIME_FADE).alpha(1).ease(Ease::ExpoOut);
     stopMusic();

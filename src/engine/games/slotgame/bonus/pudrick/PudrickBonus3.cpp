@@ -101,7 +101,8 @@ void PudrickBonus3::setDisc() {
 void PudrickBonus3::onStopped() {
     playEffect("stopSound");
     scene().child<TextField>("txtWin").setText(std::string(CAPTIONS.at(option())));
-    host().RunInTime([this] { closeCurtain(); }, DELAY_CLOSE_CURTAIN);
+    host().RunInTime(
+        this, [this] { closeCurtain(); }, DELAY_CLOSE_CURTAIN);
 }
 
 void PudrickBonus3::closeCurtain() {

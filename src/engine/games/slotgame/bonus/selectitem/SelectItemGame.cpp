@@ -89,7 +89,10 @@ void SelectItemGame::onReply(const Value& reply) {
     if (rules_.setsBonusId)
         serverInterface().SetBonusId(concat(variant_));
     selectitem::Item& chosen = itemOfId(chosen_);
-    chosen.winEnded.once(this, [this] { host().RunInTime([this] { handOver(); }, rules_.delayRunFs); });
+    chosen.winEnded.once(this, [this] {
+        host().RunInTime(
+            this, [this] { handOver(); }, rules_.delayRunFs);
+    });
     chosen.showWin();
     showResult(chosen);
 }
