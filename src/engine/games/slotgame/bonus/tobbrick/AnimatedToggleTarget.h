@@ -4,13 +4,15 @@
 #pragma once
 
 #include "platform/core/Connection.h"
+#include "platform/core/OwnedCallback.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine::tobbrick {
 
 class AnimatedToggleTarget final : public Object {
 public:
-    using ClickHandler = std::function<void(int index, bool on)>;
+    /// Owned by the game that places the picks.
+    using ClickHandler = OwnedCallback<int, bool>;
 
     static constexpr std::string_view UP = "up";
     static constexpr std::string_view OVER = "over";

@@ -164,7 +164,9 @@ void WheelsPartContainer::makeArrows(bool allOn) {
     const auto clips = part().numbered<Clip>(MC_ARROW, 0);
     for (int index = 0; index < static_cast<int>(clips.size()); ++index) {
         arrows_.push_back(make<AnimatedToggleTarget>(
-            *clips[index], index, [this](int toggledIndex, bool on) { toggled(toggledIndex, on); }, allOn));
+            *clips[index], index,
+            AnimatedToggleTarget::ClickHandler{this, [this](int toggledIndex, bool on) { toggled(toggledIndex, on); }},
+            allOn));
         arrows_.back()->scope().nestIn(*this);
         flags_.push_back(allOn);
     }
