@@ -65,6 +65,39 @@ TEST_F(JuvrenneRevealTest, RevealsMysterySymbolsEachUnderItsOwnClipBeforeTheWins
     expectSettled();
 }
 
+TEST_F(JuvrenneRevealTest, AWinningRevealLeavesTheEndOfAFreeSpinToTheWinDisplay) {
+    // The messages with which the reveal's end lets the spin go on, up to the word that it is over. The win
+    // controller's own END_SLOTS at the last reel comes before them.
+    const auto endOfReveal = [this](bool inFreeSpins) {
+        std::vector<std::string> sent;
+        spy().onMessage = [&sent](const Envelope& msg) {
+            if (msg.is(CWinAnimationMessages::START_INIT))
+                sent.clear();
+            if (msg.isAnyOf(CWinAnimationMessages::START_INIT, MessagesVO::END_SLOTS, SymbolReveal::ENDED))
+                sent.push_back(std::string(msg.name()));
+            return 0;
+        };
+        if (inFreeSpins) {
+            scriptSpin({.bonusId = FREE_SPINS, .granted = 1});
+            scriptStep({.cells = {{0, 13}}, .win = 10});
+            beginFreeSpins();
+        } else {
+            scriptSpin({.cells = {{0, 13}}, .win = 10});
+            startSpin();
+        }
+        waitFor(SymbolReveal::ENDED, 30s);
+        spy().onMessage = {};
+        return sent;
+    };
+    removeAsset("WendropheFeature");
+    start(JUVRENNE);
+    EXPECT_THAT(endOfReveal(false), ElementsAre("START_INIT", "END_SLOTS", "ENDED"));
+    runUntilIdle();
+    EXPECT_THAT(endOfReveal(true), ElementsAre("START_INIT", "ENDED"));
+    finishFreeSpins();
+    expectSettled();
+}
+
 TEST_F(JuvrenneRevealTest, ExtraScattersAddTheirSpinsToTheRunBeforeItGoesOn) {
     removeAsset("WendropheFeature");
     start(JUVRENNE);

@@ -22,19 +22,19 @@ std::optional<int> SpinEndHold::answer(const Envelope& msg) const {
     return std::nullopt;
 }
 
-void SpinEndHold::release() {
+void SpinEndHold::release(bool inFreeSpinsToo) {
     held_ = false;
     if (std::exchange(shared().isCantStartBigWin, false) &&
         CSlotSoundsController::processBigWins(slotServer().GetJackpotWin() > 0))
         feature_.SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
-    resumeSpinEnd(feature_);
+    resumeSpinEnd(feature_, inFreeSpinsToo);
 }
 
-void SpinEndHold::resumeSpinEnd(CModule& feature) {
+void SpinEndHold::resumeSpinEnd(CModule& feature, bool inFreeSpinsToo) {
     const bool hasWinDisplay = feature.SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
     // In auto spin it is the win display that gives the go signal. A feature that the first message removed sends
     // nothing more.
-    if (!hasWinDisplay || !shared().IsAutoStart)
+    if (!hasWinDisplay || !(shared().IsAutoStart || (inFreeSpinsToo && shared().IsFreeRotating)))
         feature.SendMessageExclude(MessagesVO::END_SLOTS);
 }
 

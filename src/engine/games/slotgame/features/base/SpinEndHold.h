@@ -27,11 +27,12 @@ public:
     void set(bool held);
     /// Nothing, unless the message is one of the two questions.
     std::optional<int> answer(const Envelope& msg) const;
-    /// Reports a big win, and lets the win display and the HUD go on.
-    void release();
+    /// Reports a big win, and lets the win display and the HUD go on. In auto spins a win display that has started
+    /// ends the spin itself; with `inFreeSpinsToo`, in free spins as well.
+    void release(bool inFreeSpinsToo = false);
 
     /// The second half of `release`, for a feature that answers the questions by rules of its own.
-    static void resumeSpinEnd(CModule& feature);
+    static void resumeSpinEnd(CModule& feature, bool inFreeSpinsToo = false);
 
 private:
     CModule& feature_;

@@ -76,7 +76,7 @@ void SymbolReveal::changeSymbols() {
 
 void SymbolReveal::finish() {
     clear();
-    hold_.release();
+    hold_.release(table_.winDisplayEndsFreeSpins);
     SendMessageExclude(ENDED);
 }
 

@@ -27,6 +27,8 @@ public:
         std::vector<int> symbols;
         /// The ids above this one mean something else.
         int lastMysteryId = std::numeric_limits<int>::max();
+        /// In free spins, as in auto spins, a win display that the reveal's end starts also ends the spin.
+        bool winDisplayEndsFreeSpins = false;
     };
 
     int ProcessMessage(const Envelope& msg) override;

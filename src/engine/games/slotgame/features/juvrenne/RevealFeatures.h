@@ -19,7 +19,11 @@ public:
     static constexpr int LAST_REVEAL_ID = 20;
 
     explicit JuvrenneFeature(const FeatureContext& context)
-        : SymbolReveal(context.reelsView, {MC_FEATURE_SYMBOL, IDS_TO_CHANGE, SYMBOLS_TO_CHANGE, LAST_REVEAL_ID}) {}
+        : SymbolReveal(context.reelsView, {.clipName = MC_FEATURE_SYMBOL,
+                                           .lastPlainId = IDS_TO_CHANGE,
+                                           .symbols = SYMBOLS_TO_CHANGE,
+                                           .lastMysteryId = LAST_REVEAL_ID,
+                                           .winDisplayEndsFreeSpins = true}) {}
 };
 
 class WendropheFeature final : public SymbolReveal {
@@ -31,7 +35,10 @@ public:
     static constexpr int FEATURE_BONUS_ID = 3;
 
     explicit WendropheFeature(const FeatureContext& context)
-        : SymbolReveal(context.reelsView, {MC_FEATURE_SYMBOL, IDS_TO_CHANGE, SYMBOLS_TO_CHANGE}) {}
+        : SymbolReveal(context.reelsView, {.clipName = MC_FEATURE_SYMBOL,
+                                           .lastPlainId = IDS_TO_CHANGE,
+                                           .symbols = SYMBOLS_TO_CHANGE,
+                                           .winDisplayEndsFreeSpins = true}) {}
 
     int ProcessMessage(const Envelope& msg) override;
 
