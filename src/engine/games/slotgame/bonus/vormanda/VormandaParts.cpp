@@ -139,7 +139,7 @@ void ItemsPartContainer::showOther() {
         if (!item.selected)
             unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
     const UnpickedReveal reveal{.targetCount = targetCount(),
-                                .wrongIdPrefix = "vormanda::ItemsPartContainer ",
+                                .wrongIdPrefix = "vormanda::ItemsPartContainer",
                                 .reveal = [this](const UnpickedEntry& entry, Callback onEnd) {
                                     const int colour = static_cast<int>(entry.value);
                                     if (!isColour(colour))
