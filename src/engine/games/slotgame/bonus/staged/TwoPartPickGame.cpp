@@ -84,10 +84,9 @@ Ref<BaseContainer> TwoPartPickGame::createPart(int index) {
 }
 
 void TwoPartPickGame::playPartIntro() {
-    // The board takes picks once it is fully shown: one made during the intro would send a second request.
-    scene().setInputEnabled(false);
+    // A board takes picks from the moment it is made, so its shown label leaves the input as the last pick left it.
     scene().play();
-    parts().playInto([this] { showPart(); });
+    parts().playInto([this] { parts().part().showed(); });
 }
 
 void TwoPartPickGame::onReply() {
@@ -100,7 +99,8 @@ void TwoPartPickGame::proceed() {
     if (parts().index() == FIRST_PART) {
         countPicks_ = data()["count"].integer();
         if (parts().hasPart())
-            parts().switchTo(SECOND_PART, DELAY_PART_CHANGE, [this] { playPartIntro(); });
+            // The first board stays as it is turned over until the second one is made.
+            parts().switchKeepingPrevious(SECOND_PART, DELAY_PART_CHANGE, [this] { playPartIntro(); });
         return;
     }
     if (data()["finish"].number() != 1)
