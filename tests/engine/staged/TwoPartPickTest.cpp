@@ -222,6 +222,13 @@ TEST_F(TwoPartPickTest, GlimwhorlResumesOnItsSecondBoardLabel) {
     EXPECT_EQ(sceneText("mcContainer1.txtTotalWin"), "0");
 }
 
+TEST_F(TwoPartPickTest, GlimwhorlsTargetsShowTheirOwnDoors) {
+    enter(GLIMWHORL);
+    waitFor([&] { return scene().currentLabel() == "part0"; }, "the first board");
+    for (const int index : {0, 3})
+        EXPECT_EQ(scene().child<Clip>(concat("mcContainer0.mcTarget", index, ".mcDoors")).currentFrame(), index + 1);
+}
+
 TEST_F(TwoPartPickTest, OstrivalsHighlightsPlayOnlyWhileTheFirstBoardWaits) {
     enter(OSTRIVAL_PICKS);
     waitFor([&] { return scene().currentLabel() == "part0"; }, "the first board");

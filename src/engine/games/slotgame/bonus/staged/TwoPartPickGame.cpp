@@ -74,7 +74,8 @@ Ref<BaseContainer> TwoPartPickGame::createPart(int index) {
     twopart::BoardStyle style{.valueAsTextOnly = rules_.valueAsTextOnly,
                               .logsWrongIds = rules_.logsWrongIds,
                               .hasHighlights = rules_.hasHighlights,
-                              .countsInBets = rules_.countsInBets};
+                              .countsInBets = rules_.countsInBets,
+                              .hasDoorPictures = rules_.hasDoorPictures};
     if (index == FIRST_PART)
         return make<twopart::FirstPartContainer>(scene(), style);
     if (!rules_.sounds.changeLevel.empty())

@@ -33,6 +33,8 @@ struct TwoPartRules {
     bool resumesOnSecondPart = false;
     /// The second board shows its values in bets, its total as a plain number, and the outro the bet and the coins.
     bool countsInBets = false;
+    /// A target's "mcDoors", where it has one, shows the target's own picture.
+    bool hasDoorPictures = false;
     /// "mcHighlights" of the first board plays while it waits for the pick.
     bool hasHighlights = false;
     /// A value is always a text, never a picture of the target's "mcText".

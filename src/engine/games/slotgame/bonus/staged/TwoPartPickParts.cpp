@@ -66,7 +66,7 @@ void BaseContainer::init() {
         Target& target = *targets_.back();
         target.scope().nestIn(*this);
         target.addListeners([this](int picked) { clickHandler(picked); });
-        if (style_.countsInBets)
+        if (style_.hasDoorPictures)
             if (Clip* doors = target.clip().find<Clip>(MC_DOORS))
                 doors->gotoAndStop(index + 1 <= doors->totalFrames() ? index + 1 : 1);
     }

@@ -22,6 +22,7 @@ struct BoardStyle {
     /// Above 0 for a second board that shows its values in bets.
     double bet = 0;
     bool countsInBets = false;
+    bool hasDoorPictures = false;
 };
 
 /// A target turns over to "good" when picked and to "show_other" when passed over, and writes its value in "mcText".

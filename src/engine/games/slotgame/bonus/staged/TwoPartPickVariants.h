@@ -7,8 +7,9 @@ namespace solvenna::engine {
 
 inline const TwoPartRules BRIMVOLT_RULES{};
 
-/// Its second board counts in bets, and a resumed game rests on the second board.
-inline const TwoPartRules GLIMWHORL_RULES{.resumesOnSecondPart = true, .countsInBets = true};
+/// Its second board counts in bets, its targets have pictures of their own, and a resumed game rests on the second
+/// board.
+inline const TwoPartRules GLIMWHORL_RULES{.resumesOnSecondPart = true, .countsInBets = true, .hasDoorPictures = true};
 
 /// Its own sounds, a highlight on the first board, and a value that is always a text.
 inline const TwoPartRules OSTRIVAL_RULES{
