@@ -71,7 +71,7 @@ void TwoPartPickGame::update() {
 }
 
 Ref<BaseContainer> TwoPartPickGame::createPart(int index) {
-    twopart::BoardStyle style{.valueAsTextOnly = rules_.valueAsTextOnly,
+    twopart::BoardStyle style{.art = rules_.art,
                               .logsWrongIds = rules_.logsWrongIds,
                               .hasHighlights = rules_.hasHighlights,
                               .countsInBets = rules_.countsInBets,
@@ -120,9 +120,9 @@ void TwoPartPickGame::showOutro() {
     popupWin_->update(win);
     if (rules_.countsInBets) {
         const double bet = serverInterface().CurrentBet;
-        if (popup_->has("txtBet"))
+        if (rules_.art.find(*popup_, "txtBet"))
             bitmapText(*popup_, "txtBet").setText(numberText(bet));
-        if (popup_->has("txtCoins"))
+        if (rules_.art.find(*popup_, "txtCoins"))
             bitmapText(*popup_, "txtCoins").setText(numberText(bet > 0 ? win / bet : win));
     }
     popup_->child("btnCollect").onClick(this, [this] { collect(); });

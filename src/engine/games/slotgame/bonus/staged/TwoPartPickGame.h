@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/games/slotgame/bonus/staged/StagedBonusGame.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 
 namespace solvenna::engine {
 
@@ -37,8 +38,8 @@ struct TwoPartRules {
     bool hasDoorPictures = false;
     /// "mcHighlights" of the first board plays while it waits for the pick.
     bool hasHighlights = false;
-    /// A value is always a text, never a picture of the target's "mcText".
-    bool valueAsTextOnly = false;
+    /// What the scene may lack. A target without "mcText.txtValue" shows its value as a picture of "mcText".
+    OptionalArt art{};
     /// A reply that names a target outside the board is logged.
     bool logsWrongIds = true;
 };
