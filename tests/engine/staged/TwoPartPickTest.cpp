@@ -179,6 +179,27 @@ TEST_P(TwoPartFamilyTest, CanBeLeftAtAnyStep) {
 INSTANTIATE_TEST_SUITE_P(, TwoPartFamilyTest, testing::Values(BRIMVOLT, GLIMWHORL, OSTRIVAL_PICKS),
                          [](const auto& test) { return std::string(test.param.className); });
 
+TEST_F(TwoPartPickTest, TheFirstBoardRestsTurnedOverUntilTheSecondBoardTakesPicksFromItsIntro) {
+    enter(BRIMVOLT);
+    answer(FIRST);
+    press("mcTarget1");
+    runFor(1.5s);
+    // Each target turned over ends its turn, also after the first of them has moved the game on.
+    for (const char* other : {"mcContainer0.mcTarget0", "mcContainer0.mcTarget2", "mcContainer0.mcTarget3"})
+        EXPECT_EQ(labelOf(other), "show_other_end") << other;
+
+    waitFor([this] { return scene().has("mcContainer1"); }, "the second board");
+    EXPECT_NE(scene().currentLabel(), "part1");
+    EXPECT_TRUE(canTap("mcContainer1.mcTarget0"));
+    answer(LAST, 30);
+    tap("mcContainer1.mcTarget0");
+    press("btnCollect");
+    waitForExit();
+    EXPECT_THAT(choicesSent(), ElementsAre("2@0", "1@1"));
+    EXPECT_EQ(std::ranges::count(playedSounds, "bonus_change_level"), 1);
+    expectSettled();
+}
+
 TEST_F(TwoPartPickTest, AResumeBeforeThePickRestsOnTheFirstBoard) {
     answer(FIRST);
     answer(LAST, 30);
@@ -199,6 +220,13 @@ TEST_F(TwoPartPickTest, GlimwhorlResumesOnItsSecondBoardLabel) {
     EXPECT_EQ(scene().currentLabel(), "part1");
     EXPECT_EQ(sceneText("mcContainer1.txtPicks"), "2");
     EXPECT_EQ(sceneText("mcContainer1.txtTotalWin"), "0");
+}
+
+TEST_F(TwoPartPickTest, GlimwhorlsTargetsShowTheirOwnDoors) {
+    enter(GLIMWHORL);
+    waitFor([&] { return scene().currentLabel() == "part0"; }, "the first board");
+    for (const int index : {0, 3})
+        EXPECT_EQ(scene().child<Clip>(concat("mcContainer0.mcTarget", index, ".mcDoors")).currentFrame(), index + 1);
 }
 
 TEST_F(TwoPartPickTest, OstrivalsHighlightsPlayOnlyWhileTheFirstBoardWaits) {

@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OddReply{"NothingLeftToReveal",
                              R"({"data": {"level": 2, "finishLevel": 1, "items": {"id5": {"value": 3, "selected": 1},
                      "id9": {"value": 1, "selected": 0}}}})"_value,
-                             "id \"8\" from response is wrong"},
+                             "vormanda::ItemsPartContainerid \"8\" from response is wrong"},
                     OddReply{"NoPickedItem", R"({"data": {"level": 2, "finishLevel": 1, "items": {}}})"_value,
                              "does not list the picked item 5"},
                     OddReply{"UnknownColour",

@@ -71,10 +71,11 @@ void TwoPartPickGame::update() {
 }
 
 Ref<BaseContainer> TwoPartPickGame::createPart(int index) {
-    twopart::BoardStyle style{.valueAsTextOnly = rules_.valueAsTextOnly,
+    twopart::BoardStyle style{.art = rules_.art,
                               .logsWrongIds = rules_.logsWrongIds,
                               .hasHighlights = rules_.hasHighlights,
-                              .countsInBets = rules_.countsInBets};
+                              .countsInBets = rules_.countsInBets,
+                              .hasDoorPictures = rules_.hasDoorPictures};
     if (index == FIRST_PART)
         return make<twopart::FirstPartContainer>(scene(), style);
     if (!rules_.sounds.changeLevel.empty())
@@ -84,10 +85,9 @@ Ref<BaseContainer> TwoPartPickGame::createPart(int index) {
 }
 
 void TwoPartPickGame::playPartIntro() {
-    // The board takes picks once it is fully shown: one made during the intro would send a second request.
-    scene().setInputEnabled(false);
+    // A board takes picks from the moment it is made, so its shown label leaves the input as the last pick left it.
     scene().play();
-    parts().playInto([this] { showPart(); });
+    parts().playInto([this] { parts().part().showed(); });
 }
 
 void TwoPartPickGame::onReply() {
@@ -100,7 +100,8 @@ void TwoPartPickGame::proceed() {
     if (parts().index() == FIRST_PART) {
         countPicks_ = data()["count"].integer();
         if (parts().hasPart())
-            parts().switchTo(SECOND_PART, DELAY_PART_CHANGE, [this] { playPartIntro(); });
+            // The first board stays as it is turned over until the second one is made.
+            parts().switchKeepingPrevious(SECOND_PART, DELAY_PART_CHANGE, [this] { playPartIntro(); });
         return;
     }
     if (data()["finish"].number() != 1)
@@ -119,9 +120,9 @@ void TwoPartPickGame::showOutro() {
     popupWin_->update(win);
     if (rules_.countsInBets) {
         const double bet = serverInterface().CurrentBet;
-        if (popup_->has("txtBet"))
+        if (rules_.art.find(*popup_, "txtBet"))
             bitmapText(*popup_, "txtBet").setText(numberText(bet));
-        if (popup_->has("txtCoins"))
+        if (rules_.art.find(*popup_, "txtCoins"))
             bitmapText(*popup_, "txtCoins").setText(numberText(bet > 0 ? win / bet : win));
     }
     popup_->child("btnCollect").onClick(this, [this] { collect(); });

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/games/slotgame/bonus/staged/StagedBonusGame.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 
 namespace solvenna::engine {
 
@@ -33,10 +34,12 @@ struct TwoPartRules {
     bool resumesOnSecondPart = false;
     /// The second board shows its values in bets, its total as a plain number, and the outro the bet and the coins.
     bool countsInBets = false;
+    /// A target's "mcDoors", where it has one, shows the target's own picture.
+    bool hasDoorPictures = false;
     /// "mcHighlights" of the first board plays while it waits for the pick.
     bool hasHighlights = false;
-    /// A value is always a text, never a picture of the target's "mcText".
-    bool valueAsTextOnly = false;
+    /// What the scene may lack. A target without "mcText.txtValue" shows its value as a picture of "mcText".
+    OptionalArt art{};
     /// A reply that names a target outside the board is logged.
     bool logsWrongIds = true;
 };

@@ -35,8 +35,8 @@ PickTarget::StateTable targetStates() {
 
 } // namespace
 
-Target::Target(Clip& clip, int index, bool valueAsTextOnly)
-    : PickTarget(clip, index, targetStates(), "mcHitZone"), valueAsTextOnly_(valueAsTextOnly) {
+Target::Target(Clip& clip, int index, OptionalArt art)
+    : PickTarget(clip, index, targetStates(), "mcHitZone"), art_(art) {
     clip.gotoAndStop(1);
 }
 
@@ -46,12 +46,8 @@ void Target::showResult(double value, Callback onEnd, bool isOther) {
 }
 
 void Target::writeValue(double value) {
-    if (valueAsTextOnly_ || clip().has(TXT_VALUE)) {
-        // The text is required of a game that has no pictures.
-        const TextField& field = clip().child<TextField>(TXT_VALUE);
-        static_cast<void>(field);
+    if (art_.find<TextField>(clip(), TXT_VALUE))
         return showText(TXT_VALUE, MoneyFormatter::trimZeros(MoneyFormatter::getFull(value)));
-    }
     const int picture = static_cast<int>(std::fmod(std::abs(value), VALUE_PICTURES));
     clip().child<Clip>(MC_TEXT).gotoAndStop(picture + 1);
 }
@@ -62,12 +58,12 @@ BaseContainer::BaseContainer(Clip& scene, int part, BoardStyle style)
 void BaseContainer::init() {
     const auto clips = board_->numbered<Clip>(MC_TARGET, 0);
     for (int index = 0; index < static_cast<int>(clips.size()); ++index) {
-        targets_.push_back(make<Target>(*clips[index], index, style_.valueAsTextOnly));
+        targets_.push_back(make<Target>(*clips[index], index, style_.art));
         Target& target = *targets_.back();
         target.scope().nestIn(*this);
         target.addListeners([this](int picked) { clickHandler(picked); });
-        if (style_.countsInBets)
-            if (Clip* doors = target.clip().find<Clip>(MC_DOORS))
+        if (style_.hasDoorPictures)
+            if (Clip* doors = style_.art.find<Clip>(target.clip(), MC_DOORS))
                 doors->gotoAndStop(index + 1 <= doors->totalFrames() ? index + 1 : 1);
     }
 }
@@ -109,7 +105,7 @@ void SecondPartContainer::init() {
     BaseContainer::init();
     picksText_ = make<BitmapTextField>(board().child<TextField>(TXT_PICKS));
     if (style().countsInBets) {
-        if (auto* field = board().find<TextField>(TXT_TOTAL_WIN))
+        if (auto* field = style().art.find<TextField>(board(), TXT_TOTAL_WIN))
             totalText_ = make<BitmapTextField>(*field);
     } else {
         totalCounter_ =

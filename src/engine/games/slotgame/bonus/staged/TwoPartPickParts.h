@@ -3,6 +3,7 @@
 
 #include "engine/games/slotgame/bonus/container/BaseContainer.h"
 #include "engine/games/slotgame/bonus/pick/PickTarget.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 
 namespace solvenna {
 class BitmapTextField;
@@ -16,25 +17,26 @@ namespace twopart {
 
 /// What a board needs to know of its game's rules.
 struct BoardStyle {
-    bool valueAsTextOnly = false;
+    OptionalArt art{};
     bool logsWrongIds = true;
     bool hasHighlights = false;
     /// Above 0 for a second board that shows its values in bets.
     double bet = 0;
     bool countsInBets = false;
+    bool hasDoorPictures = false;
 };
 
 /// A target turns over to "good" when picked and to "show_other" when passed over, and writes its value in "mcText".
 class Target final : public PickTarget {
 public:
-    Target(Clip& clip, int index, bool valueAsTextOnly);
+    Target(Clip& clip, int index, OptionalArt art);
 
     void showResult(double value, Callback onEnd, bool isOther);
 
 private:
     void writeValue(double value);
 
-    bool valueAsTextOnly_;
+    OptionalArt art_;
 };
 
 /// A board on "mcContainer<part>" and its targets "mcTarget<k>", which take picks from the start.

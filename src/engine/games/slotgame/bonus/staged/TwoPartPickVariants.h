@@ -5,10 +5,14 @@
 
 namespace solvenna::engine {
 
-inline const TwoPartRules BRIMVOLT_RULES{};
+inline constexpr std::string_view VALUE_PICTURES_ART[] = {"mcText.txtValue"};
+inline const TwoPartRules BRIMVOLT_RULES{.art = {VALUE_PICTURES_ART}};
 
-/// Its second board counts in bets, and a resumed game rests on the second board.
-inline const TwoPartRules GLIMWHORL_RULES{.resumesOnSecondPart = true, .countsInBets = true};
+/// Its second board counts in bets, its targets have pictures of their own, and a resumed game rests on the second
+/// board.
+inline constexpr std::string_view GLIMWHORL_ART[] = {"mcText.txtValue", "txtTotalWin", "txtCoins", "txtBet", "mcDoors"};
+inline const TwoPartRules GLIMWHORL_RULES{
+    .resumesOnSecondPart = true, .countsInBets = true, .hasDoorPictures = true, .art = {GLIMWHORL_ART}};
 
 /// Its own sounds, a highlight on the first board, and a value that is always a text.
 inline const TwoPartRules OSTRIVAL_RULES{
@@ -19,7 +23,6 @@ inline const TwoPartRules OSTRIVAL_RULES{
                .changeLevel = {},
                .winOnFirstReply = false},
     .hasHighlights = true,
-    .valueAsTextOnly = true,
     .logsWrongIds = false,
 };
 

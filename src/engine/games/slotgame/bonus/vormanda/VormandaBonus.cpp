@@ -4,6 +4,7 @@
 #include "engine/core/CSoundsList.h"
 #include "engine/games/slotgame/bonus/vormanda/VormandaSounds.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 
@@ -15,6 +16,9 @@ using vormanda::SoundsVO;
 constexpr Seconds DELAY_PROCEED_NEXT_PART = 2s;
 constexpr Seconds DELAY_SHOW_POPUP = 5s;
 constexpr int OPENING_REQUEST = 0;
+constexpr std::string_view MC_INTRO = "mcIntro";
+constexpr std::string_view OPTIONAL_ART[] = {MC_INTRO};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 } // namespace
 
@@ -36,8 +40,7 @@ void VormandaBonus::initBase() {
 void VormandaBonus::startAfresh() {
     parts().setIndex(LEVEL_ID_ITEMS);
     scene().gotoAndStop(1);
-    if (Clip* intro = scene().find<Clip>("mcIntro"))
-        intro->gotoAndStop(1);
+    stopAt(ART.find<Clip>(scene(), MC_INTRO), 1);
     request(OPENING_REQUEST);
 }
 
@@ -86,7 +89,7 @@ void VormandaBonus::playContainerIntro() {
     // A part takes picks once it is fully shown: one made during the intro would send a second request.
     scene().setInputEnabled(false);
     scene().play();
-    if (Clip* intro = scene().find<Clip>("mcIntro"))
+    if (Clip* intro = ART.find<Clip>(scene(), MC_INTRO))
         intro->gotoAndPlay(1);
     parts().playInto([this] { showPart(); });
     if (casinoShared().isWeb()) {

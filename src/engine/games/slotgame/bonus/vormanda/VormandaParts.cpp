@@ -3,6 +3,7 @@
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/slotgame/bonus/staged/UnpickedReveal.h"
 #include "engine/games/slotgame/bonus/vormanda/VormandaSounds.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
@@ -24,6 +25,9 @@ constexpr std::string_view MC_WHEEL = "mcWheel";
 constexpr std::string_view MC_WHEEL_ANIMATION = "mcWheelAnimation";
 constexpr std::string_view MC_ARROW = "mcArrow";
 constexpr std::string_view BTN_COLLECT = "btnCollect";
+constexpr std::string_view OPTIONAL_ART[] = {MC_PICKS_TEXT, "mcWheelAnimation0", "mcWheelAnimation1",
+                                             "mcWheelAnimation2"};
+constexpr OptionalArt ART{OPTIONAL_ART};
 constexpr int FRAME_ONE_PICK = 1;
 constexpr int FRAME_PICKS = 2;
 constexpr int FRAME_ARROW_NOT_SELECTED = 1;
@@ -99,8 +103,7 @@ void ItemsPartContainer::init() {
 
 void ItemsPartContainer::showPicks(int count) {
     picksText_->setText(std::to_string(std::max(count, 0)));
-    if (Clip* caption = panel_->find<Clip>(MC_PICKS_TEXT))
-        caption->gotoAndStop(count > 1 ? FRAME_PICKS : FRAME_ONE_PICK);
+    stopAt(ART.find<Clip>(*panel_, MC_PICKS_TEXT), count > 1 ? FRAME_PICKS : FRAME_ONE_PICK);
 }
 
 void ItemsPartContainer::onPick(int index) {
@@ -139,7 +142,7 @@ void ItemsPartContainer::showOther() {
         if (!item.selected)
             unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
     const UnpickedReveal reveal{.targetCount = targetCount(),
-                                .wrongIdPrefix = "vormanda::ItemsPartContainer ",
+                                .wrongIdPrefix = "vormanda::ItemsPartContainer",
                                 .reveal = [this](const UnpickedEntry& entry, Callback onEnd) {
                                     const int colour = static_cast<int>(entry.value);
                                     if (!isColour(colour))
@@ -169,7 +172,7 @@ void WheelsPartContainer::init() {
     wheels_ = make<MultiWheelSet>();
     wheels_->scope().nestIn(*this);
     for (int w = 0; w < WHEELS_COUNT; ++w)
-        wheels_->add(part().child<Clip>(concat(MC_WHEEL, w)), part().find<Clip>(concat(MC_WHEEL_ANIMATION, w)));
+        wheels_->add(part().child<Clip>(concat(MC_WHEEL, w)), ART.find<Clip>(part(), concat(MC_WHEEL_ANIMATION, w)));
     wheels_->onFirstTurn = {this, [this] { play(SoundsVO::SOUND_WHEEL_BACKGROUND); }};
     arrows_ = countPicked(lastReply()["data"]);
     lightArrows();
