@@ -194,22 +194,25 @@ void TobbrickFreezedSymbols::addExtendedSymbol() {
     while (row < CSlots::Height() - 1 && wheel.at(row) != SYMBOL_SUPER_WILD)
         ++row;
     _needToAddExtendedWild = false;
-    sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_EXPANDING_WILD);
     const std::string name = concat(MC_WILD_EXTENDED_START_PREFIX, row);
     Clip* start = findSpareAsset(name);
     if (start == nullptr) {
         logLine(concat(typeName(typeid(*this)), " can not find resource: ", name));
-        return onExtendedAnimationStartEnd();
+    } else {
+        if (_mcExtendedSymbol)
+            _mcExtendedSymbol->removeFromParent();
+        extendedLayer_->addChild(*start);
+        _mcExtendedSymbol = *start;
+        _animationAdded = true;
+        start->playOnce(this, [this, start] {
+            start->removeFromParent();
+            onExtendedAnimationStartEnd();
+        });
     }
-    if (_mcExtendedSymbol)
-        _mcExtendedSymbol->removeFromParent();
-    extendedLayer_->addChild(*start);
-    _mcExtendedSymbol = *start;
-    _animationAdded = true;
-    start->playOnce(this, [this, start] {
-        start->removeFromParent();
+    // The sound follows the clip's start; without the clip the expansion ends at once.
+    sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_EXPANDING_WILD);
+    if (start == nullptr)
         onExtendedAnimationStartEnd();
-    });
 }
 
 void TobbrickFreezedSymbols::onExtendedAnimationStartEnd() {

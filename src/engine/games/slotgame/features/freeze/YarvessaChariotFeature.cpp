@@ -11,7 +11,6 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/view/CSlots.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -187,9 +186,7 @@ void YarvessaChariotFeature::finishChariots() {
         SendMessageExclude(FreeSpins::UNPAUSE);
         SendMessageExclude(FreeSpins::READY_TO_SPIN);
     }
-    const bool hasWinDisplay = SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
-    if (!hasWinDisplay || !(shared().IsAutoStart || shared().IsFreeRotating))
-        SendMessageExclude(MessagesVO::END_SLOTS);
+    SpinRelease::resumeSpinEnd(*this);
 }
 
 /// Only its own clip: the layer is shared with other features.
