@@ -210,6 +210,15 @@ TEST_F(DecoyTest, NauvrelWritesItsCaptionEvenWhereTheArtLacksTheLabelForIt) {
     EXPECT_EQ(pickedCaption, "12 FREE SPINS");
 }
 
+TEST_F(DecoyTest, NauvrelKeepsTheLightOfAGreyedHelmetHiddenToItsLastFrame) {
+    enter(NAUVREL, 12);
+    press(item(NAUVREL, 1));
+    runFor(NAUVREL.reveal + 0.5s);
+    // This art's light comes only with the last frame, after the caption.
+    EXPECT_FALSE(scene().child("mcHelmet0.mcLight").visible());
+    EXPECT_TRUE(scene().child("mcHelmet1.mcLight").visible()) << "the won one keeps it";
+}
+
 TEST_F(DecoyTest, OlvistreSocksWaitForTheIntroAndAMissingCountIsLogged) {
     start(CONFIG);
     scriptSpin({.bonusId = OLVISTRE.bonusId});

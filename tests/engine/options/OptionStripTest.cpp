@@ -2,7 +2,9 @@
 #include "engine/games/slotgame/bonus/option/ServerChosenOption.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/options/OptionsTest.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Bitmap.h"
 
 namespace solvenna::test {
 namespace {
@@ -93,6 +95,22 @@ TEST_F(OptionStripTest, AnOptionOutsideItsTableSkipsTheStripAndPaysTheReplysWin)
     press("popupCoins.btn");
     waitForExit();
     expectSettled();
+}
+
+TEST_F(OptionStripTest, OnAPhoneItsPicturesKeepTheirSpeedAtAnyFrameRate) {
+    enter(6);
+    runtime().loop().setFrameRate(60);
+    runFor(0.3s);
+    std::vector<Bitmap*> pictures;
+    for (const Ref<DisplayObject>& child : scene().child<Clip>("mcOptions").children())
+        if (auto* picture = child.as<Bitmap>())
+            pictures.push_back(picture);
+    ASSERT_EQ(pictures.size(), 8);
+    Bitmap& top = **std::ranges::min_element(pictures, {}, [](const Bitmap* each) { return each->y(); });
+    const double from = top.y();
+    press("popupIntro.btn");
+    runFor(0.5s);
+    EXPECT_NEAR(top.y() - from, 75, 10) << "5 px every 0.033 s";
 }
 
 TEST_F(OptionStripTest, ItsStartWaitsForTheServersOption) {

@@ -20,10 +20,10 @@ protected:
         addSounds({"introSound", "bgSound", "bgSoundSelect", "endSound", "weaponEquip", "clickSound", "bonusSelect"});
     }
 
-    void enter(const Value& choice) {
+    void enter(const Value& choice, const Value& coefs = R"({"data": {"coefs": [2, 4, 6, 8, 10]}})"_value) {
         start(CONFIG);
         scriptSpin({.bonusId = HEROES});
-        answer(R"({"data": {"coefs": [2, 4, 6, 8, 10]}})"_value);
+        answer(coefs);
         answer(choice, choice["win"].number());
         enterBonus();
         runFor(0.3s); // for the coefficients
@@ -123,6 +123,28 @@ TEST_F(WeaponDragTest, AWeaponDroppedOffAFreeHeroGoesBack) {
     equip(2, 1);
     EXPECT_DOUBLE_EQ(part("item2").x(), home.x) << "an equipped hero takes no second weapon";
     EXPECT_EQ(sounds("weaponEquip"), 1);
+}
+
+TEST_F(WeaponDragTest, AHeroTheWeaponLeavesLosesItsGlowAtOnce) {
+    enter(R"({"win": 0, "data": {"weapon": 1}})"_value, R"({"data": {"coefs": [2.5, 4, 6, 8, 10]}})"_value);
+    EXPECT_EQ(sceneText("icoef1.caption"), "2.5");
+    press("btnStart");
+    runFor(1.2s);
+    Stage& stage = *scene().stage();
+    stage.pressPointer(part("item1").stageBounds().center());
+    runFor(0.1s);
+    stage.movePointer(scene().child("hover2").stageBounds().center());
+    runFor(0.2s);
+    EXPECT_GT(part("hero2").brightness(), 0) << "while the weapon is over its zone";
+    stage.movePointer(part("caption").stageBounds().center());
+    runFor(0.1s);
+    runFor(1s);
+    EXPECT_TRUE(part("hero2").filters().empty());
+    EXPECT_EQ(part("hero2").brightness(), 0);
+    stage.releasePointer(part("caption").stageBounds().center());
+    runFor(0.1s);
+    equip(1, 1);
+    EXPECT_EQ(sceneText("coef1.caption"), "2.5");
 }
 
 TEST_F(WeaponDragTest, AWinningWeaponThatIsNoneOfTheFiveOpensTheEnd) {

@@ -24,8 +24,8 @@ local skull = kit.timeline(hover + [['start', 6], ['end', 1]], [
   kit.hitArea(120, 120) { name: 'hit' },
   text('mcText', 'txtCaption'),
 ]);
-local helmet(textFrom) = kit.timeline(hover + [['start', 3], [textFrom, 3], ['end', 1]], [
-  kit.named('mcLight', kit.glow(70)),
+local helmet(textFrom, lightFrom='out') = kit.timeline(hover + [['start', 3], [textFrom, 3], ['end', 1]], [
+  kit.named('mcLight', kit.glow(70)) { from: lightFrom },
   kit.emoji('⛑️', 90),
   text('mcText', 'txtValue') { from: textFrom },
 ]);
@@ -253,7 +253,7 @@ slot.variant(
   'options',
   slot.bonus.game(61, 'PudrickBonus3', 'curtain', curtainWheel)
   + slot.bonus.game(63, 'FescornBonus', 'skulls', board(skull, 7, 'mcSkull', 0))
-  + slot.bonus.game(64, 'NauvrelBonus3', 'helmets', board(helmet('txt'), 5, 'mcHelmet', 0))
+  + slot.bonus.game(64, 'NauvrelBonus3', 'helmets', board(helmet('txt', 'end'), 5, 'mcHelmet', 0))
   + slot.bonus.game(65, 'OlvistreBonus2', 'socks', board(sock, 6, 'sock_', 1, [sockIntro]))
   + slot.bonus.game(66, 'NauvrelBonus3', 'bare-helmets', board(helmet('text'), 5, 'mcHelmet', 0))
   + slot.bonus.game(67, 'KlenmarBonus3', 'dogs', dogScene(true))

@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/bonus/decoy/DecoyItem.h"
 
 #include "engine/games/slotgame/bonus/pick/GreyReveal.h"
+#include "platform/core/Loop.h"
 
 namespace solvenna::engine {
 
@@ -22,13 +23,24 @@ void DecoyItem::setCaption(std::string caption, bool grayscale) {
     if (grayscale) {
         revealInGrey(clip());
         hideLight();
+        watchLight();
     }
+}
+
+void DecoyItem::watchLight() {
+    if (look_.light.empty())
+        return;
+    // Until the last frame, as a later frame may bring the light back.
+    lightWatch_ = onFrameEnd(this, [this] {
+        hideLight();
+        if (clip().currentFrame() >= clip().totalFrames())
+            lightWatch_.cancel();
+    });
 }
 
 void DecoyItem::hideLight() const {
     if (!greyed_ || look_.light.empty())
         return;
-    // The light may come again with a later frame of the item.
     if (DisplayObject* light = clip().find(look_.light))
         light->setVisible(false);
 }

@@ -28,9 +28,11 @@ public:
 
 private:
     void hideLight() const;
+    void watchLight();
 
     DecoyItemLook look_;
     bool greyed_ = false;
+    Connection lightWatch_;
 };
 
 } // namespace solvenna::engine

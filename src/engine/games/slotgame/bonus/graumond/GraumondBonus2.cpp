@@ -117,7 +117,7 @@ void GraumondBonus2::setUp() {
     }
     for (const auto& [number, value] : weaponValue_) {
         Clip& label = art(concat("icoef", number));
-        bitmapText(label, "caption").setText(NumberAnimation::TruncToString2(value));
+        bitmapText(label, "caption").setText(concat(value));
         labelOffset_[number] = {weapon(number).x() - label.x(), weapon(number).y() - label.y()};
     }
 }
@@ -148,7 +148,7 @@ void GraumondBonus2::onTick() {
         if (hero != glowingHero_) {
             for (const auto& [number, value] : heroValue_)
                 if (number != hero)
-                    art(concat("hero", number)).setFilters({});
+                    clearGlow(art(concat("hero", number)));
             if (hero != 0)
                 glow(art(concat("hero", hero)), TIME_HOVER_GLOW);
             glowingHero_ = hero;
@@ -215,7 +215,7 @@ void GraumondBonus2::place(int number, int hero) {
     unglow(art(concat("hero", hero)), TIME_GLOW);
     art("caption").setVisible(false);
     Clip& caption = art(concat("coef", hero));
-    bitmapText(caption, "caption").setText(NumberAnimation::TruncToString2(coef));
+    bitmapText(caption, "caption").setText(concat(coef));
     caption.setVisible(true);
     checkEnd();
     letFreeWeaponsTakeThePointer();
@@ -318,6 +318,12 @@ void GraumondBonus2::glow(DisplayObject& object, Seconds time, Seconds delay) {
 
 void GraumondBonus2::unglow(DisplayObject& object, Seconds time) {
     tween(this, object, time).filter(NO_GLOW).brightness(0).ease(Ease::ExpoOut);
+}
+
+void GraumondBonus2::clearGlow(DisplayObject& object) {
+    killTweensOf(object);
+    object.setFilters({});
+    object.setBrightness(0);
 }
 
 void GraumondBonus2::dispose() {

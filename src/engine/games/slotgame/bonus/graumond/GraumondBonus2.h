@@ -47,6 +47,8 @@ private:
 
     void glow(DisplayObject& object, Seconds time, Seconds delay = {});
     void unglow(DisplayObject& object, Seconds time);
+    /// At once, with any glow still growing.
+    void clearGlow(DisplayObject& object);
 
     Clip& art(std::string_view name) const { return scene().child<Clip>(name); }
     Clip& weapon(int number) const;

@@ -23,15 +23,12 @@ int randomCaption() {
 
 } // namespace
 
-MobileMover::MobileMover(IBaseGame& host, std::vector<Ref<Bitmap>> snapshots, PlaySound playSound,
-                         std::vector<int> captions)
-    : host_(host), snapshots_(std::move(snapshots)), playSound_(std::move(playSound)), captions_(std::move(captions)) {}
+MobileMover::MobileMover(std::vector<Ref<Bitmap>> snapshots, PlaySound playSound, std::vector<int> captions)
+    : snapshots_(std::move(snapshots)), playSound_(std::move(playSound)), captions_(std::move(captions)) {}
 
 void MobileMover::startMoving() {
     moving_ = true;
     step();
-    // A step every 0.033 s is one in every frame.
-    host_.SetUpdateFunc(STEP_ID, this, [this](int /*id*/) { step(); });
 }
 
 void MobileMover::stopMoving(int position, Callback callback) {
@@ -53,15 +50,17 @@ void MobileMover::step() {
         if (moving_ && stopPosition_ >= 0 && captions_.at(index) == stopPosition_ && offset < 0 &&
             offset >= -selectedMargin) {
             moving_ = false;
-            host_.ResetUpdateFunc(STEP_ID);
             onStop_();
             playSound_(SOUND_STOP);
         }
     }
+    // Timed rather than once a frame, so that the strip keeps its speed at any frame rate.
+    if (moving_)
+        delayedCall(this, frameStep, [this] { step(); });
 }
 
-OptionsMover::OptionsMover(IBaseGame& host, Clip& strip, PlaySound playSound, bool isDesktop)
-    : host_(host), strip_(strip), playSound_(std::move(playSound)), isDesktop_(isDesktop) {
+OptionsMover::OptionsMover(Clip& strip, PlaySound playSound, bool isDesktop)
+    : strip_(strip), playSound_(std::move(playSound)), isDesktop_(isDesktop) {
     for (int number = 0; number < COUNT_CLIPS; ++number)
         options_.emplace_back(strip.child<Clip>(concat("mcOption", number)));
     captions_.assign(COUNT_CLIPS, 0);
@@ -118,7 +117,7 @@ void OptionsMover::makeMobileMover() {
         strip_->addChild(snapshot);
         snapshots.push_back(snapshot);
     }
-    mobile_ = make<MobileMover>(host_, std::move(snapshots), playSound_, captions_);
+    mobile_ = make<MobileMover>(std::move(snapshots), playSound_, captions_);
     mobile_->scope().nestIn(*this);
 }
 

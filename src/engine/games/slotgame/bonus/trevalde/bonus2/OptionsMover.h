@@ -25,25 +25,21 @@ using PlaySound = OwnedCallback<std::string_view>;
 class MobileMover final : public Object {
 public:
     static constexpr double moveSpeed = 5;
-    /// The time between steps: one frame.
+    /// The time between steps.
     static constexpr Seconds frameStep = 0.033s;
     static constexpr double selectedPos = 110;
     static constexpr double selectedMargin = 10;
     static constexpr double startPos = -38;
     static constexpr double endPos = 264;
 
-    MobileMover(IBaseGame& host, std::vector<Ref<Bitmap>> snapshots, PlaySound playSound, std::vector<int> captions);
+    MobileMover(std::vector<Ref<Bitmap>> snapshots, PlaySound playSound, std::vector<int> captions);
 
     void startMoving();
     void stopMoving(int position, Callback callback);
 
 private:
-    /// Of the host's per-step call.
-    static constexpr int STEP_ID = 113;
-
     void step();
 
-    IBaseGame& host_;
     std::vector<Ref<Bitmap>> snapshots_;
     PlaySound playSound_;
     std::vector<int> captions_;
@@ -63,7 +59,7 @@ public:
     static constexpr int COUNT_STOP_SWITCHES = 3;
 
     /// Lays out the captions at once.
-    OptionsMover(IBaseGame& host, Clip& strip, PlaySound playSound, bool isDesktop);
+    OptionsMover(Clip& strip, PlaySound playSound, bool isDesktop);
 
     void startMoving();
     /// Comes to rest on the caption of that index and then calls back, once.
@@ -82,7 +78,6 @@ private:
     void run(Seconds time, Seconds nextExtra);
     void makeMobileMover();
 
-    IBaseGame& host_;
     Ref<Clip> strip_;
     PlaySound playSound_;
     bool isDesktop_;

@@ -48,7 +48,7 @@ void TrevaldeBonus2::setUp() {
     scene().child("btn").setVisible(false);
     scene().child("popupFreespins").setVisible(false);
     scene().child("popupCoins").setVisible(false);
-    mover_ = addPart<OptionsMover>(host(), scene().child<Clip>("mcOptions"),
+    mover_ = addPart<OptionsMover>(scene().child<Clip>("mcOptions"),
                                    trevalde::PlaySound{this, [this](std::string_view name) { playEffect(name); }},
                                    shared().isWeb());
     scene().child<Clip>("mcSelect.mcHighlight").gotoAndStop(1);
