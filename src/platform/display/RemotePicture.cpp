@@ -54,7 +54,9 @@ void RemotePicture::onResult(const LoadResult& result, int needWidth) {
 }
 
 bool RemotePicture::show(const LoadResult& result) {
+    // A failed load leaves no picture behind, not the one before it.
     if (!result.ok()) {
+        removeAllChildren();
         logError(concat("IO_ERROR: ", result.error));
         return false;
     }
@@ -64,6 +66,7 @@ bool RemotePicture::show(const LoadResult& result) {
         add<Bitmap>(picture);
         return true;
     } catch (const Error& error) {
+        removeAllChildren();
         logError(concat("load error: ", error.what()));
         return false;
     }

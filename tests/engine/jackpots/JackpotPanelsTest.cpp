@@ -137,6 +137,30 @@ TEST_F(JackpotPanelsTest, MembersDifferInZeroAndInBonuses) {
     EXPECT_FALSE(asset("WimbletoftJackpotFeature").visible());
 }
 
+TEST_F(JackpotPanelsTest, WithoutAmountsEvenTheZeroShowingCounterStaysEmpty) {
+    startWith("WimbletoftJackpotFeature", {"mcSmallJackpot", "mcBigJackpot"}, Value::array({}));
+    EXPECT_EQ(shown("WimbletoftJackpotFeature", "mcSmallJackpot", "txtValue"), "");
+    EXPECT_EQ(shown("WimbletoftJackpotFeature", "mcBigJackpot", "txtValue"), "");
+}
+
+TEST_F(JackpotPanelsTest, APictureThatFailsToLoadLeavesTheHolderEmpty) {
+    startWith("RenquishJackpotFeature", {"mcJackpotMini", "mcJackpotMaxi"}, Value::array({100, 5000}));
+    runFor(1s);
+    const Container& holder = panel("RenquishJackpotFeature", "mcJackpotMini")
+                                  .child<Container>("mcJackpot")
+                                  .child<Container>("mcAvatarHolder");
+    ASSERT_EQ(holder.numChildren(), 1);
+    const Container& picture = holder.childAt<Container>(0);
+    EXPECT_EQ(picture.numChildren(), 1);
+
+    const Value broken =
+        Value::object({{"minor", Value::object({{"name", "cy"}, {"pic", concat(ORIGIN, "cy/none")}})}});
+    spinWith(Value::object({{"jvalue", Value::array({20, 5000})}, {"feature", broken}}));
+    runFor(1s);
+    EXPECT_EQ(shown("RenquishJackpotFeature", "mcJackpotMini", "txtName"), "cy");
+    EXPECT_EQ(picture.numChildren(), 0);
+}
+
 TEST_F(JackpotPanelsTest, ThornquaysOnePanelShowsAnEmptyZeroAndStaysOnAPhonesBonus) {
     startWith("ThornquayJackpotFeature", {"mcJackpotPanel"}, Value::array({0}));
     EXPECT_EQ(shown("ThornquayJackpotFeature", "mcJackpotPanel", "txtValue"), "");

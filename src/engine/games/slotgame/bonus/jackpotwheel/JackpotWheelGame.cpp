@@ -5,6 +5,7 @@
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/features/jackpots/JackpotWinnerRecord.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Runtime.h"
@@ -32,6 +33,8 @@ constexpr std::string_view LABEL_JACKPOT_MAXI = "jackpot_maxi";
 constexpr std::string_view LABEL_JACKPOT_MINI = "jackpot_mini";
 constexpr Seconds FADE_IN_TIME = 0.3s;
 constexpr Seconds LIFT_TIME = 2s;
+constexpr std::string_view OPTIONAL_ART[] = {"mcInnerWheel", "mcArrow", "mcHitArea", "txtCoins", "txtBet"};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 bool holds(std::span<const int> sectors, int sector) {
     return std::ranges::find(sectors, sector) != sectors.end();
@@ -100,13 +103,13 @@ void JackpotWheelGame::setUpWheel() {
         const int options = toInt(toNumber(serverInterface().GetBonusOptions()));
         // Options of 1 and 2 would name a frame before the first: they show the first face, as 0 does.
         face.gotoAndStop(std::max(1, options > 0 ? options - 2 : 1));
-        if (Clip* inner = face.find<Clip>("mcInnerWheel"))
+        if (Clip* inner = ART.find<Clip>(face, "mcInnerWheel"))
             inner->gotoAndStop(bet() < BET_FOR_BIG_JACKPOT ? 2 : 1);
     } else {
         face.gotoAndStop(std::string(bet() >= BET_FOR_BIG_JACKPOT ? LABEL_JACKPOT_MAXI : LABEL_JACKPOT_MINI));
         tween(this, face, FADE_IN_TIME).alpha(1).ease(Ease::ExpoOut);
     }
-    if (Clip* arrow = container().find<Clip>("mcArrow")) {
+    if (Clip* arrow = ART.find<Clip>(container(), "mcArrow")) {
         arrow->setInputEnabled(false);
         arrow->onLastFrame(this, [arrow] { arrow->stop(); });
     }
@@ -114,7 +117,7 @@ void JackpotWheelGame::setUpWheel() {
 
 void JackpotWheelGame::arm() {
     Clip& face = wheel();
-    if (DisplayObject* area = face.find("mcHitArea"))
+    if (DisplayObject* area = ART.find(face, "mcHitArea"))
         face.setHitArea(area);
     face.setClickable();
     face.setChildrenPointerEnabled(false);
@@ -227,8 +230,8 @@ void JackpotWheelGame::showPrizeKind(Clip& popup) {
         return;
     }
     popup.gotoAndStop(isFreeSpins(stopSector_) ? 2 : 1);
-    auto* coins = popup.find<TextField>("txtCoins");
-    auto* bet = popup.find<TextField>("txtBet");
+    auto* coins = ART.find<TextField>(popup, "txtCoins");
+    auto* bet = ART.find<TextField>(popup, "txtBet");
     if (coins == nullptr || bet == nullptr)
         return;
     bitmapText(popup, "txtCoins").setText(concat(static_cast<long long>(win / this->bet())));

@@ -18,8 +18,6 @@ JackpotPanel::JackpotPanel(Clip& clip, const JackpotPanelRules& rules, Updater& 
     counter_ = make<SimpleWinText>(make<BitmapTextField>(jackpot.child<TextField>(TXT_VALUE)), IWinText::FULL_TYPE,
                                    COUNT_FRAMES, rules.showsZero);
     counter_->setBaseText();
-    if (rules.showsZero)
-        counter_->set(0);
     updater.add(counter_);
     name_ = make<BitmapTextField>(jackpot.child<TextField>(TXT_NAME));
     name_->setText("");
