@@ -54,7 +54,7 @@ void DecoyReveal::pick(int index) {
         return;
     picked_ = index;
     onPicked(index);
-    host().GetBonusData(optionsOf(index), step, [this](const Value& reply) { onReply(reply); });
+    host().GetBonusData(optionsOf(index), step, this, [this](const Value& reply) { onReply(reply); });
 }
 
 void DecoyReveal::onReply(const Value& reply) {

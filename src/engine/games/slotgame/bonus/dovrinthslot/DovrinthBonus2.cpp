@@ -55,7 +55,7 @@ void DovrinthBonus2::choose(int option) {
     // Without reels that leave the symbols out there is nothing to spin with.
     if (!StripSwap(host()).skip(item.skipSymbols))
         return;
-    host().GetBonusData(item.option, step, [this](const Value& reply) { onReply(reply); });
+    host().GetBonusData(item.option, step, this, [this](const Value& reply) { onReply(reply); });
 }
 
 void DovrinthBonus2::onReply(const Value& reply) {

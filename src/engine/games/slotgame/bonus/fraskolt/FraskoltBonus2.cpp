@@ -187,7 +187,7 @@ void FraskoltBonus2::pick(int number) {
     opened_.push_back(number);
     setBlocked(true);
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "bonus_pick");
-    host().GetBonusData(number, step++, [this](const Value& answer) { onPicked(answer); });
+    host().GetBonusData(number, step++, this, [this](const Value& answer) { onPicked(answer); });
 }
 
 void FraskoltBonus2::keepAccount(const Value& answer) {
@@ -271,7 +271,7 @@ void FraskoltBonus2::collect() {
 
 void FraskoltBonus2::sendCollect() {
     lastPicked_ = PARAM_COLLECT;
-    host().GetBonusData(PARAM_COLLECT, STEP_COLLECT_OR_PICK_ANOTHER,
+    host().GetBonusData(PARAM_COLLECT, STEP_COLLECT_OR_PICK_ANOTHER, this,
                         [this](const Value& answer) { onCollected(answer); });
 }
 
@@ -283,7 +283,8 @@ void FraskoltBonus2::pickAnother() {
     picksInRound_ = 0;
     step = 1;
     lastPicked_ = PARAM_PICK_ANOTHER;
-    host().GetBonusData(PARAM_PICK_ANOTHER, STEP_COLLECT_OR_PICK_ANOTHER, [this](const Value&) { onAnotherRound(); });
+    host().GetBonusData(PARAM_PICK_ANOTHER, STEP_COLLECT_OR_PICK_ANOTHER, this,
+                        [this](const Value&) { onAnotherRound(); });
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "ButtonClick");
 }
 

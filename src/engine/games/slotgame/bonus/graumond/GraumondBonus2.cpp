@@ -65,7 +65,7 @@ Clip& GraumondBonus2::weapon(int number) const {
 void GraumondBonus2::onInit() {
     setVisible(false);
     step = 0;
-    host().GetBonusData(1, step, [this](const Value& answer) {
+    host().GetBonusData(1, step, this, [this](const Value& answer) {
         coefs_ = answer["data"]["coefs"].numbers();
         ++step;
         setUp();
@@ -239,7 +239,7 @@ void GraumondBonus2::letFreeWeaponsTakeThePointer() {
 void GraumondBonus2::checkEnd() {
     if (std::ranges::any_of(weaponValue_, [](const auto& weaponAndValue) { return weaponAndValue.second != -1; }))
         return;
-    host().GetBonusData(choiceOf(weaponOnHero_), step, [this](const Value& answer) { onChoice(answer); });
+    host().GetBonusData(choiceOf(weaponOnHero_), step, this, [this](const Value& answer) { onChoice(answer); });
     stopMusic();
     playMusic("bgSoundSelect", true);
 }

@@ -16,7 +16,7 @@ constexpr int INIT_STEP = 0;
 void ServerChosenOption::onInit() {
     step = INIT_STEP;
     setUpOrLog();
-    host().GetBonusData(FIRST_OPTION, step, [this](const Value& reply) { choose(reply); });
+    host().GetBonusData(FIRST_OPTION, step, this, [this](const Value& reply) { choose(reply); });
     startSounds();
 }
 

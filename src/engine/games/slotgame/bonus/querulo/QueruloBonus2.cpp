@@ -92,7 +92,7 @@ void QueruloBonus2::pick(const Event& event) {
     setInputEnabled(false);
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, SOUND_SELECT);
     selectedElement = toInt(std::string_view(pressed->name()).substr(std::string_view(BUTTONS_NAME_SUFFIX).size()));
-    host().GetBonusData(selectedElement, step, [this](const Value& answer) { onDataRecieve(answer); });
+    host().GetBonusData(selectedElement, step, this, [this](const Value& answer) { onDataRecieve(answer); });
     ++step;
 }
 

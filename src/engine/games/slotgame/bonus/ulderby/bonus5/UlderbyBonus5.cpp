@@ -116,7 +116,7 @@ void UlderbyBonus5::pull() {
     if (pullWin_ > 0)
         showTable();
     spinReels();
-    host().GetBonusData(1, step, [this](const Value& answer) { onReply(answer); });
+    host().GetBonusData(1, step, this, [this](const Value& answer) { onReply(answer); });
 }
 
 void UlderbyBonus5::spinReels() {
