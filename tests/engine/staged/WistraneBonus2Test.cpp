@@ -117,6 +117,27 @@ TEST_F(WistraneBonus2Test, ResumesOnTheStarOfTheRecordWithItsStarsTaken) {
     leave();
 }
 
+// The die rises under the pointer on the desktop only; a phone has no pointer to follow.
+TEST_F(WistraneBonus2Test, OnlyTheDesktopsDieAnswersThePointer) {
+    for (const bool isDesktop : {false, true}) {
+        SCOPED_TRACE(isDesktop);
+        startup.deviceType = isDesktop ? DeviceType::WEB : DeviceType::MOBILE;
+        enter(isDesktop ? "test/wistrane2-desktop/config" : CONFIG);
+        Clip& die = scene().child<Clip>("mcContainer.mcDice");
+        die.dispatch(EventKind::RollOver);
+        runFor(0.5s);
+        EXPECT_EQ(die.currentLabel(), isDesktop ? "over" : "up");
+        // Only the phone's sounds are reported here.
+        if (!isDesktop) {
+            EXPECT_THAT(playedSounds, Not(Contains("bonus2_dice_over")));
+        }
+        die.dispatch(EventKind::RollOut);
+        runFor(0.5s);
+        EXPECT_EQ(die.currentLabel(), "up");
+        leave();
+    }
+}
+
 struct OddStep {
     const char* name;
     const char* config;
