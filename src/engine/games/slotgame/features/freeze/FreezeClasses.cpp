@@ -2,6 +2,7 @@
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/freeze/FreespinsDravolineFeature.h"
 #include "engine/games/slotgame/features/freeze/TobbrickFreezedSymbols.h"
+#include "engine/games/slotgame/features/freeze/TrundlemereFreezeSymbolsFeature.h"
 #include "engine/games/slotgame/features/freeze/VormandaSymbolFeature.h"
 #include "engine/games/slotgame/features/freeze/YarvessaChariotFeature.h"
 #include "engine/games/slotgame/features/freeze/YarvessaFreezeSymbolsFeature.h"
@@ -14,6 +15,7 @@ const FeatureClasses::Family frozenSymbols([](FeatureClasses& classes) {
     classes.add<FreespinsDravolineFeature>("FreespinsDravolineFeature");
     classes.add<FreespinsDravoline2Feature>("FreespinsDravoline2Feature");
     classes.add<TobbrickFreezedSymbols>("TobbrickFreezedSymbols");
+    classes.add<TrundlemereFreezeSymbolsFeature>("TrundlemereFreezeSymbolsFeature");
     classes.add<VormandaSymbolFeature>("VormandaSymbolFeature");
     classes.add<YarvessaChariotFeature>("YarvessaChariotFeature");
     classes.add<YarvessaFreezeSymbolsFeature>("YarvessaFreezeSymbolsFeature");
