@@ -7,9 +7,7 @@
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
-#include "engine/games/slotgame/features/base/HeldCells.h"
-
-#include <map>
+#include "engine/games/slotgame/features/freeze/FrozenStacks.h"
 
 namespace solvenna::engine {
 
@@ -29,22 +27,16 @@ public:
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;
 
-    const HeldCells& heldCells() const { return held_; }
+    const HeldCells& heldCells() const { return frozen_.frozenCells(); }
     /// The reels that show a stack, or its intro, in rising order.
-    std::vector<int> stackReels() const;
+    std::vector<int> stackReels() const { return frozen_.stackReels(); }
 
 private:
-    int cellOf(int reel, int row) const;
-    bool isStack(int reel) const;
     void addSymbols(int reel);
     void addStack(int reel);
     void addSprite(int reel);
-    void removeSymbols();
 
-    HeldCells held_;
-    std::vector<Point> positions_;
-    Ref<Container> stackLayer_;
-    std::map<int, Ref<Clip>> _mcStackSymbols;
+    FrozenStacks frozen_;
     bool _isRemove = false;
 };
 
