@@ -90,7 +90,7 @@ TEST_F(HavelundTest, FreezeAndStackThroughTheRespinsAndGiveTheSymbolsBackAtTheNe
         << "the stack of reel 3 took its frozen cell; the last respin freezes nothing";
     EXPECT_THAT(stacksShown, ElementsAre(1, 1, 1, 1));
     EXPECT_EQ(soundsOf("FeatureSymbolStop"), 2);
-    EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(choicesSent(), ElementsAre("1@1", "1@2", "1@3"));
     EXPECT_EQ(shown("SymbolStack2"), 2) << "until the next spin";
     EXPECT_EQ(std::ranges::count(seen, "release 0"), 1);
 
@@ -148,11 +148,23 @@ TEST_F(HavelundTest, BurnAFireOnTheReelOfTheFeatureSymbolInEachFreeSpinAndWaitFo
     EXPECT_EQ(soundsOf("addFlash"), 3);
     EXPECT_EQ(soundsOf("featureAnim"), 3);
     EXPECT_EQ(fire().featureReel(), 2) << "a spin without the symbol keeps the fire where it was";
-    EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(choicesSent(), ElementsAre("1@1", "1@2", "1@3"));
     EXPECT_EQ(shown("HavelundFeatureOutro"), 1);
     EXPECT_EQ(engine::asset("HavelundFreespinFeature").parent(), nullptr);
     finishFreeSpins();
     EXPECT_FALSE(fire().isActive());
+    expectSettled();
+}
+
+TEST_F(HavelundTest, PlayTheIntroAgainWhenUnfinishedFreeSpinsComeBack) {
+    scriptRestore(HAVELUND_FREE_SPINS, 3, R"({"all": 3, "counter": 1, "summ": 20})"_value);
+    startWith();
+    scriptStep({.cells = {{9, FIRE}}});
+    waitFor([this] { return fire().isActive() && canTap("ButtonStart"); }, "the end of the intro");
+    press("ButtonStart");
+    finishFreeSpins();
+    EXPECT_THAT(fires, ElementsAre("mcReel3"));
+    EXPECT_THAT(choicesSent(), ElementsAre("1@3"));
     expectSettled();
 }
 

@@ -90,7 +90,7 @@ TEST_F(RainbowRespinsTest, FreezeUnderRainbowsPassOverFrozenReelsAndWriteTheSymb
     // The second respin found reels 2 and 3 frozen whole: reel 2 passed the chain on to reel 3, and reel 3 to the
     // rainbow of reel 4, before either was let go.
     EXPECT_THAT(mutesAndRespins(), ElementsAre("respin", "respin", "mute 3", "mute 2"));
-    EXPECT_THAT(stepsSent(), ElementsAre(1, 1));
+    EXPECT_THAT(choicesSent(), ElementsAre("1@1", "1@1"));
     ASSERT_EQ(framesAtEnd.size(), 1U);
     EXPECT_THAT(framesAtEnd[0],
                 ElementsAre(std::pair(4, 1), std::pair(6, 3), std::pair(9, 3), std::pair(12, 1), std::pair(14, 1)))
