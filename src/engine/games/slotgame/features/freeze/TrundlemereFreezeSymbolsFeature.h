@@ -43,8 +43,6 @@ public:
     void dispose() override;
 
     const HeldCells& heldCells() const { return held_; }
-    /// The frozen symbol of each cell, 0 where none is.
-    const std::vector<int>& freezedSymbols() const { return _freezedSymbols; }
     /// The cells that a frame outlines, each the top of its run, with the run's length, in rising order.
     std::vector<std::pair<int, int>> frames() const;
     bool hasStack() const { return _mcStackSymbol != nullptr; }
