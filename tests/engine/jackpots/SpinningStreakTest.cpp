@@ -80,6 +80,31 @@ TEST_P(SpinningStreakTest, HoldsTheWinningCellsAndSpinsOnUntilTheServerEndsTheSt
     expectSettled();
 }
 
+TEST_P(SpinningStreakTest, TellsWhichReelsMayShowTheirAnimationsAsTheyStop) {
+    begin();
+    const auto answers = [this] {
+        std::vector<int> vetoes;
+        for (int reel = 0; reel < 5; ++reel)
+            vetoes.push_back(send(MessagesVO::CAN_SHOW_ANIMATION_ON_REEL, reel));
+        return vetoes;
+    };
+    EXPECT_THAT(answers(), ElementsAre(0, 0, 0, 0, 0));
+    // The win holds the first cells of line 1, on the first three reels.
+    scriptSpin({.win = 20, .bonusId = STREAK});
+    scriptStep({.win = 20, .bonusId = STREAK});
+    scriptStep({.win = 0});
+    startSpin();
+    waitFor(MessagesVO::REEL_STOPPED);
+    EXPECT_THAT(answers(), ElementsAre(0, 0, 0, 1, 1));
+    // The same cells win again: nothing is new, and the held reels stay quiet while the streak goes on.
+    waitFor([this] { return stepsSent().size() == 1; }, "the first respin");
+    waitFor(MessagesVO::REEL_STOPPED);
+    EXPECT_THAT(answers(), ElementsAre(1, 1, 1, 0, 0));
+    runUntilIdle();
+    EXPECT_THAT(answers(), ElementsAre(0, 0, 0, 0, 0));
+    expectSettled();
+}
+
 TEST_P(SpinningStreakTest, HoldsThreeScattersAnywhereButNotTwo) {
     begin();
     scriptSpin({.cells = {{0, SCATTER_ID}, {5, SCATTER_ID}, {14, SCATTER_ID}}, .win = 20, .bonusId = STREAK});
