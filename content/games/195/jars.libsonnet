@@ -105,7 +105,7 @@ local popup = kit.named('mcPopup', [
 
 {
   jar: jarArt,
-  // `jars` is the rule's number of jars; `jar` the art of one.
+  // `jars` is the number of jars on the rule's shelf; `jar` the art of one.
   scene(jars, jar=jarArt)::
     kit.timeline(
       [['stop', 1, 'stop'], ['intro', 4], ['init0', 4], ['level0', 1, 'stop'], ['intro1', 6], ['init1', 4], ['level1', 1, 'stop']],
@@ -133,7 +133,7 @@ local popup = kit.named('mcPopup', [
   // `game` is the game that it is added to.
   bonus(game)::
     local rule = game.rules.featureRules.jars;
-    slot.bonus.game(rule.id, 'WistraneBonus3', 'jars', $.scene(rule.jars), sounds=$.sounds(game.music.root)) {
+    slot.bonus.game(rule.id, 'WistraneBonus3', 'jars', $.scene(std.length(rule.shelf)), sounds=$.sounds(game.music.root)) {
       ruleNotes+: ['Three baskets lead to the honey shelf: one basket gives two to four lives, every honey jar fills the big jar, and the fuller it is when the lives run out, the more it pays.'],
     },
 }
