@@ -66,7 +66,7 @@ int BaseContainer::valueOf(int index) const {
 }
 
 void BaseContainer::revealUnpicked(int targetCount,
-                                   std::function<void(const UnpickedEntry& entry, Callback onEnd)> turnOver) {
+                                   std::function<bool(const UnpickedEntry& entry, Callback onEnd)> turnOver) {
     std::vector<UnpickedEntry> unpicked;
     forEachItem(lastReply()["data"]["items"], [&unpicked](int index, const Value& record) {
         if (record["selected"].number() == 0)
@@ -74,10 +74,7 @@ void BaseContainer::revealUnpicked(int targetCount,
     });
     const UnpickedReveal reveal{.targetCount = targetCount,
                                 .wrongIdPrefix = std::nullopt,
-                                .reveal = [&turnOver](const UnpickedEntry& entry, Callback onEnd) {
-                                    turnOver(entry, std::move(onEnd));
-                                    return true;
-                                }};
+                                .reveal = turnOver};
     reveal.run(unpicked, proceed);
 }
 
@@ -96,7 +93,7 @@ void FirstPartContainer::gotResponse(const Value& reply) {
 void FirstPartContainer::showOther() {
     // The level takes one pick: its input stays off.
     revealUnpicked(static_cast<int>(baskets_.size()), [this](const UnpickedEntry& entry, Callback onEnd) {
-        baskets_[entry.index]->showLose(static_cast<int>(entry.value), std::move(onEnd));
+        return baskets_[entry.index]->showLose(static_cast<int>(entry.value), std::move(onEnd));
     });
 }
 
@@ -168,7 +165,7 @@ void SecondPartContainer::onTargetResultComplete(bool good) {
 
 void SecondPartContainer::showOther() {
     revealUnpicked(static_cast<int>(jars_.size()), [this](const UnpickedEntry& entry, Callback onEnd) {
-        jars_[entry.index]->showOther(entry.value > 0, std::move(onEnd));
+        return jars_[entry.index]->showOther(entry.value > 0, std::move(onEnd));
     });
 }
 

@@ -17,9 +17,9 @@ protected:
     /// rises under the pointer or at a tap.
     template <class T>
     std::vector<Ref<T>> makeTargets(std::string_view hoverSound);
-    /// The targets that the last reply lists as not picked turn over; the first of them carries `proceed`, which runs
-    /// at once when there is none.
-    void revealUnpicked(int targetCount, std::function<void(const UnpickedEntry& entry, Callback onEnd)> turnOver);
+    /// The targets that the last reply lists as not picked turn over; the first of them that does carries `proceed`,
+    /// which runs at once when there is none.
+    void revealUnpicked(int targetCount, std::function<bool(const UnpickedEntry& entry, Callback onEnd)> turnOver);
     /// The value of target `index`'s item in the last reply.
     int valueOf(int index) const;
 

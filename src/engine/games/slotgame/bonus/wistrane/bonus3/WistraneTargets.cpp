@@ -42,20 +42,22 @@ void Target::showTapped(Callback onRaised) {
     clip().raise(EVENT_OVER);
 }
 
-void Target::runResult(std::string_view state, const std::string& label, Callback onEnd, Callback onStep) {
+bool Target::runResult(std::string_view state, const std::string& label, Callback onEnd, Callback onStep) {
     if (!enter(state))
-        return;
+        return false;
     const std::string end = concat(label, LABEL_END);
     for (const std::string& needed : {label, end})
         if (!clip().hasLabel(needed)) {
             logLine(concat(clip().path(), " has no label \"", needed, "\""));
-            return void(delayedCall(this, 0s, [onEnd = std::move(onEnd)] {
+            delayedCall(this, 0s, [onEnd = std::move(onEnd)] {
                 if (onEnd)
                     onEnd();
-            }));
+            });
+            return true;
         }
     clip().gotoAndStop(label);
     tweenFrameTo(end, Ease::Linear, std::move(onEnd), std::move(onStep));
+    return true;
 }
 
 int TargetBacket::valueFrameOf(int lives) {
@@ -69,13 +71,13 @@ void TargetBacket::showWin(int lives, Callback onEnd) {
     show(WIN, lives, std::move(onEnd));
 }
 
-void TargetBacket::showLose(int lives, Callback onEnd) {
-    show(LOSE, lives, std::move(onEnd));
+bool TargetBacket::showLose(int lives, Callback onEnd) {
+    return show(LOSE, lives, std::move(onEnd));
 }
 
-void TargetBacket::show(std::string_view state, int lives, Callback onEnd) {
+bool TargetBacket::show(std::string_view state, int lives, Callback onEnd) {
     lives_ = lives;
-    runResult(state, std::string(state), std::move(onEnd), [this] { showValue(); });
+    return runResult(state, std::string(state), std::move(onEnd), [this] { showValue(); });
 }
 
 void TargetBacket::showValue() {
@@ -92,8 +94,8 @@ void TargetJars::showResult(bool good, Callback onEnd) {
     runResult(resultLabel(good), resultLabel(good), std::move(onEnd));
 }
 
-void TargetJars::showOther(bool good, Callback onEnd) {
-    runResult(OTHER, concat(resultLabel(good), LABEL_OTHER), std::move(onEnd));
+bool TargetJars::showOther(bool good, Callback onEnd) {
+    return runResult(OTHER, concat(resultLabel(good), LABEL_OTHER), std::move(onEnd));
 }
 
 void TargetJars::restore(bool good) {

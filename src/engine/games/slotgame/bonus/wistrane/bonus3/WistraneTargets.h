@@ -16,8 +16,9 @@ public:
     void showTapped(Callback onRaised);
 
 protected:
-    /// A label that the art lacks ends the wait on the next frame, with a log line. `onStep` comes after every step.
-    void runResult(std::string_view state, const std::string& label, Callback onEnd, Callback onStep = {});
+    /// False, starting nothing, when the target shows that state already. A label that the art lacks ends the wait on
+    /// the next frame, with a log line. `onStep` comes after every step.
+    bool runResult(std::string_view state, const std::string& label, Callback onEnd, Callback onStep = {});
 };
 
 /// A basket of the first level. Its "mcValue" shows how many lives it holds, from the frame of its run that carries
@@ -27,13 +28,13 @@ public:
     using Target::Target;
 
     void showWin(int lives, Callback onEnd);
-    void showLose(int lives, Callback onEnd);
+    bool showLose(int lives, Callback onEnd);
 
     /// The frame of "mcValue" for a basket of 2, 3 or 4 lives; the first for any other number.
     static int valueFrameOf(int lives);
 
 private:
-    void show(std::string_view state, int lives, Callback onEnd);
+    bool show(std::string_view state, int lives, Callback onEnd);
     void showValue();
 
     int lives_ = 0;
@@ -46,7 +47,7 @@ public:
 
     void showResult(bool good, Callback onEnd);
     /// A jar that was not picked shows what it held.
-    void showOther(bool good, Callback onEnd);
+    bool showOther(bool good, Callback onEnd);
     /// Stands opened, as a resumed game found it.
     void restore(bool good);
 
