@@ -8,7 +8,7 @@ local STARS = 20;
 // Row one runs to the right and row two back to the left, so that the trail winds.
 local starAt(n) =
   local i = n - 1, row = std.floor(i / 10), column = if row == 0 then i % 10 else 9 - i % 10;
-  [85 + column * 70, 120 + row * 170];
+  [70 + column * 60, 125 + row * 170];
 local FIELDS = [[74, 458], [228, 452], [431, 452], [634, 452]];
 local FIELD_NAMES = ['ROLLS', 'FREE SPINS', 'MULTIPLIER', 'COINS'];
 // The prize types of the server, from 1: coins, multiplier, another roll, free spins.
@@ -27,7 +27,7 @@ local die = kit.timeline(
     kit.named('mcStatic', faces) { during: ['up', 'rising', 'over', 'set_out', 'landed'] },
     kit.named('mcIn', faces) { during: ['throw', 'set_in'] },
     kit.named('mcOut', faces) { alpha: 0.4, y: 60, scale: 0.5, during: ['set_in'] },
-    kit.at(kit.caption('ROLL', 22, 120), 0, 82),
+    kit.at(kit.caption('ROLL', 22, 120), 0, 76),
   ],
 );
 
@@ -47,12 +47,12 @@ local trail(stars) = kit.timeline(
   ]
   + [kit.named('mcStar' + n, star(stars[n - 1]), starAt(n)[0], starAt(n)[1]) for n in std.range(1, STARS)]
   + [kit.named('mcCharacter', kit.emoji('🦊', 58)) {
-    keys: [{ frame: 'star0', x: 30, y: 90 }] + [{ frame: 'star' + n, x: starAt(n)[0], y: starAt(n)[1] - 40, ease: 'quadOut' } for n in std.range(1, STARS)],
+    keys: [{ frame: 'star0', x: 30, y: 210 }] + [{ frame: 'star' + n, x: starAt(n)[0], y: starAt(n)[1] - 40, ease: 'quadOut' } for n in std.range(1, STARS)],
   }]
-  + [kit.named('mcDice', die, 700, 205)]
-  + [kit.at(kit.panel(170, 96, kit.blue), FIELDS[i][0] + (if i == 0 then 20 else 0), FIELDS[i][1] - 10) for i in [0, 1, 2, 3]]
-  + [kit.at(kit.caption(FIELD_NAMES[i], 18, 160), FIELDS[i][0] + (if i == 0 then 20 else 0), FIELDS[i][1] - 42) for i in [0, 1, 2, 3]]
-  + [kit.named('mcCaption' + i, [kit.named('txtValue', kit.number('', 34, 150))], FIELDS[i][0] + (if i == 0 then 20 else 0), FIELDS[i][1]) for i in [0, 1, 2, 3]]
+  + [kit.named('mcDice', die, 705, 190)]
+  + [kit.at(kit.panel(140, 96, kit.blue), FIELDS[i][0], FIELDS[i][1] - 10) for i in [0, 1, 2, 3]]
+  + [kit.at(kit.caption(FIELD_NAMES[i], 16, 130), FIELDS[i][0], FIELDS[i][1] - 42) for i in [0, 1, 2, 3]]
+  + [kit.named('mcCaption' + i, [kit.named('txtValue', kit.number('', 34, 130))], FIELDS[i][0], FIELDS[i][1]) for i in [0, 1, 2, 3]]
   + [kit.named('mcBoom' + i, kit.timeline([['boom', 8]], [kit.group([kit.glow(70)]) { during: ['boom'] }]), FIELDS[i][0], FIELDS[i][1]) for i in [0, 1, 2, 3]],
 );
 

@@ -59,7 +59,7 @@ slot.game {
     // Six honey jars among ten; the prize is in total bets by the honey found.
     jars: {
       kind: 'basketsAndJars',
-      id: 10,
+      id: 9,
       symbol: slot.bonus,
       baskets: 3,
       lives: [2, 3, 4],

@@ -113,8 +113,8 @@ private:
 
 /// One of `baskets` gives one of `lives`; then the player opens jars of a shelf that holds the `shelf` list, 1 for
 /// honey and 0 for dust, until the lives or the jars run out. The honey found wins `prizes` (in bets, by the number of
-/// honey jars), paid at the end. A scenario's luck gives the most lives and honey, or the fewest and dust. The game
-/// opens with a step of its own, and counts its steps from 0.
+/// honey jars), paid at the end and shown in line bets. A scenario's luck gives the most lives and honey, or the fewest
+/// and dust. The game opens with a step of its own, and counts its steps from 0.
 class BasketsAndJars : public ScatterBonus {
 public:
     explicit BasketsAndJars(const Json& settings)
@@ -217,7 +217,9 @@ private:
         const Cents win = inBets(bonus, prize);
         play.account.balance += win;
         play.finish();
-        data.update({{"finishBonus", 1}, {"coins", prize}, {"currentWin", coins(win)}});
+        // The outro shows the win as coins of the line bet beside that bet.
+        const double lineBets = bonus.stake.lineBet > 0 ? static_cast<double>(win) / bonus.stake.lineBet : 0;
+        data.update({{"finishBonus", 1}, {"coins", lineBets}, {"currentWin", coins(win)}});
         return {{"win", coins(win)}, {"data", std::move(data)}};
     }
 

@@ -72,9 +72,7 @@ void BaseContainer::revealUnpicked(int targetCount,
         if (record["selected"].number() == 0)
             unpicked.push_back({.index = index, .value = static_cast<double>(record["value"].integer())});
     });
-    const UnpickedReveal reveal{.targetCount = targetCount,
-                                .wrongIdPrefix = std::nullopt,
-                                .reveal = turnOver};
+    const UnpickedReveal reveal{.targetCount = targetCount, .wrongIdPrefix = std::nullopt, .reveal = turnOver};
     reveal.run(unpicked, proceed);
 }
 
