@@ -8,7 +8,7 @@ local STARS = 20;
 // Row one runs to the right and row two back to the left, so that the trail winds.
 local starAt(n) =
   local i = n - 1, row = std.floor(i / 10), column = if row == 0 then i % 10 else 9 - i % 10;
-  [70 + column * 60, 125 + row * 170];
+  [95 + column * 57, 125 + row * 170];
 local FIELDS = [[74, 458], [228, 452], [431, 452], [634, 452]];
 local FIELD_NAMES = ['ROLLS', 'FREE SPINS', 'MULTIPLIER', 'COINS'];
 // The prize types of the server, from 1: coins, multiplier, another roll, free spins.
@@ -47,7 +47,7 @@ local trail(stars) = kit.timeline(
   ]
   + [kit.named('mcStar' + n, star(stars[n - 1]), starAt(n)[0], starAt(n)[1]) for n in std.range(1, STARS)]
   + [kit.named('mcCharacter', kit.emoji('🦊', 58)) {
-    keys: [{ frame: 'star0', x: 30, y: 210 }] + [{ frame: 'star' + n, x: starAt(n)[0], y: starAt(n)[1] - 40, ease: 'quadOut' } for n in std.range(1, STARS)],
+    keys: [{ frame: 'star0', x: 30, y: 100 }] + [{ frame: 'star' + n, x: starAt(n)[0], y: starAt(n)[1] - 40, ease: 'quadOut' } for n in std.range(1, STARS)],
   }]
   + [kit.named('mcDice', die, 705, 190)]
   + [kit.at(kit.panel(140, 96, kit.blue), FIELDS[i][0], FIELDS[i][1] - 10) for i in [0, 1, 2, 3]]
