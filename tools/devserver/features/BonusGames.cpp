@@ -2,6 +2,7 @@
 #include "devserver/People.h"
 #include "devserver/Routes.h"
 #include "devserver/features/Kinds.h"
+#include "devserver/features/StagedBoards.h"
 
 #include <array>
 #include <map>
@@ -680,6 +681,8 @@ constexpr std::array KINDS{
     Kind{"jackpotWheel", "wheel", make<JackpotWheel>},
     Kind{"twoPartPick", "picks", make<TwoPartPick>},
     Kind{"itemsAndWheels", "wheels", make<ItemsAndWheels>},
+    Kind{"diceBoard", "dice", makeDiceBoard},
+    Kind{"basketsAndJars", "jars", makeBasketsAndJars},
 };
 
 } // namespace
