@@ -11,10 +11,9 @@
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/movingwild/ReelArtTest.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "platform/core/Strings.h"
-#include "probe/StageQuery.h"
-#include "support/engine/BonusTest.h"
 
 #include <set>
 
@@ -36,7 +35,7 @@ constexpr int WILD_OF_3 = 16;
 constexpr int WILD_OF_4 = 17;
 using Hold = CCollectFeaturePopupHandlerMessages;
 
-class MovingWildsTest : public BonusTest {
+class MovingWildsTest : public ReelArtTest {
 protected:
     void startWith(const std::string& feature) {
         addAsset(feature);
@@ -68,9 +67,7 @@ protected:
 
     MovingWildsFeature& feature() { return *findModule<MovingWildsFeature>(); }
     Reels figures() { return feature().standingReels(); }
-    int shown(std::string_view clip) { return static_cast<int>(sim::findVisible(sim().stage(), clip).size()); }
     int holds() { return send(Hold::UPDATE_AND_CHECK_PAUSE); }
-    int timesPlayed(std::string_view sound) { return static_cast<int>(std::ranges::count(playedSounds, sound)); }
     const MovingWild& wildOn(int reel) {
         for (const Ref<MovingWild>& wild : feature().wilds())
             if (wild->reelId() == reel)
@@ -79,7 +76,6 @@ protected:
     }
     /// Where a figure on that reel stands, in the wild layer's space.
     Point placeOf(int reel) { return slot().reelsView().reelsPositions().at(reel); }
-    double xOfShown(std::string_view clip) { return sim::findVisible(sim().stage(), clip).front()->x(); }
 
     void resume(int bonusId, int step, const std::map<int, int>& cells, const std::string& feature = {}) {
         Value bets = Value::object({{"wheels", windowOf({.cells = cells})}});
@@ -91,7 +87,6 @@ protected:
 
     std::set<int> wildcards;
     std::set<int> silent;
-    std::vector<std::string> steps;
 };
 
 struct Member {
@@ -185,6 +180,36 @@ TEST_P(AlwaysMoving, AFigureOnTheLastReelHoldsTheWinsUntilItsIntroIsOver) {
     runUntilIdle();
     EXPECT_EQ(figures(), game.landsBesideAFigure ? Reels({1, 1}) : Reels({1}));
     expectSettled();
+}
+
+/// Walks take half their frames in turbo; the reels of a spin with walks move at their normal speed.
+TEST_F(MovingWildsTest, InTurboAWalkTakesHalfItsFrames) {
+    patchReply("bets", R"({"feature": "0;1;0;0;0"})"_value);
+    startWith("TindlewopMovingWildsFeature");
+    std::vector<std::string> turbo;
+    spy().onMessage = [&](const Envelope& msg) {
+        if (const TurboVO* sent = msg.as(MessagesVO::TURBO))
+            turbo.push_back(concat(sent->on, sent->speedUp.value_or(true)));
+        return 0;
+    };
+    send(MessagesVO::TURBO, {.on = true});
+    shared().isTurbo = true;
+    turbo.clear();
+    scriptSpin({});
+    startSpin();
+    EXPECT_THAT(turbo, ElementsAre("truefalse"));
+    int walkFrames = 0;
+    while (figures() == Reels{2} && !wildOn(2).isMoving())
+        runFor(1.0s / 30);
+    while (shown("MovingWildRight") > 0) {
+        ++walkFrames;
+        runFor(1.0s / 30);
+    }
+    EXPECT_EQ(walkFrames, 12) << "25 frames halved";
+    EXPECT_EQ(timesPlayed("featureAnimAdditional"), 1);
+    EXPECT_EQ(timesPlayed("featureAnim"), 0);
+    runUntilIdle();
+    EXPECT_THAT(turbo, Contains("truetrue")) << "the spin's end keeps turbo on";
 }
 
 TEST_P(AlwaysMoving, TheFeatureDataBringsBackTheBaseGamesFigures) {

@@ -7,9 +7,8 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/movingwild/ReelArtTest.h"
 #include "platform/core/Strings.h"
-#include "probe/StageQuery.h"
-#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
@@ -28,7 +27,7 @@ constexpr const char* METER = R"({"frames": 5, "labels": {"count0": 1, "count1":
     "children": [{"name": "mcIncrease", "frames": 8}]})";
 using Hold = CCollectFeaturePopupHandlerMessages;
 
-class WildReelMetersTest : public BonusTest {
+class WildReelMetersTest : public ReelArtTest {
 protected:
     void startWith(const std::string& meter) {
         addAsset(meter, METER);
@@ -48,19 +47,12 @@ protected:
     WildReelMeter& meter() { return *findModule<WildReelMeter>(); }
     /// On a phone it lies in the feature panel, out of sight.
     const Clip& meterClip() { return meter().childAt<Clip>(0); }
-    int shown(std::string_view clip) { return static_cast<int>(sim::findVisible(sim().stage(), clip).size()); }
-    double xOfShown(std::string_view clip, int index = 0) {
-        return sim::findVisible(sim().stage(), clip).at(index)->x();
-    }
     double reelX(int reel) { return slot().reelsView().symbolsPositions().at(reel * 3).x; }
-    int timesPlayed(std::string_view sound) { return static_cast<int>(std::ranges::count(playedSounds, sound)); }
     std::vector<int> reel(int index) {
         const std::vector<int>& wheel = slotServer().GetWheel();
         return {wheel.begin() + index * 3, wheel.begin() + index * 3 + 3};
     }
     static Value feature(std::string_view text) { return Value::object({{"feature", std::string(text)}}); }
-
-    std::vector<std::string> steps;
 };
 
 TEST_F(WildReelMetersTest, TheWheelMeterFillsAndItsFreeSpinsStandTheThirdReelWild) {
