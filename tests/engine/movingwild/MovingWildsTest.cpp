@@ -42,7 +42,7 @@ protected:
         addSounds({"feature", "featureAnim", "featureAnimAdditional"});
         addSounds(quorlash::SoundsVO::SOUNDS());
         start(CONFIG);
-        spy().onMessage = [this](const Envelope& msg) {
+        followSteps([this](const Envelope& msg) {
             if (const auto* ignored = msg.as(SlotMoverMessages::IGNORE_SYMBOLS)) {
                 if (ignored->reel)
                     wildcards.insert(*ignored->reel);
@@ -57,12 +57,9 @@ protected:
             }
             if (const auto* manual = msg.as(CSlotReelsController::SET_MANUAL_REELS_STOP))
                 steps.emplace_back(manual->keepMoving ? "hold" : "release");
-            if (msg.is(CWinAnimationMessages::START_INIT))
-                steps.emplace_back("start init");
             if (msg.is(MessagesVO::END_SLOTS))
                 steps.emplace_back("end");
-            return 0;
-        };
+        });
     }
 
     MovingWildsFeature& feature() { return *findModule<MovingWildsFeature>(); }

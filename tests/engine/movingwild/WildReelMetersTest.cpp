@@ -33,15 +33,12 @@ protected:
         addAsset(meter, METER);
         addSounds({"featureIncrease", "featureCollected", "featurePrepare", "featureNotIncrease"});
         start(CONFIG);
-        spy().onMessage = [this](const Envelope& msg) {
+        followSteps([this](const Envelope& msg) {
             if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
                 steps.push_back(concat(change->index, "=", change->symbol));
-            if (msg.is(CWinAnimationMessages::START_INIT))
-                steps.emplace_back("start init");
             if (msg.is(SlotHudMessages::RESTORE_STATE))
                 steps.emplace_back("restore state");
-            return 0;
-        };
+        });
     }
 
     WildReelMeter& meter() { return *findModule<WildReelMeter>(); }
