@@ -167,6 +167,21 @@ TEST_F(WildReelMetersTest, InAutoSpinAShotThatLeavesTheMeterShortLetsTheSpinsGoO
     expectSettled();
 }
 
+// A meter without a maximum has nothing to fill, so a feature string that the server left out fills no meter.
+TEST_F(WildReelMetersTest, FreeSpinsThatNoFullMeterWonHaveNoWildReels) {
+    startWith("CollectNauvrelFeature");
+    scriptSpin({.bonusId = FeatureTest::FREE_SPINS, .granted = 1});
+    scriptStep();
+    spin();
+    EXPECT_FALSE(meter().isCollected());
+    press("btnStart");
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    EXPECT_EQ(reel(1), std::vector<int>({8, 9, 10}));
+    EXPECT_EQ(shown("WildUprise"), 0);
+    finishFreeSpins();
+    expectSettled();
+}
+
 TEST_F(WildReelMetersTest, AShotWithoutItsClipEndsOnceWithALogLine) {
     removeAsset("AniShoot4");
     startWith("CollectNauvrelFeature");

@@ -54,9 +54,10 @@ void WildReelMeter::setUp() {
     if (std::ranges::find(Rules::BONUS_IDS_OF_FULL_METER, slotServer().GetBonusId()) !=
         std::end(Rules::BONUS_IDS_OF_FULL_METER)) {
         _isCollected = true;
-        counter_.count = counter_.maximum;
+        art().gotoAndStop(concat(Rules::LABEL_COUNT, counter_.maximum));
+    } else {
+        jumpToCount();
     }
-    jumpToCount();
     if (rules_.shoots)
         increase_ = part(MC_INCREASE);
 }
