@@ -216,6 +216,10 @@ TEST_P(AlwaysMoving, TheFeatureDataBringsBackTheBaseGamesFigures) {
     EXPECT_FALSE(wildOn(1).isShowingIntro());
     EXPECT_EQ(timesPlayed("feature"), 0);
     EXPECT_EQ(send(ChangeBetPopupYesNo::MSG_DO_NOT_SHOW_CLEAR_FEATURE_WARNING_POPUP), 0) << "raising the bet warns";
+    send(MessagesVO::PAYTABLE_OPEN);
+    EXPECT_EQ(shown("MovingWild"), 0);
+    send(MessagesVO::PAYTABLE_CLOSE);
+    EXPECT_EQ(shown("MovingWild"), 2);
 
     send(MessagesVO::FEATURE_WAS_UPDATED);
     EXPECT_THAT(figures(), IsEmpty());

@@ -27,7 +27,7 @@ MovingWild::MovingWild(const MovingWildLook& look, Container& layer, const Event
       walkLeft_(takeClip(look.walkLeft, poolIndex)),
       walkRight_(look.walkRight == look.walkLeft ? walkLeft_ : takeClip(look.walkRight, poolIndex)),
       direction_(look.direction),
-      layer_(&layer),
+      layer_(layer),
       events_(events),
       reelPositions_(std::move(reelPositions)),
       bonusId_(bonusId) {}
@@ -55,19 +55,19 @@ void MovingWild::step() {
 
 /// Each clip is this figure's own instance, so the only place where it may already lie is the layer.
 void MovingWild::putOn(Clip& clip, std::optional<int> index) {
-    if (clip.parent() == layer_.get())
+    if (clip.parent() == &layer_)
         return;
     if (index)
-        layer_->addChildAt(clip, *index);
+        layer_.addChildAt(clip, *index);
     else
-        layer_->addChild(clip);
+        layer_.addChild(clip);
 }
 
 std::optional<int> MovingWild::takeOff(Clip& clip) {
-    if (clip.parent() != layer_.get())
+    if (clip.parent() != &layer_)
         return std::nullopt;
-    const int index = layer_->indexOf(clip);
-    layer_->removeChild(clip);
+    const int index = layer_.indexOf(clip);
+    layer_.removeChild(clip);
     return index;
 }
 

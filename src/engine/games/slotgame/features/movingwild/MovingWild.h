@@ -101,7 +101,7 @@ private:
     Ref<Clip> walkLeft_;
     Ref<Clip> walkRight_;
     int direction_;
-    Ref<Container> layer_;
+    Container& layer_;
     const EventDispatcher& events_;
     std::vector<Point> reelPositions_;
     int bonusId_;
