@@ -107,6 +107,10 @@ struct Shot {
     std::string clip;
     std::vector<std::string> steps;
     const char* sound;
+    /// What the meter shows afterwards: only a hit shows a rise.
+    const char* label;
+
+    friend void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
 };
 
 const Shot SHOTS[] = {
@@ -115,21 +119,22 @@ const Shot SHOTS[] = {
      "1;3",
      "AniShoot4",
      {"12=17", "2=16", "start init", "restore state"},
-     "featureIncrease"},
+     "featureIncrease",
+     "count1"},
     {"MissAbove",
      {{0, SHOOTER}, {14, TARGET}},
      "0;3",
      "AniShoot0_miss",
      {"0=16", "start init", "restore state"},
-     "featureNotIncrease"},
+     "featureNotIncrease",
+     "count0"},
     // The first target is on the second reel.
-    {"NoTargetOnTheLastReel", {{1, SHOOTER}, {3, TARGET}, {13, TARGET}}, "1;3", "", {}, nullptr},
+    {"NoTargetOnTheLastReel", {{1, SHOOTER}, {3, TARGET}, {13, TARGET}}, "1;3", "", {}, nullptr, "count0"},
 };
 
 class Shots : public WildReelMetersTest, public testing::WithParamInterface<Shot> {};
 
-INSTANTIATE_TEST_SUITE_P(, Shots, testing::ValuesIn(SHOTS),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(, Shots, testing::ValuesIn(SHOTS), testing::PrintToStringParamName());
 
 TEST_P(Shots, FlyFromTheShooterToTheTarget) {
     const Shot& shot = GetParam();
@@ -150,8 +155,7 @@ TEST_P(Shots, FlyFromTheShooterToTheTarget) {
         EXPECT_THAT(playedSounds, Contains("featurePrepare"));
         EXPECT_THAT(playedSounds, Contains(shot.sound));
     }
-    EXPECT_EQ(meterClip().currentLabel(),
-              std::string_view(shot.feature) == "1;3" && !shot.clip.empty() ? "count1" : "count0");
+    EXPECT_EQ(meterClip().currentLabel(), shot.label);
     EXPECT_EQ(send(Hold::UPDATE_AND_CHECK_PAUSE), 0);
     expectSettled();
 }
