@@ -31,6 +31,11 @@ const Drive DRIVES[] = {
     {"PairOnTheLastReels", {{9, CHARIOT}, {12, HORSE}, {2, 16}}, {"2=16"}, 0},
     // The first chariot wild has no horse beside it.
     {"NoPartner", {{4, CHARIOT}, {10, HORSE}, {2, 16}}, {}, 0},
+    // A lone chariot wild comes first, but the first horse wild has one beside it: a chariot from reel 2.
+    {"HorseWithItsPartnerAfterALoneChariotWild",
+     {{1, CHARIOT}, {6, HORSE}, {9, CHARIOT}, {12, 16}},
+     {"12=16", "12=16"},
+     1},
 };
 
 class YarvessaChariots : public RespinFreezeTest, public testing::WithParamInterface<Drive> {};
