@@ -72,5 +72,18 @@ TEST_F(YarvessaChariotTest, HoldFreeSpinsUntilTheyHaveRun) {
     expectSettled();
 }
 
+TEST_F(YarvessaChariotTest, LeaveWhatOtherFeaturesShowOnTheSharedLayerAtTheNextSpin) {
+    startRecording(CONFIG, {"featureAnim"}, MessagesVO::GOT_SPIN);
+    Container& layer = slot().extraAniLayer();
+    const Ref<Container> others = layer.add<Container>();
+    scriptSpin({.cells = {{0, CHARIOT}, {3, HORSE}, {9, 16}}});
+    spin();
+    scriptSpin({});
+    spin();
+    EXPECT_EQ(std::ranges::count(playedSounds, "featureAnim"), 1);
+    EXPECT_EQ(others->parent(), &layer);
+    expectSettled();
+}
+
 } // namespace
 } // namespace solvenna::test
