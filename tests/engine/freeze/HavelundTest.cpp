@@ -3,12 +3,14 @@
 #include "engine/games/slotgame/features/freeze/HavelundFreespinFeature.h"
 #include "engine/games/slotgame/features/freeze/HavelundFreezeSymbolFeature.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/view/CSlots.h"
 #include "probe/StageQuery.h"
 
 namespace solvenna::test {
 namespace {
 
 using namespace engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Cells = std::map<int, int>;
@@ -37,6 +39,11 @@ protected:
                 seen.emplace_back("start");
             if (msg.is(MessagesVO::LAST_REEL_STOPED))
                 stacksShown.push_back(send(HavelundFreezeSymbolFeature::IS_ACTIVE));
+            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL)) {
+                const auto stacks = freeze().stackReels();
+                coveredAtChange.push_back(freeze().heldCells().holds(change->index) ||
+                                          std::ranges::count(stacks, change->index / CSlots::Height()) > 0);
+            }
             if (msg.is(MessagesVO::END_SLOTS) && fire().isActive())
                 fires.push_back(fire().reelFire() ? fire().reelFire()->name() : "none");
             return recordTheRest(msg);
@@ -71,6 +78,8 @@ protected:
     }
 
     std::vector<int> stacksShown;
+    /// For each symbol given back: whether its frozen clip still stood over it.
+    std::vector<bool> coveredAtChange;
     std::vector<std::string> fires;
 };
 
@@ -98,6 +107,7 @@ TEST_F(HavelundTest, FreezeAndStackThroughTheRespinsAndGiveTheSymbolsBackAtTheNe
     scriptSpin({});
     spin();
     EXPECT_THAT(changesAndEnds(), ElementsAre("start", "3=2", "4=2", "5=2", "9=2", "10=2", "11=2", "0=2", "13=2"));
+    EXPECT_THAT(coveredAtChange, Each(true)) << "the clips go only once the reels show the symbol";
     EXPECT_THAT(held(), IsEmpty());
     EXPECT_EQ(shown("SymbolStack2"), 0);
     EXPECT_EQ(send(HavelundFreezeSymbolFeature::IS_ACTIVE), 0);

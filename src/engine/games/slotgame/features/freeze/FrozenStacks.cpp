@@ -87,9 +87,13 @@ void FrozenStacks::giveBack() {
     for (const auto& [reel, stack] : stacks_)
         for (int row = 0; row < CSlots::Height(); ++row)
             feature_.SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cellOf(reel, row), symbol_});
-    for (const int cell : cells_.cells())
+    // The reels take the symbol while the clips still stand over them, so that no cell shows what lay beneath.
+    for (const int cell : cells_.cells()) {
         logLine(concat(typeName(typeid(feature_)), " gives back the frozen cell ", cell));
-    cells_.release(symbol_);
+        feature_.SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, symbol_});
+    }
+    for (const int cell : cells_.cells())
+        cells_.uncover(cell);
     for (const auto& [reel, stack] : std::exchange(stacks_, {})) {
         stack->cancelCallbacks(&feature_);
         stack->removeFromParent();
