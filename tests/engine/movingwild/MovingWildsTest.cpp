@@ -288,6 +288,25 @@ TEST_F(MovingWildsTest, AnIntroWithoutItsEndLabelEndsOnceWithALogLine) {
     expectSettled();
 }
 
+TEST_F(MovingWildsTest, AFigureSentAwayInItsIntroStillLetsTheHeldWinsGo) {
+    startWith("TindlewopMovingWildsFeature");
+    scriptSpin({.cells = {{13, WILD_1}}, .win = 20});
+    startSpin();
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    ASSERT_EQ(holds(), Hold::HOLD_FOR_ANIMATION);
+    const MovingWild& figure = *feature().wilds().at(0);
+    steps.clear();
+    send(MessagesVO::FEATURE_WAS_UPDATED);
+    EXPECT_THAT(figures(), IsEmpty());
+    EXPECT_FALSE(figure.clip().child<Clip>(MovingWild::MC_INNER).isPlaying());
+    runFor(0.4s);
+    EXPECT_THAT(steps, ElementsAre("start init", "end"));
+    runFor(0.2s);
+    EXPECT_EQ(shown("MovingWild"), 0);
+    runUntilIdle();
+    expectSettled();
+}
+
 TEST_F(MovingWildsTest, AGameWhoseFiguresLackTheirWalkDoesNotStart) {
     addAsset("TindlewopMovingWildsFeature");
     addAsset("MovingWildRight", "{}", 6);
