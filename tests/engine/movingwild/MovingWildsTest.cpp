@@ -179,6 +179,21 @@ TEST_P(AlwaysMoving, AFigureOnTheLastReelHoldsTheWinsUntilItsIntroIsOver) {
     expectSettled();
 }
 
+/// In auto spin the win display that waited for the intros carries the spin on by itself.
+TEST_F(MovingWildsTest, InAutoSpinTheIntrosLeaveTheSpinsEndToTheWinDisplay) {
+    startWith("TindlewopMovingWildsFeature");
+    scriptSpin({.cells = {{13, WILD_1}}, .win = 20});
+    scriptSpin({});
+    startAutoSpins(2);
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    steps.clear();
+    runFor(0.4s);
+    EXPECT_THAT(steps, ElementsAre("start init"));
+    waitFor([this] { return requests("spin").size() == 2; }, "the second auto spin");
+    runUntilIdle();
+    expectSettled();
+}
+
 /// Walks take half their frames in turbo; the reels of a spin with walks move at their normal speed.
 TEST_F(MovingWildsTest, InTurboAWalkTakesHalfItsFrames) {
     patchReply("bets", R"({"feature": "0;1;0;0;0"})"_value);
