@@ -203,6 +203,23 @@ TEST_F(WistraneBonus3Test, ResumesOnTheJarsWithTheOpenedJarsAndTheLivesLeft) {
     expectSettled();
 }
 
+TEST_F(WistraneBonus3Test, ABigJarFullerThanItsTopShowsItsTop) {
+    Value items = Value::object();
+    for (int jar = 1; jar <= 9; ++jar)
+        items.set(concat("id", jar), R"({"value": 1, "selected": 1})"_value);
+    const Value history = R"({"level1": {"id1": {"value": 2, "selected": 1}}})"_value;
+    resumeBonus("test/wistrane3-shelf/config", BONUS_ID, 9,
+                Value::object({{"data", Value::object({{"level", 2}, {"history", history}, {"items", items}})}}));
+    // Nine good jars fill it to ten, which shows as nine, and a tenth runs up to nine again.
+    EXPECT_EQ(jarFrame(), jarFrameOf(9));
+    items.set("id10", R"({"value": 1, "selected": 1})"_value);
+    answer(Value::object({{"data", Value::object({{"level", 2}, {"items", items}})}}));
+    press("mcTarget9");
+    runFor(1s);
+    EXPECT_EQ(jarFrame(), jarFrameOf(9) - 1);
+    leave();
+}
+
 TEST_F(WistraneBonus3Test, ResumesOnTheBasketsAllClosed) {
     answer(BASKETS);
     resumeBonus(CONFIG, BONUS_ID, 1, OPENING);
