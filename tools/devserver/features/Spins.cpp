@@ -375,6 +375,76 @@ private:
     int wildOffset_;
 };
 
+/// A `trigger` that is the first of its kind on the board and stands on the reel `reel` (from 0) turns signs of one
+/// element wild: the server takes the element of a sign picked on the board, and up to `marks` of that element's
+/// cells are sent as their sign plus `markOffset` and pay as wilds. Settings: `trigger`, `reel`, `elements` (lists
+/// of signs), `markOffset` and `marks`; the marked ids must be wilds of the game.
+class ElementWilds : public Feature {
+public:
+    explicit ElementWilds(const Json& settings)
+        : trigger_(settings.at("trigger")),
+          reel_(settings.at("reel")),
+          elements_(settings.at("elements").get<std::vector<std::vector<int>>>()),
+          markOffset_(settings.at("markOffset")),
+          marks_(settings.at("marks")) {}
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        const Window& window = spin.boards.front().window;
+        const auto first = std::find(window.begin(), window.end(), trigger_);
+        return first != window.end() && (first - window.begin()) / machine.rows == reel_;
+    }
+
+    void onPaidSpin(Play& play, Spin& spin, Json&) const override {
+        // A spin forced to something else stays as it was asked for.
+        const bool forcedElsewhere = !play.forcedOutcome.empty() && play.forcedOutcome != outcome;
+        if (forcedElsewhere || !isWonBy(play.machine(), spin))
+            return;
+        const Window& shown = spin.boards.front().window;
+        std::vector<std::size_t> signs;
+        for (std::size_t cell = 0; cell < shown.size(); ++cell)
+            if (elementOf(shown[cell]) >= 0)
+                signs.push_back(cell);
+        if (signs.empty())
+            return;
+        const int element = elementOf(shown[signs.at(static_cast<std::size_t>(play.world.luck.below(signs.size())))]);
+        std::erase_if(signs, [&](std::size_t cell) { return elementOf(shown[cell]) != element; });
+        while (std::ssize(signs) > marks_)
+            signs.erase(signs.begin() + play.world.luck.below(signs.size()));
+        spin = play.machine().spin(spin.stops, play.stake, multipliers(play), [&](Window& window) {
+            for (const std::size_t cell : signs)
+                window.at(cell) += markOffset_;
+        });
+        // The client turns the marks into the wild before it shows the falls, which then show the wild as well.
+        for (auto board = spin.boards.begin() + 1; board != spin.boards.end(); ++board)
+            for (int& symbol : board->window)
+                if (elementOf(symbol - markOffset_) == element)
+                    symbol = WILD;
+    }
+
+private:
+    static constexpr int WILD = 2;
+
+    int elementOf(int sign) const {
+        for (std::size_t element = 0; element < elements_.size(); ++element)
+            if (std::count(elements_[element].begin(), elements_[element].end(), sign) > 0)
+                return static_cast<int>(element);
+        return -1;
+    }
+
+    static Multipliers multipliers(const Play& play) {
+        Multipliers multipliers;
+        for (const Feature* feature : play.game.enabledFeatures())
+            feature->raise(multipliers);
+        return multipliers;
+    }
+
+    int trigger_;
+    int reel_;
+    std::vector<std::vector<int>> elements_;
+    int markOffset_;
+    int marks_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpins", "freespins", make<FreeSpins>},
     Kind{"awardedSpins", "", make<AwardedSpins>},
@@ -385,6 +455,7 @@ constexpr std::array KINDS{
     Kind{"pointSpins", "points", make<PointSpins>},
     Kind{"revealSymbols", "", make<RevealSymbols>},
     Kind{"collectedWilds", "freespins", make<CollectedWilds>},
+    Kind{"elementWilds", "signs", make<ElementWilds>},
 };
 
 } // namespace
