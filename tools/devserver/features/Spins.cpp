@@ -445,6 +445,54 @@ private:
     int marks_;
 };
 
+/// Castle-point free spins in which a colour symbol may land on the last reel. Each one colours the reel that its
+/// colour owns, the colour c owning the reel c + 1, and that reel then pays as the colour's wild. The reply shows the
+/// reels as they landed: the game colours the reels itself. Settings as for `pointSpins`, less `multiplier` and
+/// `extraSpins`, and `colours` (the symbols, by colour) and `chance` (of a colour symbol in a spin). A scenario's
+/// forced luck decides whether the next spin has one.
+class ColourSpins : public PointSpins {
+public:
+    explicit ColourSpins(const Json& settings)
+        : PointSpins(settings),
+          colours_(settings.at("colours").get<std::vector<int>>()),
+          chance_(settings.at("chance")) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const int rows = play.machine().rows;
+        const int lastReel = play.machine().reels() - 1;
+        const std::optional<bool> forcedLuck = play.world.takeForcedLuck();
+        Window landed;
+        SpinRules rules;
+        rules.cover = [&](Window& window) {
+            constexpr int PERCENT = 100;
+            if (forcedLuck.value_or(play.world.luck.below(PERCENT) < chance_ * PERCENT))
+                window.at(cellOf(lastReel, play.world.luck.below(static_cast<std::size_t>(rows)), rows)) =
+                    colours_.at(static_cast<std::size_t>(play.world.luck.below(colours_.size())));
+            // A forced outcome may cover several spins before one is kept.
+            landed = window;
+            for (int row = 0; row < rows; ++row)
+                colourReelOf(window, window.at(cellOf(lastReel, row, rows)), rows);
+        };
+        Json node = play.payOut(play.spin(rules), bonus);
+        node["wheels"] = landed;
+        return countedStep(play, bonus, std::move(node));
+    }
+
+private:
+    static std::size_t cellOf(int reel, int row, int rows) { return static_cast<std::size_t>(reel * rows + row); }
+
+    void colourReelOf(Window& window, int symbol, int rows) const {
+        const auto colour = std::find(colours_.begin(), colours_.end(), symbol) - colours_.begin();
+        if (colour == std::ssize(colours_))
+            return;
+        for (int row = 0; row < rows; ++row)
+            window.at(cellOf(static_cast<int>(colour) + 1, row, rows)) = symbol;
+    }
+
+    std::vector<int> colours_;
+    double chance_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpins", "freespins", make<FreeSpins>},
     Kind{"awardedSpins", "", make<AwardedSpins>},
@@ -456,6 +504,7 @@ constexpr std::array KINDS{
     Kind{"revealSymbols", "", make<RevealSymbols>},
     Kind{"collectedWilds", "freespins", make<CollectedWilds>},
     Kind{"elementWilds", "signs", make<ElementWilds>},
+    Kind{"colourSpins", "points", make<ColourSpins>},
 };
 
 } // namespace
