@@ -485,6 +485,41 @@ TEST_F(DaysMeterTest, AShortStringChangesNothing) {
     EXPECT_EQ(text("txtDays").text(), "3");
 }
 
+/// A full meter whose run the game reopens after a kill: the meter shows the restored string, and the run takes the
+/// collected spins only before its first step; the pop-up shows the count either way.
+struct ReopenedDays {
+    int step;
+    int spins;
+    /// What the player presses to go on.
+    const char* goOn;
+};
+
+class DaysRestoreTest : public DaysMeterTest, public testing::WithParamInterface<ReopenedDays> {};
+
+INSTANTIATE_TEST_SUITE_P(, DaysRestoreTest,
+                         testing::Values(ReopenedDays{1, 12, "btnStart"}, ReopenedDays{4, 5, "btnContinue"}));
+
+TEST_P(DaysRestoreTest, TheRestoredStringFillsTheMeterAndItsSpinsStartTheRun) {
+    const ReopenedDays& reopened = GetParam();
+    scriptRestore(
+        3, reopened.step,
+        R"({"all": 5, "counter": 3, "summ": 0, "feature": "12;0;7;1", "data": {"feature": "12;0;7;1"}})"_value);
+    open("11;1;7;0");
+    scriptStep({.extra = feature("0;7;7;0")});
+    EXPECT_EQ(text("txtDays").text(), "0");
+    EXPECT_EQ(text("txtSpins").text(), "12");
+    waitFor([this] { return spy().count(CExtraFreeRotationMessages::INITIATED) > 0; }, "the reopened run", 60s);
+    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, reopened.spins);
+    EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), "12 FREE SPINS");
+    press(reopened.goOn);
+    waitFor([this] { return !stepsSent().empty(); }, "the first step", 60s);
+    EXPECT_EQ(stepsSent().front(), reopened.step);
+    const int ends = spy().count(MessagesVO::END_SLOTS);
+    waitFor([&] { return spy().count(MessagesVO::END_SLOTS) > ends; }, "the end of the first free spin", 60s);
+    EXPECT_FALSE(isVisible("popupCollect"));
+    EXPECT_EQ(text("txtDays").text(), "7");
+}
+
 constexpr const char* TRACK_ART = R"({"children": [{"name": "mcFeature", "children": [
     {"name": "mcNotActive", "frames": 1}, {"name": "mcSubstrate", "frames": 2}, {"name": "mcPlus", "frames": 6},
     {"name": "mcBoom", "frames": 6}, {"name": "mcRamaFin", "frames": 6}, {"name": "mcContainer", "frames": 1}]}]})";
