@@ -411,10 +411,10 @@ constexpr const char* DAY_OR_SPIN = R"({"frames": 10, "children": [{"name": "sym
 
 class DaysMeterTest : public ChestMetersTest {
 protected:
-    void open(const char* text, const char* meterArt = DAYS_ART) {
+    void open(const char* text, const char* meterArt = DAYS_ART, const char* popUp = POPUP) {
         addAsset("SlotItemAniDay", DAY_OR_SPIN);
         addAsset("SlotItemAniSpin", DAY_OR_SPIN);
-        addAsset("popupCollect", POPUP);
+        addAsset("popupCollect", popUp);
         openWith(CollectDaysFeature::FEATURE_CLASS_NAME, meterArt, feature(text));
     }
 
@@ -458,6 +458,21 @@ TEST_F(DaysMeterTest, AFullMeterHandsItsSpinsToTheRunAndShowsThem) {
     finishFreeSpins();
     runUntilIdle();
     EXPECT_EQ(text("txtDays").text(), "7");
+    expectSettled();
+}
+
+TEST_F(DaysMeterTest, APopUpWithoutItsTextStillOpensTheRun) {
+    open("11;1;7;0", DAYS_ART, R"([{"name": "featureCollect", "rect": [0, 0, 60, 30], "fill": "#fff"}])");
+    scriptSpin({.win = 10, .bonusId = 3, .bonusRows = {}, .granted = 1, .extra = feature("12;0;7;1")});
+    spin();
+    waitFor(CExtraFreeRotationMessages::INITIATED);
+    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
+    scriptStep({.extra = feature("0;7;7;0")});
+    press("btnStart");
+    runFor(0.1s);
+    EXPECT_FALSE(isVisible("popupCollect"));
+    finishFreeSpins();
+    runUntilIdle();
     expectSettled();
 }
 
@@ -533,7 +548,8 @@ class BlenhookTrackTest : public ChestMetersTest {
 protected:
     void open() {
         addAsset("FeatureSymbol2", FIGURE_ART);
-        addAsset("FeatureSymbol3", FIGURE_ART);
+        std::string three = FIGURE_ART;
+        addAsset("FeatureSymbol3", three.insert(three.rfind(']'), R"(, {"name": "mcThree"})"));
         addAsset("FeatureWinAnimation", TRACK_WIN_ART);
         openWith(BlenhookFeature::FEATURE_CLASS_NAME, TRACK_ART, feature(Value::array({})));
     }
@@ -592,6 +608,26 @@ TEST_F(BlenhookTrackTest, TwoFiguresOfOneMultiplierHaveAClipEach) {
     spinTo("0;0;0;0;2;2");
     runFor(1s);
     EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 2}, {2, 1}}));
+}
+
+TEST_F(BlenhookTrackTest, AFigureThatLeftIsNotTakenForAnotherMultiplier) {
+    open();
+    for (const char* items : {"0;0;0;0;0;2", "0;0;0;0;2;0", "0;0;0;2;0;0", "0;0;2;0;0;0", "0;2;0;0;0;0", "2;0;0;0;0;0"})
+        spinTo(items);
+    spinTo("2;0;0;0;0;0", 10);
+    spinTo("0;0;0;0;0;0");
+    runFor(1s);
+    ASSERT_TRUE(figures().empty());
+    spinTo("0;0;0;0;0;3");
+    runFor(1s);
+    EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{3, 1}}));
+    const Clip& container = part("mcContainer");
+    for (int index = 0; index < container.numChildren(); ++index) {
+        const auto& figure = container.childAt<Clip>(index);
+        if (figure.visible()) {
+            EXPECT_TRUE(figure.find<Clip>("mcThree")) << "the figure of 3 shows its own art";
+        }
+    }
 }
 
 TEST_F(BlenhookTrackTest, TheBetKeyIsRounded) {

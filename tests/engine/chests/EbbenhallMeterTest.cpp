@@ -138,6 +138,26 @@ TEST_F(EbbenhallMeterTest, AnyOtherBonusHeldForTheArrowReachesItsPrompt) {
     playRunFromItsPrompt();
 }
 
+TEST_F(EbbenhallMeterTest, AnExpansionWithoutItsArrowStillShowsTheChestAndReachesThePrompt) {
+    removeAsset("mc_fArrow_7_2");
+    open("1;4;3;4;0;4;0;4");
+    scriptSpin({.cells = sevensOnTwoReels(),
+                .bonusId = 4,
+                .bonusRows = {},
+                .granted = 1,
+                .extra = feature("1;4;4;4;1;4;0;4")});
+    startSpin();
+    waitFor(CollectEbbenhallFeature::HIGHLIGHT);
+    EXPECT_EQ(counter(2), "4/4");
+    EXPECT_TRUE(chest(2).isPlaying());
+    waitFor([this] { return isVisible("popupCollectAlt"); }, "the chest bonus pop-up");
+    EXPECT_EQ(hudState(), SlotHudMessages::STATE_POPUP_PRESPIN);
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines(), [](const std::string& line) { return line.find("mc_fArrow_7_2") != std::string::npos; }),
+              1);
+    playRunFromItsPrompt();
+}
+
 TEST_F(EbbenhallMeterTest, ABlinkEndsAtTheNextSpinsEnd) {
     open("1;4;3;4;0;4;0;4");
     scriptSpin({.cells = sevensOnTwoReels(), .extra = feature("2;4;3;4;0;4;0;4")});
