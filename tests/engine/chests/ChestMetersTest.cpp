@@ -445,35 +445,29 @@ TEST_F(DaysMeterTest, AnAddedSpinShowsOnTheFirstLineAndBlinksWhenThatLineShows) 
 }
 
 TEST_F(DaysMeterTest, AFullMeterHandsItsSpinsToTheRunAndShowsThem) {
-    open("11;1;7;0");
-    scriptSpin({.win = 10, .bonusId = 3, .bonusRows = {}, .granted = 1, .extra = feature("12;0;7;1")});
-    spin();
-    waitFor(CExtraFreeRotationMessages::INITIATED);
-    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
-    EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), "12 FREE SPINS");
-    scriptStep({.extra = feature("0;7;7;0")});
-    press("btnStart");
-    runFor(0.1s);
-    EXPECT_FALSE(isVisible("popupCollect"));
-    finishFreeSpins();
-    runUntilIdle();
-    EXPECT_EQ(text("txtDays").text(), "7");
-    expectSettled();
-}
-
-TEST_F(DaysMeterTest, APopUpWithoutItsTextStillOpensTheRun) {
-    open("11;1;7;0", DAYS_ART, R"([{"name": "featureCollect", "rect": [0, 0, 60, 30], "fill": "#fff"}])");
-    scriptSpin({.win = 10, .bonusId = 3, .bonusRows = {}, .granted = 1, .extra = feature("12;0;7;1")});
-    spin();
-    waitFor(CExtraFreeRotationMessages::INITIATED);
-    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
-    scriptStep({.extra = feature("0;7;7;0")});
-    press("btnStart");
-    runFor(0.1s);
-    EXPECT_FALSE(isVisible("popupCollect"));
-    finishFreeSpins();
-    runUntilIdle();
-    expectSettled();
+    // A pop-up without its text shows nothing of the count, and the run starts all the same.
+    for (const auto& [popUp, shown] :
+         {std::pair{POPUP, "12 FREE SPINS"},
+          {R"([{"name": "featureCollect", "rect": [0, 0, 60, 30], "fill": "#fff"}])", ""}}) {
+        SCOPED_TRACE(popUp);
+        open("11;1;7;0", DAYS_ART, popUp);
+        scriptSpin({.win = 10, .bonusId = 3, .bonusRows = {}, .granted = 1, .extra = feature("12;0;7;1")});
+        spin();
+        waitFor(CExtraFreeRotationMessages::INITIATED);
+        EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
+        if (*shown != '\0') {
+            EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), shown);
+        }
+        scriptStep({.extra = feature("0;7;7;0")});
+        press("btnStart");
+        runFor(0.1s);
+        EXPECT_FALSE(isVisible("popupCollect"));
+        finishFreeSpins();
+        runUntilIdle();
+        EXPECT_EQ(text("txtDays").text(), "7");
+        expectSettled();
+        unload();
+    }
 }
 
 TEST_F(DaysMeterTest, WithoutItsHighlightThePlainCountBlinksAlone) {

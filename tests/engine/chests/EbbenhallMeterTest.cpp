@@ -46,6 +46,12 @@ protected:
         start(CONFIG);
     }
 
+    /// The expansion that wins the chest bonus, with the chests as the spin leaves them.
+    void scriptChestBonus(const char* chests) {
+        scriptSpin(
+            {.cells = sevensOnTwoReels(), .bonusId = 4, .bonusRows = {}, .granted = 1, .extra = feature(chests)});
+    }
+
     void playRunFromItsPrompt() {
         scriptStep();
         tapReels();
@@ -65,11 +71,7 @@ protected:
 TEST_F(EbbenhallMeterTest, AnExpansionRaisesTheLowestRisenChestAndItsBonusGivesFifteenSpins) {
     open("1;4;3;4;0;4;0;4");
     EXPECT_EQ(counter(2), "3/4");
-    scriptSpin({.cells = sevensOnTwoReels(),
-                .bonusId = 4,
-                .bonusRows = {},
-                .granted = 1,
-                .extra = feature("1;4;4;4;1;4;0;4")});
+    scriptChestBonus("1;4;4;4;1;4;0;4");
     startSpin();
     waitFor(CollectEbbenhallFeature::HIGHLIGHT);
     EXPECT_EQ(counter(2), "4/4");
@@ -110,11 +112,7 @@ TEST_F(EbbenhallMeterTest, AnExpansionWithoutARiseOnlyGivesTheHudBack) {
 
 TEST_F(EbbenhallMeterTest, AChestBonusWithNoRiseStillReachesItsPrompt) {
     open("1;4;3;4;0;4;0;4");
-    scriptSpin({.cells = sevensOnTwoReels(),
-                .bonusId = 4,
-                .bonusRows = {},
-                .granted = 1,
-                .extra = feature("1;4;3;4;0;4;0;4")});
+    scriptChestBonus("1;4;3;4;0;4;0;4");
     startSpin();
     waitFor([this] { return isVisible("popupCollectAlt"); }, "the chest bonus pop-up");
     EXPECT_EQ(hudState(), SlotHudMessages::STATE_POPUP_PRESPIN);
@@ -141,11 +139,7 @@ TEST_F(EbbenhallMeterTest, AnyOtherBonusHeldForTheArrowReachesItsPrompt) {
 TEST_F(EbbenhallMeterTest, AnExpansionWithoutItsArrowStillShowsTheChestAndReachesThePrompt) {
     removeAsset("mc_fArrow_7_2");
     open("1;4;3;4;0;4;0;4");
-    scriptSpin({.cells = sevensOnTwoReels(),
-                .bonusId = 4,
-                .bonusRows = {},
-                .granted = 1,
-                .extra = feature("1;4;4;4;1;4;0;4")});
+    scriptChestBonus("1;4;4;4;1;4;0;4");
     startSpin();
     waitFor(CollectEbbenhallFeature::HIGHLIGHT);
     EXPECT_EQ(counter(2), "4/4");

@@ -1,6 +1,7 @@
 // The mini slot and the counter of its coins in one slot: the full counter starts the mini slot, which counts its
 // coins down on the counter pull by pull, and the counter starts again once the bonus has ended.
 #include "engine/games/slotgame/features/minislot/CollectMiniSlotFeature.h"
+#include "engine/options/MiniSlotMeterArt.h"
 #include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
@@ -12,11 +13,6 @@ using namespace engine;
 
 constexpr int MINI_SLOT = 5;
 constexpr int PULLS = 5;
-constexpr const char* COUNTER_ART = R"({"frames": 10, "children": [{"name": "txtCount", "text": ""}]})";
-constexpr const char* GAUGE_ART = R"({"frames": 50, "children": [{"name": "mcHeader", "frames": 1},
-    {"name": "mcPower0", "frames": 6}, {"name": "mcPower1", "frames": 6}, {"name": "mcPower2", "frames": 6}]})";
-constexpr const char* POPUP_ART = R"({"frames": 1, "children": [{"name": "TxtWinBonusGame", "text": ""},
-    {"name": "btnCollect", "rect": [0, 0, 60, 30], "fill": "#fff"}]})";
 
 Value feature(const char* text) {
     return Value::object({{"feature", text}});
