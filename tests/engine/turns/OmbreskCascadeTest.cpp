@@ -69,5 +69,24 @@ TEST_F(OmbreskCascadeTest, TheWheelPlaysAtTheFirstStopAndTheFallsEndTheSpin) {
     expectSettled();
 }
 
+TEST_F(OmbreskCascadeTest, StoppedByHandTheWheelStillEndsTheSpin) {
+    start(OMBRESK_SIGNS);
+    watch();
+    for (const bool wins : {true, false}) {
+        SCOPED_TRACE(wins);
+        if (wins)
+            scriptCascade({{7, 3}, {0, 18}});
+        else
+            scriptSpin({.cells = {{7, 3}, {0, 18}}});
+        press("ButtonStart");
+        runFor(0.3s);
+        if (canTap("ButtonStop"))
+            tap("ButtonStop");
+        waitFor([this] { return canTap("ButtonStart"); }, "the end of the spin", 60s);
+        events.clear();
+    }
+    expectSettled();
+}
+
 } // namespace
 } // namespace solvenna::test
