@@ -2,8 +2,11 @@
 #include "engine/games/slotgame/controller/CSlotController.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/ui/UpdatableToggleButton.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/hud/HudTest.h"
+#include "engine/shared/MessagesVO.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::test {
 
@@ -49,6 +52,54 @@ TEST_F(HudStates, ABonusLeadsToItsStateFromRegularAndFromAutoSpin) {
             slotServer().ResetBonus();
             send(MessagesVO::END_BONUS);
         }
+    }
+}
+
+TEST_F(HudStates, ARestoreGoesWhereThePendingBonusLeads) {
+    struct Case {
+        const char* type;
+        bool freeRotating;
+        std::string_view expected;
+        bool startsBonus;
+        bool turboOff;
+        bool autoSpinOff;
+    };
+    // The bonus stays pending through its rows; the last rows have none.
+    const Case cases[] = {
+        {"freeSpin", false, Hud::STATE_POPUP_PRESPIN, true, false, true},
+        {"altFreeSpin", false, Hud::STATE_DISABLED, true, false, true},
+        {"normal", false, Hud::STATE_DISABLED, true, true, true},
+        {"respin", false, Hud::STATE_REGULAR_SPIN, false, false, true},
+        {nullptr, false, Hud::STATE_REGULAR_SPIN, false, false, false},
+        {nullptr, true, Hud::STATE_POPUP_PRESPIN, true, false, false},
+    };
+    const Value winsBonus = addBonus("altFreeSpin");
+    playAlone();
+    expectSpins("loss", 1, winsBonus);
+    spin();
+    const auto isOn = [this](std::string_view toggle) {
+        return art().child<Clip>(concat("colorContainer.", toggle)).currentLabel().ends_with("On");
+    };
+    for (const Case& row : cases) {
+        if (row.type)
+            shared().Game->BonusGames.back().Type = row.type;
+        else
+            slotServer().ResetBonus();
+        shared().IsFreeRotating = row.freeRotating;
+        send(Hud::TRANSIT_TO, Hud::STATE_DISABLED);
+        for (const int toggle : {SlotHudView::TOGGLE_TURBO, SlotHudView::TOGGLE_AUTOSPINS})
+            hud().updater().SendUpdaterMessage(UpdatableToggleButton::SET_ON_ID, toggle);
+        spy().heard.clear();
+
+        send(Hud::RESTORE_STATE);
+        const std::string what = row.type ? row.type : row.freeRotating ? "free rotation" : "nothing";
+        EXPECT_EQ(state(), row.expected) << what;
+        EXPECT_EQ(spy().count(CSlotController::START_BONUS) > 0, row.startsBonus) << what;
+        EXPECT_EQ(spy().count(MessagesVO::TURBO) > 0, row.turboOff) << what;
+        EXPECT_EQ(isOn("ToggleTurbo"), !row.turboOff) << what;
+        EXPECT_EQ(isOn("ToggleAutospins"), !row.autoSpinOff) << what;
+
+        shared().IsFreeRotating = false;
     }
 }
 
