@@ -15,15 +15,15 @@ slot.game {
   goldOffset:: 10,
   named:: std.range(2, 10),
   local pays = {
-    '2': [50, 200, 800],
-    '3': [40, 150, 500],
-    '4': [30, 100, 300],
-    '5': [25, 75, 200],
-    '6': [15, 40, 120],
-    '7': [10, 30, 100],
-    '8': [10, 25, 80],
-    '9': [5, 20, 60],
-    '10': [5, 15, 50],
+    '2': [60, 250, 1000],
+    '3': [50, 200, 600],
+    '4': [40, 125, 400],
+    '5': [30, 100, 250],
+    '6': [25, 60, 150],
+    '7': [20, 50, 125],
+    '8': [15, 40, 100],
+    '9': [10, 25, 75],
+    '10': [10, 20, 60],
   },
   local paying(id, role) = slot.symbol(id, role, pays['' + id][0], pays['' + id][1], pays['' + id][2]),
   symbols: [
@@ -31,8 +31,8 @@ slot.game {
   ] + [paying(id, if id <= 5 then 'high' else 'low') for id in game.named] + [
     slot.symbol(game.egg, 'bonus', 2, 10, 50),
   ] + [paying(id, 'wild') { id: id + game.goldOffset, isVariant:: true } for id in game.named],
-  local reel(index, wilds) = slot.strip(index, [
-    [game.egg, 2],
+  local reel(index, wilds, eggs) = slot.strip(index, [
+    [game.egg, eggs],
     [game.wild, wilds],
     [2, 2],
     [3, 3],
@@ -44,7 +44,7 @@ slot.game {
     [9, 6],
     [10, 6],
   ]),
-  strips: std.mapWithIndex(reel, [0, 2, 2, 2, 1]),
+  strips: [reel(index, [0, 2, 2, 2, 2][index], [1, 2, 1, 1, 1][index]) for index in std.range(0, 4)],
 
   enabled:: ['extraWild'],
   featureRules:: {

@@ -709,12 +709,11 @@ public:
         return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
     }
 
-    /// Until the first spin the game shows the symbol again; from then on it goes on with the spins.
+    /// Until the first spin the game shows the symbol again; from then on it goes on with the spins. Either way the
+    /// restore has the symbol's "data", without which the game would start afresh.
     Json restore(Play& play, const Bonus& bonus) const override {
-        if (bonus.step > 1)
-            return countedRestore(play, bonus);
-        Json restore = play.describeTrigger(bonus);
-        restore["counter"] = bonus.granted;
+        Json restore = bonus.step > 1 ? countedRestore(play, bonus) : play.describeTrigger(bonus);
+        restore["counter"] = bonus.stepsLeft();
         restore["data"] = {{"wild", wildOf(bonus)}};
         return restore;
     }
