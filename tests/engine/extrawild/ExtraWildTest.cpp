@@ -8,6 +8,7 @@
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
@@ -36,6 +37,11 @@ protected:
                 swaps.push_back(concat(swap->from, ">", swap->to));
             if (const std::string_view* state = msg.as(SlotHudMessages::TRANSIT_TO))
                 hudStates.emplace_back(*state);
+            // The spy hears first: by a reply the feature has had the spin's start.
+            if (msg.is(MessagesVO::GOT_SPIN))
+                if (const auto* panel =
+                        findModule<HaskivoFeature>()->find<Container>(HaskivoFeature::FEATURE_CLASS_NAME))
+                    spinsShown.push_back(panel->child<TextField>(HaskivoFeature::TXT_FREESPINS_COUNT).text());
             return 0;
         };
     }
@@ -81,6 +87,8 @@ protected:
 
     std::vector<std::string> swaps;
     std::vector<std::string> hudStates;
+    /// By the panel, at each free spin's reply.
+    std::vector<std::string> spinsShown;
 };
 
 // Haskivo's changer
@@ -134,6 +142,7 @@ TEST_F(ExtraWildTest, HaskivoPlaysFromTheEggIntoFreeSpinsWithTheGoldSymbol) {
 
     playRun();
     EXPECT_THAT(stepsSent(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_THAT(spinsShown, ElementsAre("9", "8", "7", "6", "5", "4", "3", "2", "1", "0"));
     // Every mover that took fresh strips got the gold symbol again; the last swap is the one at the end.
     EXPECT_GT(std::ranges::count(swaps, "7>17"), 2);
     const auto swapsAtTheEnd = swaps.size();
