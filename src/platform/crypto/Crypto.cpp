@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t NONCE_SIZE = 12;
 constexpr std::size_t TAG_SIZE = 16;
 constexpr std::size_t MD5_SIZE = 16;
+constexpr std::string_view BASE64_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 const unsigned char* input(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
@@ -116,6 +117,13 @@ std::optional<Bytes> decodeBase64(std::string_view text) {
         return std::nullopt;
     bytes.resize(size);
     return bytes;
+}
+
+std::optional<Bytes> decodeBase64Strict(std::string_view text) {
+    const std::size_t digits = text.find_last_not_of('=') + 1;
+    const bool shaped =
+        text.size() % 4 == 0 && text.size() - digits <= 2 && text.find_first_not_of(BASE64_ALPHABET) >= digits;
+    return shaped ? decodeBase64(text) : std::nullopt;
 }
 
 bool isAesKey(std::string_view key) {

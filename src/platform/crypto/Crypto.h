@@ -17,6 +17,8 @@ std::string md5Hex(std::string_view bytes);
 std::string encodeBase64(std::string_view bytes);
 /// Ignores white space and missing padding; nothing if the text is not Base64.
 std::optional<Bytes> decodeBase64(std::string_view text);
+/// Only the form that `encodeBase64` writes: whole groups of four, padded, without white space.
+std::optional<Bytes> decodeBase64Strict(std::string_view text);
 
 enum class Padding { Pkcs5, None };
 

@@ -31,6 +31,11 @@ const Drive DRIVES[] = {
     {"PairOnTheLastReels", {{9, CHARIOT}, {12, HORSE}, {2, 16}}, {"2=16"}, 0},
     // The first chariot wild has no horse beside it.
     {"NoPartner", {{4, CHARIOT}, {10, HORSE}, {2, 16}}, {}, 0},
+    // A lone chariot wild comes first, but the first horse wild has one beside it: a chariot from reel 2.
+    {"HorseWithItsPartnerAfterALoneChariotWild",
+     {{1, CHARIOT}, {6, HORSE}, {9, CHARIOT}, {12, 16}},
+     {"12=16", "12=16"},
+     1},
 };
 
 class YarvessaChariots : public RespinFreezeTest, public testing::WithParamInterface<Drive> {};
@@ -64,6 +69,19 @@ TEST_F(YarvessaChariotTest, HoldFreeSpinsUntilTheyHaveRun) {
     EXPECT_EQ(std::ranges::count(playedSounds, "featureAnim"), 2);
     EXPECT_EQ(std::ranges::count(seen, "9=16"), 4) << "as each chariot ends, and at each end step";
     EXPECT_THAT(stepsSent(), testing::ElementsAre(1, 2));
+    expectSettled();
+}
+
+TEST_F(YarvessaChariotTest, LeaveWhatOtherFeaturesShowOnTheSharedLayerAtTheNextSpin) {
+    startRecording(CONFIG, {"featureAnim"}, MessagesVO::GOT_SPIN);
+    Container& layer = slot().extraAniLayer();
+    const Ref<Container> others = layer.add<Container>();
+    scriptSpin({.cells = {{0, CHARIOT}, {3, HORSE}, {9, 16}}});
+    spin();
+    scriptSpin({});
+    spin();
+    EXPECT_EQ(std::ranges::count(playedSounds, "featureAnim"), 1);
+    EXPECT_EQ(others->parent(), &layer);
     expectSettled();
 }
 

@@ -12,6 +12,10 @@ using namespace engine;
 using testing::ElementsAre;
 
 constexpr const char* OSTRIVAL = "games/ostrival/config";
+/// Ostrival whose free spins are bonus 3, with which a resumed run starts with a spin.
+constexpr const char* SPINS3 = "test/spins3/config";
+constexpr int DIRECT_START = 3;
+constexpr int GIFT = 10;
 
 std::string boxJson(int n) {
     return concat(R"({"name": "mcBox)", n, R"(", "x": )", 200 + n * 120,
@@ -70,6 +74,14 @@ protected:
     void waitForPanel() {
         waitFor([this] { return feature().currentFrameLabel() == "panel_shown"; }, "the panel", 20s);
     }
+    /// Picks that box, with a reply that turns over every box, and scripts the spin that follows.
+    void pickEvery(int box, int coef, const ScriptedSpin& spin = {}) {
+        waitForPanel();
+        reply("bonus", pickReply(coef, {2, 3, 4, 5, 10, 24}));
+        scriptStep(spin);
+        press(concat("mcBox", box));
+        waitFor([this, coef] { return multiplierText() == concat("x", coef); }, "the multiplier");
+    }
 };
 
 TEST_F(NolbrechtFreespinsTest, EachFreeSpinRunsUnderTheMultiplierOfTheBoxPicked) {
@@ -124,6 +136,55 @@ TEST_F(NolbrechtFreespinsTest, AResumedRunAsksToContinueAndPicksWithItsStep) {
     ASSERT_FALSE(picks.empty());
     EXPECT_EQ(picks[0]["version"].integer(), 5);
     EXPECT_EQ(picks[0]["options"].integer(), 1);
+}
+
+TEST_F(NolbrechtFreespinsTest, EveryPickTurnsTheBoxesOverAgain) {
+    start(OSTRIVAL);
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 3});
+    spin();
+    press("btnStart");
+    pickEvery(4, 10);
+    // The box that won, and one that was passed over, turn over as the winners of the next picks.
+    pickEvery(4, 3);
+    pickEvery(1, 5);
+    EXPECT_EQ(box(1).currentFrameLabel(), "win_end");
+    EXPECT_EQ(box(4).currentFrameLabel(), "lose_end");
+    finishFreeSpins();
+    EXPECT_EQ(requests("bonus").size(), 6U);
+    expectSettled();
+}
+
+TEST_F(NolbrechtFreespinsTest, AResumedRunOfBonusThreeSpinsFirstUnderItsKeptMultiplier) {
+    scriptRestore(DIRECT_START, 5, R"({"counter": 2, "data": {"coef": 5}})"_value);
+    start(SPINS3);
+    waitFor([this] { return canTap("btnContinue"); }, "the pop-up of a resumed run");
+    EXPECT_EQ(multiplierText(), "x5");
+    EXPECT_EQ(feature().currentFrameLabel(), "panel_hidden");
+    scriptStep();
+    tap("btnContinue");
+    waitFor([this] { return requests("bonus").size() == 1; }, "the resumed spin");
+    // The spin comes before any pick; the picks follow it.
+    pickEvery(2, 3);
+    finishFreeSpins();
+    const std::vector<UrlVariables> steps = requests("bonus");
+    ASSERT_EQ(steps.size(), 3U);
+    EXPECT_EQ(steps[1]["options"].integer(), 3);
+    // The picks count their own versions from the run's step.
+    EXPECT_EQ(steps[1]["version"].integer(), 5);
+    expectSettled();
+}
+
+TEST_F(NolbrechtFreespinsTest, AGiftRunHasNoPicks) {
+    start(OSTRIVAL);
+    scriptSpin({.bonusId = GIFT, .granted = 2});
+    scriptStep();
+    scriptStep();
+    spin();
+    press("btnStart");
+    finishFreeSpins();
+    EXPECT_FALSE(isVisible("mcFeaturePanel"));
+    EXPECT_EQ(requests("bonus").size(), 2U);
+    expectSettled();
 }
 
 TEST_F(NolbrechtFreespinsTest, TheToggleLetsTheFeaturePickUnderItsHighlight) {

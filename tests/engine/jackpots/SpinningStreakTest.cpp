@@ -2,6 +2,7 @@
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/streak/StreakHold.h"
+#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/shared/MessagesVO.h"
 #include "support/engine/FeatureTest.h"
@@ -15,9 +16,14 @@ using testing::ElementsAre;
 constexpr const char* OSTRIVAL = "games/ostrival/config";
 /// Lists no bonus of the streak's ids, which Ostrival's free spins would take for their own.
 constexpr const char* TOBBRICK = "games/tobbrick/config";
+/// Ostrival whose free spins are bonus 3, the id with which a streak ends in free spins, and whose win display tells
+/// the streak when it draws.
+constexpr const char* SPINS3 = "test/spins3/config";
 constexpr int STREAK = StreakHold::FEATURE_BONUS_ID;
 /// The streak's scatter, which is Ostrival's wild.
 constexpr int SCATTER_ID = StreakHold::SYMBOL_SCATTER_ID;
+/// Three scatters, which win the free spins.
+const std::map<int, int> SCATTERS = {{0, SCATTER_ID}, {5, SCATTER_ID}, {14, SCATTER_ID}};
 constexpr const char* HOLD_CLIP = R"({"frames": 6, "labels": {"loop": 3}})";
 
 struct Twin {
@@ -39,6 +45,8 @@ protected:
         spy().onMessage = [this](const Envelope& msg) {
             if (const auto* state = msg.as(SlotHudMessages::TRANSIT_TO))
                 hudStates.emplace_back(*state);
+            if (const Value* reply = msg.as(CExtraFreeRotationMessages::PARSE_SPIN))
+                parsed.push_back(*reply);
             return 0;
         };
     }
@@ -46,6 +54,8 @@ protected:
     bool isHeld(int cell) { return send(MessagesVO::CAN_SHOW_ANIMATION_ON_THIS_POSITION, cell) == 1; }
 
     std::vector<std::string> hudStates;
+    /// The replies that the free spins were given to read.
+    std::vector<Value> parsed;
 };
 
 TEST_P(SpinningStreakTest, HoldsTheWinningCellsAndSpinsOnUntilTheServerEndsTheStreak) {
@@ -67,6 +77,31 @@ TEST_P(SpinningStreakTest, HoldsTheWinningCellsAndSpinsOnUntilTheServerEndsTheSt
     EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3));
     EXPECT_FALSE(isHeld(4));
     EXPECT_EQ(send(MessagesVO::IS_WIN_PAUSED), 0);
+    expectSettled();
+}
+
+TEST_P(SpinningStreakTest, TellsWhichReelsMayShowTheirAnimationsAsTheyStop) {
+    begin();
+    const auto answers = [this] {
+        std::vector<int> vetoes;
+        for (int reel = 0; reel < 5; ++reel)
+            vetoes.push_back(send(MessagesVO::CAN_SHOW_ANIMATION_ON_REEL, reel));
+        return vetoes;
+    };
+    EXPECT_THAT(answers(), ElementsAre(0, 0, 0, 0, 0));
+    // The win holds the first cells of line 1, on the first three reels.
+    scriptSpin({.win = 20, .bonusId = STREAK});
+    scriptStep({.win = 20, .bonusId = STREAK});
+    scriptStep({.win = 0});
+    startSpin();
+    waitFor(MessagesVO::REEL_STOPPED);
+    EXPECT_THAT(answers(), ElementsAre(0, 0, 0, 1, 1));
+    // The same cells win again: nothing is new, and the held reels stay quiet while the streak goes on.
+    waitFor([this] { return stepsSent().size() == 1; }, "the first respin");
+    waitFor(MessagesVO::REEL_STOPPED);
+    EXPECT_THAT(answers(), ElementsAre(1, 1, 1, 0, 0));
+    runUntilIdle();
+    EXPECT_THAT(answers(), ElementsAre(0, 0, 0, 0, 0));
     expectSettled();
 }
 
@@ -145,6 +180,48 @@ TEST_P(SpinningStreakTest, AStreakThatEndsInFreeSpinsGivesEachRowOfScattersABonu
     EXPECT_THAT(positions[0].Positions, ElementsAre(1, 0, 0, 0, 0));
     EXPECT_THAT(positions[1].Positions, ElementsAre(0, 3, 0, 0, 3));
     EXPECT_THAT(stepsSent(), ElementsAre(1));
+}
+
+TEST_P(SpinningStreakTest, FreeSpinsWonByAStreakGoOnFromItsLastStep) {
+    begin(SPINS3);
+    scriptSpin({.win = 20, .bonusId = STREAK});
+    scriptStep({.win = 20, .bonusId = STREAK});
+    scriptStep({.cells = SCATTERS, .win = 0, .bonusId = StreakHold::FREE_ROTATION_BONUS_ID, .granted = 2});
+    scriptStep({}, R"({"counter": 1})"_value);
+    scriptStep({}, R"({"counter": 0})"_value);
+    spin();
+    press("btnStart");
+    finishFreeSpins();
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3, 4));
+    // A streak of the base game gives the free spins nothing to read.
+    EXPECT_TRUE(parsed.empty());
+    expectSettled();
+}
+
+TEST_P(SpinningStreakTest, AStreakInsideFreeSpinsTakesTheirStepsAndHandsBackTheNext) {
+    begin(SPINS3);
+    scriptSpin({.cells = SCATTERS, .bonusId = StreakHold::FREE_ROTATION_BONUS_ID, .granted = 2});
+    constexpr int IN_FREE_SPINS = StreakHold::FEATURE_IN_FREESPINS_BONUS_ID;
+    scriptStep({.win = 20, .bonusId = IN_FREE_SPINS}, R"({"counter": 1})"_value);
+    scriptStep({.cells = {{10, 5}}, .win = 0, .bonusId = IN_FREE_SPINS, .extra = R"({"winpos": [
+        {"Line": 2, "win": 10, "Position": [0, 0, 0, 2, 0]}]})"_value},
+               R"({"counter": 1})"_value);
+    // The streak ends winning one more free spin.
+    scriptStep({.cells = SCATTERS, .win = 0, .bonusId = StreakHold::FREE_ROTATION_BONUS_ID, .granted = 1},
+               R"({"counter": 2})"_value);
+    scriptStep({}, R"({"counter": 1})"_value);
+    scriptStep({}, R"({"counter": 0})"_value);
+    spin();
+    press("btnStart");
+    waitFor([this] { return isHeld(4); }, "the cells held in the free spin");
+    EXPECT_EQ(send(MessagesVO::IS_WIN_PAUSED), 1);
+    finishFreeSpins();
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3, 4, 5));
+    // Both replies of the streak reach the free spins, the last with the spins that it adds.
+    ASSERT_EQ(parsed.size(), 2U);
+    EXPECT_FALSE(parsed[0]["increaseCount"].exists());
+    EXPECT_EQ(parsed[1]["increaseCount"].integer(), 1);
+    expectSettled();
 }
 
 TEST_P(SpinningStreakTest, CanBeLeftWhileARespinIsAwaited) {

@@ -22,7 +22,13 @@ public:
         const std::string plain = decryptAesEcb(decodeBase64(cipherText).value(), key).value_or("undecipherable");
         if (const Value fresh = UrlVariables::parse(Url::parse(plain).query)["encryptkey"]; fresh.exists())
             key = fresh.text();
-        return encodeBase64(encryptAesEcb(split(target, "&").front() + " " + plain, key));
+        if (plain.starts_with("blank"))
+            return "";
+        std::string reply = encodeBase64(encryptAesEcb(split(target, "&").front() + " " + plain, key));
+        // Decodable by a lenient reader.
+        if (plain.starts_with("wrapped"))
+            reply.insert(4, "\r\n");
+        return reply;
     }
 
     std::string key = PASSWORD_DIGEST;
@@ -49,8 +55,6 @@ protected:
     }
 
     CipherPeer peer;
-
-private:
     test::LoopbackServer server_{[this](const std::string& target) -> test::LoopbackServer::Reply {
         if (contains(target, "missing"))
             return {404, "nothing here"};
@@ -76,6 +80,23 @@ TEST_F(TransportsTest, EncryptedTransportsAgreeOnAKeyAtTheLoginAndKeepIt) {
 
         peer.key = "0123456789abcdef";
         EXPECT_EQ(fetch(type, "/a/spin", {{"bet", 2}}, {"enc", "S1", peer.key}), "/a/enc?key=S1 spin?bet=2");
+    }
+}
+
+TEST_F(TransportsTest, AnEncryptedReplyIsWholeBase64OrNothing) {
+    for (const char* type : {"http_crypt", "socket_crypt"}) {
+        SCOPED_TRACE(type);
+        peer.key = "0123456789abcdef";
+        const CipherSettings settings{"enc", "S1", peer.key};
+        EXPECT_EQ(fetch(type, "/a/blank", {{"n", 1}}, settings), "failed");
+
+        // Not the form the server writes: the try ends by its time-out, without a callback.
+        bool called = false;
+        const auto transport = makeTransport(
+            type, {server_.url("/a/wrapped"), {{"n", 1}}, [&](const Bytes&) { called = true; }, [&] { called = true; }},
+            settings);
+        EXPECT_FALSE(runUntil([&] { return called; }, 1s));
+        transport->Reset();
     }
 }
 

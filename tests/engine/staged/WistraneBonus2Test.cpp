@@ -101,9 +101,11 @@ TEST_F(WistraneBonus2Test, RollsToThreeStarsAndStartsTheFreeSpinsThatTheyWon) {
 
 TEST_F(WistraneBonus2Test, ResumesOnTheStarOfTheRecordWithItsStarsTaken) {
     answer(TO_COINS);
-    // The record's finishBonus does not end a resumed board: it waits for a roll.
+    // The record's finishBonus does not end a resumed board: it waits for a roll. Keys other than "id<n>", however
+    // short, are passed over.
     resumeBonus(CONFIG, BONUS_ID, 2, R"({"data": {"countStep": 2, "spins": 5, "spinsMultiplier": 2, "coins": 0,
-        "mapPosition": 9, "dice": 5, "finishBonus": 1, "items": {"id4": {"type": 2}, "id9": {"type": 1}}}})"_value);
+        "mapPosition": 9, "dice": 5, "finishBonus": 1, "items": {"id4": {"type": 2}, "n": {"type": 3},
+        "id9": {"type": 1}}}})"_value);
     EXPECT_EQ(board().currentLabel(), "star9");
     EXPECT_FALSE(starShown(4));
     EXPECT_FALSE(starShown(9));
@@ -113,6 +115,27 @@ TEST_F(WistraneBonus2Test, ResumesOnTheStarOfTheRecordWithItsStarsTaken) {
     press("mcDice");
     EXPECT_THAT(choicesSent(), ElementsAre("1@2"));
     leave();
+}
+
+// The die rises under the pointer on the desktop only; a phone has no pointer to follow.
+TEST_F(WistraneBonus2Test, OnlyTheDesktopsDieAnswersThePointer) {
+    for (const bool isDesktop : {false, true}) {
+        SCOPED_TRACE(isDesktop);
+        startup.deviceType = isDesktop ? DeviceType::WEB : DeviceType::MOBILE;
+        enter(isDesktop ? "test/wistrane2-desktop/config" : CONFIG);
+        Clip& die = scene().child<Clip>("mcContainer.mcDice");
+        die.dispatch(EventKind::RollOver);
+        runFor(0.5s);
+        EXPECT_EQ(die.currentLabel(), isDesktop ? "over" : "up");
+        // Only the phone's sounds are reported here.
+        if (!isDesktop) {
+            EXPECT_THAT(playedSounds, Not(Contains("bonus2_dice_over")));
+        }
+        die.dispatch(EventKind::RollOut);
+        runFor(0.5s);
+        EXPECT_EQ(die.currentLabel(), "up");
+        leave();
+    }
 }
 
 struct OddStep {

@@ -114,6 +114,9 @@ TEST_P(StickyWilds, StayFromTheirSpinToTheEndOfTheRun) {
     waitFor(MessagesVO::LAST_REEL_STOPED);
     EXPECT_THAT(held(), ElementsAre(4, 9));
     EXPECT_THAT(secondReelFlags, ElementsAre(false, true, false));
+    if (game.name != "RuskabelStickyWildsFeature") {
+        EXPECT_THAT(logLines(), testing::Contains("id: 1 false,true,false"));
+    }
     runFor(0.4s);
     EXPECT_EQ(run().Count, game.waits ? 1 : 2);
     EXPECT_EQ(timesPlayed("featureToWild"), game.toWildSounds);

@@ -6,6 +6,7 @@
 #include "lobby/iocomm/payment/Receipts.h"
 #include "lobby/sharedinfo/NetInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
+#include "lobby/windows/buy_coins/ShopFormat.h"
 #include "lobby/windows/buy_coins/WindowBuyCoinsLogic.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Strings.h"
@@ -224,6 +225,14 @@ TEST_F(Wheel, FollowsTheLobbysSwitchesAndSpaceKey) {
     steps("wait 2");
     tell(ClipGame::SWF_SPACE_CLICK);
     steps("wait 2\n expect 1 requests wheel/spin");
+}
+
+TEST(ShopFormat, GroupsInThreesFromTheRightAndAgainFromThePoint) {
+    const std::pair<const char*, const char*> cases[] = {{"0.", "0"},           {"999", "999"},
+                                                         {"1000", "1,000"},     {"100000", "100,000"},
+                                                         {"1234.5", "1,234.5"}, {"1234.5678", "1,234.5,678"}};
+    for (const auto& [number, grouped] : cases)
+        EXPECT_EQ(shop::FormatString::toPositionalNotation(number), grouped) << number;
 }
 
 } // namespace

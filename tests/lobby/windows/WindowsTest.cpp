@@ -158,6 +158,23 @@ TEST_F(WindowsTest, AlertsReplaceOrQueueAndTakeOneAnswer) {
              expect tappable game151)");
 }
 
+TEST_F(WindowsTest, AlertsThatLeadOnDoItInTheirOwnOrder) {
+    // The invitations open before the alert closes, and so without the windows' shade, which every close fades.
+    steps(concat("open alert ", Windows::ALERT_NO_FRIENDS_TO_SEND_GIFTS,
+                 "\n tap btnOk when ready\n expect log \"window InviteMoreFriends\"\n wait 1"));
+    EXPECT_FALSE(isShaded("windowsShade"));
+
+    // The shop comes from the coupon alert with the button's click and no second one.
+    steps("open window chooseGifts\n wait 1");
+    const auto clicks = [this] {
+        return simulator.sounds.count([](const std::string& s) { return s == "sounds/buttonClick.mp3"; });
+    };
+    const int before = clicks();
+    steps(concat("open alert ", Windows::ALERT_COUPON_EXPIRED,
+                 "\n tap btnBuyCoins when ready\n expect WindowBuyCoins\n wait 1"));
+    EXPECT_EQ(clicks(), before + 1);
+}
+
 TEST_F(WindowsTest, AlertsShowTheirData) {
     windows().showAlert(Windows::ALERT_CREDITS_PURCHASE_SUCCESS, CoinsPriceVO{.price = 4.99, .mcoins = 120000});
     steps(R"(expect tfCoins 120,000

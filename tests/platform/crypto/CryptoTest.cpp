@@ -22,6 +22,10 @@ TEST(Crypto, Base64) {
     EXPECT_EQ(decodeBase64("Zm9v\r\nZg"), "foof");
     for (const char* text : {"Z", "Zg==Zg==", "<html>", "Zm9v----", "Zm9\xFF"})
         EXPECT_EQ(decodeBase64(text), std::nullopt) << text;
+
+    EXPECT_EQ(decodeBase64Strict("+/8AAA=="), Bytes("\xFB\xFF\0\0", 4));
+    for (const char* text : {"Zm9v\r\nZg==", "Zg", "Zg=", "Zm9vZg===", "Zg=a", "Z===", "Zm9v Zg=="})
+        EXPECT_EQ(decodeBase64Strict(text), std::nullopt) << text;
 }
 
 TEST(Crypto, AesEcbWithEveryKeySize) {

@@ -3,6 +3,7 @@
 #include "devserver/People.h"
 #include "devserver/Routes.h"
 #include "devserver/features/Kinds.h"
+#include "devserver/features/StagedBoards.h"
 
 #include <algorithm>
 #include <array>
@@ -747,6 +748,8 @@ constexpr std::array KINDS{
     Kind{"jackpotWheel", "wheel", make<JackpotWheel>},
     Kind{"twoPartPick", "picks", make<TwoPartPick>},
     Kind{"itemsAndWheels", "wheels", make<ItemsAndWheels>},
+    Kind{"diceBoard", "dice", makeDiceBoard},
+    Kind{"basketsAndJars", "jars", makeBasketsAndJars},
     Kind{"extraWild", "bonus", make<ExtraWild>},
 };
 

@@ -41,7 +41,7 @@ std::optional<std::string> RequestCipher::encryptRequest(std::string_view url, U
 
 std::optional<Bytes> RequestCipher::decryptReply(std::string_view text) {
     KeyCipherCurrent = KeyCipherFuture;
-    const auto cipherText = decodeBase64(text);
+    const auto cipherText = decodeBase64Strict(text);
     return cipherText ? decryptAesEcb(*cipherText, KeyCipherCurrent) : std::nullopt;
 }
 

@@ -73,9 +73,12 @@ void IURLLoader::fail() {
         request_.onError();
 }
 
+// An encrypted reply without a body fails, over either carrier.
 void IURLLoader::deliver(const Bytes& body) {
+    if (cipher_ && body.empty())
+        return fail();
     Reset();
-    if (const auto plain = cipher_ && !body.empty() ? cipher_->decryptReply(body) : body)
+    if (const auto plain = cipher_ ? cipher_->decryptReply(body) : body)
         request_.onComplete(*plain);
 }
 

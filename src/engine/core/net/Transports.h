@@ -17,8 +17,11 @@ struct TransportRequest {
 
 class IURLLoader : public Object {
 public:
-    /// Closes the carrier. No callback follows.
-    void Reset() { scope().close(); }
+    /// Closes the carrier and drops what it has received. No callback follows.
+    void Reset() {
+        scope().close();
+        received_.clear();
+    }
 
 protected:
     enum class Carrier { Http, Socket };

@@ -107,7 +107,11 @@ void AlertCommonConnect::btnOkMouseDown() {
 
 AlertPrompt::AlertPrompt(PromptData prompt) : BaseAlert(PROMPT), prompt_(std::move(prompt)) {
     setMessage(prompt_.text);
-    ButtonWithTf& no = addAnswer("btnNo", Text::BUTTON_NO, [this] { btnCloseMouseDown(); });
+    // The cross answers after the close, No before it.
+    ButtonWithTf& no = addAnswer("btnNo", Text::BUTTON_NO, [this] {
+        prompt_.noCallback();
+        dismiss();
+    });
     if (!prompt_.noLabel.empty())
         no.setCaption(prompt_.noLabel);
     if (!prompt_.yesLabel.empty())

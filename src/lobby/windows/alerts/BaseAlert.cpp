@@ -26,10 +26,11 @@ void BaseAlert::initBtns() {
     if (linkToBtnClose)
         linkToBtnClose->onPress(unanswered_, [this] { btnCloseMouseDown(); });
     if (!layout_.buyCoinsCaption.empty()) {
+        // Without a click: the shop has its own sound.
         addAnswer("btnBuyCoins", layout_.buyCoinsCaption, [this] {
-            // Closing an alert lifts the windows' shade, which the shop needs.
-            dismiss();
+            unanswered_.close();
             windowsManager->showWindow(WindowNames::WIN_BUY_COINS);
+            raise(std::string(WindowNames::EVENT_CLOSE_ALERT));
         });
     }
 }
@@ -38,10 +39,11 @@ ButtonWithTf& BaseAlert::addAnswer(std::string_view child, std::string_view capt
     return addButton(child, captionKey, ownedBy(unanswered_, std::move(action)));
 }
 
+// The window comes first, so the alert's close fades the windows' shade behind it as every alert's close does.
 void BaseAlert::btnOkMouseDown() {
-    dismiss();
     if (!layout_.okOpens.empty())
         windowsManager->showWindow(layout_.okOpens);
+    dismiss();
 }
 
 void BaseAlert::dismiss() {

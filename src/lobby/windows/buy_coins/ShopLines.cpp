@@ -4,7 +4,7 @@
 #include "lobby/components/Label.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/sharedinfo/UserInfo.h"
-#include "lobby/utils/FormatString.h"
+#include "lobby/windows/buy_coins/ShopFormat.h"
 #include "platform/movie/Clip.h"
 #include "platform/text/BitmapTextField.h"
 
@@ -62,7 +62,7 @@ void CoinsConvertionLine::rbEnabledState(bool pressed) {
 }
 
 void CoinsConvertionLine::drawTexts() {
-    drawText("tfFacebookMoney", FormatString::toPositionalNotation(concat(coins_)));
+    drawText("tfFacebookMoney", shop::FormatString::toPositionalNotation(concat(coins_)));
     drawText(COIN_PRICE_TF, priceText_);
     if (DisplayObject* bar = clip_->find("line"))
         bar->setScaleX(characterCount(priceText_));

@@ -93,17 +93,15 @@ void WheelContainer::init() {
         return;
     }
     if (jackpotAvailable_)
-        if (DisplayObject* mark = wheel_->find("mcIsNotAvailable"))
-            mark->setVisible(false);
+        wheel_->child("mcIsNotAvailable").setVisible(false);
     for (Clip* sector : wheel_->numbered<Clip>("mcSector", 0))
         sector->gotoAndStop(1);
 }
 
 void WheelContainer::showed() {
-    if (Clip* arrow = scene().find<Clip>("mcArrow")) {
-        arrow->setInputEnabled(false);
-        arrow->onLastFrame(this, [arrow] { arrow->stop(); });
-    }
+    Clip& arrow = scene().child<Clip>("mcArrow");
+    arrow.setInputEnabled(false);
+    arrow.onLastFrame(this, [&arrow] { arrow.stop(); });
     if (wheel_ == nullptr)
         return;
     if (DisplayObject* area = wheel_->find("mcHitArea"))
@@ -120,8 +118,7 @@ void WheelContainer::showed() {
 void WheelContainer::onClick() {
     wheel_->off(this);
     wheel_->setClickable(false);
-    if (Clip* arrow = scene().find<Clip>("mcArrow"))
-        arrow->setVisible(false);
+    scene().child("mcArrow").setVisible(false);
     if (DisplayObject* bottomText = scene().find("mcBottomText"))
         tween(this, *bottomText, BOTTOM_TEXT_FADE).alpha(0).ease(Ease::QuadOut);
     tween(this, *wheel_, BACK_ROTATION_TIME).rotationBy(-BACK_ROTATION).ease(Ease::SineOut).then([this] {

@@ -4,6 +4,7 @@
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/bonus/quorlash/QuorlashSounds.h"
 #include "engine/games/slotgame/bonus/staged/UnpickedReveal.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/TextField.h"
@@ -21,6 +22,10 @@ constexpr std::string_view TXT_VALUE = "txtValue";
 constexpr std::string_view BG_BOTTOM = "bgBottom";
 constexpr std::string_view ITEM_PREFIX = "id";
 constexpr int FIRST_PICK_FRAME = 1;
+
+/// A target may show no value, and the lamps may stand on no backdrop of their own.
+constexpr std::string_view OPTIONAL_ART[] = {MC_VALUE, BG_BOTTOM};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 int pickFrameOf(int value) {
     const auto& frames = TargetDoor::PICKS_FRAMES;
@@ -56,13 +61,12 @@ void Target::reveal(std::string_view state, int value, Callback onEnd) {
     value_ = value;
     clip().gotoAndStop(std::string(state));
     if (style_.showsPicture)
-        if (Clip* picture = clip().find<Clip>(MC_VALUE))
-            picture->gotoAndStop(value);
+        stopAt(ART.find<Clip>(clip(), MC_VALUE), value);
     tweenFrameTo(concat(state, "_end"), Ease::Linear, std::move(onEnd), [this] { showValue(); });
 }
 
 void Target::showValue() {
-    Clip* value = clip().find<Clip>(MC_VALUE);
+    Clip* value = ART.find<Clip>(clip(), MC_VALUE);
     if (value == nullptr)
         return;
     if (!style_.showsPicture) {
@@ -126,7 +130,7 @@ SecondPartContainer::SecondPartContainer(Clip& scene, const Value& reply) : Base
 
 void SecondPartContainer::init() {
     BaseContainer::init();
-    if (DisplayObject* bottom = part().find(BG_BOTTOM))
+    if (DisplayObject* bottom = ART.find(part(), BG_BOTTOM))
         bottom->setInputEnabled(false);
 }
 

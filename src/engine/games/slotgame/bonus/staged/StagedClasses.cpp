@@ -5,6 +5,7 @@
 #include "engine/games/slotgame/bonus/tobbrick/TobbrickBonus.h"
 #include "engine/games/slotgame/bonus/vormanda/VormandaBonus.h"
 #include "engine/games/slotgame/bonus/wistrane/bonus2/WistraneBonus2.h"
+#include "engine/games/slotgame/bonus/wistrane/bonus3/WistraneBonus3.h"
 
 namespace solvenna::engine {
 
@@ -18,6 +19,7 @@ const BonusClasses::Family stagedGames([](BonusClasses& classes) {
     classes.add<TobbrickBonus>("TobbrickBonus");
     classes.add<VormandaBonus>("VormandaBonus");
     classes.add<WistraneBonus2>("WistraneBonus2");
+    classes.add<WistraneBonus3>("WistraneBonus3");
 });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/bonus/tobbrick/AnimatedToggleTarget.h"
 
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
 
@@ -10,6 +11,9 @@ constexpr std::string_view ON = "on_";
 constexpr std::string_view OFF = "off_";
 constexpr std::string_view HIT_AREA = "mcHitArea";
 
+constexpr std::string_view OPTIONAL_ART[] = {HIT_AREA};
+constexpr OptionalArt ART{OPTIONAL_ART};
+
 } // namespace
 
 AnimatedToggleTarget::AnimatedToggleTarget(Clip& clip, int index, ClickHandler onClick, bool on)
@@ -17,7 +21,7 @@ AnimatedToggleTarget::AnimatedToggleTarget(Clip& clip, int index, ClickHandler o
     clip.setChildrenPointerEnabled(false);
     clip.gotoAndStop(label(on, UP));
     state_ = UP;
-    if (DisplayObject* area = clip.find(HIT_AREA)) {
+    if (DisplayObject* area = ART.find(clip, HIT_AREA)) {
         area->setVisible(false);
         clip.setHitArea(area);
     }

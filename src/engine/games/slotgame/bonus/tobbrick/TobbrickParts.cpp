@@ -2,6 +2,7 @@
 
 #include "engine/games/slotgame/bonus/staged/UnpickedReveal.h"
 #include "engine/games/slotgame/bonus/tobbrick/TobbrickSounds.h"
+#include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
@@ -26,6 +27,10 @@ constexpr std::string_view TXT_FREESPINS = "txtFreespins";
 constexpr std::string_view TXT_MULTIPLIER = "txtMultiplier";
 constexpr std::string_view BTN_START = "btnStart";
 constexpr std::string_view WRONG_ID_PREFIX = "tobbrick::ItemsPartContainer";
+
+/// A counter may have no caption, and the wheels may do without their status texts.
+constexpr std::string_view OPTIONAL_ART[] = {MC_PICKS, TXT_FREESPINS, TXT_MULTIPLIER};
+constexpr OptionalArt ART{OPTIONAL_ART};
 
 /// A counter is full at three: its last step plays the full animation to the clip's end.
 const CollectedLabels COLLECTED_LABELS{.full = "collected_all", .fullAt = 3};
@@ -56,8 +61,7 @@ void ItemsPartContainer::init() {
     collected_->scope().nestIn(*this);
     const auto counters = part().numbered<Clip>(MC_COLLECTED_ITEM, 0);
     for (int index = 0; index < static_cast<int>(counters.size()); ++index)
-        if (Clip* caption = counters[index]->find<Clip>(MC_PICKS))
-            caption->gotoAndStop(index + 1);
+        stopAt(ART.find<Clip>(*counters[index], MC_PICKS), index + 1);
 }
 
 void ItemsPartContainer::gotResponse(const Value& reply) {
@@ -139,9 +143,9 @@ void WheelsPartContainer::init() {
 
     prompt_ = part().child<Clip>(MC_TEXT_AREA);
     picksText_ = make<BitmapTextField>(part().child<Clip>(MC_PICKS_CONTAINER).child<TextField>(TXT_PICKS));
-    if (auto* field = part().find<TextField>(TXT_FREESPINS))
+    if (auto* field = ART.find<TextField>(part(), TXT_FREESPINS))
         spinsText_ = make<BitmapTextField>(*field);
-    if (auto* field = part().find<TextField>(TXT_MULTIPLIER))
+    if (auto* field = ART.find<TextField>(part(), TXT_MULTIPLIER))
         multiplierText_ = make<BitmapTextField>(*field);
     startButton_ = part().child(BTN_START);
     startClick_ = startButton_->onClick(this, [this] { start(); });
@@ -203,10 +207,8 @@ void WheelsPartContainer::refreshPicks() {
 }
 
 void WheelsPartContainer::showStatus(int spins, int multiplier) {
-    if (spinsText_)
-        spinsText_->setText(std::to_string(spins));
-    if (multiplierText_)
-        multiplierText_->setText(std::to_string(multiplier));
+    setText(spinsText_.get(), std::to_string(spins));
+    setText(multiplierText_.get(), std::to_string(multiplier));
 }
 
 void WheelsPartContainer::start() {

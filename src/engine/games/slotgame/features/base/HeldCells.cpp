@@ -66,13 +66,19 @@ void HeldCells::maskWith(std::string_view clipName) {
         layer_->setMask(&layer_->addChild(*mask));
 }
 
-void HeldCells::tellMovers(const std::vector<int>& alsoHeld, Reels reels) const {
+void HeldCells::tellMovers(const std::vector<int>& alsoHeld, Reels reels, Logged logged) const {
     for (int reel = 0; reel < CSlots::Width(); ++reel) {
         std::vector<bool> rows;
-        for (int cell = reel * CSlots::Height(); cell < (reel + 1) * CSlots::Height(); ++cell)
+        std::vector<std::string> flags;
+        for (int cell = reel * CSlots::Height(); cell < (reel + 1) * CSlots::Height(); ++cell) {
             rows.push_back(holds(cell) || ArrayUtils::contains(alsoHeld, cell));
-        if (reels == Reels::All || ArrayUtils::contains(rows, true))
-            feature_.SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS, {.reel = reel, .rows = rows});
+            flags.emplace_back(rows.back() ? "true" : "false");
+        }
+        if (reels == Reels::WithHeldCells && !ArrayUtils::contains(rows, true))
+            continue;
+        feature_.SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS, {.reel = reel, .rows = rows});
+        if (logged == Logged::Yes)
+            logLine(concat("id: ", reel, " ", join(flags, ",")));
     }
 }
 

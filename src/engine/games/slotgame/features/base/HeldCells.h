@@ -22,6 +22,8 @@ class CSlots;
 class HeldCells {
 public:
     enum class Reels { All, WithHeldCells };
+    /// Whether each reel's flags are also written to the log, as "id: 2 false,true,false".
+    enum class Logged { No, Yes };
 
     /// The covers go into a layer of their own, which is put on top of `parent`.
     HeldCells(CModule& feature, const CSlots& reelsView, Container& parent);
@@ -43,7 +45,7 @@ public:
     void setVisible(bool shown) { layer_->setVisible(shown); }
 
     /// Lets the movers stop anywhere under the held cells and under those of `alsoHeld`.
-    void tellMovers(const std::vector<int>& alsoHeld = {}, Reels reels = Reels::All) const;
+    void tellMovers(const std::vector<int>& alsoHeld = {}, Reels reels = Reels::All, Logged logged = Logged::No) const;
     void resetMovers() const;
 
     /// Takes the cell's cover away, with the feature's waits for it, and leaves the cell as the reels show it.

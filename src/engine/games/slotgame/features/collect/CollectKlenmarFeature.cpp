@@ -2,6 +2,7 @@
 
 #include "engine/basecore/CDelay.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/shared/MessagesVO.h"
@@ -40,7 +41,12 @@ void CollectKlenmarFeature::onSpinEnd() {
     text_.show(concat(counter_.count));
     if (counter_.isFull()) {
         collected_ = true;
-        updater().add<CDelay>(BONUS_DELAY, TIME_BEFORE_BONUS, [this] { startBonusUnlessWon(); });
+        // The filling spin's win decides; the free-spin check keeps the start out of a run that began meanwhile.
+        if (serverInterface().GetWin() == 0)
+            updater().add<CDelay>(BONUS_DELAY, TIME_BEFORE_BONUS, [this] {
+                if (!shared().IsFreeRotating)
+                    SendMessageExclude(BonusGameHolderMessages::START);
+            });
     }
     signalChange();
 }

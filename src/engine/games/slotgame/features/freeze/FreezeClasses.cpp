@@ -1,7 +1,11 @@
-// The frozen symbols of free spins and respins, and Yarvessa's chariot wilds, which play beside its frozen symbols.
+// The frozen symbols of free spins and respins, with Yarvessa's chariot wilds and Havelund's free-spin fire, which
+// play beside their games' frozen symbols.
 #include "engine/games/slotgame/features/FeatureClasses.h"
 #include "engine/games/slotgame/features/freeze/FreespinsDravolineFeature.h"
+#include "engine/games/slotgame/features/freeze/HavelundFreespinFeature.h"
+#include "engine/games/slotgame/features/freeze/HavelundFreezeSymbolFeature.h"
 #include "engine/games/slotgame/features/freeze/TobbrickFreezedSymbols.h"
+#include "engine/games/slotgame/features/freeze/TrundlemereFreezeSymbolsFeature.h"
 #include "engine/games/slotgame/features/freeze/VormandaSymbolFeature.h"
 #include "engine/games/slotgame/features/freeze/YarvessaChariotFeature.h"
 #include "engine/games/slotgame/features/freeze/YarvessaFreezeSymbolsFeature.h"
@@ -13,7 +17,10 @@ namespace {
 const FeatureClasses::Family frozenSymbols([](FeatureClasses& classes) {
     classes.add<FreespinsDravolineFeature>("FreespinsDravolineFeature");
     classes.add<FreespinsDravoline2Feature>("FreespinsDravoline2Feature");
+    classes.add<HavelundFreespinFeature>("HavelundFreespinFeature");
+    classes.add<HavelundFreezeSymbolFeature>("HavelundFreezeSymbolFeature");
     classes.add<TobbrickFreezedSymbols>("TobbrickFreezedSymbols");
+    classes.add<TrundlemereFreezeSymbolsFeature>("TrundlemereFreezeSymbolsFeature");
     classes.add<VormandaSymbolFeature>("VormandaSymbolFeature");
     classes.add<YarvessaChariotFeature>("YarvessaChariotFeature");
     classes.add<YarvessaFreezeSymbolsFeature>("YarvessaFreezeSymbolsFeature");

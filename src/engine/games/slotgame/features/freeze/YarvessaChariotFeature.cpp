@@ -87,16 +87,14 @@ bool YarvessaChariotFeature::isPair(int cell, int first, int second) const {
     return cell >= 0 && next < countOf(_wheel) && _wheel[cell] == first && _wheel[next] == second;
 }
 
-/// The first chariot wild, or else the first horse wild, has its partner beside it.
+/// The first chariot wild has its horse beside it, or else the first horse wild has its chariot wild.
 bool YarvessaChariotFeature::hasChariot() const {
     const auto firstOf = [this](int symbol) {
         const auto found = std::ranges::find(_wheel, symbol);
         return found == _wheel.end() ? -1 : static_cast<int>(found - _wheel.begin());
     };
-    const int chariot = firstOf(ID_CHARIOT_WILD);
-    if (chariot >= 0)
-        return isPair(chariot, ID_CHARIOT_WILD, ID_HORSE_WILD);
-    return isPair(firstOf(ID_HORSE_WILD), ID_HORSE_WILD, ID_CHARIOT_WILD);
+    return isPair(firstOf(ID_CHARIOT_WILD), ID_CHARIOT_WILD, ID_HORSE_WILD) ||
+           isPair(firstOf(ID_HORSE_WILD), ID_HORSE_WILD, ID_CHARIOT_WILD);
 }
 
 void YarvessaChariotFeature::findChariots() {

@@ -24,11 +24,7 @@ constexpr int FIRST_REEL = 0;
 } // namespace
 
 YarvessaFreezeSymbolsFeature::YarvessaFreezeSymbolsFeature(const FeatureContext& context)
-    : held_(*this, context.reelsView, context.reelsView),
-      positions_(context.reelsView.symbolsPositions()),
-      stackLayer_(context.reelsView.add<Container>()) {
-    stackLayer_->setInputEnabled(false);
-}
+    : frozen_(*this, context.reelsView, context.reelsView, ID_SYMBOL) {}
 
 void YarvessaFreezeSymbolsFeature::init() {
     // After a reconnect into unfinished respins this brings back the frozen cells and the stacks.
@@ -36,30 +32,21 @@ void YarvessaFreezeSymbolsFeature::init() {
         addSymbols(reel);
 }
 
-std::vector<int> YarvessaFreezeSymbolsFeature::stackReels() const {
-    std::vector<int> reels;
-    for (const auto& [reel, clip] : _mcStackSymbols)
-        reels.push_back(reel);
-    return reels;
-}
-
 int YarvessaFreezeSymbolsFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(IS_ACTIVE))
-        return _mcStackSymbols.empty() ? 0 : 1;
+        return frozen_.hasStacks() ? 1 : 0;
 
     if (const int* reel = msg.as(MessagesVO::REEL_STOPPED)) {
         addSymbols(*reel);
     } else if (msg.is(RespinFeatureMessages::END)) {
-        held_.resetMovers();
+        frozen_.frozenCells().resetMovers();
         endStacks();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         // Respins without a stack leave frozen cells too.
-        if (slotServer().GetBonusId() != BONUS_ID && (!_mcStackSymbols.empty() || !held_.cells().empty()))
-            removeSymbols();
+        if (slotServer().GetBonusId() != BONUS_ID && (frozen_.hasStacks() || !heldCells().cells().empty()))
+            frozen_.giveBack();
     } else if (msg.is(CSlotReelsController::HIDE_SLOTS) || msg.is(CSlotReelsController::SHOW_SLOTS)) {
-        const bool shown = msg.is(CSlotReelsController::SHOW_SLOTS);
-        held_.setVisible(shown);
-        stackLayer_->setVisible(shown);
+        frozen_.setVisible(msg.is(CSlotReelsController::SHOW_SLOTS));
     } else if (msg.is(RespinFeatureMessages::START)) {
         FrozenRespins::softenWins();
     } else {
@@ -69,22 +56,8 @@ int YarvessaFreezeSymbolsFeature::ProcessMessage(const Envelope& msg) {
 }
 
 void YarvessaFreezeSymbolsFeature::dispose() {
-    removeSymbols();
-    held_.dispose(ID_SYMBOL);
-    stackLayer_->removeFromParent();
+    frozen_.dispose();
     CModule::dispose();
-}
-
-int YarvessaFreezeSymbolsFeature::cellOf(int reel, int row) const {
-    return reel * CSlots::Height() + row;
-}
-
-bool YarvessaFreezeSymbolsFeature::isStack(int reel) const {
-    const std::vector<int>& wheel = slotServer().GetWheel();
-    for (int row = 0; row < CSlots::Height(); ++row)
-        if (cellOf(reel, row) >= countOf(wheel) || wheel[cellOf(reel, row)] != ID_SYMBOL)
-            return false;
-    return true;
 }
 
 // A reel that stops
@@ -95,46 +68,31 @@ void YarvessaFreezeSymbolsFeature::addSymbols(int reel) {
             addStackAnimationInFreeRotation();
         return;
     }
-    const bool stack = isStack(reel);
-    if (stack && !_mcStackSymbols.contains(reel))
+    if (frozen_.isStack(reel) && !frozen_.hasStack(reel))
         addStack(reel);
-    const std::vector<int>& wheel = slotServer().GetWheel();
-    std::vector<bool> rows;
-    for (int row = 0; row < CSlots::Height(); ++row) {
-        const int cell = cellOf(reel, row);
-        const bool frozen = stack || (cell < countOf(wheel) && wheel[cell] == ID_SYMBOL);
-        if (frozen && !stack && !held_.holds(cell))
-            if (Clip* clip = held_.cover(cell, SYMBOL_REGULAR))
-                clip->playToEnd();
-        rows.push_back(frozen);
-    }
-    SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS, {.reel = reel, .rows = rows});
+    for (Clip* cover : frozen_.freeze(reel, SYMBOL_REGULAR))
+        cover->playToEnd();
 }
 
 /// The stack waits at its label through the respins.
 void YarvessaFreezeSymbolsFeature::addStack(int reel) {
-    Clip* stack = findSpareAsset(SYMBOL_STACK_INTRO);
-    if (stack == nullptr) {
-        logLine(concat(typeName(typeid(*this)), " can not find resource: ", SYMBOL_STACK_INTRO));
+    Clip* stack = frozen_.placeStack(reel, findSpareAsset(SYMBOL_STACK_INTRO), SYMBOL_STACK_INTRO);
+    if (stack == nullptr)
         return;
-    }
-    stackLayer_->addChild(*stack).setPosition(positions_.at(cellOf(reel, 0)));
     stack->gotoAndPlay(1);
     stack->playTo(LABEL_RESPINS);
-    _mcStackSymbols[reel] = *stack;
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_STACK);
 }
 
 void YarvessaFreezeSymbolsFeature::addStackAnimationInFreeRotation() {
-    if (!isStack(FIRST_REEL))
+    if (!frozen_.isStack(FIRST_REEL))
         return;
     Clip* stack = findSpareAsset(SYMBOL_STACK_INTRO);
     if (stack == nullptr) {
         logLine(concat(typeName(typeid(*this)), " can not find resource: ", SYMBOL_STACK_INTRO));
         return;
     }
-    stackLayer_->addChild(*stack).setPosition(positions_.at(cellOf(FIRST_REEL, 0)));
-    stack->playOnce(this, [stack] { stack->removeFromParent(); });
+    frozen_.placeOverReel(FIRST_REEL, *stack).playOnce(this, [stack] { stack->removeFromParent(); });
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_STACK);
 }
 
@@ -142,21 +100,8 @@ void YarvessaFreezeSymbolsFeature::addStackAnimationInFreeRotation() {
 
 /// The stacks play their end and stay on its last frame until the next spin.
 void YarvessaFreezeSymbolsFeature::endStacks() {
-    for (const auto& [reel, stack] : _mcStackSymbols)
-        stack->playToEnd();
-}
-
-/// The reels show the symbol where the clips showed it.
-void YarvessaFreezeSymbolsFeature::removeSymbols() {
-    for (const auto& [reel, stack] : std::exchange(_mcStackSymbols, {})) {
-        for (int row = 0; row < CSlots::Height(); ++row)
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cellOf(reel, row), ID_SYMBOL});
-        stack->cancelCallbacks(this);
-        stack->removeFromParent();
-    }
-    for (const int cell : held_.cells())
-        logLine(concat(typeName(typeid(*this)), " gives back the frozen cell ", cell));
-    held_.release(ID_SYMBOL);
+    for (const int reel : frozen_.stackReels())
+        frozen_.stackOf(reel).playToEnd();
 }
 
 } // namespace solvenna::engine

@@ -5,9 +5,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
-#include "engine/games/slotgame/features/base/HeldCells.h"
-
-#include <map>
+#include "engine/games/slotgame/features/freeze/FrozenStacks.h"
 
 namespace solvenna::engine {
 
@@ -30,23 +28,17 @@ public:
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;
 
-    const HeldCells& heldCells() const { return held_; }
+    const HeldCells& heldCells() const { return frozen_.frozenCells(); }
     /// The reels that show a stack of the respins, in rising order.
-    std::vector<int> stackReels() const;
+    std::vector<int> stackReels() const { return frozen_.stackReels(); }
 
 private:
-    int cellOf(int reel, int row) const;
-    bool isStack(int reel) const;
     void addSymbols(int reel);
     void addStack(int reel);
     void addStackAnimationInFreeRotation();
     void endStacks();
-    void removeSymbols();
 
-    HeldCells held_;
-    std::vector<Point> positions_;
-    Ref<Container> stackLayer_;
-    std::map<int, Ref<Clip>> _mcStackSymbols;
+    FrozenStacks frozen_;
 };
 
 } // namespace solvenna::engine

@@ -46,7 +46,7 @@ void NolbrechtFreespinsFeature::init() {
     step_ = 1;
     picked_ = -1;
     autoSelect_ = false;
-    if (shared().isMobile())
+    if (!shared().isWeb())
         loadSounds();
 }
 
@@ -142,7 +142,11 @@ void NolbrechtFreespinsFeature::buildArt() {
     autoselect_->onToggle = {this, [this](bool selected) { toggle(selected); }};
     win_ = make<FeatureWin>(clip.child<Clip>("mcFeatureWin"));
     win_->scope().nestIn(*this);
-    win_->onStartRotation = {this, [this] { closePanel(); }};
+    // Only the display of a pick moves the panel on; that of a resumed run's multiplier does not.
+    win_->onStartRotation = {this, [this] {
+                                 if (std::exchange(awaitsDisplay_, false))
+                                     closePanel();
+                             }};
 }
 
 void NolbrechtFreespinsFeature::showStartPopup() {
@@ -247,6 +251,7 @@ void NolbrechtFreespinsFeature::showOthers() {
 void NolbrechtFreespinsFeature::showMultiplier() {
     play("win_show");
     feature().playFromTo("win_show", "win_shown", this, [this] {
+        awaitsDisplay_ = true;
         win_->setMultiplier(static_cast<int>(multiplier_), picked_);
         play(multiplier_ == MULTIPLIER_MAX_VALUE ? "win_all" : "win");
     });
@@ -322,7 +327,7 @@ void NolbrechtFreespinsFeature::toggle(bool selected) {
         listenToLoops(false);
         sounds().StopGroup(CSoundsList::GROUP_FEATURE);
     }
-    sounds().PlayInGroup(this, CSoundsList::GROUP_COLLECT, "ButtonClick");
+    play("ButtonClick");
 }
 
 void NolbrechtFreespinsFeature::listenToLoops(bool listening) {

@@ -61,6 +61,8 @@ private:
     int picked_ = -1;
     Value lastReply_;
     unsigned multiplier_ = 0;
+    /// The display shows the multiplier of a pick, whose end closes the panel.
+    bool awaitsDisplay_ = false;
     bool autoSelect_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/games/slotgame/features/nolbrecht/NolbrechtParts.h"
 
+#include "engine/core/CCasinoShared.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
@@ -12,6 +13,7 @@ namespace solvenna::engine {
 
 namespace {
 
+constexpr const char* UP = "up";
 constexpr const char* WIN = "win";
 constexpr const char* LOSE = "lose";
 constexpr const char* DOWN = "down";
@@ -19,7 +21,8 @@ constexpr const char* UNSELECT = "unselect";
 constexpr const char* HIT_AREA = "mcHitArea";
 
 PickTarget::StateTable boxStates() {
-    return {{PickTarget::OVER, {"rolling_over", "over"}},
+    return {{UP, {"up", "up"}},
+            {PickTarget::OVER, {"rolling_over", "over"}},
             {PickTarget::OUT, {"rolling_out", "out", "up"}},
             {WIN, {"win", "win_end"}},
             {LOSE, {"lose", "lose_end"}}};
@@ -51,7 +54,8 @@ void FeatureBox::showResult(int prize, Callback callback, bool isOther) {
 }
 
 void FeatureBox::reset() {
-    clip().gotoAndStop("up");
+    // Back in the state "up", so that the next pick plays its run even where it ends as this one did.
+    jumpTo(UP);
     setPrize(0);
 }
 
@@ -78,6 +82,9 @@ void AutoselectButton::setEnabled(bool enabled) {
     if (DisplayObject* area = findHitArea())
         art.setHitArea(area);
     art.onClick(this, [this] { press(); });
+    // Only a desktop's pointer hovers.
+    if (!shared().isWeb())
+        return;
     art.onRollOver(this, [this] {
         pointerOver_ = true;
         if (!selected_)

@@ -82,7 +82,7 @@ protected:
     /// Gives a new wild its cover. The result is the clip to play and wait for, if any.
     virtual Clip* coverNewCell(int cell);
     /// A reply has brought new wilds, or a run has been restored.
-    virtual void onCellsFound() { held_.tellMovers(newCells_); }
+    virtual void onCellsFound() { held_.tellMovers(newCells_, HeldCells::Reels::All, HeldCells::Logged::Yes); }
     /// The new covers are in place.
     virtual void resumePlay();
 

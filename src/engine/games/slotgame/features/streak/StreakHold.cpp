@@ -369,6 +369,8 @@ Ref<Bitmap> StreakHold::drawFadeOutImage() {
 
 void StreakHold::removeAnimations() {
     for (const auto& [cell, held] : std::exchange(symbols_, {})) {
+        // A hold still running ends here, and with it its wait.
+        killTweensOf(*held.clip);
         if (held.background)
             held.background->removeFromParent();
         SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, held.symbol});

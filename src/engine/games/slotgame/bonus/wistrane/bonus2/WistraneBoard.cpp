@@ -25,6 +25,7 @@ constexpr std::string_view MC_CAPTION = "mcCaption";
 constexpr std::string_view MC_BOOM = "mcBoom";
 constexpr std::string_view TXT_VALUE = "txtValue";
 constexpr std::string_view LABEL_STAR = "star";
+constexpr std::string_view ITEM_PREFIX = "id";
 constexpr int FACES = 6;
 
 /// Where each slot's prize lands, in board coordinates.
@@ -174,7 +175,7 @@ Star* BonusContainer::starAt(int position) const {
 
 void BonusContainer::onStepsOnMapEnd() {
     stepSounds_.cancel();
-    const Value item = lastReply()["data"]["items"][concat("id", mapPosition_)];
+    const Value item = lastReply()["data"]["items"][concat(ITEM_PREFIX, mapPosition_)];
     const std::optional<WinType> type = WinTypesEnum::getTypeByIdxInResponse(item["type"].integer());
     Star* star = starAt(mapPosition_);
     if (!type || star == nullptr) {
@@ -235,10 +236,13 @@ void BonusContainer::restore(const Value& record) {
     diceValue_ = data["dice"].integer();
     dice_->setCurrentFace(diceValue_);
     board_->gotoAndStop(concat(LABEL_STAR, std::clamp(mapPosition_, 0, MAX_COUNT_OF_START)));
-    for (const auto& [key, entry] : data["items"].members())
-        if (const int number = Value(key.substr(2)).integer();
-            key.starts_with("id") && number >= 1 && number <= static_cast<int>(stars_.size()))
+    for (const auto& [key, entry] : data["items"].members()) {
+        if (!key.starts_with(ITEM_PREFIX))
+            continue;
+        if (const int number = Value(key.substr(ITEM_PREFIX.size())).integer();
+            number >= 1 && number <= static_cast<int>(stars_.size()))
             stars_[number - 1]->mc().setVisible(false);
+    }
 }
 
 } // namespace solvenna::engine::wistrane2

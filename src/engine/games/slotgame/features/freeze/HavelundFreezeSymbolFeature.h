@@ -1,0 +1,43 @@
+// Havelund's respins: every cell that stops on its frozen symbol stays covered by a frozen clip while the reels spin
+// on beneath it, and a reel that stops full of the symbol stands as one stack, which makes the win display use its
+// special animations. When the respins are over the reels are given the symbol in every frozen cell and the clips go:
+// at once in auto play, else at the next spin. Its free spins are dressed by `HavelundFreespinFeature`.
+#pragma once
+
+#include "engine/basecore/CModule.h"
+#include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
+#include "engine/games/slotgame/features/freeze/FrozenStacks.h"
+
+namespace solvenna::engine {
+
+class HavelundFreezeSymbolFeature final : public CModule, public HavelundFreezeSymbolFeatureMessages {
+public:
+    static constexpr std::string_view FEATURE_CLASS_NAME = "HavelundFreezeSymbolFeature";
+    static constexpr std::string_view SYMBOL_REGULAR = "SymbolRegular2";
+    static constexpr std::string_view SYMBOL_STACK = "SymbolStack2";
+    static constexpr std::string_view ANIMATION_STACK = "StackAniIntro2";
+    static constexpr std::string_view SOUND_STACK = "FeatureSymbolStop";
+    static constexpr int ID_SYMBOL = 2;
+    static constexpr std::string_view BONUS_ID = "2";
+
+    explicit HavelundFreezeSymbolFeature(const FeatureContext& context);
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+    const HeldCells& heldCells() const { return frozen_.frozenCells(); }
+    /// The reels that show a stack, or its intro, in rising order.
+    std::vector<int> stackReels() const { return frozen_.stackReels(); }
+
+private:
+    void addSymbols(int reel);
+    void addStack(int reel);
+    void addSprite(int reel);
+
+    FrozenStacks frozen_;
+    bool _isRemove = false;
+};
+
+} // namespace solvenna::engine
