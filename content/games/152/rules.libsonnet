@@ -20,7 +20,7 @@ slot.game {
     slot.symbol(8, 'low', 10, 30, 100),
     slot.symbol(9, 'low', 5, 20, 75),
     slot.symbol(10, 'low', 5, 15, 50),
-  ],
+  ] + [slot.symbol(colour, 'wild') { isVariant:: true } for colour in game.colours],
   local reel(index, wilds) = slot.strip(index, [
     [slot.scatter, 2],
     [slot.wild, wilds],
@@ -37,13 +37,26 @@ slot.game {
   wilds:: if game.enabled != [] then [0, 2, 2, 2, 2] else [0, 4, 3, 3, 2],
   strips: std.mapWithIndex(reel, game.wilds),
 
+  // In the free spins a colour symbol on the last reel colours the second, third or fourth reel wild.
+  colours:: [13, 14, 15],
   enabled:: ['freeSpins', 'respin', 'jackpot', 'hatching'],
   featureRules:: {
     respin: { kind: 'respin', id: 3, symbol: slot.scatter, count: 3 },
     hatching: { kind: 'stagedMeter', id: 4, symbol: slot.wild, stages: 4, perStage: 8, spins: 8 },
     // Four castles win free spins; each castle on the screen is worth a point and each wizard two, and the points
-    // from `base` on choose the entry of `spins`.
-    freeSpins: { kind: 'pointSpins', id: 2, symbol: slot.scatter, count: 4, points: { '1': 1, '2': 2 }, base: 5, spins: [5, 10, 15, 20, 50, 100] },
+    // from `base` on choose the entry of `spins`. In the spins, a colour symbol lands on the last reel in `chance`
+    // of them.
+    freeSpins: {
+      kind: 'colourSpins',
+      id: 2,
+      symbol: slot.scatter,
+      count: 4,
+      points: { '1': 1, '2': 2 },
+      base: 5,
+      spins: [5, 10, 15, 20, 50, 100],
+      colours: game.colours,
+      chance: 0.3,
+    },
     // Five of a level's symbol on a line win it. It restarts at `seed` coins and grows by `share` of every bet.
     jackpot: {
       kind: 'jackpot',

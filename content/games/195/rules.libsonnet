@@ -8,7 +8,6 @@ slot.game {
   name: 'Wistrane',
   folder: 'games/wistrane/',
   level: 4,
-  isNew: true,
   lines: slot.payLines(20),
   symbols: [
     slot.symbol(slot.scatter, 'scatter', 2, 10, 50),

@@ -411,10 +411,10 @@ constexpr const char* DAY_OR_SPIN = R"({"frames": 10, "children": [{"name": "sym
 
 class DaysMeterTest : public ChestMetersTest {
 protected:
-    void open(const char* text, const char* meterArt = DAYS_ART) {
+    void open(const char* text, const char* meterArt = DAYS_ART, const char* popUp = POPUP) {
         addAsset("SlotItemAniDay", DAY_OR_SPIN);
         addAsset("SlotItemAniSpin", DAY_OR_SPIN);
-        addAsset("popupCollect", POPUP);
+        addAsset("popupCollect", popUp);
         openWith(CollectDaysFeature::FEATURE_CLASS_NAME, meterArt, feature(text));
     }
 
@@ -445,20 +445,29 @@ TEST_F(DaysMeterTest, AnAddedSpinShowsOnTheFirstLineAndBlinksWhenThatLineShows) 
 }
 
 TEST_F(DaysMeterTest, AFullMeterHandsItsSpinsToTheRunAndShowsThem) {
-    open("11;1;7;0");
-    scriptSpin({.win = 10, .bonusId = 3, .bonusRows = {}, .granted = 1, .extra = feature("12;0;7;1")});
-    spin();
-    waitFor(CExtraFreeRotationMessages::INITIATED);
-    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
-    EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), "12 FREE SPINS");
-    scriptStep({.extra = feature("0;7;7;0")});
-    press("btnStart");
-    runFor(0.1s);
-    EXPECT_FALSE(isVisible("popupCollect"));
-    finishFreeSpins();
-    runUntilIdle();
-    EXPECT_EQ(text("txtDays").text(), "7");
-    expectSettled();
+    // A pop-up without its text shows nothing of the count, and the run starts all the same.
+    for (const auto& [popUp, shown] :
+         {std::pair{POPUP, "12 FREE SPINS"},
+          {R"([{"name": "featureCollect", "rect": [0, 0, 60, 30], "fill": "#fff"}])", ""}}) {
+        SCOPED_TRACE(popUp);
+        open("11;1;7;0", DAYS_ART, popUp);
+        scriptSpin({.win = 10, .bonusId = 3, .bonusRows = {}, .granted = 1, .extra = feature("12;0;7;1")});
+        spin();
+        waitFor(CExtraFreeRotationMessages::INITIATED);
+        EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
+        if (*shown != '\0') {
+            EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), shown);
+        }
+        scriptStep({.extra = feature("0;7;7;0")});
+        press("btnStart");
+        runFor(0.1s);
+        EXPECT_FALSE(isVisible("popupCollect"));
+        finishFreeSpins();
+        runUntilIdle();
+        EXPECT_EQ(text("txtDays").text(), "7");
+        expectSettled();
+        unload();
+    }
 }
 
 TEST_F(DaysMeterTest, WithoutItsHighlightThePlainCountBlinksAlone) {
@@ -485,6 +494,41 @@ TEST_F(DaysMeterTest, AShortStringChangesNothing) {
     EXPECT_EQ(text("txtDays").text(), "3");
 }
 
+/// A full meter whose run the game reopens after a kill: the meter shows the restored string, and the run takes the
+/// collected spins only before its first step; the pop-up shows the count either way.
+struct ReopenedDays {
+    int step;
+    int spins;
+    /// What the player presses to go on.
+    const char* goOn;
+};
+
+class DaysRestoreTest : public DaysMeterTest, public testing::WithParamInterface<ReopenedDays> {};
+
+INSTANTIATE_TEST_SUITE_P(, DaysRestoreTest,
+                         testing::Values(ReopenedDays{1, 12, "btnStart"}, ReopenedDays{4, 5, "btnContinue"}));
+
+TEST_P(DaysRestoreTest, TheRestoredStringFillsTheMeterAndItsSpinsStartTheRun) {
+    const ReopenedDays& reopened = GetParam();
+    scriptRestore(
+        3, reopened.step,
+        R"({"all": 5, "counter": 3, "summ": 0, "feature": "12;0;7;1", "data": {"feature": "12;0;7;1"}})"_value);
+    open("11;1;7;0");
+    scriptStep({.extra = feature("0;7;7;0")});
+    EXPECT_EQ(text("txtDays").text(), "0");
+    EXPECT_EQ(text("txtSpins").text(), "12");
+    waitFor([this] { return spy().count(CExtraFreeRotationMessages::INITIATED) > 0; }, "the reopened run", 60s);
+    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, reopened.spins);
+    EXPECT_EQ(fieldText("popupCollect", "TxtWinBonusGame"), "12 FREE SPINS");
+    press(reopened.goOn);
+    waitFor([this] { return !stepsSent().empty(); }, "the first step", 60s);
+    EXPECT_EQ(stepsSent().front(), reopened.step);
+    const int ends = spy().count(MessagesVO::END_SLOTS);
+    waitFor([&] { return spy().count(MessagesVO::END_SLOTS) > ends; }, "the end of the first free spin", 60s);
+    EXPECT_FALSE(isVisible("popupCollect"));
+    EXPECT_EQ(text("txtDays").text(), "7");
+}
+
 constexpr const char* TRACK_ART = R"({"children": [{"name": "mcFeature", "children": [
     {"name": "mcNotActive", "frames": 1}, {"name": "mcSubstrate", "frames": 2}, {"name": "mcPlus", "frames": 6},
     {"name": "mcBoom", "frames": 6}, {"name": "mcRamaFin", "frames": 6}, {"name": "mcContainer", "frames": 1}]}]})";
@@ -498,7 +542,8 @@ class BlenhookTrackTest : public ChestMetersTest {
 protected:
     void open() {
         addAsset("FeatureSymbol2", FIGURE_ART);
-        addAsset("FeatureSymbol3", FIGURE_ART);
+        std::string three = FIGURE_ART;
+        addAsset("FeatureSymbol3", three.insert(three.rfind(']'), R"(, {"name": "mcThree"})"));
         addAsset("FeatureWinAnimation", TRACK_WIN_ART);
         openWith(BlenhookFeature::FEATURE_CLASS_NAME, TRACK_ART, feature(Value::array({})));
     }
@@ -557,6 +602,26 @@ TEST_F(BlenhookTrackTest, TwoFiguresOfOneMultiplierHaveAClipEach) {
     spinTo("0;0;0;0;2;2");
     runFor(1s);
     EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 2}, {2, 1}}));
+}
+
+TEST_F(BlenhookTrackTest, AFigureThatLeftIsNotTakenForAnotherMultiplier) {
+    open();
+    for (const char* items : {"0;0;0;0;0;2", "0;0;0;0;2;0", "0;0;0;2;0;0", "0;0;2;0;0;0", "0;2;0;0;0;0", "2;0;0;0;0;0"})
+        spinTo(items);
+    spinTo("2;0;0;0;0;0", 10);
+    spinTo("0;0;0;0;0;0");
+    runFor(1s);
+    ASSERT_TRUE(figures().empty());
+    spinTo("0;0;0;0;0;3");
+    runFor(1s);
+    EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{3, 1}}));
+    const Clip& container = part("mcContainer");
+    for (int index = 0; index < container.numChildren(); ++index) {
+        const auto& figure = container.childAt<Clip>(index);
+        if (figure.visible()) {
+            EXPECT_TRUE(figure.find<Clip>("mcThree")) << "the figure of 3 shows its own art";
+        }
+    }
 }
 
 TEST_F(BlenhookTrackTest, TheBetKeyIsRounded) {

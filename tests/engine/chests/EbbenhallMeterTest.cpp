@@ -30,6 +30,11 @@ class EbbenhallMeterTest : public FeatureTest {
 protected:
     /// Its chest bonus, 4, is a run of free spins too.
     void open(const char* text) {
+        load(text);
+        tap("typeBtn");
+    }
+
+    void load(const char* text) {
         editGame([](const Xml& game) {
             for (const char* id : {"4", "5"}) {
                 const Xml entry = game["bonus_games"].append("game");
@@ -39,7 +44,12 @@ protected:
         });
         patchReply("bets", feature(text));
         start(CONFIG);
-        tap("typeBtn");
+    }
+
+    /// The expansion that wins the chest bonus, with the chests as the spin leaves them.
+    void scriptChestBonus(const char* chests) {
+        scriptSpin(
+            {.cells = sevensOnTwoReels(), .bonusId = 4, .bonusRows = {}, .granted = 1, .extra = feature(chests)});
     }
 
     void playRunFromItsPrompt() {
@@ -61,11 +71,7 @@ protected:
 TEST_F(EbbenhallMeterTest, AnExpansionRaisesTheLowestRisenChestAndItsBonusGivesFifteenSpins) {
     open("1;4;3;4;0;4;0;4");
     EXPECT_EQ(counter(2), "3/4");
-    scriptSpin({.cells = sevensOnTwoReels(),
-                .bonusId = 4,
-                .bonusRows = {},
-                .granted = 1,
-                .extra = feature("1;4;4;4;1;4;0;4")});
+    scriptChestBonus("1;4;4;4;1;4;0;4");
     startSpin();
     waitFor(CollectEbbenhallFeature::HIGHLIGHT);
     EXPECT_EQ(counter(2), "4/4");
@@ -106,11 +112,7 @@ TEST_F(EbbenhallMeterTest, AnExpansionWithoutARiseOnlyGivesTheHudBack) {
 
 TEST_F(EbbenhallMeterTest, AChestBonusWithNoRiseStillReachesItsPrompt) {
     open("1;4;3;4;0;4;0;4");
-    scriptSpin({.cells = sevensOnTwoReels(),
-                .bonusId = 4,
-                .bonusRows = {},
-                .granted = 1,
-                .extra = feature("1;4;3;4;0;4;0;4")});
+    scriptChestBonus("1;4;3;4;0;4;0;4");
     startSpin();
     waitFor([this] { return isVisible("popupCollectAlt"); }, "the chest bonus pop-up");
     EXPECT_EQ(hudState(), SlotHudMessages::STATE_POPUP_PRESPIN);
@@ -134,6 +136,22 @@ TEST_F(EbbenhallMeterTest, AnyOtherBonusHeldForTheArrowReachesItsPrompt) {
     playRunFromItsPrompt();
 }
 
+TEST_F(EbbenhallMeterTest, AnExpansionWithoutItsArrowStillShowsTheChestAndReachesThePrompt) {
+    removeAsset("mc_fArrow_7_2");
+    open("1;4;3;4;0;4;0;4");
+    scriptChestBonus("1;4;4;4;1;4;0;4");
+    startSpin();
+    waitFor(CollectEbbenhallFeature::HIGHLIGHT);
+    EXPECT_EQ(counter(2), "4/4");
+    EXPECT_TRUE(chest(2).isPlaying());
+    waitFor([this] { return isVisible("popupCollectAlt"); }, "the chest bonus pop-up");
+    EXPECT_EQ(hudState(), SlotHudMessages::STATE_POPUP_PRESPIN);
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines(), [](const std::string& line) { return line.find("mc_fArrow_7_2") != std::string::npos; }),
+              1);
+    playRunFromItsPrompt();
+}
+
 TEST_F(EbbenhallMeterTest, ABlinkEndsAtTheNextSpinsEnd) {
     open("1;4;3;4;0;4;0;4");
     scriptSpin({.cells = sevensOnTwoReels(), .extra = feature("2;4;3;4;0;4;0;4")});
@@ -145,6 +163,42 @@ TEST_F(EbbenhallMeterTest, ABlinkEndsAtTheNextSpinsEnd) {
     spin();
     EXPECT_FALSE(highlight(1).visible());
     expectSettled();
+}
+
+/// A chest bonus that the game reopens after a kill: before its first free spin it shows its pop-up at once and gives
+/// fifteen spins; later it goes on with the spins that the server counts and shows no pop-up. The chests leave the
+/// screen with the first free spin.
+struct Resumed {
+    int step;
+    bool showsPopUp;
+    int spins;
+    /// What the player presses to go on.
+    const char* goOn;
+};
+
+class EbbenhallRestoreTest : public EbbenhallMeterTest, public testing::WithParamInterface<Resumed> {};
+
+INSTANTIATE_TEST_SUITE_P(, EbbenhallRestoreTest,
+                         testing::Values(Resumed{1, true, 15, "btnStart"}, Resumed{3, false, 4, "btnContinue"}));
+
+TEST_P(EbbenhallRestoreTest, AReopenedChestBonusGoesOnWithoutItsArrow) {
+    const Resumed& resumed = GetParam();
+    scriptRestore(4, resumed.step, R"({"all": 4, "counter": 2, "summ": 20})"_value);
+    load("1;4;4;4;0;4;0;4");
+    scriptStep();
+    scriptStep();
+    tap("typeBtn");
+    waitFor([this] { return spy().count(CExtraFreeRotationMessages::INITIATED) > 0; }, "the reopened run", 60s);
+    EXPECT_EQ(isVisible("popupCollectAlt"), resumed.showsPopUp);
+    EXPECT_FALSE(isVisible("popupCollect"));
+    EXPECT_FALSE(isVisible("mc_fArrow_7_2"));
+    EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, resumed.spins);
+    press(resumed.goOn);
+    waitFor([this] { return !stepsSent().empty(); }, "the first step of the reopened run", 60s);
+    EXPECT_EQ(stepsSent().front(), resumed.step);
+    runFor(0.1s);
+    EXPECT_FALSE(chests().parent());
+    EXPECT_FALSE(isVisible("popupCollectAlt"));
 }
 
 } // namespace

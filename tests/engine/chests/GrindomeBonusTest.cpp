@@ -120,6 +120,24 @@ TEST_F(GrindomeBonusTest, ABoxWithoutItsTextFrameStillShowsItsAmountAndFreesTheB
               1);
 }
 
+TEST_F(GrindomeBonusTest, ABoardLockedByAClickEndsWithItsGame) {
+    begin();
+    // The player leaves while the box's answer is still out.
+    answer(answerTo({{1, 4}}, 2, false), 0, 30s);
+    press("box1");
+    leave();
+
+    // The next game takes a click at once.
+    const Value level = answerTo({{1, 4}}, 2, false)["data"]["level"];
+    level["result"].set("bank", 100);
+    resumeBonus(CONFIG, 3, 2, Value::object({{"data", Value::object({{"level", level}})}}));
+    runFor(1s);
+    answer(answerTo({{1, 4}, {2, 1}}, 3, false));
+    press("box2");
+    waitFor([this] { return caption(2) == "$1.00"; }, "the caption of the box", 10s);
+    EXPECT_EQ(choicesSent().back(), "2@2");
+}
+
 TEST_F(GrindomeBonusTest, LeftAtAnyStepEndsWithNothingLeftRunning) {
     leaveAfterEachOf({
         [this] { begin(); },

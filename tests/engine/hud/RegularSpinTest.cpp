@@ -66,9 +66,16 @@ TEST_P(EachGame, RandomPressesSendOnlyOfferedBetsOneAtATimeAndLeaveTheHudUsable)
     play(GetParam());
     expectSpins("plain", 60);
     spy().heard.clear();
-    spy().onMessage = [](const Envelope& msg) {
+    // A feature may tell of a spin's end once more after the win controller, so each spin counts once.
+    int spinsEnded = 0;
+    bool hasEnded = true;
+    spy().onMessage = [&](const Envelope& msg) {
         // The spy hears of a start before the reels do.
         EXPECT_FALSE(msg.is(MessagesVO::START_SLOTS) && shared().IsRotating);
+        if (msg.is(MessagesVO::START_SLOTS))
+            hasEnded = false;
+        else if (msg.is(MessagesVO::END_SLOTS) && !std::exchange(hasEnded, true))
+            ++spinsEnded;
         return 0;
     };
     std::vector<std::string_view> controls(SlotHudView::UI_BUTTONS.begin(), SlotHudView::UI_BUTTONS.end());
@@ -91,7 +98,7 @@ TEST_P(EachGame, RandomPressesSendOnlyOfferedBetsOneAtATimeAndLeaveTheHudUsable)
     runUntilIdle();
 
     EXPECT_GT(spinsSent(), 5);
-    EXPECT_EQ(spinsSent(), spy().count(MessagesVO::END_SLOTS));
+    EXPECT_EQ(spinsSent(), spinsEnded);
     for (const UrlVariables& request : requests("spin"))
         EXPECT_THAT(slotServer().GetBets(), Contains(request["bet"].number() / 100));
     expectServersBalance();

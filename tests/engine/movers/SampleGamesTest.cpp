@@ -25,8 +25,20 @@ struct SampleGameReelsTest : SlotTest, testing::WithParamInterface<const char*> 
         const Seconds taken = now() - began;
         EXPECT_EQ(shownSymbols(), landed) << outcome;
         runUntilIdle();
-        EXPECT_EQ(shownSymbols(), last) << outcome;
+        EXPECT_EQ(withPlainWilds(shownSymbols()), last) << outcome;
         return taken;
+    }
+
+    /// A cascade draws a wild that stays on the board as the form of the multiplier that its fall has reached.
+    std::vector<int> withPlainWilds(std::vector<int> symbols) const {
+        constexpr int WILD = 2;
+        constexpr int FIRST_FORM = 14;
+        constexpr int LAST_FORM = 17;
+        if (GetParam() == std::string_view(OMBRESK))
+            for (int& symbol : symbols)
+                if (symbol >= FIRST_FORM && symbol <= LAST_FORM)
+                    symbol = WILD;
+        return symbols;
     }
 };
 

@@ -179,6 +179,21 @@ TEST_P(AlwaysMoving, AFigureOnTheLastReelHoldsTheWinsUntilItsIntroIsOver) {
     expectSettled();
 }
 
+/// In auto spin the win display that waited for the intros carries the spin on by itself.
+TEST_F(MovingWildsTest, InAutoSpinTheIntrosLeaveTheSpinsEndToTheWinDisplay) {
+    startWith("TindlewopMovingWildsFeature");
+    scriptSpin({.cells = {{13, WILD_1}}, .win = 20});
+    scriptSpin({});
+    startAutoSpins(2);
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    steps.clear();
+    runFor(0.4s);
+    EXPECT_THAT(steps, ElementsAre("start init"));
+    waitFor([this] { return requests("spin").size() == 2; }, "the second auto spin");
+    runUntilIdle();
+    expectSettled();
+}
+
 /// Walks take half their frames in turbo; the reels of a spin with walks move at their normal speed.
 TEST_F(MovingWildsTest, InTurboAWalkTakesHalfItsFrames) {
     patchReply("bets", R"({"feature": "0;1;0;0;0"})"_value);
@@ -284,6 +299,25 @@ TEST_F(MovingWildsTest, AnIntroWithoutItsEndLabelEndsOnceWithALogLine) {
     EXPECT_THAT(steps, ElementsAre("start init", "end"));
     EXPECT_EQ(holds(), 0);
     EXPECT_TRUE(hasLogged("not waiting for the missing label \"intro_end\""));
+    runUntilIdle();
+    expectSettled();
+}
+
+TEST_F(MovingWildsTest, AFigureSentAwayInItsIntroStillLetsTheHeldWinsGo) {
+    startWith("TindlewopMovingWildsFeature");
+    scriptSpin({.cells = {{13, WILD_1}}, .win = 20});
+    startSpin();
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    ASSERT_EQ(holds(), Hold::HOLD_FOR_ANIMATION);
+    const MovingWild& figure = *feature().wilds().at(0);
+    steps.clear();
+    send(MessagesVO::FEATURE_WAS_UPDATED);
+    EXPECT_THAT(figures(), IsEmpty());
+    EXPECT_FALSE(figure.clip().child<Clip>(MovingWild::MC_INNER).isPlaying());
+    runFor(0.4s);
+    EXPECT_THAT(steps, ElementsAre("start init", "end"));
+    runFor(0.2s);
+    EXPECT_EQ(shown("MovingWild"), 0);
     runUntilIdle();
     expectSettled();
 }

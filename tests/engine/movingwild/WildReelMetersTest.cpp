@@ -234,5 +234,21 @@ TEST_F(WildReelMetersTest, AGameOpenedInItsFreeSpinsHasTheShooterMeterFullAndIts
     expectSettled();
 }
 
+// A run that ends while its wild reels still rise leaves no loop standing over the base game.
+TEST_F(WildReelMetersTest, FreeSpinsThatEndWhileTheReelsRiseLeaveNoLoops) {
+    scriptRestore(METER_FREE_SPINS, 2, R"({"all": 3, "counter": 2, "summ": 0})"_value);
+    patchReply("bets", R"({"feature": "3;3"})"_value);
+    startWith("CollectNauvrelFeature");
+    scriptStep();
+    scriptStep();
+    press("btnContinue");
+    waitFor([this] { return shown("WildUprise") == 2; }, "the wild reels to rise");
+    send(MessagesVO::END_FREE_ROTATION, {.bonusId = METER_FREE_SPINS});
+    EXPECT_EQ(shown("WildUprise"), 0);
+    runFor(4s);
+    EXPECT_EQ(shown("WildLoop"), 0);
+    EXPECT_EQ(slotServer().GetFeatureData().text(), "0;3");
+}
+
 } // namespace
 } // namespace solvenna::test

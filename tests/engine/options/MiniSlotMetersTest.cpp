@@ -5,6 +5,7 @@
 #include "engine/games/slotgame/features/minislot/CollectEmptySpinsFeature.h"
 #include "engine/games/slotgame/features/minislot/CollectMiniSlotFeature.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/options/MiniSlotMeterArt.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
@@ -16,12 +17,6 @@ namespace {
 
 using namespace engine;
 using testing::Contains;
-
-constexpr const char* COUNTER_ART = R"({"frames": 10, "children": [{"name": "txtCount", "text": ""}]})";
-constexpr const char* GAUGE_ART = R"({"frames": 50, "children": [{"name": "mcHeader", "frames": 1},
-    {"name": "mcPower0", "frames": 6}, {"name": "mcPower1", "frames": 6}, {"name": "mcPower2", "frames": 6}]})";
-constexpr const char* POPUP_ART = R"({"frames": 1, "children": [{"name": "TxtWinBonusGame", "text": ""},
-    {"name": "btnCollect", "rect": [0, 0, 60, 30], "fill": "#fff"}]})";
 
 Value feature(const char* text) {
     return Value::object({{"feature", text}});

@@ -122,38 +122,6 @@ local miniSlot = [slot.bonus.backdrop(kit.red)] + slot.bonus.centered([
   ]),
 ]);
 
-// Ulderby's shooting gallery: seven spots for bears and five targets that travel along their paths.
-local hitAnimation = kit.timeline([['idle', 1], ['hit', 12]], [
-  kit.named('mcTxt', [kit.named('txtValue', kit.caption('', 24, 180))], 0, -70) { from: 'hit' },
-]);
-local galleryTarget(emoji, from, to) = {
-  frames: 100,
-  local path = { x: from[0], y: from[1], keys: [{ frame: 100, x: to[0], y: to[1] }] },
-  children: [
-    kit.group([kit.emoji(emoji, 90), kit.hitArea(110, 110)]) + path,
-    kit.named('mcAnimation', hitAnimation) + path,
-  ],
-};
-local gallery = [slot.bonus.backdrop(kit.green)] + slot.bonus.centered(
-  [kit.named('targetBear%d' % i, galleryTarget('🐻', [0, 40], [0, -40]), (i - 3) * 170, 180) for i in std.range(0, 6)]
-  + [kit.named('targetMoving%d' % i, galleryTarget('🦆', [-500, 0], [500, 0]), 0, -200 + i * 70) for i in std.range(0, 4)]
-  + [
-    kit.named('mcAim', [kit.at(kit.emoji('🎯', 28), 16, 16)]),
-    kit.named('mcHole', { frames: 3, children: [kit.emoji('🕳️', 30)] }),
-    kit.named('mcExplosion', { frames: 8, children: [kit.emoji('💥', 60)] }),
-    kit.at(kit.label('BULLETS', 20, 160), -450, -300),
-    kit.named('txtBullets', kit.number('', 32, 160), -450, -260),
-    kit.at(kit.label('TOTAL WIN', 20, 200), 450, -300),
-    kit.named('txtWin', kit.number('', 32, 240), 450, -260),
-    kit.named('mcIntro', [kit.window(520, 260, 'SHOOTING GALLERY'), kit.named('btnStart', kit.button('START'), 0, 70)]),
-    kit.named('mcOutro', [
-      kit.window(520, 260, 'YOU WON'),
-      kit.named('txtWinBonusGame', kit.title('', 40, 440), 0, 0),
-      kit.named('btnCollect', kit.button('COLLECT'), 0, 80),
-    ]),
-  ]
-);
-
 // Fraskolt's twelve mushrooms, three picks a round, with the table that offers to collect or play on.
 local mushroomAt(n) = { x: ((n - 1) % 6 - 2.5) * 150, y: (std.floor((n - 1) / 6) - 0.5) * 170 };
 local mushroom = kit.timeline([['closed', 1], ['open', 11, 'stop']], [
@@ -216,37 +184,9 @@ local banks = [slot.bonus.backdrop(kit.blue)] + slot.bonus.centered([
   ] }),
 ]);
 
-// Graumond's five heroes and the five weapons that the player drags onto them, in the machine's own coordinates.
-local heroX(n) = 75 + (n - 1) * 150;
-local graumond = [slot.bonus.backdrop(kit.orange)] + [
-  kit.named('hover%d' % n, kit.hitArea(130, 170), heroX(n), 200)
-  for n in std.range(1, 5)
-] + [
-  kit.named('hero%d' % n, { frames: 1, children: [kit.emoji(['🧙', '🧝', '🧛', '🧜', '🧚'][n - 1], 110)] }, heroX(n), 200)
-  for n in std.range(1, 5)
-] + [
-  kit.named('shield%d' % n, { frames: 1, children: [kit.emoji('🛡️', 50)] }, heroX(n), 300)
-  for n in std.range(1, 5)
-] + [
-  kit.named('coef%d' % n, { frames: 1, children: [kit.named('caption', kit.caption('', 24, 120))] }, heroX(n), 90)
-  for n in std.range(1, 5)
-] + [
-  kit.named('item%d' % n, { frames: 1, children: [kit.emoji(['🗡️', '🏹', '🪓', '🔱', '🔨'][n - 1], 80)] }, heroX(n), 480)
-  for n in std.range(1, 5)
-] + [
-  kit.named('icoef%d' % n, { frames: 1, children: [kit.named('caption', kit.caption('', 22, 100))] }, heroX(n), 540)
-  for n in std.range(1, 5)
-] + [
-  kit.named('caption', { frames: 1, children: [kit.label('DRAG A WEAPON TO EACH HERO', 24, 600)] }, 375, 400),
-  kit.named('popupstart', [kit.window(520, 260, 'ARM THE HEROES'), kit.named('btnStart', kit.button('START'), 0, 70)], 640, 360),
-  kit.named('popupend', [
-    kit.window(520, 260, 'YOU WON'),
-    kit.named('TxtWinBonusGame', kit.title('', 40, 440)),
-    kit.named('BtnNext', kit.button('COLLECT'), 0, 80),
-  ], 640, 360),
-];
-
 local optionStrip = import 'strip.libsonnet';
+local gallery = import 'gallery.libsonnet';
+local graumond = import 'graumond.libsonnet';
 
 slot.variant(
   import 'games/151/game.libsonnet',

@@ -132,6 +132,7 @@ TEST_F(SlotReels, ARespinThatDoesNotFillTheReelsIsNeverShown) {
 
 TEST_F(SlotReels, AFirePassesFromReelToReelAndSoundsItsOutcome) {
     start(KASTILOO);
+    const int layers = slot().reelsController().numChildren();
     moveReels(TEASE);
     waitFor([&] { return stops.size() == 3; }, "the first burning reel");
     runFor(0.6s);
@@ -146,7 +147,7 @@ TEST_F(SlotReels, AFirePassesFromReelToReelAndSoundsItsOutcome) {
     EXPECT_EQ(timesPlayed("ScatterStop1"), 1);
     EXPECT_EQ(timesPlayed("ReelStop"), 2);
     runFor(0.6s);
-    EXPECT_EQ(slot().reelsController().numChildren(), 1);
+    EXPECT_EQ(slot().reelsController().numChildren(), layers) << "the fires are gone";
 }
 
 TEST_F(SlotReels, TurboStopsAllReelsAtOnceUnlessAFireIsDue) {

@@ -38,7 +38,7 @@ class WistraneBonus3Test : public BonusTest {
 protected:
     WistraneBonus3Test() { addSounds(wistrane3::SoundsVO::SOUNDS(), 2s); }
 
-    void enter(const char* config = CONFIG) {
+    void enter(const char* config = CONFIG, const Value& opening = OPENING) {
         start(config);
         spy().onMessage = [this](const Envelope& msg) {
             if (const bool* shown = msg.as(SlotHudMessages::VISIBLE))
@@ -46,7 +46,7 @@ protected:
             return 0;
         };
         scriptSpin({.bonusId = BONUS_ID});
-        answer(OPENING);
+        answer(opening);
         enterBonus();
     }
 
@@ -125,6 +125,8 @@ TEST_F(WistraneBonus3Test, PlaysABasketAndTheJarsToTheServersBalance) {
 
     waitFor([this] { return canTap("btnCollect"); }, "the outro");
     runFor(1.5s);
+    // The jars beside the pop-up take no pick once the server has ended the bonus.
+    EXPECT_FALSE(canTap("mcTarget4"));
     EXPECT_EQ(sceneText("mcPopup.txtCoins"), "15");
     EXPECT_EQ(sceneText("mcPopup.txtBet"), MoneyFormatter::getShort(slotServer().GetCurrentBet()));
     EXPECT_EQ(sceneText("mcPopup.txtTotalWin"), MoneyFormatter::getFull(15));
@@ -155,6 +157,18 @@ TEST_F(WistraneBonus3Test, AFinishWithNothingLeftToRevealStillLeadsToTheOutro) {
     // No multiplier given counts as none.
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinMultiplier, 0);
     expectSettled();
+}
+
+// A level that the game does not have leads to the nearer of its two.
+TEST_F(WistraneBonus3Test, AnUnknownLevelOpensTheNearerOne) {
+    for (const auto& [level, shown] : std::vector<std::pair<Value, int>>{{0, 0}, {"5", 1}}) {
+        SCOPED_TRACE(level.text());
+        enter(CONFIG, Value::object({{"data", Value::object({{"level", level}})}}));
+        waitForLevel(shown);
+        pick(0, shown == 0 ? BASKETS : GOOD);
+        EXPECT_EQ(choicesSent().back(), "1@1");
+        leave();
+    }
 }
 
 TEST_F(WistraneBonus3Test, ResumesOnTheJarsWithTheOpenedJarsAndTheLivesLeft) {
@@ -189,6 +203,23 @@ TEST_F(WistraneBonus3Test, ResumesOnTheJarsWithTheOpenedJarsAndTheLivesLeft) {
     expectSettled();
 }
 
+TEST_F(WistraneBonus3Test, ABigJarFullerThanItsTopShowsItsTop) {
+    Value items = Value::object();
+    for (int jar = 1; jar <= 9; ++jar)
+        items.set(concat("id", jar), R"({"value": 1, "selected": 1})"_value);
+    const Value history = R"({"level1": {"id1": {"value": 2, "selected": 1}}})"_value;
+    resumeBonus("test/wistrane3-shelf/config", BONUS_ID, 9,
+                Value::object({{"data", Value::object({{"level", 2}, {"history", history}, {"items", items}})}}));
+    // Nine good jars fill it to ten, which shows as nine, and a tenth runs up to nine again.
+    EXPECT_EQ(jarFrame(), jarFrameOf(9));
+    items.set("id10", R"({"value": 1, "selected": 1})"_value);
+    answer(Value::object({{"data", Value::object({{"level", 2}, {"items", items}})}}));
+    press("mcTarget9");
+    runFor(1s);
+    EXPECT_EQ(jarFrame(), jarFrameOf(9) - 1);
+    leave();
+}
+
 TEST_F(WistraneBonus3Test, ResumesOnTheBasketsAllClosed) {
     answer(BASKETS);
     resumeBonus(CONFIG, BONUS_ID, 1, OPENING);
@@ -218,10 +249,17 @@ TEST_F(WistraneBonus3Test, JarsWithoutTheirRunsEndTheirWaitWithALogLine) {
     expectSettled();
 }
 
-TEST_F(WistraneBonus3Test, OnTheDesktopAClickAsksAtOnceAndTheHoverSounds) {
+TEST_F(WistraneBonus3Test, OnTheDesktopATargetFollowsThePointerAndAClickAsksAtOnce) {
     startup.deviceType = DeviceType::WEB;
     enter("test/wistrane3-desktop/config");
     waitForLevel(0);
+    Clip& basket = scene().child<Clip>("mcContainer0.mcTarget2");
+    basket.dispatch(EventKind::RollOver);
+    runFor(0.5s);
+    EXPECT_EQ(basket.currentLabel(), "over");
+    basket.dispatch(EventKind::RollOut);
+    runFor(0.5s);
+    EXPECT_EQ(basket.currentLabel(), "up");
     answer(BASKETS);
     press("mcTarget1");
     EXPECT_THAT(choicesSent(), ElementsAre("1@0", "2@1"));

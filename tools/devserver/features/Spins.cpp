@@ -375,6 +375,124 @@ private:
     int wildOffset_;
 };
 
+/// A `trigger` that is the first of its kind on the board and stands on the reel `reel` (from 0) turns signs of one
+/// element wild: the server takes the element of a sign picked on the board, and up to `marks` of that element's
+/// cells are sent as their sign plus `markOffset` and pay as wilds. Settings: `trigger`, `reel`, `elements` (lists
+/// of signs), `markOffset` and `marks`; the marked ids must be wilds of the game.
+class ElementWilds : public Feature {
+public:
+    explicit ElementWilds(const Json& settings)
+        : trigger_(settings.at("trigger")),
+          reel_(settings.at("reel")),
+          elements_(settings.at("elements").get<std::vector<std::vector<int>>>()),
+          markOffset_(settings.at("markOffset")),
+          marks_(settings.at("marks")) {}
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        const Window& window = spin.boards.front().window;
+        const auto first = std::find(window.begin(), window.end(), trigger_);
+        return first != window.end() && (first - window.begin()) / machine.rows == reel_;
+    }
+
+    void onPaidSpin(Play& play, Spin& spin, Json&) const override {
+        // A spin forced to something else stays as it was asked for.
+        const bool forcedElsewhere = !play.forcedOutcome.empty() && play.forcedOutcome != outcome;
+        if (forcedElsewhere || !isWonBy(play.machine(), spin))
+            return;
+        const Window& shown = spin.boards.front().window;
+        std::vector<std::size_t> signs;
+        for (std::size_t cell = 0; cell < shown.size(); ++cell)
+            if (elementOf(shown[cell]) >= 0)
+                signs.push_back(cell);
+        if (signs.empty())
+            return;
+        const int element = elementOf(shown[signs.at(static_cast<std::size_t>(play.world.luck.below(signs.size())))]);
+        std::erase_if(signs, [&](std::size_t cell) { return elementOf(shown[cell]) != element; });
+        while (std::ssize(signs) > marks_)
+            signs.erase(signs.begin() + play.world.luck.below(signs.size()));
+        spin = play.machine().spin(spin.stops, play.stake, multipliers(play), [&](Window& window) {
+            for (const std::size_t cell : signs)
+                window.at(cell) += markOffset_;
+        });
+        // The client turns the marks into the wild before it shows the falls, which then show the wild as well.
+        for (auto board = spin.boards.begin() + 1; board != spin.boards.end(); ++board)
+            for (int& symbol : board->window)
+                if (elementOf(symbol - markOffset_) == element)
+                    symbol = WILD;
+    }
+
+private:
+    static constexpr int WILD = 2;
+
+    int elementOf(int sign) const {
+        for (std::size_t element = 0; element < elements_.size(); ++element)
+            if (std::count(elements_[element].begin(), elements_[element].end(), sign) > 0)
+                return static_cast<int>(element);
+        return -1;
+    }
+
+    static Multipliers multipliers(const Play& play) {
+        Multipliers multipliers;
+        for (const Feature* feature : play.game.enabledFeatures())
+            feature->raise(multipliers);
+        return multipliers;
+    }
+
+    int trigger_;
+    int reel_;
+    std::vector<std::vector<int>> elements_;
+    int markOffset_;
+    int marks_;
+};
+
+/// Castle-point free spins in which a colour symbol may land on the last reel. Each one colours the reel that its
+/// colour owns, the colour c owning the reel c + 1, and that reel then pays as the colour's wild. The reply shows the
+/// reels as they landed: the game colours the reels itself. Settings as for `pointSpins`, less `multiplier` and
+/// `extraSpins`, and `colours` (the symbols, by colour) and `chance` (of a colour symbol in a spin). A scenario's
+/// forced luck decides whether the next spin has one.
+class ColourSpins : public PointSpins {
+public:
+    explicit ColourSpins(const Json& settings)
+        : PointSpins(settings),
+          colours_(settings.at("colours").get<std::vector<int>>()),
+          chance_(settings.at("chance")) {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const int rows = play.machine().rows;
+        const int lastReel = play.machine().reels() - 1;
+        const std::optional<bool> forcedLuck = play.world.takeForcedLuck();
+        Window landed;
+        SpinRules rules;
+        rules.cover = [&](Window& window) {
+            constexpr int PERCENT = 100;
+            if (forcedLuck.value_or(play.world.luck.below(PERCENT) < chance_ * PERCENT))
+                window.at(cellOf(lastReel, play.world.luck.below(static_cast<std::size_t>(rows)), rows)) =
+                    colours_.at(static_cast<std::size_t>(play.world.luck.below(colours_.size())));
+            // A forced outcome may cover several spins before one is kept.
+            landed = window;
+            for (int row = 0; row < rows; ++row)
+                colourReelOf(window, window.at(cellOf(lastReel, row, rows)), rows);
+        };
+        Json node = play.payOut(play.spin(rules), bonus);
+        node["wheels"] = landed;
+        return countedStep(play, bonus, std::move(node));
+    }
+
+private:
+    static std::size_t cellOf(int reel, int row, int rows) { return static_cast<std::size_t>(reel * rows + row); }
+
+    void colourReelOf(Window& window, int symbol, int rows) const {
+        const auto colour = std::find(colours_.begin(), colours_.end(), symbol) - colours_.begin();
+        if (colour == std::ssize(colours_))
+            return;
+        for (int row = 0; row < rows; ++row)
+            window.at(cellOf(static_cast<int>(colour) + 1, row, rows)) = symbol;
+    }
+
+    std::vector<int> colours_;
+    double chance_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpins", "freespins", make<FreeSpins>},
     Kind{"awardedSpins", "", make<AwardedSpins>},
@@ -385,6 +503,8 @@ constexpr std::array KINDS{
     Kind{"pointSpins", "points", make<PointSpins>},
     Kind{"revealSymbols", "", make<RevealSymbols>},
     Kind{"collectedWilds", "freespins", make<CollectedWilds>},
+    Kind{"elementWilds", "signs", make<ElementWilds>},
+    Kind{"colourSpins", "points", make<ColourSpins>},
 };
 
 } // namespace

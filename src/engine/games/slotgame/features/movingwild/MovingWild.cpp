@@ -166,9 +166,10 @@ void MovingWild::onWalkEnd() {
 
 // Leaving
 
+/// A figure sent away in its intro still reports the intro's end, which a win display held for it waits for.
 void MovingWild::hide(bool immediately) {
-    intro_.cancel();
     inner_.cancel();
+    innerOf(*wild_).stop();
     resetState();
     isHidden_ = false;
     isHiding_ = true;
@@ -204,6 +205,7 @@ void MovingWild::dispose() {
     for (Clip* clip : {wild_.get(), walkLeft_.get(), walkRight_.get()}) {
         takeOff(*clip);
         clip->stop();
+        innerOf(*clip).stop();
     }
     wild_->setAlpha(1);
     scope().close();

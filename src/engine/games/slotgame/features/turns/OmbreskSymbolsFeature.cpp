@@ -9,6 +9,7 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/Checker.h"
 #include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
@@ -82,16 +83,20 @@ int OmbreskSymbolsFeature::ProcessMessage(const Envelope& msg) {
         shared().isCantStartBigWin = false;
         CellTurns::clear(*layer_, *this);
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
+        hasStopped_ = false;
         turns_.mark();
         turns_.setWorking(turns_.isArmed());
         shared().isCantStartBigWin = turns_.isArmed();
-    } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
-        if (Checker::hasRespin())
+    } else if (const bool* endOfSpin = msg.as(MessagesVO::LAST_REEL_STOPED)) {
+        // The reels of a cascade stop again after each fall, which is no spin of its own; and while the falls go on,
+        // the spin has not ended.
+        if (Checker::hasRespin() || std::exchange(hasStopped_, true))
             return 1;
+        stopEndsSpin_ = *endOfSpin;
         if (turns_.isArmed())
             startFeature();
         else
-            turns_.release();
+            release();
     } else {
         return 0;
     }
@@ -200,7 +205,23 @@ void OmbreskSymbolsFeature::finish() {
     while (turns_.hasMarked())
         turns_.turn(turns_.takeNext());
     reset();
-    turns_.release(true);
+    if (stopEndsSpin_)
+        turns_.release(true);
+    else
+        releaseFalls();
+}
+
+void OmbreskSymbolsFeature::release() {
+    if (stopEndsSpin_)
+        turns_.release();
+    else
+        releaseFalls();
+}
+
+void OmbreskSymbolsFeature::releaseFalls() {
+    shared().isCantStartBigWin = false;
+    turns_.setWorking(false);
+    SendMessageExclude(CWinAnimationMessages::START_INIT);
 }
 
 void OmbreskSymbolsFeature::reset() {

@@ -62,6 +62,10 @@ private:
     void turnCells();
     void finish();
     void reset();
+    /// Lets the spin go on: to its end, or, when the stop was the first of a cascade that goes on falling, to the
+    /// win display of that board alone, since the falls end the spin.
+    void release();
+    void releaseFalls();
 
     Point cellPosition(int cell) const;
 
@@ -73,6 +77,8 @@ private:
     std::vector<Clip*> signs_;
     int winningElement_ = -1;
     int winningSign_ = -1;
+    bool hasStopped_ = false;
+    bool stopEndsSpin_ = true;
 };
 
 } // namespace solvenna::engine

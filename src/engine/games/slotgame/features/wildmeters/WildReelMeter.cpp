@@ -187,24 +187,25 @@ void WildReelMeter::turnReelsWild() {
             if (const int cell = reel * rows() + row; cell < std::ssize(wheel))
                 wheel[cell] = Rules::SYMBOL_WILD;
     slotServer().SetWheel(std::move(wheel));
-    if (loops_.empty() && !uprising_)
+    if (loops_.empty() && uprises_.empty())
         showUprises();
 }
 
 /// The loops stand once the uprise of the first wild reel, which starts last, is over.
 void WildReelMeter::showUprises() {
-    uprising_ = true;
     for (auto reel = rules_.wildReels.rbegin(); reel != rules_.wildReels.rend(); ++reel) {
         const bool last = std::next(reel) == rules_.wildReels.rend();
-        const Clip* uprise =
+        Clip* uprise =
             playOnceAt(Rules::MC_WILD_UPRISE, *reel * rows(), last ? Callback([this] { showLoops(); }) : Callback{});
-        if (last && uprise == nullptr)
-            callNextFrame(this, [this] { showLoops(); });
+        if (uprise != nullptr)
+            uprises_.emplace_back(uprise);
+        else if (last)
+            risen_.replace(callNextFrame(this, [this] { showLoops(); }));
     }
 }
 
 void WildReelMeter::showLoops() {
-    uprising_ = false;
+    uprises_.clear();
     for (const int reel : rules_.wildReels) {
         Clip* loop = spare(Rules::MC_WILD_LOOP);
         if (loop == nullptr)
@@ -216,6 +217,12 @@ void WildReelMeter::showLoops() {
 }
 
 void WildReelMeter::removeLoops() {
+    risen_.cancel();
+    for (const Ref<Clip>& uprise : std::exchange(uprises_, {})) {
+        uprise->cancelRun();
+        uprise->stop();
+        uprise->removeFromParent();
+    }
     for (const Ref<Clip>& loop : std::exchange(loops_, {})) {
         loop->stop();
         loop->removeFromParent();

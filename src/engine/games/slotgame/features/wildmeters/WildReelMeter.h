@@ -6,6 +6,7 @@
 
 #include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/collect/CollectMeter.h"
+#include "platform/core/Connection.h"
 
 #include <span>
 
@@ -61,6 +62,7 @@ private:
     void turnReelsWild();
     void showUprises();
     void showLoops();
+    /// Also those that still rise, whose loops then never stand.
     void removeLoops();
     void reset();
     void flashWins();
@@ -80,7 +82,9 @@ private:
     bool _isCollected = false;
     bool increased_ = false;
     bool flashed_ = false;
-    bool uprising_ = false;
+    /// The wild reels rising, until the loops stand.
+    std::vector<Ref<Clip>> uprises_;
+    Connection risen_;
     std::vector<Ref<Clip>> loops_;
     std::optional<Shot> shot_;
     Ref<Clip> increase_;

@@ -154,10 +154,10 @@ void SecondPartContainer::onTargetResultComplete(bool good) {
         lives_->update(--picksLeft_);
         play(SoundsVO::SOUND_LOST_LIFE);
     }
+    // Once the server has ended the bonus the shelf takes no more picks, while the outro lies over it.
     if (lastReply()["data"]["finishBonus"].integer() == 1)
-        showOther();
-    else
-        proceed();
+        return showOther();
+    proceed();
     level().setInputEnabled(true);
 }
 
