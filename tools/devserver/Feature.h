@@ -58,6 +58,9 @@ public:
 
     /// The "restore" object from which a reopened game resumes the bonus.
     virtual Json restore(Play&, const Bonus&) const { return Json::object(); }
+    /// The "options" with which a spin or a reopened game names the bonus; most give the steps granted.
+    virtual std::string announcedOptions(const Bonus& bonus) const { return std::to_string(bonus.granted); }
+
     /// The "version" of the next step as the resumed game counts it; most games count their steps from 1.
     virtual int restoredVersion(const Bonus& bonus) const { return bonus.step; }
 

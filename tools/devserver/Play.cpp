@@ -186,8 +186,9 @@ void Play::award(const Feature& feature, const Spin& spin, Json& node) {
 }
 
 void Play::announce(const Bonus& bonus, Json& node) const {
-    const int id = game.findFeature(bonus.feature)->bonusId;
-    node["bonus"] = {{"guid", bonus.key}, {"hash", std::to_string(id)}, {"options", std::to_string(bonus.granted)}};
+    const Feature& feature = *game.findFeature(bonus.feature);
+    node["bonus"] = {
+        {"guid", bonus.key}, {"hash", std::to_string(feature.bonusId)}, {"options", feature.announcedOptions(bonus)}};
     if (!bonus.cells.empty())
         node["bonuspos"].push_back(describeWin({0, 0, 0, 0, bonus.cells}));
 }

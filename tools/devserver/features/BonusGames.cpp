@@ -1,10 +1,13 @@
 // The features that are played away from the reels: choices, wheels, boards and the gamble.
+#include "devserver/Dice.h"
 #include "devserver/People.h"
 #include "devserver/Routes.h"
 #include "devserver/features/Kinds.h"
 #include "devserver/features/StagedBoards.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -672,6 +675,70 @@ private:
     Json multipliers_;
 };
 
+/// A bonus that names one of `wilds` as an extra wild for the `spins` free spins that follow, in which that symbol
+/// shows, and pays, as its gold form: the symbol `goldOffset` higher, which the rules give as a wild. The request that
+/// names it has version 0, and the spins count from the next. The symbol follows from the bonus's key, so a game that
+/// is reopened before that request is shown the same one.
+class ExtraWild : public ScatterBonus {
+public:
+    explicit ExtraWild(const Json& settings)
+        : ScatterBonus(settings),
+          wilds_(settings.at("wilds").get<std::vector<int>>()),
+          spins_(settings.at("spins")),
+          goldOffset_(settings.at("goldOffset")) {
+        if (wilds_.empty())
+            throw std::runtime_error("an extra wild needs symbols to choose from");
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        ScatterBonus::begin(machine, bonus);
+        bonus.granted = spins_;
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        if (request.version == 0 && !isNamed(bonus)) {
+            bonus.state[NAMED] = true;
+            // Naming the symbol is no spin.
+            bonus.step = 0;
+            return {{"data", {{"wild", wildOf(bonus)}}}};
+        }
+        bonus.state[NAMED] = true;
+        SpinRules rules;
+        rules.cover = [this, wild = wildOf(bonus)](Window& window) {
+            std::replace(window.begin(), window.end(), wild, wild + goldOffset_);
+        };
+        return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
+    }
+
+    /// Until the first spin the game shows the symbol again; from then on it goes on with the spins. Either way the
+    /// restore has the symbol's "data", without which the game would start afresh.
+    Json restore(Play& play, const Bonus& bonus) const override {
+        Json restore = bonus.step > 1 ? countedRestore(play, bonus) : play.describeTrigger(bonus);
+        restore["counter"] = bonus.stepsLeft();
+        restore["data"] = {{"wild", wildOf(bonus)}};
+        return restore;
+    }
+
+    /// Once named, the symbol, which a game that reopens in the spins reads from there.
+    std::string announcedOptions(const Bonus& bonus) const override {
+        return std::to_string(isNamed(bonus) ? wildOf(bonus) : bonus.granted);
+    }
+
+private:
+    static constexpr const char* NAMED = "named";
+
+    static bool isNamed(const Bonus& bonus) { return bonus.state.value(NAMED, false); }
+
+    int wildOf(const Bonus& bonus) const {
+        Dice dice(std::hash<std::string>()(bonus.key));
+        return dice.pick(wilds_);
+    }
+
+    std::vector<int> wilds_;
+    int spins_;
+    int goldOffset_;
+};
+
 constexpr std::array KINDS{
     Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
     Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
@@ -683,6 +750,7 @@ constexpr std::array KINDS{
     Kind{"itemsAndWheels", "wheels", make<ItemsAndWheels>},
     Kind{"diceBoard", "dice", makeDiceBoard},
     Kind{"basketsAndJars", "jars", makeBasketsAndJars},
+    Kind{"extraWild", "bonus", make<ExtraWild>},
 };
 
 } // namespace
