@@ -2,6 +2,7 @@
 #include "support/Paths.h"
 
 #include <fstream>
+#include <set>
 
 namespace solvenna::devserver {
 namespace {
@@ -32,7 +33,9 @@ public:
         const Json rules = rulesOf(id);
         rules.at("lines").get_to(lines_);
         for (const Json& symbol : rules.at("symbols")) {
-            if (symbol.at("role") != "wild")
+            if (symbol.at("role") == "wild")
+                wilds_.insert(symbol.at("id").get<int>());
+            else
                 (symbol.at("role") == "high" || symbol.at("role") == "low" ? linePays_
                                                                            : scatterPays_)[symbol.at("id")] =
                     symbol.at("pays").get<std::vector<int>>();
@@ -68,15 +71,25 @@ private:
             const auto at = [&](std::size_t reel) {
                 return window[reel * 3 + static_cast<std::size_t>(lines_[line][reel])];
             };
+            // Wilds stand for the first symbol of the run that is not one.
             std::vector<int> cells(5);
             std::size_t count = 0;
             bool hasWild = false;
-            for (; count < 5 && (at(count) == at(0) || at(count) == WILD); ++count) {
+            int symbol = 0;
+            for (; count < 5; ++count) {
+                const bool isWild = wilds_.contains(at(count));
+                if (!isWild && symbol != 0 && at(count) != symbol)
+                    break;
+                if (!isWild && symbol == 0) {
+                    if (!linePays_.contains(at(count)))
+                        break;
+                    symbol = at(count);
+                }
                 cells[count] = lines_[line][count] + 1;
-                hasWild |= at(count) == WILD;
+                hasWild |= isWild;
             }
-            if (count >= 3 && linePays_.contains(at(0)))
-                expect(line + 1, linePays_.at(at(0))[count - 1] * (hasWild ? wildFactor : 1), cells);
+            if (count >= 3 && symbol != 0)
+                expect(line + 1, linePays_.at(symbol)[count - 1] * (hasWild ? wildFactor : 1), cells);
         }
         for (const auto& [id, pays] : scatterPays_) {
             std::vector<int> cells(5);
@@ -105,6 +118,7 @@ private:
     std::vector<std::vector<int>> lines_;
     std::map<int, std::vector<int>> linePays_;
     std::map<int, std::vector<int>> scatterPays_;
+    std::set<int> wilds_;
 };
 
 /// Plays without any feature that a test does not switch on itself.
