@@ -31,7 +31,20 @@ protected:
         return largest;
     }
 
+    /// Copies the changed parts of the last frame to `shown`, as a window does.
+    void takeChangedParts() {
+        if (shown.size() != renderer.pixels().size())
+            shown.assign(renderer.pixels().size(), 0);
+        for (const Rect& part : renderer.changedParts())
+            for (auto y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y)
+                for (auto x = static_cast<int>(part.x); x < static_cast<int>(part.right()); ++x) {
+                    const auto i = static_cast<std::size_t>(y * renderer.width() + x);
+                    shown.at(i) = renderer.pixels()[i];
+                }
+    }
+
     Renderer renderer;
+    std::vector<std::uint32_t> shown;
 };
 
 TEST_F(Rendering, OnlyWhatChangedIsDrawnAndEqualArtIsRasterisedOnce) {
@@ -134,6 +147,41 @@ TEST_F(Rendering, AbsurdSizesCostNoMoreThanTheScreen) {
     EXPECT_LT(renderer.statistics().cachedBytes, 32U << 20);
 }
 
+TEST_F(Rendering, AnimationsOverAStillSceneArePaintedAsFromScratch) {
+    // A still scene of masks, filters, turned and scaled art and text, with a light that blinks low in it, and above
+    // it a window that fades in and a sprite that moves.
+    constexpr double SCALE = 1.5;
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    auto& reels = addBox(stage(), "", {10, 10, 60, 40}, GREEN);
+    reels.add<Shape>(Rect{10, 5, 20, 50}, WHITE);
+    reels.setMask(stage().add<Shape>().fillCircle({40, 30}, 22, RED));
+    auto& light = addBox(stage(), "", {80, 8, 6, 6}, WHITE);
+    auto& title = stage().add<TextField>("Big Win", TextFormat{.font = "DejaVu Sans", .size = 14});
+    title.setPosition(64, 50);
+    title.setFilters({GlowFilter{.color = RED, .blurX = 4, .blurY = 4}});
+    auto& badge = addBox(stage(), "", {90, 30, 20, 12}, Color::rgb(0xFFCC00));
+    badge.setRotation(25);
+    badge.setScale(1.4);
+    badge.setFilters({DropShadowFilter{}});
+
+    auto& window = addBox(stage(), "", {20, 15, 80, 50}, Color{40, 20, 60, 200});
+    window.add<TextField>("Collect", TextFormat{.font = "DejaVu Sans", .size = 10}).setPosition(10, 10);
+    auto& sprite = addBox(stage(), "", {0, 60, 12, 12}, RED);
+    sprite.setFilters({GlowFilter{.color = WHITE, .blurX = 3, .blurY = 3}});
+
+    for (int frame = 0; frame <= 24; ++frame) {
+        window.setAlpha(frame / 24.0);
+        sprite.setX(frame * 4.25);
+        light.setAlpha(frame % 2 ? 0.3 : 1);
+        if (frame == 16)
+            reels.childAt<Shape>(1).setY(12);
+        renderer.render(stage(), SCALE);
+        takeChangedParts();
+        ASSERT_EQ(differenceFromScratch(SCALE), 0) << "in frame " << frame;
+        ASSERT_TRUE(std::ranges::equal(shown, renderer.pixels())) << "in frame " << frame;
+    }
+}
+
 TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
     constexpr double SCALE = 1.3;
     std::mt19937 random(7);
@@ -143,19 +191,6 @@ TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
     for (int i = 0; i < 12; ++i)
         boxes.emplace_back(addBox(i < 4 ? stage() : anyBox(), i % 2 ? "named" : "", {below(50), below(30), 30, 25},
                                   Color::rgb(static_cast<std::uint32_t>(random()))));
-
-    // What a window shows, which takes only the changed parts of each frame.
-    std::vector<std::uint32_t> shown;
-    const auto takeChangedParts = [&] {
-        if (shown.size() != renderer.pixels().size())
-            shown.assign(renderer.pixels().size(), 0);
-        for (const Rect& part : renderer.changedParts())
-            for (auto y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y)
-                for (auto x = static_cast<int>(part.x); x < static_cast<int>(part.right()); ++x) {
-                    const auto i = static_cast<std::size_t>(y * renderer.width() + x);
-                    shown.at(i) = renderer.pixels()[i];
-                }
-    };
 
     for (int step = 0; step < 200; ++step) {
         Container& box = anyBox();
