@@ -433,7 +433,7 @@ void CExtraFreeRotation::applySpin() {
 }
 
 void CExtraFreeRotation::onSpinEnd() {
-    table_->onSpinEnd();
+    table_->onSpinEnd(Doc["data"]["recursion"].size());
     if (SendMessageExclude(MANUAL_SHOW_MORE_SPINS) == 0)
         showAddedSpins();
 }

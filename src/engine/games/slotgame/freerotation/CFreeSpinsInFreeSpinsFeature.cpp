@@ -38,7 +38,7 @@ void fillPopup(Clip& popup, int spins) {
     }
     // The singular, then the plural.
     if (Clip* description = popup.find<Clip>("collectDescriptionContainer"))
-        description->gotoAndStop(spins > 1 ? 2 : 1);
+        description->gotoAndStop(spins > 1 && description->totalFrames() > 1 ? 2 : 1);
 }
 
 } // namespace

@@ -97,9 +97,9 @@ void FreeSpinPopups::open(Clip* popup, std::string_view buttonName) {
 }
 
 void FreeSpinPopups::onButton() {
+    mode_->SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_FREESPIN);
     mode_->setInputEnabled(false);
     sounds().PlayInGroup(CSoundsList::GROUP_HUD, CSoundsList::BUTTON_CLICK);
-    mode_->SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_FREESPIN);
 }
 
 void FreeSpinPopups::playStartWin(int spins) {

@@ -146,8 +146,9 @@ void FreeSpinTable::showCascadeWin() {
         spinWin_->update(cascadeWin_);
 }
 
-void FreeSpinTable::onSpinEnd() {
-    if (cascadeSteps_ > 0)
+void FreeSpinTable::onSpinEnd(int falls) {
+    // The total waits until every fall of the cascade has been shown.
+    if (falls > 0 && cascadeSteps_ == falls)
         countTotal(runTotal());
 }
 

@@ -47,7 +47,8 @@ public:
     void showWins();
     /// In a cascade the spin's win grows with each fall, and the total waits for the last.
     void showCascadeWin();
-    void onSpinEnd();
+    /// `falls` is the length of the spin's cascade, 0 without one.
+    void onSpinEnd(int falls);
     void onRunEnd();
 
 private:

@@ -19,6 +19,8 @@ constexpr const char* OPENED_LABEL = "opened";
 
 void ExtraFixedRespinFeature::init() {
     StagedRespinFeature::init();
+    // A restored run knows its trigger's win only from the server's record.
+    _respinWin = _gameWin = 0;
     const Value record = restoreRecord();
     if (!winClip_ || _step < 2 || !record["summ"].truthy())
         return;
@@ -54,7 +56,8 @@ void ExtraFixedRespinFeature::initAnimations() {
     StagedRespinFeature::initAnimations();
     if (winClip_)
         return;
-    _gameWin = slotServer().GetWin();
+    if (_gameWin == 0)
+        _gameWin = slotServer().GetWin();
 
     header_ = ART.asset("RespinHeader");
     if (header_) {

@@ -45,6 +45,9 @@ VariantRespinFeature<TRAITS>::VariantRespinFeature(const FeatureContext& context
 template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::init() {
     StagedRespinFeature::init();
+    // A restored run's display went up with the trigger's win, which only the server's record tells.
+    _respinWin = _spinWin = 0;
+    _resultPopupCanBeShown = false;
     if (const Value record = restoreRecord(); record.exists())
         restore(record);
 }
@@ -56,6 +59,7 @@ void VariantRespinFeature<TRAITS>::restore(const Value& record) {
     else if (_step == 1 || TRAITS.fallsBackOnTriggerWin)
         _respinWin = record["win"].numberOr(0);
     setWin(totalText_.get(), _respinWin);
+    setWin(spinWinText_.get(), 0);
 
     restorePopup_ = ART.asset("RespinsRestore");
     if (!restorePopup_)
