@@ -23,6 +23,8 @@ using Swap = SlotMoverMessages::SymbolSwap;
 
 constexpr const char* HASKIVO = "games/haskivo/config";
 constexpr const char* REVEAL = "test/reveal/config";
+/// Haskivo and the reveal on the desktop.
+constexpr const char* REVEAL_DESKTOP = "test/reveal-desktop/config";
 constexpr int EGG = 2;
 constexpr int REVEAL_ID = 5;
 constexpr int SPINS_WON = 10;
@@ -150,6 +152,65 @@ TEST_F(ExtraWildTest, HaskivoPlaysFromTheEggIntoFreeSpinsWithTheGoldSymbol) {
     runUntilIdle();
     EXPECT_EQ(swaps.size(), swapsAtTheEnd) << "the base game's strips were given the gold symbol";
     EXPECT_THAT(shownSymbols(), Not(Contains(17)));
+}
+
+TEST_F(ExtraWildTest, TheWebPanelShowsTheGoldSymbolAndCountsTheSpinsDownOnlyWithOne) {
+    struct Run {
+        int bonusId;
+        /// The bonus options that the spin leaves, when not the spins won. The egg's reply replaces them with its
+        /// symbol, which makes a gold one; with none the strips are left alone.
+        std::optional<std::string> options;
+        int frame;
+        std::vector<std::string> texts;
+    };
+    const std::vector<std::string> countdown{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"};
+    const Run runs[] = {
+        {EGG, std::nullopt, 7, countdown},
+        // Hobrenth's reveal keeps no symbol, so with no options there is none.
+        {REVEAL_ID, "", 1, std::vector<std::string>(SPINS_WON, "10")},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(concat("bonus ", run.bonusId));
+        start(REVEAL_DESKTOP);
+        listen();
+        swaps.clear();
+        std::vector<std::string> texts;
+        std::vector<int> frames;
+        std::vector<bool> shown;
+        spy().onMessage = [this, &texts, &frames, &shown, heard = spy().onMessage](const Envelope& msg) {
+            // The spy hears first: the panel still shows what it showed before the spin.
+            const auto* feature = findModule<HaskivoFeature>();
+            if (msg.is(MessagesVO::START_SLOTS) && feature)
+                if (const auto* panel = feature->find<Clip>(HaskivoFeature::FEATURE_CLASS_NAME)) {
+                    shown.push_back(panel->visible());
+                    texts.push_back(panel->child<TextField>(HaskivoFeature::TXT_FREESPINS_COUNT).text());
+                    frames.push_back(panel->child<Clip>(HaskivoFeature::GOLD_SYMBOL).currentFrame());
+                }
+            return heard(msg);
+        };
+        Value extra;
+        if (run.options)
+            extra = Value::object(
+                {{"bonus", Value::object({{"hash", run.bonusId}, {"guid", "won"}, {"options", *run.options}})}});
+        scriptSpin({.bonusId = run.bonusId, .granted = SPINS_WON, .extra = extra});
+        answer(R"({"data": {"wild": 7}})"_value);
+        enterBonus();
+        scriptRun(run.options ? 0 : 7);
+        if (run.bonusId == EGG) {
+            press("startBtn1");
+            waitForExit(10s);
+        } else {
+            waitFor([this] { return reveal().currentLabel() == WildReveal::LABEL_END; }, "the end of the reveal", 5s);
+        }
+        playRun();
+        EXPECT_EQ(texts, run.texts);
+        EXPECT_THAT(frames, testing::Each(run.frame));
+        EXPECT_THAT(shown, testing::Each(true));
+        EXPECT_EQ(swaps.empty(), run.options.has_value());
+        EXPECT_FALSE(findModule<HaskivoFeature>()->find<Clip>(HaskivoFeature::FEATURE_CLASS_NAME));
+        forgetScript();
+        unload();
+    }
 }
 
 TEST_F(ExtraWildTest, HaskivoStopsOnTheFirstPassEndAfterALateReply) {
