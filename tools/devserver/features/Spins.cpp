@@ -199,21 +199,26 @@ public:
     }
 };
 
-/// A reel full of `symbol` wins `respins` respins, during which every such reel stays.
+/// A reel full of `symbol` wins `respins` respins, during which every such reel stays. Optionally `fromReel`, the
+/// first reel (from 0) whose stack wins them, and `frozen`: every `symbol` that lands in the run stays too.
 class FixedRespins : public Feature {
 public:
-    explicit FixedRespins(const Json& settings) : symbol_(settings.at("symbol")), respins_(settings.at("respins")) {}
+    explicit FixedRespins(const Json& settings)
+        : symbol_(settings.at("symbol")),
+          respins_(settings.at("respins")),
+          fromReel_(settings.value("fromReel", 0)),
+          frozen_(settings.value("frozen", false)) {}
 
     bool isWonBy(const Machine& machine, const Spin& spin) const override {
-        return countReels(machine.findStacks(finalWindow(spin), symbol_)) > 0;
+        return countReels(winningStacks(machine, finalWindow(spin))) > 0;
     }
 
     bool isWonNarrowlyBy(const Machine& machine, const Spin& spin) const override {
-        return countReels(machine.findStacks(finalWindow(spin), symbol_)) == 1;
+        return countReels(winningStacks(machine, finalWindow(spin))) == 1;
     }
 
     void begin(const Machine& machine, Bonus& bonus) const override {
-        bonus.cells = machine.findStacks(bonus.window, symbol_);
+        bonus.cells = winningStacks(machine, bonus.window);
         bonus.granted = respins_;
     }
 
@@ -222,6 +227,12 @@ public:
         SpinRules rules;
         rules.held = stacksOf(bonus.window);
         rules.heldStops = bonus.stops;
+        if (frozen_)
+            rules.cover = [this, last = bonus.window](Window& window) {
+                for (std::size_t cell = 0; cell < last.size(); ++cell)
+                    if (last[cell] == symbol_)
+                        window.at(cell) = symbol_;
+            };
         rules.prize = [&](const Spin& spin) { return stacksOf(finalWindow(spin)) != rules.held ? this : nullptr; };
         return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
     }
@@ -229,8 +240,16 @@ public:
     Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
 
 private:
+    Cells winningStacks(const Machine& machine, const Window& window) const {
+        Cells stacks = machine.findStacks(window, symbol_);
+        std::fill_n(stacks.begin(), std::min<std::size_t>(static_cast<std::size_t>(fromReel_), stacks.size()), 0);
+        return stacks;
+    }
+
     int symbol_;
     int respins_;
+    int fromReel_;
+    bool frozen_;
 };
 
 /// Free spins for a long cascade. Settings: `spins`, the spins for each count of winning boards from 0 (0 for too few).
