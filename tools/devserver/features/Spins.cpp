@@ -10,8 +10,10 @@ namespace solvenna::devserver {
 namespace {
 
 /// Settings: `spins`; optionally `extraSpins` (won the same way inside the run), `announcesExtraSpins` (the spin that
-/// wins them names the bonus again), `multiplier`, and `expanding: {symbol, shownAs}`, a symbol that fills its reels
-/// after the lines have been paid and then pays on every line, adjacent or not.
+/// wins them names the bonus again), `multiplier`, `expanding: {symbol, shownAs}`, a symbol that fills its reels
+/// after the lines have been paid and then pays on every line, adjacent or not, and `frozen: {shownAs, adds}`: each
+/// `symbol` that lands stays where it is as `shownAs` from the next spin of the run on, and every spin brings `adds`
+/// more of it on cells that are not held.
 class FreeSpins : public ScatterBonus {
 public:
     explicit FreeSpins(const Json& settings)
@@ -24,6 +26,10 @@ public:
             expanding_ = settings.at("expanding").at("symbol");
             expandingShownAs_ = settings.at("expanding").at("shownAs");
         }
+        if (settings.contains("frozen")) {
+            frozenAs_ = settings.at("frozen").at("shownAs");
+            frozenAdds_ = settings.at("frozen").at("adds");
+        }
     }
 
     void begin(const Machine& machine, Bonus& bonus) const override {
@@ -35,6 +41,8 @@ public:
         SpinRules rules;
         rules.multiplier = multiplier_;
         rules.prize = [&](const Spin& spin) { return addsSpins(play.machine(), spin) ? this : nullptr; };
+        if (frozenAs_ != 0)
+            rules.cover = [this, &play, last = bonus.window](Window& window) { freeze(play.world.luck, last, window); };
         const Spin spin = play.spin(rules);
         Json node = play.payOut(spin, bonus);
         if (expanding_ != 0)
@@ -58,12 +66,30 @@ public:
             restore["mp"] = multiplier_;
             restore["data"] = {{"spinsMultiplier", multiplier_}};
         }
+        // The symbols that the last spin brought have not frozen yet; naming the run says that they will.
+        if (bonus.step > 1 && frozenAs_ != 0)
+            restore["data"]["bonus"]["hash"] = std::to_string(bonusId);
         return restore;
     }
 
 private:
     bool addsSpins(const Machine& machine, const Spin& spin) const {
         return !extraSpins_.empty() && isWonBy(machine, spin);
+    }
+
+    void freeze(Dice& luck, const Window& last, Window& window) const {
+        std::vector<std::size_t> open;
+        for (std::size_t cell = 0; cell < window.size(); ++cell) {
+            if (last.at(cell) == symbol_ || last.at(cell) == frozenAs_)
+                window[cell] = frozenAs_;
+            else if (window[cell] != symbol_)
+                open.push_back(cell);
+        }
+        for (int added = 0; added < frozenAdds_ && !open.empty(); ++added) {
+            const auto at = open.begin() + luck.below(open.size());
+            window[*at] = symbol_;
+            open.erase(at);
+        }
     }
 
     void expand(Play& play, Bonus& bonus, const Spin& spin, Json& node) const {
@@ -96,6 +122,8 @@ private:
     int multiplier_;
     int expanding_ = 0;
     int expandingShownAs_ = 0;
+    int frozenAs_ = 0;
+    int frozenAdds_ = 0;
 };
 
 /// Free spins that no spin wins: a bonus game hands over to them. Settings, all optional: `multiplier`, and
