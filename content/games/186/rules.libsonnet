@@ -1,4 +1,5 @@
-// Tobbrick: stacked symbols on twenty lines; a reel full of wilds is held for three respins.
+// Tobbrick: stacked symbols on twenty lines; a reel full of wilds is held for three respins, and a wild on the first
+// reel with a gift elsewhere fills that reel for respins in which the gifts freeze into wilds.
 local slot = import '../slotrules.libsonnet';
 
 slot.game {
@@ -9,6 +10,8 @@ slot.game {
   badge: '12',
   isNew: true,
   lines: slot.payLines(20),
+  // What a gift becomes in the respins of the super wild.
+  frozenWild:: 20,
   symbols: [
     slot.symbol(slot.scatter, 'scatter', 2, 10, 50),
     slot.symbol(slot.wild, 'wild'),
@@ -20,10 +23,13 @@ slot.game {
     slot.symbol(8, 'low', 10, 25, 75),
     slot.symbol(9, 'low', 5, 20, 60),
     slot.symbol(10, 'low', 5, 15, 50),
+    slot.symbol(game.frozenWild, 'wild') { isVariant:: true },
   ],
   local reel(index, wildStacks) = slot.strip(index, [
     [slot.scatter, 2],
     [slot.wild, wildStacks, 3],
+    // The super wild of the first reel.
+    [slot.wild, if index == 0 && game.has('superWild') then 1 else 0],
     [3, 2, 3],
     [4, 2, 3],
     [5, 2, 3],
@@ -37,9 +43,10 @@ slot.game {
   wilds:: if game.has('respin') then [0, 1, 1, 0, 0] else [0, 2, 2, 1, 0],
   strips: std.mapWithIndex(reel, game.wilds),
 
-  enabled:: ['respin', 'sweets', 'doubled', 'tripled', 'fivefold'],
+  enabled:: ['respin', 'superWild', 'sweets', 'doubled', 'tripled', 'fivefold'],
   featureRules:: {
     respin: { kind: 'fixedRespins', id: 4, symbol: slot.wild, respins: 3 },
+    superWild: { kind: 'expandingRespins', id: 2, symbol: slot.wild, freezes: slot.scatter, frozenAs: game.frozenWild },
     // Three gifts: each kind of sweet found three times wins its `coins`, the picks that go on the wheels' arrows.
     sweets: {
       kind: 'itemsAndWheels',

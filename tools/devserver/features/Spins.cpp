@@ -280,6 +280,67 @@ private:
     bool frozen_;
 };
 
+/// A `symbol` on the first reel, with a `freezes` anywhere else, wins a respin, in which the symbol fills that reel
+/// and the reel stays. Every `freezes` that lands stays where it is, shown as `frozenAs` from the next respin on, and
+/// each respin that brings a new one wins another.
+class ExpandingRespins : public Feature {
+public:
+    explicit ExpandingRespins(const Json& settings)
+        : symbol_(settings.at("symbol")), freezes_(settings.at("freezes")), frozenAs_(settings.at("frozenAs")) {}
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        const Window& window = finalWindow(spin);
+        const Cells symbols = machine.find(window, symbol_);
+        const Cells frozen = machine.find(window, freezes_);
+        return symbols.front() != 0 && std::any_of(frozen.begin() + 1, frozen.end(), [](int row) { return row != 0; });
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        bonus.cells = Cells(static_cast<std::size_t>(machine.reels()), 0);
+        bonus.cells.front() = machine.find(bonus.window, symbol_).front();
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const auto rows = static_cast<std::size_t>(play.machine().rows);
+        SpinRules rules;
+        rules.held = bonus.cells;
+        rules.heldStops = bonus.stops;
+        rules.cover = [this, rows, last = bonus.window](Window& window) {
+            std::fill_n(window.begin(), rows, symbol_);
+            for (std::size_t cell = rows; cell < last.size(); ++cell)
+                if (last[cell] == freezes_ || last[cell] == frozenAs_)
+                    window.at(cell) = frozenAs_;
+        };
+        rules.prize = [this, last = bonus.window](const Spin& spin) {
+            return bringsNewOne(last, finalWindow(spin)) ? this : nullptr;
+        };
+        const Spin spin = play.spin(rules);
+        Json node = play.payOut(spin, bonus);
+        if (rules.prize(spin))
+            play.award(*this, spin, node);
+        play.finish();
+        return {{"data", std::move(node)}};
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        Json restore{{"wheels", bonus.window}};
+        play.announce(bonus, restore);
+        return restore;
+    }
+
+private:
+    bool bringsNewOne(const Window& last, const Window& window) const {
+        for (std::size_t cell = 0; cell < window.size(); ++cell)
+            if (window[cell] == freezes_ && last.at(cell) != freezes_ && last.at(cell) != frozenAs_)
+                return true;
+        return false;
+    }
+
+    int symbol_;
+    int freezes_;
+    int frozenAs_;
+};
+
 /// Free spins for a long cascade. Settings: `spins`, the spins for each count of winning boards from 0 (0 for too few).
 /// Boards past the end of the list count as the last entry.
 class CascadeChain : public Feature {
@@ -432,6 +493,7 @@ constexpr std::array KINDS{
     Kind{"pointSpins", "points", make<PointSpins>},
     Kind{"revealSymbols", "", make<RevealSymbols>},
     Kind{"collectedWilds", "freespins", make<CollectedWilds>},
+    Kind{"expandingRespins", "respin", make<ExpandingRespins>},
 };
 
 } // namespace

@@ -36,6 +36,8 @@
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 
+#include <utility>
+
 namespace solvenna::engine {
 
 namespace {
@@ -184,20 +186,23 @@ void CVideoSlot::addHeader() {
     }
 }
 
+/// A game has at most one respin mode of each kind, for the first of its bonuses that names one: the plain respins are
+/// added at once, and the fixed ones are returned, to be added above the HUD.
 Ref<CModule> CVideoSlot::initRespin() {
     FeatureContext context = featureContext();
+    bool hasRespin = false;
+    Ref<CModule> fixedRespin;
     for (const BonusGameVO& bonus : game().BonusGames) {
         if (bonus.Type == BonusGameTypes::RESPIN || bonus.Type == BonusGameTypes::RESPIN_IN_FREESPIN) {
-            Add(makeFeature("RespinFeature", context));
-            break;
-        }
-        if (bonus.Type == BonusGameTypes::RESPIN_FIXED) {
+            if (!std::exchange(hasRespin, true))
+                Add(makeFeature("RespinFeature", context));
+        } else if (bonus.Type == BonusGameTypes::RESPIN_FIXED && !fixedRespin) {
             const FeatureRow* variant = firstWithArt(fixedRespinRows());
             context.bonusId = bonus.Id;
-            return makeFeature(variant ? variant->className : "FixedRespinFeature", context);
+            fixedRespin = makeFeature(variant ? variant->className : "FixedRespinFeature", context);
         }
     }
-    return {};
+    return fixedRespin;
 }
 
 void CVideoSlot::initNudgeFeature() {
