@@ -29,39 +29,14 @@ local game = slot.game + slot.respins.fixed + slot.freeSpins.awarded + slot.bonu
     '8': slot.symbol.plain('🍇', kit.purple),
     '9': slot.symbol.plain('🍋', kit.yellow),
     '10': slot.symbol.plain('🍏', kit.green),
-    // A gift frozen into a wild in the respins of the super wild.
-    '20': slot.symbol.wild('🎁', kit.teal, 'FROZEN'),
   },
   music+: { root: 67, tempo: 120, lead: kit.sound.instruments.piano },
   paytablePages: 6,
-  ruleNotes+: [
-    'Wilds and top symbols come in stacks of three.',
-    'A wild on the first reel with a gift anywhere else fills the reel for a respin. Gifts that land freeze into wilds, and each new one wins another respin.',
-  ],
+  ruleNotes+: ['Wilds and top symbols come in stacks of three.'],
 
   mover: 'sequence',
-  local superWild = game.rules.featureRules.superWild,
-  bonuses+: [{ id: superWild.id, type: 'respin', is_skip_all: true }],
-  assets+: {
-    WildStack: stack.intro,
-    WildStackLoop: stack.loop,
-    // Both kinds of respins open with it.
-    RespinFeature: game.popups.announcement('Respins!'),
-    TobbrickFreezedSymbols: [],
-    // The super wild opens into a pillar from its row, and the pillar then stays on the first reel.
-    WildExtendedStart0: game.wins.expansion('2', -1),
-    WildExtendedStart1: game.wins.expansion('2', 0),
-    WildExtendedStart2: game.wins.expansion('2', 1),
-    WildExtended: stack.loop,
-    // A frozen gift covers its cell while the reel turns beneath it.
-    FreezedWild: game.inCell({ frames: 30, children: [
-      { use: 'Symbol20' },
-      kit.at(kit.sparkle(16), 44, -40) { keys: [{ frame: 1, alpha: 0 }, { frame: 8, alpha: 1 }, { frame: 16, alpha: 0 }] },
-      kit.at(kit.sparkle(12), -46, 34) { keys: [{ frame: 12, alpha: 0 }, { frame: 20, alpha: 1 }, { frame: 28, alpha: 0 }] },
-    ] }),
-  },
-  counts+: { WildStack: 5, WildStackLoop: 5, WildExtendedStart0: 2, WildExtendedStart1: 2, WildExtendedStart2: 2, FreezedWild: 15 },
-  sounds+: { ExpandingWild: kit.sound.whoosh() },
+  assets+: { WildStack: stack.intro, WildStackLoop: stack.loop },
+  counts+: { WildStack: 5, WildStackLoop: 5 },
   elements+: [
     ['stack_symbols', ['stack_symbol', { types: ['normal', 'freespin', 'special'], symbol: 2, ani: 'WildStack' }]],
     ['anis', ['ani', { id: 'WildStack' }] + [['group', ['base', { src: clip }]] for clip in ['WildStack', 'WildStackLoop']]],

@@ -1,5 +1,5 @@
 // Tobbrick: stacked symbols on twenty lines; a reel full of wilds is held for three respins, and a wild on the first
-// reel with a gift elsewhere fills that reel for respins in which the gifts freeze into wilds.
+// reel with gifts on two others fills that reel for respins in which the gifts freeze into wilds.
 local slot = import '../slotrules.libsonnet';
 
 slot.game {
@@ -40,13 +40,13 @@ slot.game {
     [10, 8],
   ]),
   // Fewer stacks of wilds pay for the respins.
-  wilds:: if game.has('respin') then [0, 1, 1, 0, 0] else [0, 2, 2, 1, 0],
+  wilds:: if game.has('respin') then [0, 0, 1, 0, 0] else [0, 2, 2, 1, 0],
   strips: std.mapWithIndex(reel, game.wilds),
 
   enabled:: ['respin', 'superWild', 'sweets', 'doubled', 'tripled', 'fivefold'],
   featureRules:: {
     respin: { kind: 'fixedRespins', id: 4, symbol: slot.wild, respins: 3 },
-    superWild: { kind: 'expandingRespins', id: 2, symbol: slot.wild, freezes: slot.scatter, frozenAs: game.frozenWild },
+    superWild: { kind: 'expandingRespins', id: 2, symbol: slot.wild, freezes: slot.scatter, count: 2, frozenAs: game.frozenWild },
     // Three gifts: each kind of sweet found three times wins its `coins`, the picks that go on the wheels' arrows.
     sweets: {
       kind: 'itemsAndWheels',

@@ -280,19 +280,22 @@ private:
     bool frozen_;
 };
 
-/// A `symbol` on the first reel, with a `freezes` anywhere else, wins a respin, in which the symbol fills that reel
-/// and the reel stays. Every `freezes` that lands stays where it is, shown as `frozenAs` from the next respin on, and
+/// A `symbol` on the first reel, with a `freezes` on `count` of the other reels, wins a respin, in which the symbol
+/// fills that reel and the reel stays. Every `freezes` that lands stays where it is, shown as `frozenAs` from the next respin on, and
 /// each respin that brings a new one wins another.
 class ExpandingRespins : public Feature {
 public:
     explicit ExpandingRespins(const Json& settings)
-        : symbol_(settings.at("symbol")), freezes_(settings.at("freezes")), frozenAs_(settings.at("frozenAs")) {}
+        : symbol_(settings.at("symbol")),
+          freezes_(settings.at("freezes")),
+          frozenAs_(settings.at("frozenAs")),
+          count_(settings.at("count")) {}
 
     bool isWonBy(const Machine& machine, const Spin& spin) const override {
         const Window& window = finalWindow(spin);
-        const Cells symbols = machine.find(window, symbol_);
-        const Cells frozen = machine.find(window, freezes_);
-        return symbols.front() != 0 && std::any_of(frozen.begin() + 1, frozen.end(), [](int row) { return row != 0; });
+        Cells others = machine.find(window, freezes_);
+        others.front() = 0;
+        return machine.find(window, symbol_).front() != 0 && countReels(others) >= count_;
     }
 
     void begin(const Machine& machine, Bonus& bonus) const override {
@@ -339,6 +342,7 @@ private:
     int symbol_;
     int freezes_;
     int frozenAs_;
+    int count_;
 };
 
 /// Free spins for a long cascade. Settings: `spins`, the spins for each count of winning boards from 0 (0 for too few).
