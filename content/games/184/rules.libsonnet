@@ -40,7 +40,7 @@ slot.game {
     [10, 7],
     [11, 7],
   ]),
-  strips: [reel(index, [0, 2, 2, 2, 2][index]) for index in std.range(0, 4)],
+  strips: [reel(index, [1, 2, 2, 2, 2][index]) for index in std.range(0, 4)],
 
   enabled:: ['freeSpins'],
   featureRules:: {

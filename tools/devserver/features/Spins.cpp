@@ -281,8 +281,8 @@ private:
 };
 
 /// A `symbol` on the first reel, with a `freezes` on `count` of the other reels, wins a respin, in which the symbol
-/// fills that reel and the reel stays. Every `freezes` that lands stays where it is, shown as `frozenAs` from the next respin on, and
-/// each respin that brings a new one wins another.
+/// fills that reel and the reel stays. Every `freezes` that lands stays where it is, shown as `frozenAs` from the next
+/// respin on, and each respin that brings a new one wins another.
 class ExpandingRespins : public Feature {
 public:
     explicit ExpandingRespins(const Json& settings)
