@@ -8,7 +8,6 @@ slot.game {
   name: 'Vormanda',
   folder: 'games/vormanda/',
   level: 7,
-  isNew: true,
   lines: slot.payLines(20),
   // The respins take its wild as symbol 1, so the gem that opens the bonus is 2.
   wild:: 1,
