@@ -17,7 +17,7 @@ slot.game {
     slot.symbol(1, 'wild'),
     slot.symbol(game.red, 'scatter', 2, 10, 50),
     slot.symbol(game.blue, 'scatter', 1, 5, 25),
-    slot.symbol(4, 'high', 50, 200, 750),
+    slot.symbol(4, 'high', 40, 150, 500),
     slot.symbol(5, 'high', 40, 150, 500),
     slot.symbol(6, 'high', 30, 100, 300),
     slot.symbol(7, 'high', 20, 75, 200),

@@ -183,6 +183,23 @@ private:
     std::vector<int> alsoWild_;
 };
 
+/// One respin of a chain: it ends its bonus, and one that wins `rules.prize` names the next under a new key.
+Json chainedStep(Play& play, Bonus& bonus, const SpinRules& rules) {
+    const Spin spin = play.spin(rules);
+    Json node = play.payOut(spin, bonus);
+    if (const Feature* next = rules.prize(spin))
+        play.award(*next, spin, node);
+    play.finish();
+    return {{"data", std::move(node)}};
+}
+
+/// An earlier respin's win has been counted already, so a respin of a chain is not described as a trigger.
+Json chainedRestore(Play& play, const Bonus& bonus) {
+    Json restore{{"wheels", bonus.window}};
+    play.announce(bonus, restore);
+    return restore;
+}
+
 /// The reels that show the symbol stay and the others spin again. One more of it wins its higher prize and, while a
 /// reel is left to spin, another respin.
 class Respin : public ScatterBonus {
@@ -205,21 +222,10 @@ public:
             const int count = reelsWithSymbol(spin);
             return count > held && count < play.machine().reels() ? this : nullptr;
         };
-
-        const Spin spin = play.spin(rules);
-        Json node = play.payOut(spin, bonus);
-        if (rules.prize(spin))
-            play.award(*this, spin, node);
-        play.finish();
-        return {{"data", std::move(node)}};
+        return chainedStep(play, bonus, rules);
     }
 
-    /// An earlier respin's win has been counted already, so this is not described as a trigger.
-    Json restore(Play& play, const Bonus& bonus) const override {
-        Json restore{{"wheels", bonus.window}};
-        play.announce(bonus, restore);
-        return restore;
-    }
+    Json restore(Play& play, const Bonus& bonus) const override { return chainedRestore(play, bonus); }
 
     bool isWonBy(const Machine& machine, const Spin& spin) const override {
         const int count = countReels(machine.find(finalWindow(spin), symbol_));
@@ -317,19 +323,10 @@ public:
         rules.prize = [this, last = bonus.window](const Spin& spin) {
             return bringsNewOne(last, finalWindow(spin)) ? this : nullptr;
         };
-        const Spin spin = play.spin(rules);
-        Json node = play.payOut(spin, bonus);
-        if (rules.prize(spin))
-            play.award(*this, spin, node);
-        play.finish();
-        return {{"data", std::move(node)}};
+        return chainedStep(play, bonus, rules);
     }
 
-    Json restore(Play& play, const Bonus& bonus) const override {
-        Json restore{{"wheels", bonus.window}};
-        play.announce(bonus, restore);
-        return restore;
-    }
+    Json restore(Play& play, const Bonus& bonus) const override { return chainedRestore(play, bonus); }
 
 private:
     bool bringsNewOne(const Window& last, const Window& window) const {
