@@ -69,14 +69,18 @@ private:
                 return window[reel * 3 + static_cast<std::size_t>(lines_[line][reel])];
             };
             std::vector<int> cells(5);
+            // A line pays as its first symbol that is not wild, also when wilds lead it.
+            std::size_t first = 0;
+            while (first < 4 && at(first) == WILD)
+                ++first;
             std::size_t count = 0;
             bool hasWild = false;
-            for (; count < 5 && (at(count) == at(0) || at(count) == WILD); ++count) {
+            for (; count < 5 && (at(count) == at(first) || at(count) == WILD); ++count) {
                 cells[count] = lines_[line][count] + 1;
                 hasWild |= at(count) == WILD;
             }
-            if (count >= 3 && linePays_.contains(at(0)))
-                expect(line + 1, linePays_.at(at(0))[count - 1] * (hasWild ? wildFactor : 1), cells);
+            if (count >= 3 && linePays_.contains(at(first)))
+                expect(line + 1, linePays_.at(at(first))[count - 1] * (hasWild ? wildFactor : 1), cells);
         }
         for (const auto& [id, pays] : scatterPays_) {
             std::vector<int> cells(5);

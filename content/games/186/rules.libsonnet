@@ -15,10 +15,10 @@ slot.game {
   symbols: [
     slot.symbol(slot.scatter, 'scatter', 2, 10, 50),
     slot.symbol(slot.wild, 'wild'),
-    slot.symbol(3, 'high', 40, 150, 500),
-    slot.symbol(4, 'high', 30, 100, 300),
-    slot.symbol(5, 'high', 25, 75, 200),
-    slot.symbol(6, 'high', 20, 60, 150),
+    slot.symbol(3, 'high', 20, 75, 250),
+    slot.symbol(4, 'high', 15, 50, 150),
+    slot.symbol(5, 'high', 10, 40, 120),
+    slot.symbol(6, 'high', 8, 30, 80),
     slot.symbol(7, 'low', 10, 30, 100),
     slot.symbol(8, 'low', 10, 25, 75),
     slot.symbol(9, 'low', 5, 20, 60),
@@ -40,7 +40,7 @@ slot.game {
     [10, 8],
   ]),
   // Fewer stacks of wilds pay for the respins.
-  wilds:: if game.has('respin') then [0, 0, 1, 0, 0] else [0, 2, 2, 1, 0],
+  wilds:: if game.has('respin') then [0, 1, 1, 0, 0] else [0, 2, 2, 1, 0],
   strips: std.mapWithIndex(reel, game.wilds),
 
   enabled:: ['respin', 'superWild', 'sweets', 'doubled', 'tripled', 'fivefold'],
