@@ -1,1 +1,1 @@
-(import 'kit/slot/slot.libsonnet').files(import 'game.libsonnet')
+(import 'kit/slot/slot.libsonnet').files((import 'game.libsonnet') + (import 'superwild.libsonnet'))

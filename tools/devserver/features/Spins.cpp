@@ -10,8 +10,10 @@ namespace solvenna::devserver {
 namespace {
 
 /// Settings: `spins`; optionally `extraSpins` (won the same way inside the run), `announcesExtraSpins` (the spin that
-/// wins them names the bonus again), `multiplier`, and `expanding: {symbol, shownAs}`, a symbol that fills its reels
-/// after the lines have been paid and then pays on every line, adjacent or not.
+/// wins them names the bonus again), `multiplier`, `expanding: {symbol, shownAs}`, a symbol that fills its reels
+/// after the lines have been paid and then pays on every line, adjacent or not, and `frozen: {shownAs, adds}`: each
+/// `symbol` that lands stays where it is as `shownAs` from the next spin of the run on, and every spin brings `adds`
+/// more of it on cells that are not held.
 class FreeSpins : public ScatterBonus {
 public:
     explicit FreeSpins(const Json& settings)
@@ -24,6 +26,10 @@ public:
             expanding_ = settings.at("expanding").at("symbol");
             expandingShownAs_ = settings.at("expanding").at("shownAs");
         }
+        if (settings.contains("frozen")) {
+            frozenAs_ = settings.at("frozen").at("shownAs");
+            frozenAdds_ = settings.at("frozen").at("adds");
+        }
     }
 
     void begin(const Machine& machine, Bonus& bonus) const override {
@@ -35,6 +41,8 @@ public:
         SpinRules rules;
         rules.multiplier = multiplier_;
         rules.prize = [&](const Spin& spin) { return addsSpins(play.machine(), spin) ? this : nullptr; };
+        if (frozenAs_ != 0)
+            rules.cover = [this, &play, last = bonus.window](Window& window) { freeze(play.world.luck, last, window); };
         const Spin spin = play.spin(rules);
         Json node = play.payOut(spin, bonus);
         if (expanding_ != 0)
@@ -58,12 +66,30 @@ public:
             restore["mp"] = multiplier_;
             restore["data"] = {{"spinsMultiplier", multiplier_}};
         }
+        // The symbols that the last spin brought have not frozen yet; naming the run says that they will.
+        if (bonus.step > 1 && frozenAs_ != 0)
+            restore["data"]["bonus"]["hash"] = std::to_string(bonusId);
         return restore;
     }
 
 private:
     bool addsSpins(const Machine& machine, const Spin& spin) const {
         return !extraSpins_.empty() && isWonBy(machine, spin);
+    }
+
+    void freeze(Dice& luck, const Window& last, Window& window) const {
+        std::vector<std::size_t> open;
+        for (std::size_t cell = 0; cell < window.size(); ++cell) {
+            if (last.at(cell) == symbol_ || last.at(cell) == frozenAs_)
+                window[cell] = frozenAs_;
+            else if (window[cell] != symbol_)
+                open.push_back(cell);
+        }
+        for (int added = 0; added < frozenAdds_ && !open.empty(); ++added) {
+            const auto at = open.begin() + luck.below(open.size());
+            window[*at] = symbol_;
+            open.erase(at);
+        }
     }
 
     void expand(Play& play, Bonus& bonus, const Spin& spin, Json& node) const {
@@ -96,6 +122,8 @@ private:
     int multiplier_;
     int expanding_ = 0;
     int expandingShownAs_ = 0;
+    int frozenAs_ = 0;
+    int frozenAdds_ = 0;
 };
 
 /// Free spins that no spin wins: a bonus game hands over to them. Settings, all optional: `multiplier`, and
@@ -155,6 +183,23 @@ private:
     std::vector<int> alsoWild_;
 };
 
+/// One respin of a chain: it ends its bonus, and one that wins `rules.prize` names the next under a new key.
+Json chainedStep(Play& play, Bonus& bonus, const SpinRules& rules) {
+    const Spin spin = play.spin(rules);
+    Json node = play.payOut(spin, bonus);
+    if (const Feature* next = rules.prize(spin))
+        play.award(*next, spin, node);
+    play.finish();
+    return {{"data", std::move(node)}};
+}
+
+/// An earlier respin's win has been counted already, so a respin of a chain is not described as a trigger.
+Json chainedRestore(Play& play, const Bonus& bonus) {
+    Json restore{{"wheels", bonus.window}};
+    play.announce(bonus, restore);
+    return restore;
+}
+
 /// The reels that show the symbol stay and the others spin again. One more of it wins its higher prize and, while a
 /// reel is left to spin, another respin.
 class Respin : public ScatterBonus {
@@ -177,21 +222,10 @@ public:
             const int count = reelsWithSymbol(spin);
             return count > held && count < play.machine().reels() ? this : nullptr;
         };
-
-        const Spin spin = play.spin(rules);
-        Json node = play.payOut(spin, bonus);
-        if (rules.prize(spin))
-            play.award(*this, spin, node);
-        play.finish();
-        return {{"data", std::move(node)}};
+        return chainedStep(play, bonus, rules);
     }
 
-    /// An earlier respin's win has been counted already, so this is not described as a trigger.
-    Json restore(Play& play, const Bonus& bonus) const override {
-        Json restore{{"wheels", bonus.window}};
-        play.announce(bonus, restore);
-        return restore;
-    }
+    Json restore(Play& play, const Bonus& bonus) const override { return chainedRestore(play, bonus); }
 
     bool isWonBy(const Machine& machine, const Spin& spin) const override {
         const int count = countReels(machine.find(finalWindow(spin), symbol_));
@@ -199,21 +233,26 @@ public:
     }
 };
 
-/// A reel full of `symbol` wins `respins` respins, during which every such reel stays.
+/// A reel full of `symbol` wins `respins` respins, during which every such reel stays. Optionally `fromReel`, the
+/// first reel (from 0) whose stack wins them, and `frozen`: every `symbol` that lands in the run stays too.
 class FixedRespins : public Feature {
 public:
-    explicit FixedRespins(const Json& settings) : symbol_(settings.at("symbol")), respins_(settings.at("respins")) {}
+    explicit FixedRespins(const Json& settings)
+        : symbol_(settings.at("symbol")),
+          respins_(settings.at("respins")),
+          fromReel_(settings.value("fromReel", 0)),
+          frozen_(settings.value("frozen", false)) {}
 
     bool isWonBy(const Machine& machine, const Spin& spin) const override {
-        return countReels(machine.findStacks(finalWindow(spin), symbol_)) > 0;
+        return countReels(winningStacks(machine, finalWindow(spin))) > 0;
     }
 
     bool isWonNarrowlyBy(const Machine& machine, const Spin& spin) const override {
-        return countReels(machine.findStacks(finalWindow(spin), symbol_)) == 1;
+        return countReels(winningStacks(machine, finalWindow(spin))) == 1;
     }
 
     void begin(const Machine& machine, Bonus& bonus) const override {
-        bonus.cells = machine.findStacks(bonus.window, symbol_);
+        bonus.cells = winningStacks(machine, bonus.window);
         bonus.granted = respins_;
     }
 
@@ -222,6 +261,12 @@ public:
         SpinRules rules;
         rules.held = stacksOf(bonus.window);
         rules.heldStops = bonus.stops;
+        if (frozen_)
+            rules.cover = [this, last = bonus.window](Window& window) {
+                for (std::size_t cell = 0; cell < last.size(); ++cell)
+                    if (last[cell] == symbol_)
+                        window.at(cell) = symbol_;
+            };
         rules.prize = [&](const Spin& spin) { return stacksOf(finalWindow(spin)) != rules.held ? this : nullptr; };
         return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
     }
@@ -229,8 +274,72 @@ public:
     Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
 
 private:
+    Cells winningStacks(const Machine& machine, const Window& window) const {
+        Cells stacks = machine.findStacks(window, symbol_);
+        std::fill_n(stacks.begin(), std::min<std::size_t>(static_cast<std::size_t>(fromReel_), stacks.size()), 0);
+        return stacks;
+    }
+
     int symbol_;
     int respins_;
+    int fromReel_;
+    bool frozen_;
+};
+
+/// A `symbol` on the first reel, with a `freezes` on `count` of the other reels, wins a respin, in which the symbol
+/// fills that reel and the reel stays. Every `freezes` that lands stays where it is, shown as `frozenAs` from the next
+/// respin on, and each respin that brings a new one wins another.
+class ExpandingRespins : public Feature {
+public:
+    explicit ExpandingRespins(const Json& settings)
+        : symbol_(settings.at("symbol")),
+          freezes_(settings.at("freezes")),
+          frozenAs_(settings.at("frozenAs")),
+          count_(settings.at("count")) {}
+
+    bool isWonBy(const Machine& machine, const Spin& spin) const override {
+        const Window& window = finalWindow(spin);
+        Cells others = machine.find(window, freezes_);
+        others.front() = 0;
+        return machine.find(window, symbol_).front() != 0 && countReels(others) >= count_;
+    }
+
+    void begin(const Machine& machine, Bonus& bonus) const override {
+        bonus.cells = Cells(static_cast<std::size_t>(machine.reels()), 0);
+        bonus.cells.front() = machine.find(bonus.window, symbol_).front();
+    }
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        const auto rows = static_cast<std::size_t>(play.machine().rows);
+        SpinRules rules;
+        rules.held = bonus.cells;
+        rules.heldStops = bonus.stops;
+        rules.cover = [this, rows, last = bonus.window](Window& window) {
+            std::fill_n(window.begin(), rows, symbol_);
+            for (std::size_t cell = rows; cell < last.size(); ++cell)
+                if (last[cell] == freezes_ || last[cell] == frozenAs_)
+                    window.at(cell) = frozenAs_;
+        };
+        rules.prize = [this, last = bonus.window](const Spin& spin) {
+            return bringsNewOne(last, finalWindow(spin)) ? this : nullptr;
+        };
+        return chainedStep(play, bonus, rules);
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return chainedRestore(play, bonus); }
+
+private:
+    bool bringsNewOne(const Window& last, const Window& window) const {
+        for (std::size_t cell = 0; cell < window.size(); ++cell)
+            if (window[cell] == freezes_ && last.at(cell) != freezes_ && last.at(cell) != frozenAs_)
+                return true;
+        return false;
+    }
+
+    int symbol_;
+    int freezes_;
+    int frozenAs_;
+    int count_;
 };
 
 /// Free spins for a long cascade. Settings: `spins`, the spins for each count of winning boards from 0 (0 for too few).
@@ -505,6 +614,7 @@ constexpr std::array KINDS{
     Kind{"collectedWilds", "freespins", make<CollectedWilds>},
     Kind{"elementWilds", "signs", make<ElementWilds>},
     Kind{"colourSpins", "points", make<ColourSpins>},
+    Kind{"expandingRespins", "respin", make<ExpandingRespins>},
 };
 
 } // namespace

@@ -36,6 +36,8 @@
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 
+#include <vector>
+
 namespace solvenna::engine {
 
 namespace {
@@ -74,11 +76,11 @@ void CVideoSlot::init() {
         Add(wins);
     ModuleManager()->addChild(extraAniLayer_);
 
-    const Ref<CModule> fixedRespin = initRespin();
+    const std::vector<Ref<CModule>> respinsAboveHud = initRespin();
     initNudgeFeature();
     addHud();
-    if (fixedRespin)
-        Add(fixedRespin);
+    for (const Ref<CModule>& respin : respinsAboveHud)
+        Add(respin);
     addSymbolEffects();
     addHudTables();
     if (!params().IsUnderHud) {
@@ -184,20 +186,30 @@ void CVideoSlot::addHeader() {
     }
 }
 
-Ref<CModule> CVideoSlot::initRespin() {
+/// A game has a respin mode of each kind that its bonuses name, for the first bonus of that kind. A plain one alone is
+/// added at once; a fixed one, and a plain one beside it, are returned to be added above the HUD.
+std::vector<Ref<CModule>> CVideoSlot::initRespin() {
     FeatureContext context = featureContext();
+    Ref<CModule> respin;
+    Ref<CModule> fixedRespin;
     for (const BonusGameVO& bonus : game().BonusGames) {
         if (bonus.Type == BonusGameTypes::RESPIN || bonus.Type == BonusGameTypes::RESPIN_IN_FREESPIN) {
-            Add(makeFeature("RespinFeature", context));
-            break;
-        }
-        if (bonus.Type == BonusGameTypes::RESPIN_FIXED) {
+            if (!respin)
+                respin = makeFeature("RespinFeature", context);
+        } else if (bonus.Type == BonusGameTypes::RESPIN_FIXED && !fixedRespin) {
             const FeatureRow* variant = firstWithArt(fixedRespinRows());
             context.bonusId = bonus.Id;
-            return makeFeature(variant ? variant->className : "FixedRespinFeature", context);
+            fixedRespin = makeFeature(variant ? variant->className : "FixedRespinFeature", context);
         }
     }
-    return {};
+    if (!fixedRespin) {
+        if (respin)
+            Add(respin);
+        return {};
+    }
+    if (!respin)
+        return {fixedRespin};
+    return {fixedRespin, respin};
 }
 
 void CVideoSlot::initNudgeFeature() {

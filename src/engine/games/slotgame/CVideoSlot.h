@@ -5,6 +5,8 @@
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
 
+#include <vector>
+
 namespace solvenna::engine {
 
 class CSlotReelsController;
@@ -36,7 +38,7 @@ private:
     void addHudTables();
     void addHeader();
     /// Adds a plain respin feature at once, but returns a fixed one, which belongs behind the HUD.
-    Ref<CModule> initRespin();
+    std::vector<Ref<CModule>> initRespin();
     void initNudgeFeature();
     void initFeatures();
     void initSymbolsHandlers();

@@ -36,6 +36,10 @@ bool Checker::hasRespin() {
            isBonusOfType(BonusGameTypes::RESPIN_FIXED);
 }
 
+bool Checker::hasFixedRespin() {
+    return isBonusOfType(BonusGameTypes::RESPIN_FIXED);
+}
+
 bool Checker::isFreespinsBonus() {
     return isBonusOfType(BonusGameTypes::FREESPIN);
 }

@@ -10,6 +10,8 @@ struct Checker {
     /// A bonus is pending, and the game knows it.
     static bool isBonusGame();
     static bool hasRespin();
+    /// The respin that is pending is one of a fixed number of steps.
+    static bool hasFixedRespin();
     static bool isFreespinsBonus();
     static bool isGiftFreespins();
     static bool isAnyFreeRotationActive();

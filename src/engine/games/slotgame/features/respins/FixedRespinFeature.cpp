@@ -7,6 +7,7 @@
 #include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/slotgame/utils/Checker.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
@@ -38,6 +39,11 @@ int FixedRespinFeature::ProcessMessage(const Envelope& msg) {
 void FixedRespinFeature::dispose() {
     FixedRespinFeature::removeAnimations();
     RespinFeature::dispose();
+}
+
+/// Its steps are not named as a respin of their own, so only a plain respin is the other mode's.
+bool FixedRespinFeature::isOwnKindPending() const {
+    return !Checker::hasRespin() || Checker::hasFixedRespin();
 }
 
 bool FixedRespinFeature::isOwnBonusPending() const {

@@ -27,6 +27,7 @@ public:
     virtual void removeAnimations();
 
 protected:
+    bool isOwnKindPending() const override;
     void prepareRespin() override;
     void showPopup(Callback onEnd = {}) override;
     void startRespin(const Message<Value>* delegate) override;

@@ -22,6 +22,8 @@ void RespinFeature::init() {
 }
 
 int RespinFeature::ProcessMessage(const Envelope& msg) {
+    if (msg.isAnyOf(PREPARE, START) && !isOwnKindPending())
+        return 0;
     if (msg.is(PREPARE)) {
         lockBuyButton(true);
         prepareRespin();
@@ -37,6 +39,10 @@ int RespinFeature::ProcessMessage(const Envelope& msg) {
         return 0;
     }
     return 1;
+}
+
+bool RespinFeature::isOwnKindPending() const {
+    return !Checker::hasFixedRespin();
 }
 
 void RespinFeature::lockBuyButton(bool locked) {

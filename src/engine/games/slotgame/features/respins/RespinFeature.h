@@ -21,6 +21,8 @@ public:
     int ProcessMessage(const Envelope& msg) override;
 
 protected:
+    /// A game may have a plain and a fixed respin mode: each starts only the runs of its own kind.
+    virtual bool isOwnKindPending() const;
     /// Chooses the reels to spin.
     virtual void prepareRespin();
     /// Plays the intro. Without its clip, `onEnd` runs at once.
