@@ -737,151 +737,151 @@ private:
     std::vector<int> wilds_;
     int spins_;
     int goldOffset_;
-    /// A board of `targets` from which the player opens `picks`, each an item of one of three colours (1 blue, 2 red,
-    /// 3 yellow); then three wheels of `blue`, `red` and `yellow` sectors turn once. Each item of a colour lights one
-    /// more arrow of its wheel, up to three, and each lit arrow wins the sector that lies its offset past the wheel's
-    /// stop: blue and red sectors in line bets, yellow ones a multiplier of their sum. The game opens with a step of
-    /// its own, and counts its steps from 0.
-    class ThreePartWheels : public ScatterBonus {
-    public:
-        explicit ThreePartWheels(const Json& settings)
-            : ScatterBonus(settings),
-              targets_(settings.at("targets")),
-              picks_(settings.at("picks")),
-              wheels_{settings.at("blue").get<std::vector<int>>(), settings.at("red").get<std::vector<int>>(),
-                      settings.at("yellow").get<std::vector<int>>()} {
-            for (const auto& sectors : wheels_)
-                if (sectors.size() != SECTORS)
-                    throw std::runtime_error("each wheel of the three-part bonus needs 20 sectors");
-        }
+};
 
-        Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
-            if (!bonus.state.contains("level")) {
-                bonus.state["level"] = 1;
-                return {{"data", {{"level", 1}, {"countStep", picks_}}}};
-            }
-            if (bonus.state["level"] == 1)
-                return pick(play, bonus, request.options);
-            return turnWheels(play, bonus);
-        }
+/// A board of `targets` from which the player opens `picks`, each an item of one of three colours (1 blue, 2 red,
+/// 3 yellow); then three wheels of `blue`, `red` and `yellow` sectors turn once. Each item of a colour lights one
+/// more arrow of its wheel, up to three, and each lit arrow wins the sector that lies its offset past the wheel's
+/// stop: blue and red sectors in line bets, yellow ones a multiplier of their sum. The game opens with a step of
+/// its own, and counts its steps from 0.
+class ThreePartWheels : public ScatterBonus {
+public:
+    explicit ThreePartWheels(const Json& settings)
+        : ScatterBonus(settings),
+          targets_(settings.at("targets")),
+          picks_(settings.at("picks")),
+          wheels_{settings.at("blue").get<std::vector<int>>(), settings.at("red").get<std::vector<int>>(),
+                  settings.at("yellow").get<std::vector<int>>()} {
+        for (const auto& sectors : wheels_)
+            if (sectors.size() != SECTORS)
+                throw std::runtime_error("each wheel of the three-part bonus needs 20 sectors");
+    }
 
-        Json restore(Play& play, const Bonus& bonus) const override {
-            if (!bonus.state.contains("level"))
-                return play.describeTrigger(bonus);
-            const Board board = boardOf(bonus);
-            Json data = describeBoard(board);
-            data["level"] = bonus.state["level"];
-            data["countStep"] = picks_ - std::ssize(board);
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        if (!bonus.state.contains("level")) {
+            bonus.state["level"] = 1;
+            return {{"data", {{"level", 1}, {"countStep", picks_}}}};
+        }
+        if (bonus.state["level"] == 1)
+            return pick(play, bonus, request.options);
+        return turnWheels(play, bonus);
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override {
+        if (!bonus.state.contains("level"))
+            return play.describeTrigger(bonus);
+        const Board board = boardOf(bonus);
+        Json data = describeBoard(board);
+        data["level"] = bonus.state["level"];
+        data["countStep"] = picks_ - std::ssize(board);
+        return {{"data", std::move(data)}};
+    }
+
+    std::string sampleChoice(const Bonus& bonus) const override {
+        if (!bonus.state.contains("level"))
+            return "0";
+        if (bonus.state["level"] == 2)
+            return "1";
+        const Board board = boardOf(bonus);
+        for (int target = 1;; ++target)
+            if (!board.contains(std::to_string(target)))
+                return std::to_string(target);
+    }
+
+    int restoredVersion(const Bonus& bonus) const override { return bonus.step - 1; }
+
+private:
+    /// The colour of each item picked, by its number from 1.
+    using Board = std::map<std::string, int>;
+    static constexpr std::size_t SECTORS = 20;
+    static constexpr int COLOURS = 3;
+    static constexpr int MOST_ARROWS = 3;
+    /// For each wheel, the sectors past its stop that its arrows point at, the first arrow first.
+    static constexpr std::array<std::array<int, MOST_ARROWS>, COLOURS> OFFSETS{{{2, 1, 0}, {2, 0, 19}, {1, 19, 16}}};
+    static constexpr std::array<const char*, COLOURS> NAMES{"blue", "red", "yellow"};
+
+    static Board boardOf(const Bonus& bonus) { return bonus.state.value("board", Board()); }
+
+    static Json item(int colour, bool selected) {
+        return {{"type", 0}, {"value", colour}, {"selected", selected ? 1 : 0}};
+    }
+
+    static Json describeBoard(const Board& board) {
+        Json items = Json::object();
+        for (const auto& [number, colour] : board)
+            items["id" + number] = item(colour, true);
+        return {{"items", std::move(items)}};
+    }
+
+    Json pick(Play& play, Bonus& bonus, const std::string& option) const {
+        Board board = boardOf(bonus);
+        const int number = std::atoi(option.c_str());
+        if (number < 1 || number > targets_ || board.contains(option))
+            throw GameError::Parameters;
+        board.emplace(option, play.world.luck.below(COLOURS) + 1);
+        bonus.state["board"] = board;
+        const int left = picks_ - static_cast<int>(board.size());
+        Json data = describeBoard(board);
+        data["countStep"] = left;
+        if (left > 0) {
+            data.update({{"level", 1}, {"finishLevel", 0}});
             return {{"data", std::move(data)}};
         }
+        bonus.state["level"] = 2;
+        for (int other = 1; other <= targets_; ++other)
+            if (!board.contains(std::to_string(other)))
+                data["items"]["id" + std::to_string(other)] = item(play.world.luck.below(COLOURS) + 1, false);
+        data.update({{"level", 2}, {"finishLevel", 1}});
+        return {{"data", std::move(data)}};
+    }
 
-        std::string sampleChoice(const Bonus& bonus) const override {
-            if (!bonus.state.contains("level"))
-                return "0";
-            if (bonus.state["level"] == 2)
-                return "1";
-            const Board board = boardOf(bonus);
-            for (int target = 1;; ++target)
-                if (!board.contains(std::to_string(target)))
-                    return std::to_string(target);
+    Json turnWheels(Play& play, Bonus& bonus) const {
+        std::array<int, COLOURS> arrows{};
+        for (const auto& [number, colour] : boardOf(bonus))
+            arrows.at(static_cast<std::size_t>(colour - 1)) += 1;
+        Json data = Json::object();
+        std::array<int, COLOURS> sums{};
+        for (std::size_t wheel = 0; wheel < wheels_.size(); ++wheel) {
+            const auto stop = static_cast<std::size_t>(play.world.luck.below(SECTORS));
+            for (int arrow = 0; arrow < std::min(arrows.at(wheel), MOST_ARROWS); ++arrow)
+                sums.at(wheel) += wheels_[wheel][(stop + OFFSETS.at(wheel).at(arrow)) % SECTORS];
+            data[std::string(NAMES.at(wheel)) + "Position"] = stop;
         }
+        const Cents lineBet = bonus.stake.lineBet;
+        const int lineBets = (sums[0] + sums[1]) * std::max(1, sums[2]);
+        data.update({{"blueWin", coins(lineBet * sums[0])},
+                     {"redWin", coins(lineBet * sums[1])},
+                     {"yellowWin", sums[2]},
+                     {"coins", lineBets}});
+        const Cents win = lineBet * lineBets;
+        play.account.balance += win;
+        play.finish();
+        return {{"win", coins(win)}, {"data", std::move(data)}};
+    }
 
-        int restoredVersion(const Bonus& bonus) const override { return bonus.step - 1; }
+    int targets_;
+    int picks_;
+    std::array<std::vector<int>, COLOURS> wheels_;
+};
 
-    private:
-        /// The colour of each item picked, by its number from 1.
-        using Board = std::map<std::string, int>;
-        static constexpr std::size_t SECTORS = 20;
-        static constexpr int COLOURS = 3;
-        static constexpr int MOST_ARROWS = 3;
-        /// For each wheel, the sectors past its stop that its arrows point at, the first arrow first.
-        static constexpr std::array<std::array<int, MOST_ARROWS>, COLOURS> OFFSETS{
-            {{2, 1, 0}, {2, 0, 19}, {1, 19, 16}}};
-        static constexpr std::array<const char*, COLOURS> NAMES{"blue", "red", "yellow"};
-
-        static Board boardOf(const Bonus& bonus) { return bonus.state.value("board", Board()); }
-
-        static Json item(int colour, bool selected) {
-            return {{"type", 0}, {"value", colour}, {"selected", selected ? 1 : 0}};
-        }
-
-        static Json describeBoard(const Board& board) {
-            Json items = Json::object();
-            for (const auto& [number, colour] : board)
-                items["id" + number] = item(colour, true);
-            return {{"items", std::move(items)}};
-        }
-
-        Json pick(Play& play, Bonus& bonus, const std::string& option) const {
-            Board board = boardOf(bonus);
-            const int number = std::atoi(option.c_str());
-            if (number < 1 || number > targets_ || board.contains(option))
-                throw GameError::Parameters;
-            board.emplace(option, play.world.luck.below(COLOURS) + 1);
-            bonus.state["board"] = board;
-            const int left = picks_ - static_cast<int>(board.size());
-            Json data = describeBoard(board);
-            data["countStep"] = left;
-            if (left > 0) {
-                data.update({{"level", 1}, {"finishLevel", 0}});
-                return {{"data", std::move(data)}};
-            }
-            bonus.state["level"] = 2;
-            for (int other = 1; other <= targets_; ++other)
-                if (!board.contains(std::to_string(other)))
-                    data["items"]["id" + std::to_string(other)] = item(play.world.luck.below(COLOURS) + 1, false);
-            data.update({{"level", 2}, {"finishLevel", 1}});
-            return {{"data", std::move(data)}};
-        }
-
-        Json turnWheels(Play& play, Bonus& bonus) const {
-            std::array<int, COLOURS> arrows{};
-            for (const auto& [number, colour] : boardOf(bonus))
-                arrows.at(static_cast<std::size_t>(colour - 1)) += 1;
-            Json data = Json::object();
-            std::array<int, COLOURS> sums{};
-            for (std::size_t wheel = 0; wheel < wheels_.size(); ++wheel) {
-                const auto stop = static_cast<std::size_t>(play.world.luck.below(SECTORS));
-                for (int arrow = 0; arrow < std::min(arrows.at(wheel), MOST_ARROWS); ++arrow)
-                    sums.at(wheel) += wheels_[wheel][(stop + OFFSETS.at(wheel).at(arrow)) % SECTORS];
-                data[std::string(NAMES.at(wheel)) + "Position"] = stop;
-            }
-            const Cents lineBet = bonus.stake.lineBet;
-            const int lineBets = (sums[0] + sums[1]) * std::max(1, sums[2]);
-            data.update({{"blueWin", coins(lineBet * sums[0])},
-                         {"redWin", coins(lineBet * sums[1])},
-                         {"yellowWin", sums[2]},
-                         {"coins", lineBets}});
-            const Cents win = lineBet * lineBets;
-            play.account.balance += win;
-            play.finish();
-            return {{"win", coins(win)}, {"data", std::move(data)}};
-        }
-
-        int targets_;
-        int picks_;
-        std::array<std::vector<int>, COLOURS> wheels_;
-    };
-
-    constexpr std::array KINDS{
-        Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
-        Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
-        Kind{"gamble", "gamble", make<Gamble>},
-        Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
-        Kind{"prizeBoard", "bonus", make<PrizeBoard>},
-        Kind{"jackpotWheel", "wheel", make<JackpotWheel>},
-        Kind{"twoPartPick", "picks", make<TwoPartPick>},
-        Kind{"itemsAndWheels", "wheels", make<ItemsAndWheels>},
-        Kind{"diceBoard", "dice", makeDiceBoard},
-        Kind{"basketsAndJars", "jars", makeBasketsAndJars},
-        Kind{"extraWild", "bonus", make<ExtraWild>},
-        Kind{"threePartWheels", "bonus", make<ThreePartWheels>},
-    };
+constexpr std::array KINDS{
+    Kind{"freeSpinChoice", "bonus", make<FreeSpinChoice>},
+    Kind{"freeSpinWheel", "bonus", make<FreeSpinWheel>},
+    Kind{"gamble", "gamble", make<Gamble>},
+    Kind{"pickUntilFinish", "bonus", make<PickUntilFinish>},
+    Kind{"prizeBoard", "bonus", make<PrizeBoard>},
+    Kind{"jackpotWheel", "wheel", make<JackpotWheel>},
+    Kind{"twoPartPick", "picks", make<TwoPartPick>},
+    Kind{"itemsAndWheels", "wheels", make<ItemsAndWheels>},
+    Kind{"diceBoard", "dice", makeDiceBoard},
+    Kind{"basketsAndJars", "jars", makeBasketsAndJars},
+    Kind{"extraWild", "bonus", make<ExtraWild>},
+    Kind{"threePartWheels", "bonus", make<ThreePartWheels>},
+};
 
 } // namespace
 
-std::span<const Kind>
-bonusGameKinds() {
+std::span<const Kind> bonusGameKinds() {
     return KINDS;
 }
 
