@@ -199,6 +199,20 @@ TEST_F(SimpleDisplay, AllOfATallSymbolLightsUpOnEachOfItsLines) {
     EXPECT_THAT(coveredCells(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
 }
 
+TEST_F(SimpleDisplay, ALineLastsAsLongAsTheClipOfItsLastReel) {
+    // The tall symbol stands on the first reel, and its clips are the long ones.
+    addAsset("FastSymbolAni_4", R"({"frames": 15})");
+    addAsset("FastSymbolAni_7", R"({"frames": 45})");
+    landQuietly(R"({"wheels": [5,6,7, 8,4,9, 8,4,9, 10,4,11, 11,4,10],
+                    "winpos": [{"Line": 1, "win": 1, "Position": [2,2,2,0,0]}]})");
+    shared().Game->Groups = {{{7, 6, 5}, true}};
+    timeToGoSignal();
+    waitFor([&] { return linesShown.size() == 1; }, "the line");
+    const Seconds shown = now();
+    waitFor([&] { return linesShown.size() == 2; }, "the line again");
+    EXPECT_NEAR((now() - shown).count(), 0.5, 0.1);
+}
+
 TEST_F(SimpleDisplay, AReelHighClipOpensFirstAndKeepsItsCellsInSight) {
     addAsset("Tall", R"({"frames": 40, "labels": {"loop": 31}})");
     addAsset("Unlabelled", R"({"frames": 40})");
