@@ -10,6 +10,8 @@
 #include "engine/games/slotgame/win/simple/ani/ExtendedAnimations.h"
 #include "engine/games/slotgame/win/simple/line/AllLinesAnimation.h"
 #include "engine/games/slotgame/win/simple/lines/SlotLines.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
 
 namespace solvenna::test {
@@ -125,6 +127,32 @@ TEST_F(SimpleDisplay, ShadesTheReelsAndStandsAStillOnTheHighlightOfASymbolWithou
     EXPECT_THAT(coveredCells(), SizeIs(11));
     send(CWinAnimationMessages::DESTROY);
     EXPECT_EQ(slot().reelsView().numChildren(), children);
+}
+
+TEST_F(SimpleDisplay, ALineUsesTheFirstFastHighlightWhenItHasNoneOfTheChosenNumber) {
+    const auto marked = [](const char* mark) {
+        return concat(R"({"frames": 10, "children": [{"name": ")", mark,
+                      R"(", "rect": [0, 0, 9, 9], "fill": "#fff"}]})");
+    };
+    addAsset("Highlight_mc0", R"({"frames": 10})");
+    addAsset("Highlight_mc1", R"({"frames": 10})");
+    addAsset("Highlight_mc2", marked("thirdHighlight"));
+    addAsset("FastHighlight_mc0", marked("fastZero"));
+    // The highlight is drawn by lot: try spins until the third one is drawn.
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 30U) << "no spin drew the third highlight";
+        landQuietly();
+        shared().Game->Params.symbolIdFromWheels = true;
+        slotServer().SetWheel({8, 4, 99, 8, 4, 99, 8, 4, 99, 10, 4, 11, 11, 4, 10});
+        runtime().random() = Random(seed);
+        release();
+        if (!isVisible("thirdHighlight"))
+            continue;
+        waitForGoSignal();
+        EXPECT_THAT(linesShown, ElementsAre(2));
+        EXPECT_TRUE(isVisible("fastZero"));
+        break;
+    }
 }
 
 TEST_F(SimpleDisplay, ADisplayEndedByTheFirstReceiverOfItsStartLeavesTheReelsAndTheMusicAlone) {
