@@ -10,6 +10,8 @@
 #include "engine/games/slotgame/win/simple/ani/ExtendedAnimations.h"
 #include "engine/games/slotgame/win/simple/line/AllLinesAnimation.h"
 #include "engine/games/slotgame/win/simple/lines/SlotLines.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
 
 namespace solvenna::test {
@@ -127,6 +129,32 @@ TEST_F(SimpleDisplay, ShadesTheReelsAndStandsAStillOnTheHighlightOfASymbolWithou
     EXPECT_EQ(slot().reelsView().numChildren(), children);
 }
 
+TEST_F(SimpleDisplay, ALineUsesTheFirstFastHighlightWhenItHasNoneOfTheChosenNumber) {
+    const auto marked = [](const char* mark) {
+        return concat(R"({"frames": 10, "children": [{"name": ")", mark,
+                      R"(", "rect": [0, 0, 9, 9], "fill": "#fff"}]})");
+    };
+    addAsset("Highlight_mc0", R"({"frames": 10})");
+    addAsset("Highlight_mc1", R"({"frames": 10})");
+    addAsset("Highlight_mc2", marked("thirdHighlight"));
+    addAsset("FastHighlight_mc0", marked("fastZero"));
+    // The highlight is drawn by lot: try spins until the third one is drawn.
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 30U) << "no spin drew the third highlight";
+        landQuietly();
+        shared().Game->Params.symbolIdFromWheels = true;
+        slotServer().SetWheel({8, 4, 99, 8, 4, 99, 8, 4, 99, 10, 4, 11, 11, 4, 10});
+        runtime().random() = Random(seed);
+        release();
+        if (!isVisible("thirdHighlight"))
+            continue;
+        waitForGoSignal();
+        EXPECT_THAT(linesShown, ElementsAre(2));
+        EXPECT_TRUE(isVisible("fastZero"));
+        break;
+    }
+}
+
 TEST_F(SimpleDisplay, ADisplayEndedByTheFirstReceiverOfItsStartLeavesTheReelsAndTheMusicAlone) {
     landQuietly();
     const int children = slot().reelsView().numChildren();
@@ -197,6 +225,20 @@ TEST_F(SimpleDisplay, AllOfATallSymbolLightsUpOnEachOfItsLines) {
     timeToGoSignal();
     EXPECT_THAT(linesShown, ElementsAre(0));
     EXPECT_THAT(coveredCells(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(SimpleDisplay, ALineLastsAsLongAsTheClipOfItsLastReel) {
+    // The tall symbol stands on the first reel, and its clips are the long ones.
+    addAsset("FastSymbolAni_4", R"({"frames": 15})");
+    addAsset("FastSymbolAni_7", R"({"frames": 45})");
+    landQuietly(R"({"wheels": [5,6,7, 8,4,9, 8,4,9, 10,4,11, 11,4,10],
+                    "winpos": [{"Line": 1, "win": 1, "Position": [2,2,2,0,0]}]})");
+    shared().Game->Groups = {{{7, 6, 5}, true}};
+    timeToGoSignal();
+    waitFor([&] { return linesShown.size() == 1; }, "the line");
+    const Seconds shown = now();
+    waitFor([&] { return linesShown.size() == 2; }, "the line again");
+    EXPECT_NEAR((now() - shown).count(), 0.5, 0.1);
 }
 
 TEST_F(SimpleDisplay, AReelHighClipOpensFirstAndKeepsItsCellsInSight) {

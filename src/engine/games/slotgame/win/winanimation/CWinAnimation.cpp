@@ -323,19 +323,19 @@ void CWinAnimation::showLine(CWinLinesContainer& container, int index) {
     SendMessageExclude(MessagesVO::SHOW_LINE_IDX, line.GetWinLineStat().Line);
     if (firstPassOver_ || shared().IsFreeRotating || shared().IsAutoStart)
         container.setFastShow(true);
-    maskLines_->ShowLine(container, index);
 
     const bool zoomed =
         gameParams().Is3DSlot && !firstPassOver_ && SendMessageExclude(COverAnimation::SHOW_ANIMATION, &line) != 0;
     if (zoomed && &container != &winLines_->GetScatter()) {
         line.ShowHilights();
         stillTimer_.cancel();
-        return;
+    } else {
+        container.ShowLine(index);
+        paceWithoutClips();
+        if (!gameParams().Is3DSlot)
+            SendMessageExclude(LINE_START_SHOW, &line);
     }
-    container.ShowLine(index);
-    paceWithoutClips();
-    if (!gameParams().Is3DSlot)
-        SendMessageExclude(LINE_START_SHOW, &line);
+    maskLines_->ShowLine(container, index);
 }
 
 void CWinAnimation::playLineSound(const CWinLine& line) {

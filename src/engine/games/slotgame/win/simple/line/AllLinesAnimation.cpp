@@ -19,7 +19,7 @@ AllLinesAnimation::AllLinesAnimation(WinScene& scene)
 
 void AllLinesAnimation::prepareAnimations() {
     scene().lines.animationFrame = runtime().random().below(countNumberedHighlights());
-    animations_ = createAnimationsList(scene().lines.getAllWinSymbols());
+    animations_ = createAnimationsList(scene().lines.getAllWinSymbols(), TallSymbols::AfterTheReel);
     loadAnimations(animations_);
 }
 

@@ -24,18 +24,37 @@ int CellsAnimation::countNumberedHighlights() const {
     return count;
 }
 
-std::vector<AnimationVO> CellsAnimation::createAnimationsList(const std::vector<WinCell>& cells) const {
-    const auto wheels = make<CWheelsAccessor>(slotServer().GetWheel(), scene_->cells);
-    std::vector<WinCell> lit = cells;
-    for (const WinCell cell : cells)
-        for (const int row : rowsAnimatedTogether(wheels->GetSlotSymbols(cell.reel), cell.row))
-            lit.push_back({cell.reel, row});
-    VectorUtils::removeDuplicates(lit);
-
+std::vector<AnimationVO> CellsAnimation::createAnimationsList(const std::vector<WinCell>& cells,
+                                                              TallSymbols order) const {
     std::vector<AnimationVO> list;
-    for (const WinCell cell : lit)
+    for (const WinCell cell : withTallSymbols(cells, order))
         list.push_back(describe(cell));
     return list;
+}
+
+/// The last clip of the list sets the length of a line, and the clips lie over one another in its order.
+std::vector<WinCell> CellsAnimation::withTallSymbols(const std::vector<WinCell>& cells, TallSymbols order) const {
+    const auto wheels = make<CWheelsAccessor>(slotServer().GetWheel(), scene_->cells);
+    std::vector<WinCell> lit;
+    std::vector<WinCell> restOfReel;
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const WinCell cell = cells[index];
+        std::vector<WinCell> tall;
+        for (const int row : rowsAnimatedTogether(wheels->GetSlotSymbols(cell.reel), cell.row))
+            tall.push_back({cell.reel, row});
+        if (order == TallSymbols::InPlace && !tall.empty()) {
+            lit.insert(lit.end(), tall.begin(), tall.end());
+        } else {
+            lit.push_back(cell);
+            restOfReel.insert(restOfReel.end(), tall.begin(), tall.end());
+        }
+        if (index + 1 == cells.size() || cells[index + 1].reel != cell.reel) {
+            lit.insert(lit.end(), restOfReel.begin(), restOfReel.end());
+            restOfReel.clear();
+        }
+    }
+    VectorUtils::removeDuplicates(lit);
+    return lit;
 }
 
 AnimationVO CellsAnimation::describe(WinCell cell) const {
@@ -54,10 +73,11 @@ AnimationVO CellsAnimation::describe(WinCell cell) const {
 }
 
 std::string CellsAnimation::defaultHighlight() const {
-    for (const int number : {scene_->lines.animationFrame, 0})
-        if (std::string name = concat(style_.highlight, number); hasAsset(name))
-            return name;
-    return std::string(style_.highlight);
+    const int count = countNumberedHighlights();
+    if (count == 0)
+        return std::string(style_.highlight);
+    const int chosen = scene_->lines.animationFrame;
+    return concat(style_.highlight, chosen >= 0 && chosen < count ? chosen : 0);
 }
 
 void CellsAnimation::loadAnimations(const std::vector<AnimationVO>& list) {

@@ -36,13 +36,18 @@ protected:
     WinScene& scene() const { return *scene_; }
     Clip& cellClip(WinCell cell) const;
     int countNumberedHighlights() const;
-    /// For these cells, and for the rest of any tall symbol among them.
-    std::vector<AnimationVO> createAnimationsList(const std::vector<WinCell>& cells) const;
+    /// Where the other cells of a tall symbol go in the list: after the winning cells of their reel, or in their own
+    /// places, top to bottom, instead of the winning cell.
+    enum class TallSymbols { AfterTheReel, InPlace };
+
+    /// For these cells, reel by reel, and for the rest of any tall symbol among them.
+    std::vector<AnimationVO> createAnimationsList(const std::vector<WinCell>& cells, TallSymbols order) const;
     /// Raises EVENT_ANIMATIONS_PREPARED when there are instances enough for that list.
     void loadAnimations(const std::vector<AnimationVO>& list);
     void showAnimations(const std::vector<AnimationVO>& list);
 
 private:
+    std::vector<WinCell> withTallSymbols(const std::vector<WinCell>& cells, TallSymbols order) const;
     AnimationVO describe(WinCell cell) const;
     std::string defaultHighlight() const;
 

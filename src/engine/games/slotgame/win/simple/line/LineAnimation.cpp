@@ -12,12 +12,12 @@ LineAnimation::LineAnimation(WinScene& scene)
                              AnimationTypeEnum::FAST_DEF_SYMBOL_ANI, AnimationTypeEnum::FAST_EXTENDED_ANI}) {}
 
 void LineAnimation::prepareAnimations() {
-    loadAnimations(createAnimationsList(scene().lines.getAllWinSymbols()));
+    loadAnimations(createAnimationsList(scene().lines.getAllWinSymbols(), TallSymbols::AfterTheReel));
 }
 
 void LineAnimation::create() {
     const WinLineVO& line = at(scene().lines.lines, lineIndex_, "the winning lines");
-    showAnimations(createAnimationsList(WinLinesVO::cellsOf(line)));
+    showAnimations(createAnimationsList(WinLinesVO::cellsOf(line), TallSymbols::InPlace));
     delayedCall(this, duration(), [this] { announce(EVENT_SHOW_NEXT_STEP); });
 }
 
