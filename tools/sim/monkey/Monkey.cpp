@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/server/IServerInterface.h"
+#include "lobby/components_main/grid/GameIcon.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
@@ -123,7 +124,8 @@ private:
         diskFreedAt_ = sim_.elapsed() + DISK_FULL_FOR;
     }
 
-    /// The spin button or a game's tile, so that most of the time goes on playing.
+    /// The spin button or the tile of a game that is open, so that most of the time goes on playing. Locked tiles
+    /// still get the taps on any control.
     bool tapToPlay() {
         std::optional<Point> point;
         if (isInGame()) {
@@ -131,12 +133,25 @@ private:
         } else if (chance(0.3)) {
             step("swipe 1000 350 300 350  # to the grid's next page");
             return true;
-        } else if (const auto tiles = findVisible(sim_.stage(), "GameIcon"); !tiles.empty()) {
+        } else if (const auto tiles = openTiles(); !tiles.empty()) {
             point = sim_.stage().reachablePoint(*random_.pick(tiles));
+        } else if (!findVisible(sim_.stage(), "GameIcon").empty()) {
+            // The games of the lowest levels come first.
+            step("swipe 300 350 1000 350  # to the grid's page before");
+            return true;
         }
         if (point)
             tapAt(*point, "to play");
         return point.has_value();
+    }
+
+    std::vector<DisplayObject*> openTiles() {
+        std::vector<DisplayObject*> tiles = findVisible(sim_.stage(), "GameIcon");
+        std::erase_if(tiles, [](DisplayObject* tile) {
+            const auto* icon = dynamic_cast<const lobby::GameIcon*>(tile);
+            return !icon || icon->locked();
+        });
+        return tiles;
     }
 
     void tapAControl() {
