@@ -62,6 +62,7 @@ protected:
 
     CollectEbbenhallFeature& meter() { return *findModule<CollectEbbenhallFeature>(); }
     Clip& chests() { return *findAsset("CollectEbbenhallFeature"); }
+    bool onScreen() { return chests().stage() != nullptr; }
     std::string counter(int chest) { return chests().child<TextField>(concat("txtCounterEbbenhall", chest)).text(); }
     TextField& highlight(int chest) { return chests().child<TextField>(concat("txtCounterEbbenhallHighlight", chest)); }
     Clip& chest(int n) { return chests().child<Clip>(concat("mcChestEbbenhall", n)); }
@@ -70,6 +71,7 @@ protected:
 
 TEST_F(EbbenhallMeterTest, AnExpansionRaisesTheLowestRisenChestAndItsBonusGivesFifteenSpins) {
     open("1;4;3;4;0;4;0;4");
+    EXPECT_TRUE(onScreen());
     EXPECT_EQ(counter(2), "3/4");
     scriptChestBonus("1;4;4;4;1;4;0;4");
     startSpin();
@@ -93,10 +95,10 @@ TEST_F(EbbenhallMeterTest, AnExpansionRaisesTheLowestRisenChestAndItsBonusGivesF
     EXPECT_EQ(counter(2), "0/4");
     EXPECT_EQ(slotServer().GetFeatureData().text(), "0;4;0;4;0;4;0;4");
     EXPECT_FALSE(isVisible("popupCollectAlt"));
-    EXPECT_FALSE(chests().parent());
+    EXPECT_FALSE(onScreen());
     finishFreeSpins();
     runUntilIdle();
-    EXPECT_TRUE(chests().parent());
+    EXPECT_TRUE(onScreen());
     expectSettled();
 }
 
@@ -166,8 +168,8 @@ TEST_F(EbbenhallMeterTest, ABlinkEndsAtTheNextSpinsEnd) {
 }
 
 /// A chest bonus that the game reopens after a kill: before its first free spin it shows its pop-up at once and gives
-/// fifteen spins; later it goes on with the spins that the server counts and shows no pop-up. The chests leave the
-/// screen with the first free spin.
+/// fifteen spins; later it goes on with the spins that the server counts and shows no pop-up. The chests stay off the
+/// screen for the whole run, and come back at its end.
 struct Resumed {
     int step;
     bool showsPopUp;
@@ -193,12 +195,27 @@ TEST_P(EbbenhallRestoreTest, AReopenedChestBonusGoesOnWithoutItsArrow) {
     EXPECT_FALSE(isVisible("popupCollect"));
     EXPECT_FALSE(isVisible("mc_fArrow_7_2"));
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, resumed.spins);
-    press(resumed.goOn);
+    waitFor([this, &resumed] { return canTap(resumed.goOn); }, resumed.goOn);
+    EXPECT_FALSE(onScreen());
+    tap(resumed.goOn);
     waitFor([this] { return !stepsSent().empty(); }, "the first step of the reopened run", 60s);
     EXPECT_EQ(stepsSent().front(), resumed.step);
     runFor(0.1s);
-    EXPECT_FALSE(chests().parent());
+    EXPECT_FALSE(onScreen());
     EXPECT_FALSE(isVisible("popupCollectAlt"));
+    finishFreeSpins();
+    runUntilIdle();
+    EXPECT_TRUE(onScreen());
+
+    // A chest bonus won afterwards is a fresh one: the chests stay on screen, and the run waits for the arrow.
+    scriptChestBonus("1;4;4;4;1;4;0;4");
+    startSpin();
+    waitFor(CollectEbbenhallFeature::HIGHLIGHT);
+    EXPECT_TRUE(onScreen());
+    EXPECT_EQ(hudState(), SlotHudMessages::STATE_DISABLED);
+    EXPECT_FALSE(isVisible("popupCollectAlt"));
+    waitFor([this] { return isVisible("popupCollectAlt"); }, "the fresh chest bonus pop-up");
+    playRunFromItsPrompt();
 }
 
 } // namespace

@@ -69,6 +69,22 @@ TEST_F(OmbreskCascadeTest, TheWheelPlaysAtTheFirstStopAndTheFallsEndTheSpin) {
     expectSettled();
 }
 
+TEST_F(OmbreskCascadeTest, AWindowOfTheLobbyClosingUnderTheWheelLeavesTheFallsWaiting) {
+    start(OMBRESK_SIGNS);
+    watch();
+    scriptCascade({{7, 3}, {0, 18}});
+    press("ButtonStart");
+    waitFor([this] { return isVisible("mc_wheel"); }, "the wheel");
+    // The lobby unlocks the game whenever one of its windows closes, here while the wheel turns: the first board's
+    // display still waits for the wheel, and so do the falls that its end would start.
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    waitFor([this] { return std::ranges::count(events, "stop") == 1; }, "the last fall", 60s);
+    runUntilIdle();
+    EXPECT_THAT(events, ElementsAre("fall", "0=2", "START_INIT", "fall", "stop", "END_SLOTS"));
+    EXPECT_TRUE(canTap("ButtonStart"));
+    expectSettled();
+}
+
 TEST_F(OmbreskCascadeTest, StoppedByHandTheWheelStillEndsTheSpin) {
     start(OMBRESK_SIGNS);
     watch();

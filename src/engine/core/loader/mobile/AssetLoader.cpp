@@ -112,8 +112,12 @@ Ref<Clip> AssetLoader::getClone() {
     Clip* source = getContent();
     if (source && !picture_)
         drawPicture(*source);
-    if (source && picture_)
-        clone->add<Bitmap>(picture_).setPosition(pictureBounds(*source).topLeft());
+    if (source && picture_) {
+        Bitmap& picture = clone->add<Bitmap>(picture_);
+        picture.setPosition(pictureArea_.topLeft());
+        std::erase_if(clones_, [](const Weak<Bitmap>& shown) { return !shown; });
+        clones_.emplace_back(&picture);
+    }
     return clone;
 }
 
@@ -125,12 +129,27 @@ void AssetLoader::update() {
 void AssetLoader::drawPicture(Clip& source) {
     const Rect bounds = pictureBounds(source);
     if (bounds.isEmpty() || source.bounds().isEmpty()) {
+        // The clones made so far keep what they show; the next one starts a picture of its own.
         picture_.reset();
+        clones_.clear();
         return;
     }
-    if (!picture_)
-        picture_ = make<Image>(pictureSide(bounds.width), pictureSide(bounds.height));
-    picture_->redraw(source, Matrix::translation(-bounds.x, -bounds.y).scaled(source.scaleX(), source.scaleY()));
+    if (!picture_ || !pictureArea_.contains(bounds))
+        growPicture(picture_ ? pictureArea_.united(bounds) : bounds);
+    picture_->redraw(source,
+                     Matrix::translation(-pictureArea_.x, -pictureArea_.y).scaled(source.scaleX(), source.scaleY()));
+}
+
+/// The first instance reaches past the picture, as a burst that spreads out from its first frame does: every clone
+/// takes a picture of the larger area, so that what lies outside the first frame's is not cut off.
+void AssetLoader::growPicture(const Rect& area) {
+    pictureArea_ = area;
+    picture_ = make<Image>(pictureSide(area.width), pictureSide(area.height));
+    for (const Weak<Bitmap>& shown : clones_)
+        if (shown) {
+            shown->setImage(picture_);
+            shown->setPosition(area.topLeft());
+        }
 }
 
 void AssetLoader::unloadContent() {

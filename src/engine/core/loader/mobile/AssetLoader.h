@@ -11,6 +11,7 @@
 #include "platform/net/Http.h"
 
 namespace solvenna {
+class Bitmap;
 class Image;
 class Movie;
 } // namespace solvenna
@@ -76,6 +77,7 @@ private:
     void fail(std::string_view cause);
     void settle();
     void drawPicture(Clip& source);
+    void growPicture(const Rect& area);
 
     AssetVO record_;
     Ref<Movie> movie_;
@@ -84,6 +86,10 @@ private:
     /// The parent of the instances that have never been placed.
     Ref<Container> shelf_;
     Ref<Image> picture_;
+    /// What the picture covers, in the first instance's own space.
+    Rect pictureArea_;
+    /// The bitmaps of the clones that show it.
+    std::vector<Weak<Bitmap>> clones_;
     Connection fetch_;
     Connection refill_;
     Signal<> settled_;

@@ -67,7 +67,10 @@ int CSlotWinController::ProcessMessage(const Envelope& msg) {
         shared().isWinPaused = true;
     } else if (msg.is(MessagesVO::FROM_CLIENT_UNLOCK_SPACE)) {
         shared().isWinPaused = false;
-        SendMessageExclude(CWinAnimation::START_INIT);
+        // A feature that still holds the display starts it itself once it is done: a window of the lobby closing
+        // is no leave for the win display to run under the feature.
+        if (SendMessageExclude(MessagesVO::IS_WIN_PAUSED) == 0)
+            SendMessageExclude(CWinAnimation::START_INIT);
     } else if (msg.is(MessagesVO::FROM_CLIENT_JACKPOT_COLLECT)) {
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
     } else {

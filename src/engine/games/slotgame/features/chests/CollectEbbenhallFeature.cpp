@@ -72,6 +72,7 @@ int CollectEbbenhallFeature::ProcessMessage(const Envelope& msg) {
             remove();
         }
     } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
+        restored_ = false;
         putOnTop();
     } else if (msg.is(MessagesVO::END_SLOTS)) {
         endHighlight();
@@ -87,7 +88,8 @@ int CollectEbbenhallFeature::ProcessMessage(const Envelope& msg) {
 }
 
 void CollectEbbenhallFeature::putOnTop() {
-    if (!container_->parent())
+    // An instance that was never placed still stands on its pool's shelf, which is no place on the screen.
+    if (container_->parent() != this)
         addChild(container_);
     ToTop();
 }
@@ -191,7 +193,9 @@ void CollectEbbenhallFeature::onRunInitiated() {
 }
 
 void CollectEbbenhallFeature::onRunStart() {
-    restored_ = isRestoredBonus();
+    // The slot tells of a run's start after the free-spin mode has, and by then the mode may have taken the reopened
+    // bonus out of the last spin: a reopened run stays one until it ends.
+    restored_ = restored_ || isRestoredBonus();
     if (!restored_)
         putOnTop();
     if (serverInterface().lastStep <= 1 && !isFromLobby()) {
