@@ -50,10 +50,12 @@ void BonusGame::init(IBaseGame& host, const Value& restoreDocument) {
     if (shared().isWeb()) {
         for (const std::string& name : names)
             host.SoundInitByName(name, name);
-    } else if (MobileSlotConfig::hasSoundList()) {
-        host.initAlreadyLoadedSounds(names);
     } else {
-        loadSoundFiles(names);
+        logLine("start initializing bonus sounds...");
+        if (MobileSlotConfig::hasSoundList())
+            host.initAlreadyLoadedSounds(names);
+        else
+            loadSoundFiles(names);
     }
     onSoundSettled();
 }
@@ -67,6 +69,7 @@ void BonusGame::loadSoundFiles(const std::vector<std::string>& names) {
             continue;
         }
         ++pendingSounds_;
+        logLine(concat("start load bonus sound URL = ", *url));
         SoundLoader::load(this, *url, [this, name](Sound* sound) {
             host().SoundInit(sound, name);
             onSoundSettled();

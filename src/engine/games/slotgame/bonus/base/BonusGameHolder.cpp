@@ -277,10 +277,10 @@ void BonusGameHolder::SubmitWinScoreEndExit(double balance, double win, Seconds 
 
 void BonusGameHolder::payOut() {
     if (const Coupon coupon = slotServer().coupon; coupon.IsCoupon()) {
-        sounds().SetGroupVolume(CSoundsList::GROUP_COLLECT, COUPON_SOUND_VOLUME);
-        sounds().PlayInGroup(CSoundsList::GROUP_COLLECT, CSoundsList::BUTTON_COLLECT_CLICK);
         if (!shared().isMobile())
             LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusGameFinished, slotServer().GetWin(), coupon);
+        sounds().SetGroupVolume(CSoundsList::GROUP_COLLECT, COUPON_SOUND_VOLUME);
+        sounds().PlayInGroup(CSoundsList::GROUP_COLLECT, CSoundsList::BUTTON_COLLECT_CLICK);
     }
     SendMessageExclude(MessagesVO::UPDATE_MAIN_BALANCE);
     SendMessageExclude(MessagesVO::UPDATE_HUD_WIN);

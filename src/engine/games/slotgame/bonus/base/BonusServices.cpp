@@ -114,8 +114,9 @@ void BonusGameHolder::applySoundSettings() {
 
 bool BonusGameHolder::SoundPlayInGroup(int group, std::string_view name, bool looped) {
     // After the removal the game's lists are empty, and play nothing.
+    const bool played = bonusSounds_->PlayInGroup(group, name, looped);
     applySoundSettings();
-    return bonusSounds_->PlayInGroup(group, name, looped);
+    return played;
 }
 
 void BonusGameHolder::SoundPlayInGroup2(int group, std::string_view name, Owner owner, Callback onEnd) {
