@@ -85,6 +85,8 @@ public:
     explicit WildMultiplier(const Json& settings) : factors_(settings.at("factors").get<std::vector<int>>()) {}
 
     void raise(Multipliers& multipliers) const override { multipliers.wilds = factors_; }
+    /// The multiplier grows with each fall.
+    bool isSeenIn(const Spin& spin) const override { return spin.boards.size() > 1; }
 
 private:
     std::vector<int> factors_;

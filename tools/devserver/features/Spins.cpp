@@ -311,6 +311,12 @@ public:
         std::replace(window.begin(), window.end(), symbol, mystery);
     }
 
+    bool isSeenIn(const Spin& spin) const override {
+        const Window& window = spin.boards.front().window;
+        return std::ranges::any_of(pairs_,
+                                   [&](const auto& pair) { return std::ranges::count(window, pair.second) > 0; });
+    }
+
 private:
     std::vector<std::pair<int, int>> pairs_;
     double chance_;

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/server/IServerInterface.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
@@ -24,6 +25,8 @@ constexpr Seconds TIME_TO_SETTLE = 20s;
 constexpr Seconds TIME_TO_CLOSE_A_GAME = 2s;
 constexpr Seconds DISK_FULL_FOR = 15s;
 constexpr double POCKET_MONEY = 200'000;
+/// A run must check the shown balance at least once for so many spins.
+constexpr int SPINS_PER_CHECK = 3;
 
 class Monkey {
 public:
@@ -40,17 +43,35 @@ public:
             check();
         }
         sim_.finish();
+        if (balancesChecked_ * SPINS_PER_CHECK < wire_.counts.spins)
+            throw Error(concat("the balance was checked ", balancesChecked_, " times in ", wire_.counts.spins,
+                               " spins, fewer than once every ", SPINS_PER_CHECK));
     }
 
     std::string describeState() {
         return concat("The last steps:\n", steps_.tail(STEPS_IN_REPORT), sim_.describeState());
     }
 
-    std::string summary() const {
+    std::string summary() {
         const FaultyWire::Counts& met = wire_.counts;
         return concat(met.spins, " spins, ", met.freeSpins, " free spins, ", met.bonuses, " bonuses, ", met.purchases,
                       " purchases, ", restarts_, " restarts, ", met.faults, " faults, ", balancesChecked_,
-                      " balances checked, games ", join(gamesPlayed_, " "));
+                      " balances checked, games ", join(gamesPlayed_, " "), featuresSummary());
+    }
+
+    /// "; features met 151 freeSpins pick, 186 respin; missed 186 sweets", for the games played.
+    std::string featuresSummary() {
+        std::vector<std::string> met;
+        std::vector<std::string> missed;
+        for (const std::string& game : gamesPlayed_) {
+            const auto seen = sim_.server().featuresMet(toInt(game));
+            if (!seen.met.empty())
+                met.push_back(concat(game, " ", join(seen.met, " ")));
+            if (!seen.missed.empty())
+                missed.push_back(concat(game, " ", join(seen.missed, " ")));
+        }
+        return concat("; features met ", met.empty() ? "none" : join(met, ", "), "; missed ",
+                      missed.empty() ? "none" : join(missed, ", "));
     }
 
 private:
@@ -185,7 +206,9 @@ private:
         if (changedPlace && !isInGame())
             checkThatTheGameIsGone();
         checkProgress(changedPlace);
-        if (chance(0.03))
+        if (isAtRest())
+            checkShownBalance();
+        else if (chance(0.03))
             checkBalance();
     }
 
@@ -225,21 +248,43 @@ private:
         return findTappable(sim_.stage(), game ? "ButtonStart" : "btnFriends").has_value();
     }
 
+    /// Now and then, after letting it settle.
     void checkBalance() {
         if (!isAtRest())
             return;
         const bool spoiled = std::exchange(wire_.spoils, false);
         step(concat("wait ", TIME_TO_SETTLE.count()));
-        if (isAtRest()) {
-            ++balancesChecked_;
-            step("expect panelTop.tfBalance shows balance");
-            if (isInGame())
-                step("expect TxtBalance shows balance");
-        }
+        if (isAtRest())
+            expectBalanceShown();
         wire_.spoils = spoiled;
     }
 
+    /// At every rest after something has changed: a play, the server's balance, the place.
+    void checkShownBalance() {
+        const RestPoint here{wire_.counts.spins + wire_.counts.bonusSteps, sim_.server().balance(), isInGame()};
+        if (lastChecked_ == here)
+            return;
+        const bool spoiled = std::exchange(wire_.spoils, false);
+        expectBalanceShown();
+        wire_.spoils = spoiled;
+        lastChecked_ = here;
+    }
+
+    void expectBalanceShown() {
+        ++balancesChecked_;
+        step("expect panelTop.tfBalance shows balance");
+        if (isInGame())
+            step("expect TxtBalance shows balance");
+    }
+
     static constexpr std::array PAUSES_SECONDS{0, 5, 4000};
+
+    struct RestPoint {
+        int plays = 0;
+        double balance = 0;
+        bool inGame = false;
+        bool operator==(const RestPoint&) const = default;
+    };
 
     MonkeyOptions options_;
     Random random_;
@@ -253,6 +298,7 @@ private:
     int playsSeen_ = 0;
     int restarts_ = 0;
     int balancesChecked_ = 0;
+    std::optional<RestPoint> lastChecked_;
     bool wasInGame_ = false;
 };
 
