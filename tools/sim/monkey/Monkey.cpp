@@ -229,7 +229,7 @@ private:
     }
 
     void checkThatTheGameIsGone() {
-        sim_.runFor(TIME_TO_CLOSE_A_GAME);
+        step(concat("wait ", TIME_TO_CLOSE_A_GAME.count()));
         if (isInGame() || !findVisible(sim_.stage(), "gameWindow").empty())
             return;
         // The lobby has labels of the engine's kind, and keeps its paytable pages in the asset registry.
