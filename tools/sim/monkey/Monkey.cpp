@@ -10,6 +10,7 @@
 #include "sim/Player.h"
 #include "sim/monkey/FaultyWire.h"
 
+#include <map>
 #include <set>
 
 namespace solvenna::sim {
@@ -25,6 +26,8 @@ constexpr Seconds TIME_TO_SETTLE = 20s;
 constexpr Seconds TIME_TO_CLOSE_A_GAME = 2s;
 constexpr Seconds DISK_FULL_FOR = 15s;
 constexpr double POCKET_MONEY = 200'000;
+/// A tile that has not led into its game after so many taps is tapped no more often than the others.
+constexpr int TAPS_ON_AN_UNPLAYED_TILE = 3;
 /// A run must check the shown balance at least once for so many spins.
 constexpr int SPINS_PER_CHECK = 3;
 
@@ -153,11 +156,37 @@ private:
             step("swipe 1000 350 300 350  # to the grid's next page");
             return true;
         } else if (const auto tiles = findVisible(sim_.stage(), "GameIcon"); !tiles.empty()) {
-            point = sim_.stage().reachablePoint(*random_.pick(tiles));
+            const std::vector<DisplayObject*> untried = untriedTiles(tiles);
+            if (untried.empty() && chance(0.5)) {
+                step("swipe 1000 350 300 350  # to games not tried yet");
+                return true;
+            }
+            DisplayObject& tile = *random_.pick(untried.empty() ? tiles : untried);
+            ++tileTaps_[gameOf(tile)];
+            point = sim_.stage().reachablePoint(tile);
         }
         if (point)
             tapAt(*point, "to play");
         return point.has_value();
+    }
+
+    /// Few of a run's moves are made in the lobby. They go to games not played yet, or those of the first page would
+    /// take nearly all of them. A tile that leads nowhere, or to a download that keeps failing, is given up.
+    std::vector<DisplayObject*> untriedTiles(const std::vector<DisplayObject*>& tiles) const {
+        std::vector<DisplayObject*> untried;
+        std::ranges::copy_if(tiles, std::back_inserter(untried), [this](const DisplayObject* tile) {
+            const std::string game = gameOf(*tile);
+            const auto taps = tileTaps_.find(game);
+            return !gamesPlayed_.contains(game) && (taps == tileTaps_.end() || taps->second < TAPS_ON_AN_UNPLAYED_TILE);
+        });
+        return untried;
+    }
+
+    /// "game171" and its big copy "bigGame171" lead to one game.
+    static std::string gameOf(const DisplayObject& tile) {
+        const std::string& name = tile.name();
+        const std::size_t digits = name.find_first_of("0123456789");
+        return digits == std::string::npos ? name : name.substr(digits);
     }
 
     void tapAControl() {
@@ -293,6 +322,7 @@ private:
     const StepTable table_ = StepTable::standard();
     Journal steps_;
     std::set<std::string> gamesPlayed_;
+    std::map<std::string, int> tileTaps_;
     std::optional<Seconds> diskFreedAt_;
     Seconds lastProgress_{};
     int playsSeen_ = 0;
