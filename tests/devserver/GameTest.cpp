@@ -275,6 +275,19 @@ TEST_F(Games, ARespinHoldsTheScatterReelsAndChainsUnderANewKey) {
     EXPECT_FALSE(last.contains("bonus") || game(152, "bets").contains("bonus"));
 }
 
+TEST_F(Games, AFeatureCountsAsMetOnceWonOrPlayed) {
+    using testing::Contains;
+    using testing::Not;
+    server->setFeatureEnabled(152, "respin", true);
+    EXPECT_THAT(server->featuresMet(152).missed, Contains("respin"));
+    spin(152, "plain");
+    EXPECT_THAT(server->featuresMet(152).missed, Contains("respin"));
+    spin(152, "respin");
+    EXPECT_THAT(server->featuresMet(152).met, Contains("respin"));
+    EXPECT_THAT(server->featuresMet(152).missed, Not(Contains("giftSpins")));
+    EXPECT_TRUE(server->featuresMet(999).met.empty());
+}
+
 TEST_F(Games, FixedRespinsKeepEveryWildReel) {
     server->setFeatureEnabled(186, "respin", true);
     Json shown = spin(186, "respin");

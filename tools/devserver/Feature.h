@@ -38,6 +38,9 @@ public:
     virtual int gainFrom(const Spin&) const { return 0; }
     virtual bool isFilledBy(const Play&, const Spin&) const { return false; }
 
+    /// Whether the player sees it in a paid spin that won no feature: for random play, which counts what it has met.
+    virtual bool isSeenIn(const Spin&) const { return false; }
+
     /// Sees every paid spin before it is paid out, and may add to its wins and to the reply.
     virtual void onPaidSpin(Play&, Spin&, Json& /*reply*/) const {}
 

@@ -109,11 +109,16 @@ Json spin(Play& play, const Query& query) {
     rules.prize = [&](const Spin& spin) { return featureWonBy(features, play, spin); };
     Spin spin = play.spin(rules);
     play.prize = rules.prize(spin);
+    if (play.prize)
+        play.world.featuresMet[play.game.id].insert(play.prize->name);
 
     Json reply{
         {"cmd", "spin"}, {"jackpot", coins(play.world.jackpot())}, {"score_info", describeScore(play, levelRose)}};
     for (const Feature* feature : features)
         feature->onPaidSpin(play, spin, reply);
+    for (const Feature* feature : features)
+        if (feature->isSeenIn(spin))
+            play.world.featuresMet[play.game.id].insert(feature->name);
     reply.update(play.payOut(spin));
     if (play.prize && play.prize->bonusId != 0)
         play.award(*play.prize, spin, reply);
@@ -145,6 +150,7 @@ Json bonusStep(Play& play, const Query& query) {
         throw GameError::UnknownBonus;
 
     play.stake = bonus.stake;
+    play.world.featuresMet[play.game.id].insert(feature->name);
     Json reply = feature->step(play, bonus, {query.text("options"), query.integer("version").value_or(0)});
     ++bonus.step;
     if (play.isFinished())

@@ -154,6 +154,12 @@ Json Play::payOut(const Spin& spin) {
     account.balance += spin.win();
     seat.window = spin.boards.back().window;
 
+    Json node = describeSpin(spin);
+    node["balance"] = coins(account.balance);
+    return node;
+}
+
+Json describeSpin(const Spin& spin) {
     Json node = describeBoard(spin.boards.front());
     if (spin.boards.size() > 1) {
         node["firstwin"] = node["win"];
@@ -161,7 +167,6 @@ Json Play::payOut(const Spin& spin) {
         for (auto board = spin.boards.begin() + 1; board != spin.boards.end(); ++board)
             node["recursion"].push_back(describeBoard(*board));
     }
-    node["balance"] = coins(account.balance);
     return node;
 }
 

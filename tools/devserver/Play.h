@@ -81,6 +81,9 @@ bool hasFullLine(const Machine& machine, const Spin& spin);
 /// An entry of "winpos" and its like.
 Json describeWin(const Win& win);
 
+/// A spin's node without its balance: the first board, and the cascade's later boards in "recursion".
+Json describeSpin(const Spin& spin);
+
 /// Grants free spins from the lobby, to be played under `key` at one coin a line.
 void grantGiftSpins(Account& account, const Game& game, const std::string& key, int spins);
 

@@ -175,4 +175,16 @@ int Server::chargeCount() const {
     return state_->charges;
 }
 
+Server::FeaturesMet Server::featuresMet(int gameId) const {
+    FeaturesMet seen;
+    const auto game = state_->games.find(gameId);
+    if (game == state_->games.end())
+        return seen;
+    const std::set<std::string>& met = state_->featuresMet[gameId];
+    for (const Feature* feature : game->second.enabledFeatures())
+        if (feature->name != GIFT_SPINS_NAME)
+            (met.contains(feature->name) ? seen.met : seen.missed).push_back(feature->name);
+    return seen;
+}
+
 } // namespace solvenna::devserver

@@ -114,6 +114,14 @@ public:
     /// How many spins have been charged since this object was made.
     int chargeCount() const;
 
+    /// A game's features that this server has seen won, or played a step of, since it was made; and those it has not.
+    /// Gift spins, which every game has, are left out.
+    struct FeaturesMet {
+        std::vector<std::string> met;
+        std::vector<std::string> missed;
+    };
+    FeaturesMet featuresMet(int gameId) const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;

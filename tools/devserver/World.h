@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 
 namespace solvenna::devserver {
 
@@ -72,6 +73,8 @@ public:
     std::deque<ForcedSpin> forcedSpins;
     std::deque<bool> forcedLuck;
     int charges = 0;
+    /// By game, the features that a spin has won or whose bonus has had a step played.
+    std::map<int, std::set<std::string>> featuresMet;
 
 private:
     Account newAccount();

@@ -50,7 +50,7 @@ local panels(game) = {
     ],
   },
   ruleNotes+: [
-    'Five parrots on a line win the Mini jackpot from a bet of 1 a line, five ships the Maxi jackpot from 10 a line.',
+    'The crowned sectors of the Wheel of Fortune win the jackpots: the Mini at any bet, the Maxi from 10 a line.',
     'The plaques show who won each jackpot last.',
   ],
 };

@@ -49,13 +49,14 @@ slot.game {
       picks: 4,
       prizes: { coins: [1, 1, 1, 1, 1, 2, 2, 2, 3, 4], picks: [1, 2], multiplier: [1, 1], jackpot: [15] },
     },
-    // Five of a level's symbol on a line win it. The plaques name the last winners.
+    // Only the wheel pays them: the game has no pop-up to collect a jackpot from the lines. The plaques name the
+    // last winners.
     jackpot: {
       kind: 'jackpot',
       winners: true,
       levels: [
-        { name: 'Mini', symbol: 4, seed: 500, share: 0.004 },
-        { name: 'Maxi', symbol: 5, seed: 2500, share: 0.004 },
+        { name: 'Mini', seed: 500, share: 0.004 },
+        { name: 'Maxi', seed: 2500, share: 0.004 },
       ],
     },
     // Sector k from 1; coins are times the total bet. The Maxi needs a bet of 10 a line.

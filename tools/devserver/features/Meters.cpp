@@ -2,7 +2,9 @@
 #include "devserver/People.h"
 #include "devserver/features/Kinds.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace solvenna::devserver {
@@ -85,24 +87,33 @@ public:
     explicit WildMultiplier(const Json& settings) : factors_(settings.at("factors").get<std::vector<int>>()) {}
 
     void raise(Multipliers& multipliers) const override { multipliers.wilds = factors_; }
+    /// The multiplier grows with each fall.
+    bool isSeenIn(const Spin& spin) const override { return spin.boards.size() > 1; }
 
 private:
     std::vector<int> factors_;
 };
 
 /// Each of `levels` is won by a full line of its `symbol`, starts at `seed` coins and grows by `share` of every bet.
-/// With `winners`, the replies also name the last winner of each level, with a picture: at first one of the rivals,
-/// and the player after a bonus game has paid the player that level.
+/// A level without a symbol is won only in a bonus game, which pays it: a game whose client has no pop-up to collect a
+/// jackpot from the lines. With `winners`, the replies also name the last winner of each level, with a picture: at
+/// first one of the rivals, and the player after a bonus game has paid the player that level.
 class Jackpot : public Feature {
 public:
     explicit Jackpot(const Json& settings) : showsWinners_(settings.value("winners", false)) {
         for (const Json& level : settings.at("levels"))
-            levels_.push_back({level.at("symbol"), toCents(level.at("seed")), level.at("share")});
+            levels_.push_back({level.contains("symbol") ? std::optional<int>(level.at("symbol")) : std::nullopt,
+                               toCents(level.at("seed")), level.at("share")});
     }
 
     bool isWonBy(const Machine& machine, const Spin& spin) const override {
         const auto& wins = spin.boards.front().wins;
         return std::any_of(wins.begin(), wins.end(), [&](const Win& win) { return levelOf(machine, win).has_value(); });
+    }
+
+    /// Levels that no line wins are met in their growing amounts, which every paid spin shows.
+    bool isSeenIn(const Spin&) const override {
+        return std::ranges::none_of(levels_, [](const Level& level) { return level.symbol.has_value(); });
     }
 
     void describe(Play& play, Json& reply) const override {
@@ -151,7 +162,7 @@ private:
     bool showsWinners_;
 
     struct Level {
-        int symbol;
+        std::optional<int> symbol;
         Cents seed;
         double share;
     };

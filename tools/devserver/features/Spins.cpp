@@ -362,7 +362,17 @@ public:
         return countedStep(play, bonus, play.payOut(play.spin(SpinRules{}), bonus));
     }
 
-    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+    /// The game counts a run that has not begun from the chain of the spin that won it.
+    Json restore(Play& play, const Bonus& bonus) const override {
+        Json restore = countedRestore(play, bonus);
+        if (bonus.step == 1) {
+            const Json trigger = describeSpin(play.machine().spin(bonus.stops, bonus.stake));
+            for (const char* member : {"firstwin", "recursion"})
+                if (trigger.contains(member))
+                    restore[member] = trigger[member];
+        }
+        return restore;
+    }
 
 private:
     /// A cascade ends on a board that wins nothing, so each board before it is one set.
@@ -418,6 +428,12 @@ public:
         const auto& [symbol, mystery] = pairs_.at(static_cast<std::size_t>(play.world.luck.below(pairs_.size())));
         Window& window = spin.boards.front().window;
         std::replace(window.begin(), window.end(), symbol, mystery);
+    }
+
+    bool isSeenIn(const Spin& spin) const override {
+        const Window& window = spin.boards.front().window;
+        return std::ranges::any_of(pairs_,
+                                   [&](const auto& pair) { return std::ranges::count(window, pair.second) > 0; });
     }
 
 private:

@@ -5,11 +5,13 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/server/IServerInterface.h"
 #include "lobby/components_main/grid/GameIcon.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
 #include "sim/monkey/FaultyWire.h"
 
+#include <map>
 #include <set>
 
 namespace solvenna::sim {
@@ -25,6 +27,10 @@ constexpr Seconds TIME_TO_SETTLE = 20s;
 constexpr Seconds TIME_TO_CLOSE_A_GAME = 2s;
 constexpr Seconds DISK_FULL_FOR = 15s;
 constexpr double POCKET_MONEY = 200'000;
+/// A tile that has not led into its game after so many taps is tapped no more often than the others.
+constexpr int TAPS_ON_AN_UNPLAYED_TILE = 3;
+/// A run must check the shown balance at least once for so many spins.
+constexpr int SPINS_PER_CHECK = 3;
 
 class Monkey {
 public:
@@ -41,17 +47,35 @@ public:
             check();
         }
         sim_.finish();
+        if (balancesChecked_ * SPINS_PER_CHECK < wire_.counts.spins)
+            throw Error(concat("the balance was checked ", balancesChecked_, " times in ", wire_.counts.spins,
+                               " spins, fewer than once every ", SPINS_PER_CHECK));
     }
 
     std::string describeState() {
         return concat("The last steps:\n", steps_.tail(STEPS_IN_REPORT), sim_.describeState());
     }
 
-    std::string summary() const {
+    std::string summary() {
         const FaultyWire::Counts& met = wire_.counts;
         return concat(met.spins, " spins, ", met.freeSpins, " free spins, ", met.bonuses, " bonuses, ", met.purchases,
                       " purchases, ", restarts_, " restarts, ", met.faults, " faults, ", balancesChecked_,
-                      " balances checked, games ", join(gamesPlayed_, " "));
+                      " balances checked, games ", join(gamesPlayed_, " "), featuresSummary());
+    }
+
+    /// "; features met 151 freeSpins pick, 186 respin; missed 186 sweets", for the games played.
+    std::string featuresSummary() {
+        std::vector<std::string> met;
+        std::vector<std::string> missed;
+        for (const std::string& game : gamesPlayed_) {
+            const auto seen = sim_.server().featuresMet(toInt(game));
+            if (!seen.met.empty())
+                met.push_back(concat(game, " ", join(seen.met, " ")));
+            if (!seen.missed.empty())
+                missed.push_back(concat(game, " ", join(seen.missed, " ")));
+        }
+        return concat("; features met ", met.empty() ? "none" : join(met, ", "), "; missed ",
+                      missed.empty() ? "none" : join(missed, ", "));
     }
 
 private:
@@ -134,7 +158,14 @@ private:
             step("swipe 1000 350 300 350  # to the grid's next page");
             return true;
         } else if (const auto tiles = openTiles(); !tiles.empty()) {
-            point = sim_.stage().reachablePoint(*random_.pick(tiles));
+            const std::vector<DisplayObject*> untried = untriedTiles(tiles);
+            if (untried.empty() && chance(0.5)) {
+                step("swipe 1000 350 300 350  # to games not tried yet");
+                return true;
+            }
+            DisplayObject& tile = *random_.pick(untried.empty() ? tiles : untried);
+            ++tileTaps_[gameOf(tile)];
+            point = sim_.stage().reachablePoint(tile);
         } else if (!findVisible(sim_.stage(), "GameIcon").empty()) {
             // The games of the lowest levels come first.
             step("swipe 300 350 1000 350  # to the grid's page before");
@@ -152,6 +183,25 @@ private:
             return !icon || icon->locked();
         });
         return tiles;
+    }
+
+    /// Few of a run's moves are made in the lobby. They go to games not played yet, or those of the first page would
+    /// take nearly all of them. A tile that leads nowhere, or to a download that keeps failing, is given up.
+    std::vector<DisplayObject*> untriedTiles(const std::vector<DisplayObject*>& tiles) const {
+        std::vector<DisplayObject*> untried;
+        std::ranges::copy_if(tiles, std::back_inserter(untried), [this](const DisplayObject* tile) {
+            const std::string game = gameOf(*tile);
+            const auto taps = tileTaps_.find(game);
+            return !gamesPlayed_.contains(game) && (taps == tileTaps_.end() || taps->second < TAPS_ON_AN_UNPLAYED_TILE);
+        });
+        return untried;
+    }
+
+    /// "game171" and its big copy "bigGame171" lead to one game.
+    static std::string gameOf(const DisplayObject& tile) {
+        const std::string& name = tile.name();
+        const std::size_t digits = name.find_first_of("0123456789");
+        return digits == std::string::npos ? name : name.substr(digits);
     }
 
     void tapAControl() {
@@ -200,7 +250,9 @@ private:
         if (changedPlace && !isInGame())
             checkThatTheGameIsGone();
         checkProgress(changedPlace);
-        if (chance(0.03))
+        if (isAtRest())
+            checkShownBalance();
+        else if (chance(0.03))
             checkBalance();
     }
 
@@ -221,7 +273,7 @@ private:
     }
 
     void checkThatTheGameIsGone() {
-        sim_.runFor(TIME_TO_CLOSE_A_GAME);
+        step(concat("wait ", TIME_TO_CLOSE_A_GAME.count()));
         if (isInGame() || !findVisible(sim_.stage(), "gameWindow").empty())
             return;
         // The lobby has labels of the engine's kind, and keeps its paytable pages in the asset registry.
@@ -240,21 +292,43 @@ private:
         return findTappable(sim_.stage(), game ? "ButtonStart" : "btnFriends").has_value();
     }
 
+    /// Now and then, after letting it settle.
     void checkBalance() {
         if (!isAtRest())
             return;
         const bool spoiled = std::exchange(wire_.spoils, false);
         step(concat("wait ", TIME_TO_SETTLE.count()));
-        if (isAtRest()) {
-            ++balancesChecked_;
-            step("expect panelTop.tfBalance shows balance");
-            if (isInGame())
-                step("expect TxtBalance shows balance");
-        }
+        if (isAtRest())
+            expectBalanceShown();
         wire_.spoils = spoiled;
     }
 
+    /// At every rest after something has changed: a play, the server's balance, the place.
+    void checkShownBalance() {
+        const RestPoint here{wire_.counts.spins + wire_.counts.bonusSteps, sim_.server().balance(), isInGame()};
+        if (lastChecked_ == here)
+            return;
+        const bool spoiled = std::exchange(wire_.spoils, false);
+        expectBalanceShown();
+        wire_.spoils = spoiled;
+        lastChecked_ = here;
+    }
+
+    void expectBalanceShown() {
+        ++balancesChecked_;
+        step("expect panelTop.tfBalance shows balance");
+        if (isInGame())
+            step("expect TxtBalance shows balance");
+    }
+
     static constexpr std::array PAUSES_SECONDS{0, 5, 4000};
+
+    struct RestPoint {
+        int plays = 0;
+        double balance = 0;
+        bool inGame = false;
+        bool operator==(const RestPoint&) const = default;
+    };
 
     MonkeyOptions options_;
     Random random_;
@@ -263,11 +337,13 @@ private:
     const StepTable table_ = StepTable::standard();
     Journal steps_;
     std::set<std::string> gamesPlayed_;
+    std::map<std::string, int> tileTaps_;
     std::optional<Seconds> diskFreedAt_;
     Seconds lastProgress_{};
     int playsSeen_ = 0;
     int restarts_ = 0;
     int balancesChecked_ = 0;
+    std::optional<RestPoint> lastChecked_;
     bool wasInGame_ = false;
 };
 

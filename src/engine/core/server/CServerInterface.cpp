@@ -12,6 +12,8 @@
 #include "platform/core/Strings.h"
 #include "platform/crypto/Crypto.h"
 
+#include <cmath>
+
 namespace solvenna::engine {
 
 namespace {
@@ -83,7 +85,12 @@ void CServerInterface::onLoginReply(const Value& reply) {
 
 void CServerInterface::LoadBalance() {
     send(shared().CasinoConfig->GetBalanceURL, sessionParams(), [this](const Value& reply) {
-        Balance = reply["balance"].number();
+        // A reply without a number is the server's failure: taken in, it would show as "NaN" until the next spin.
+        const double balance = reply["balance"].number();
+        if (std::isnan(balance))
+            return LobbyDataSender::sendUpError(
+                concat("Server interface error: no balance ", gameState<LastServerRequest>().text));
+        Balance = balance;
         loadCurrency();
     });
 }
