@@ -154,6 +154,9 @@ private:
         std::optional<Point> point;
         if (isInGame()) {
             point = findTappable(sim_.stage(), "ButtonStart");
+        } else if (isGridCovered()) {
+            // The window or alert on top takes the taps, and the other moves are its way out.
+            return false;
         } else if (chance(0.3)) {
             step("swipe 1000 350 300 350  # to the grid's next page");
             return true;
@@ -174,6 +177,14 @@ private:
         if (point)
             tapAt(*point, "to play");
         return point.has_value();
+    }
+
+    bool isGridCovered() {
+        for (const char* layer : {"windowsContainer", "alertsContainer"})
+            for (DisplayObject* found : findVisible(sim_.stage(), layer))
+                if (const auto* container = found->as<Container>(); container && container->numChildren() > 0)
+                    return true;
+        return false;
     }
 
     std::vector<DisplayObject*> openTiles() {
