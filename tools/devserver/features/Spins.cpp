@@ -98,8 +98,8 @@ private:
     int expandingShownAs_ = 0;
 };
 
-/// Resumed before its first spin, a run that a bonus game awarded names its spins too, which the spin that won the bonus
-/// cannot tell.
+/// Resumed before its first spin, a run that a bonus game awarded names its spins too, which the spin that won the
+/// bonus cannot tell.
 Json awardedRestore(const Play& play, const Bonus& bonus) {
     Json restore = countedRestore(play, bonus);
     if (bonus.step == 1)
