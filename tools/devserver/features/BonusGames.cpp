@@ -51,40 +51,78 @@ private:
     int filler_;
 };
 
-/// A wheel that is turned once. Each of its `sectors`, all equally likely, awards `spins` of the feature `awards`.
-/// Forced luck gives the first sector for a win and the last for a loss.
-class FreeSpinWheel : public ScatterBonus {
-public:
-    explicit FreeSpinWheel(const Json& settings) : ScatterBonus(settings) {
-        for (const Json& sector : settings.at("sectors"))
-            sectors_.push_back({sector.at("awards"), sector.at("spins")});
-        if (sectors_.empty())
-            throw std::runtime_error("a wheel needs sectors");
+/// A bonus that awards one of a list of runs, each of which is `spins` of the feature `awards`. The reply names the run
+/// by its place, counted from 1. A run that is drawn is equally likely as any other; forced luck draws the first for a
+/// win and the last for a loss.
+class RunsBonus : public ScatterBonus {
+protected:
+    RunsBonus(const Json& settings, const char* listName) : ScatterBonus(settings) {
+        for (const Json& run : settings.at(listName))
+            runs_.push_back({run.at("awards"), run.at("spins")});
+        if (runs_.empty())
+            throw std::runtime_error(std::string("a bonus of runs needs ") + listName);
     }
 
-    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
-        const std::size_t index = turn(play.world);
-        const Sector& sector = sectors_[index];
-        play.continueAs(bonus, sector.awards, sector.spins);
-        const int variant = play.game.findFeature(sector.awards)->bonusId;
-        return {{"data", {{"spinsPosition", index + 1}, {"spins", sector.spins}, {"bonus", std::to_string(variant)}}}};
+    Json award(Play& play, Bonus& bonus, std::size_t index) const {
+        const Run& run = runs_[index];
+        play.continueAs(bonus, run.awards, run.spins);
+        const int variant = play.game.findFeature(run.awards)->bonusId;
+        return {{"data", {{"spinsPosition", index + 1}, {"spins", run.spins}, {"bonus", std::to_string(variant)}}}};
     }
 
-    Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }
+    std::size_t draw(World& world) const {
+        if (const auto isLucky = world.takeForcedLuck())
+            return *isLucky ? 0 : runs_.size() - 1;
+        return static_cast<std::size_t>(world.luck.below(runs_.size()));
+    }
+
+    std::size_t countRuns() const { return runs_.size(); }
 
 private:
-    struct Sector {
+    struct Run {
         std::string awards;
         int spins;
     };
 
-    std::size_t turn(World& world) const {
-        if (const auto isLucky = world.takeForcedLuck())
-            return *isLucky ? 0 : sectors_.size() - 1;
-        return static_cast<std::size_t>(world.luck.below(sectors_.size()));
+    std::vector<Run> runs_;
+};
+
+/// A wheel that is turned once, whose `sectors` are the runs.
+class FreeSpinWheel : public RunsBonus {
+public:
+    explicit FreeSpinWheel(const Json& settings) : RunsBonus(settings, "sectors") {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest&) const override {
+        return award(play, bonus, draw(play.world));
     }
 
-    std::vector<Sector> sectors_;
+    Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }
+};
+
+/// The player picks one of the runs of `choices`, or the target after them, a mystery that draws one of them.
+class FreeSpinMysteryChoice : public RunsBonus {
+public:
+    explicit FreeSpinMysteryChoice(const Json& settings) : RunsBonus(settings, "choices") {}
+
+    Json step(Play& play, Bonus& bonus, const StepRequest& request) const override {
+        return award(play, bonus, chosen(play.world, request.options));
+    }
+
+    Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }
+
+    std::string sampleChoice(const Bonus& bonus) const override {
+        return std::to_string(std::hash<std::string>()(bonus.key) % (countRuns() + 1) + 1);
+    }
+
+private:
+    std::size_t chosen(World& world, const std::string& options) const {
+        for (std::size_t index = 0; index < countRuns(); ++index)
+            if (options == std::to_string(index + 1))
+                return index;
+        if (options != std::to_string(countRuns() + 1))
+            throw GameError::Parameters;
+        return draw(world);
+    }
 };
 
 /// The win of the spin is staked on red or black until the player collects or loses it.
@@ -877,6 +915,7 @@ constexpr std::array KINDS{
     Kind{"basketsAndJars", "jars", makeBasketsAndJars},
     Kind{"extraWild", "bonus", make<ExtraWild>},
     Kind{"threePartWheels", "bonus", make<ThreePartWheels>},
+    Kind{"freeSpinMysteryChoice", "bonus", make<FreeSpinMysteryChoice>},
 };
 
 } // namespace

@@ -126,6 +126,15 @@ private:
     int frozenAdds_ = 0;
 };
 
+/// Resumed before its first spin, a run that a bonus game awarded names its spins too, which the spin that won the
+/// bonus cannot tell.
+Json awardedRestore(const Play& play, const Bonus& bonus) {
+    Json restore = countedRestore(play, bonus);
+    if (bonus.step == 1)
+        restore["data"]["spins"] = bonus.granted;
+    return restore;
+}
+
 /// Free spins that no spin wins: a bonus game hands over to them. Settings, all optional: `multiplier`, and
 /// `wildReels` (from 0), which show nothing but the symbol `wild`.
 class AwardedSpins : public Feature {
@@ -146,7 +155,7 @@ public:
         return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
     }
 
-    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+    Json restore(Play& play, const Bonus& bonus) const override { return awardedRestore(play, bonus); }
 
 private:
     int multiplier_;
@@ -175,7 +184,7 @@ public:
         return countedStep(play, bonus, play.payOut(play.spin(rules), bonus));
     }
 
-    Json restore(Play& play, const Bonus& bonus) const override { return countedRestore(play, bonus); }
+    Json restore(Play& play, const Bonus& bonus) const override { return awardedRestore(play, bonus); }
 
 private:
     int wild_;

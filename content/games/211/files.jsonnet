@@ -1,0 +1,1 @@
+(import 'kit/slot/slot.libsonnet').files(import 'game.libsonnet')
