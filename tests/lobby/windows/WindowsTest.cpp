@@ -1,6 +1,7 @@
 #include "devserver/Server.h"
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
+#include "lobby/windows/invite_friends/WindowInviteMoreFriends.h"
 #include "lobby/windows/progress/WindowNewLevel.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Strings.h"
@@ -251,6 +252,9 @@ TEST_F(WindowsTest, SavingTheSameLanguageOrOptionsWithoutAGameOnlyCloses) {
 TEST_F(WindowsTest, ThePickerSortsSearchesAndTakesRowsBack) {
     inviteAmong({"adam", "Zoe", "Joanne", "Dan", "Bob", "Anna"});
     EXPECT_THAT(namesIn("left"), ElementsAre("Anna", "Bob", "Dan", "Joanne", "Zoe", "adam"));
+    // The wait clip goes quickly once the rows are there.
+    steps("wait 0.1");
+    EXPECT_LT(root().findDescendant<WindowInviteMoreFriends>()->findDescendant<Clip>("wait")->alpha(), 0.5);
     steps("tap friend2\n tap inputTxt\n type an");
     EXPECT_THAT(namesIn("left"), ElementsAre("Anna", "Dan", "Joanne"));
     steps("tap btnSelect\n tap right.friend2\n tap right.friend4");

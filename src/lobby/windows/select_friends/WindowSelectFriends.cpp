@@ -191,7 +191,9 @@ void WindowSelectFriends::fade(std::string_view child, bool in) {
     if (!in && !art.visible())
         return;
     art.setVisible(true);
-    tween(this, art, FADE_TIME).alpha(in ? 1 : 0).ease(Ease::SineIn).then([&art, in] { art.setVisible(in); });
+    // The wait clip leaves at the usual pace; the tips come and go alike.
+    const Ease ease = in || child != "wait" ? Ease::SineIn : Ease::ExpoOut;
+    tween(this, art, FADE_TIME).alpha(in ? 1 : 0).ease(ease).then([&art, in] { art.setVisible(in); });
 }
 
 } // namespace solvenna::lobby
