@@ -148,5 +148,15 @@ TEST_F(BezierMoverTest, EditsOfTheWindowShowOnceTheReelMoves) {
     EXPECT_THAT(shown(), ElementsAre(_, 11, 17));
 }
 
+TEST_F(BezierMoverTest, AnEditOfACellThatTheWindowHasLetGoIsDropped) {
+    build();
+    send(SET_VAL, {11, 12, 13});
+    send(ADD_WINDOW, {0, -2});
+    send(CHANGE_SYMBOL_IN_POSITION, {0, 0, 17});
+    start();
+    runFrames(4);
+    EXPECT_THAT(shown(), Each(Le(5)));
+}
+
 } // namespace
 } // namespace solvenna::test

@@ -41,6 +41,8 @@ protected:
 
     /// The symbol of that number, made on demand.
     int& symbolAt(int number) { return entryAt(number).symbol; }
+    /// Whether the symbol of that number is remembered.
+    bool holds(int number) const { return number >= windowStart_ && number < windowStart_ + countOf(window_); }
     /// Those remembered, the latest last.
     std::vector<int> windowSymbols() const;
     /// Adds fillers before the oldest symbol, or drops the oldest ones, and so renumbers the others.

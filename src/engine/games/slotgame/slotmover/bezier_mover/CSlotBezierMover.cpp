@@ -63,8 +63,10 @@ bool CSlotBezierMover::handleSymbolEdit(const Envelope& msg) {
         if (std::vector<int>* fillers = fillerList())
             std::ranges::replace(*fillers, swap->from, swap->to);
     } else if (const CellSymbol* cell = msg.as(CHANGE_SYMBOL_IN_POSITION)) {
-        if (cell->reel == reel_ && cell->row >= 0 && cell->row < rows_)
-            symbolAt(posIdx_ + rows_ - 1 - cell->row) = cell->symbol;
+        // A symbol that an edit of the window has let go is not made again for this.
+        if (const int number = posIdx_ + rows_ - 1 - cell->row;
+            cell->reel == reel_ && holds(number) && cell->row >= 0 && cell->row < rows_)
+            symbolAt(number) = cell->symbol;
     } else if (const WindowChange* change = msg.as(ADD_WINDOW)) {
         if (change->reel == reel_)
             growWindowFront(change->count);
