@@ -289,6 +289,16 @@ TEST_F(SlotReels, SymbolEditsReachTheirCellAndEndWithTheNextSpin) {
     EXPECT_EQ(slot().reelsView().getSymbol(0, -1).currentFrame(), spareSymbol);
 }
 
+TEST_F(SlotReels, ReleasingEveryReelsIgnoredRowsIsLogged) {
+    start(OSTRIVAL);
+    constexpr std::string_view released = "Ignored rows released";
+    send(SlotMoverMessages::IGNORE_SYMBOLS, {std::nullopt, std::vector<bool>(3, true)});
+    send(SlotMoverMessages::IGNORE_SYMBOLS, {2, {}});
+    EXPECT_FALSE(hasLogged(released));
+    send(SlotMoverMessages::IGNORE_SYMBOLS, {});
+    EXPECT_TRUE(hasLogged(released));
+}
+
 TEST_F(ModuleTest, FireRulesCountTheReelsBeforeTheOneToBurn) {
     CSlots::setGrid(5, 3);
     const auto game = make<GameVO>();

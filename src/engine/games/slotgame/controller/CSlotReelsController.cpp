@@ -156,6 +156,9 @@ bool CSlotReelsController::relayToMovers(const Envelope& msg) {
         return false;
     if (msg.is(Mover::SHIFT_POSITIONS))
         nudging_ = true;
+    if (const Mover::IgnoredRows* ignored = msg.as(Mover::IGNORE_SYMBOLS);
+        ignored && !ignored->reel && ignored->rows.empty())
+        logLine("Ignored rows released: every reel looks for its stop with its configured rows again");
     updater().SendUpdaterMessage(msg);
     return true;
 }
