@@ -126,6 +126,11 @@ void CServerInterface::takeLobbyBalance(double balance) {
     Balance = balance;
     if (connection_->isPending())
         lobbyBalance_ = balance;
+    lobbyBalanceSinceStep_ = balance;
+}
+
+double CServerInterface::newerThanBonusStep(double stepBalance) const {
+    return lobbyBalanceSinceStep_ && *lobbyBalanceSinceStep_ > stepBalance ? *lobbyBalanceSinceStep_ : stepBalance;
 }
 
 void CServerInterface::send(const std::string& address, const UrlVariables& params, ReplyHandler handler) {

@@ -29,6 +29,12 @@ public:
     /// The balance that the lobby has just read from its account.
     void takeLobbyBalance(double balance);
 
+    /// A bonus step is on its way: the lobby's balances from now on may be newer than its reply's.
+    void beginBonusStep() { lobbyBalanceSinceStep_.reset(); }
+    /// The newer of a bonus step's balance and the lobby's since that step was asked for. A step stakes nothing, so a
+    /// reply's balance below the lobby's was read before a purchase that the lobby has told of.
+    double newerThanBonusStep(double stepBalance) const;
+
     const std::string& GetKey() const override { return Key; }
     void ResetKey() override { Key.clear(); }
     void dispose() override;
@@ -84,6 +90,7 @@ private:
     ErrorHandler onInternalError_;
     Connection deferredLogin_;
     std::optional<double> lobbyBalance_;
+    std::optional<double> lobbyBalanceSinceStep_;
 };
 
 /// The session of a game that has no bets.

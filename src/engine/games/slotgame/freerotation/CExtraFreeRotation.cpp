@@ -427,7 +427,7 @@ void CExtraFreeRotation::applySpin() {
         server.SetFreeSpinCounter(Doc["counter"].integerOr(server.GetFreeSpinCounter()));
         server.ParseSpinNode(Doc["data"]);
         server.SetFreeSpinsTotalWin(Doc["summ"].numberOr(server.GetFreeSpinsTotalWin()));
-        server.SetBalance(Doc["balance"].numberOr(server.GetBalance()));
+        server.SetBalance(server.newerThanBonusStep(Doc["balance"].numberOr(server.GetBalance())));
     }
     server.ParseCoupon(Doc);
 }

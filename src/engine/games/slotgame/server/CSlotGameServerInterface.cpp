@@ -397,6 +397,7 @@ void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int
     const UrlVariables params = bonusParams(bonusKey, step, options);
     recordRequest(game().Params.BonusURL, params);
     onRefused_ = onRefused ? ownedBy(owner, std::move(onRefused)) : Callback();
+    beginBonusStep();
     send(game().Params.BonusURL, params, [this, deliver = ownedBy(owner, std::move(onLoaded))](const Value& reply) {
         onRefused_ = {};
         if (!reply[DATA].has(WHEELS) || checkWindows(reply[DATA]))

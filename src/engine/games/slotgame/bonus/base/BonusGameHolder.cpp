@@ -227,7 +227,8 @@ void BonusGameHolder::setVolume(double slotShare) {
 
 void BonusGameHolder::GetBonusData(const Value& options, int step, ReplyHandler callback) {
     pendingCallback_ = std::move(callback);
-    const CSlotGameServerInterface& server = slotServer();
+    CSlotGameServerInterface& server = slotServer();
+    server.beginBonusStep();
     connection_->sendRequest(server.bonusAddress(), server.bonusParams(server.GetBonusKey(), step, options),
                              [this](const Value& reply) { onReply(reply); });
 }
@@ -262,7 +263,8 @@ void BonusGameHolder::SubmitWinScoreEndExit(double balance, double win, Seconds 
         return;
     ended_ = true;
     SendMessageExclude(CSlotReelsController::SET_R);
-    slotServer().SetBalance(balance);
+    // The game hands over its last step's balance, which a purchase made since may have overtaken.
+    slotServer().SetBalance(slotServer().newerThanBonusStep(balance));
     slotServer().SetWin(win);
     slotServer().ResetBonus();
     updater().add<CDelay>(WAIT_TO_END, delay, [this] {

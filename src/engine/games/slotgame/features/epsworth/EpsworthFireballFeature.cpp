@@ -214,7 +214,7 @@ void EpsworthFireballFeature::onReply(const Value& reply) {
     CSlotGameServerInterface& server = slotServer();
     const std::vector<int> before = server.GetWheel();
     server.ParseSpinNode(reply["data"]);
-    server.SetBalance(reply["balance"].numberOr(server.GetBalance()));
+    server.SetBalance(server.newerThanBonusStep(reply["balance"].numberOr(server.GetBalance())));
     server.SetWin(reply["win"].numberOr(0));
     if (shared().IsFreeRotating) {
         SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS, {std::nullopt, std::vector<bool>(REEL_COUNT, true)});
