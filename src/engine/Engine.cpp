@@ -131,7 +131,7 @@ void Engine::OnAddedToStage() {
 
 void Engine::loadConfiguration() {
     if (getParams().gameconfig.empty()) {
-        ReportError("No gameconfig specified");
+        ReportError("ERROR: No gameconfig specified");
         return;
     }
     configLoader_ = make<AutoCodedXmlData>(

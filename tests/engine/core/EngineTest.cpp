@@ -300,7 +300,7 @@ TEST_F(EngineTest, MayBeUnloadedFromInsideItsOwnEvents) {
 
 TEST_F(EngineTest, ABadConfigurationIsReportedAndNeverLooksLoaded) {
     for (const auto& [name, config, error] :
-         {std::tuple{"", "", "ERROR No gameconfig specified"},
+         {std::tuple{"", "", "ERROR ERROR: No gameconfig specified"},
           {"missing", "", "ERROR File: storage:/game/missing unable to load"},
           {"config", "<casino><", "ERROR File: storage:/game/config unable to load"},
           {"config", R"(<casino><modules><module id="help"/></modules></casino>)", "ERROR Game not found in config"},
