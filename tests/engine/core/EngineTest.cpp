@@ -351,6 +351,15 @@ TEST_F(EngineTest, ATestLaunchFindsItsOwnCredentialsAndGoesFullScreen) {
     write("debug_user_params.xml", R"(<params><user login="dev" pass="word"/></params>)");
     ASSERT_TRUE(play());
     EXPECT_EQ(lastRequestTo("/login")["password"], md5Hex("word"));
+    leave();
+
+    // A file that loads names the user, even when it names nobody.
+    write("debug_user_params.xml", "<params/>");
+    play();
+    EXPECT_EQ(lastRequestTo("/login")["login"], "");
+    leave();
+    write("debug_user_params.xml", R"(<params><user login="dev" pass="word"/></params>)");
+    ASSERT_TRUE(play());
 
     sim().stage().pressKey(keys::CONTROL);
     sim().stage().pressKey(keys::ENTER);

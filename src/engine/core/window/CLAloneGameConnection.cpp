@@ -7,6 +7,8 @@
 #include "engine/core/server/IServerInterface.h"
 #include "platform/core/Xml.h"
 
+#include <optional>
+
 namespace solvenna::engine {
 
 namespace {
@@ -14,18 +16,20 @@ namespace {
 /// Reads the debug user's file.
 class UserParamsLoader {
 public:
-    /// Gives the file's `user` element, which is absent when the file is.
-    static void load(Owner owner, const std::function<void(const Xml& user)>& onDone) {
+    /// Gives the `user` element of a file that loaded, which may be absent, and nothing when it did not load.
+    static void load(Owner owner, const std::function<void(const std::optional<Xml>& user)>& onDone) {
         CXml::load(
             owner, shared().CasinoConfig->SuperPath + "debug_user_params.xml",
-            [onDone](const Xml& root) { onDone(root["user"]); }, [onDone](const std::string&) { onDone({}); });
+            [onDone](const Xml& root) { onDone(root["user"]); },
+            [onDone](const std::string&) { onDone(std::nullopt); });
     }
 };
 
-void logInAs(const Xml& user, Callback onLogged) {
+/// The file's user once the file has loaded, else the configuration's tester.
+void logInAs(const std::optional<Xml>& user, Callback onLogged) {
     const TestGameVO& tester = shared().CasinoConfig->TestGame;
-    shared().ServerInterface->InitByLogin(user ? user.attribute("login").text() : tester.Login,
-                                          user ? user.attribute("pass").text() : tester.Pass, std::move(onLogged));
+    shared().ServerInterface->InitByLogin(user ? user->attribute("login").text() : tester.Login,
+                                          user ? user->attribute("pass").text() : tester.Pass, std::move(onLogged));
 }
 
 } // namespace
@@ -38,9 +42,9 @@ void CLAloneGameConnection::Login(Callback onLogged) {
     if (const std::string& key = shared().CurrentGame.Key; !key.empty())
         shared().ServerInterface->InitByKey(key, std::move(onLogged));
     else if (Engine::state().DEBUG)
-        UserParamsLoader::load(this, [onLogged](const Xml& user) { logInAs(user, onLogged); });
+        UserParamsLoader::load(this, [onLogged](const std::optional<Xml>& user) { logInAs(user, onLogged); });
     else
-        logInAs({}, std::move(onLogged));
+        logInAs(std::nullopt, std::move(onLogged));
 }
 
 } // namespace solvenna::engine
