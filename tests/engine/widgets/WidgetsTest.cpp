@@ -112,7 +112,7 @@ TEST_F(WidgetsTest, ABlinkerStartsDarkAndCanBeBroughtIntoStep) {
 
 TEST_F(WidgetsTest, StateAnimationsShowInTheirStatesAndBadRecordsAreLeftOut) {
     const auto hud = clipOf(R"([{"name": "a", "frames": 10}, {"name": "b", "frames": 10}, {"name": "c", "frames": 1},
-                                {"name": "d", "frames": 1}])");
+                                {"name": "d", "frames": 1}, {"name": "e", "frames": 1}])");
     const auto shown = [&] {
         std::string names;
         for (const auto& child : hud->children())
@@ -122,7 +122,8 @@ TEST_F(WidgetsTest, StateAnimationsShowInTheirStatesAndBadRecordsAreLeftOut) {
     const std::vector<StateAniVO> records{{"a|10,b|10", "small_bet,win|pre_win", "once"},
                                           {"c|999,d|999", "idle", "random"},
                                           {"a24", "any", "loop"},
-                                          {"a|24", "any", "twice"}};
+                                          {"a|24", "any", "twice"},
+                                          {"e|10", "pre_win,pre_win", "loop"}};
     const auto anis = make<CParamsAniContainer>(spy().updater(), records, *hud);
     EXPECT_TRUE(hasLogged("fps problem") && hasLogged("unknown ani type twice"));
     runFrames(3);

@@ -21,12 +21,16 @@ public:
     }
 
     void SetParams(const std::vector<Param>& current) {
-        const auto holds = [&](Param param) { return std::ranges::count(current, param) > 0; };
+        // A word named twice has to be current twice.
+        const auto holds = [&](const std::vector<Param>& words) {
+            return std::ranges::all_of(words, [&](Param param) {
+                return std::ranges::count(words, param) <= std::ranges::count(current, param);
+            });
+        };
         for (Program& program : programs_) {
             if (program.needReset)
                 program.ani.setVisible(false);
-            program.ani.setVisible(std::ranges::any_of(
-                program.alternatives, [&](const auto& words) { return std::ranges::all_of(words, holds); }));
+            program.ani.setVisible(std::ranges::any_of(program.alternatives, holds));
         }
     }
 
