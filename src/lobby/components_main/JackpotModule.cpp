@@ -33,9 +33,11 @@ void JackpotModule::poll() {
 
 void JackpotModule::take(const Value& result) {
     waiting_ = false;
-    if (!result["jackpot"].truthy())
+    // The server may send its zero as text.
+    const Value jackpot = result["jackpot"];
+    if (!jackpot.truthy() || jackpot.number() == 0)
         return;
-    jackpot_ = result["jackpot"].number();
+    jackpot_ = jackpot.number();
     forward();
 }
 

@@ -272,7 +272,9 @@ TEST_F(ServerClientTest, TheJackpotPollOutlivesALostReply) {
     runFor(10s);
     serveResult("lobby/getjackpot", R"({"jackpot": 0})"_value);
     runFor(10s);
-    EXPECT_EQ(sent("getjackpot").size(), 3U);
+    serveResult("lobby/getjackpot", R"({"jackpot": "0.00"})"_value);
+    runFor(10s);
+    EXPECT_EQ(sent("getjackpot").size(), 4U);
     EXPECT_EQ(poll.jackpot(), 1200.5);
 }
 
