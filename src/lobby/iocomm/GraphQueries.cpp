@@ -88,7 +88,9 @@ void GraphQueries::complete(OneCallback& pending, const std::string& text) {
         if (pending.priority == CRITICAL)
             return;
     }
-    pending.callback(pending.wantsList ? reply["data"] : reply);
+    if (pending.wantsList)
+        reply = reply["data"].isArray() ? reply["data"] : Value();
+    pending.callback(reply);
 }
 
 void GraphQueries::fail(OneCallback& pending, std::string_view cause) {

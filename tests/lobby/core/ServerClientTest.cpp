@@ -241,12 +241,16 @@ TEST_F(ServerClientTest, GraphQueriesFailOnceByTheirPriority) {
 TEST_F(ServerClientTest, OneCallbackGetsEachListOnce) {
     serveFile("me/friends", R"({"data": [1]})");
     serveFile("me/invitable_friends", R"({"data": [2]})");
-    const ReplyCallback note{this, [this](const Value& list) { results.push_back(list.toJson()); }};
+    const ReplyCallback note{this,
+                             [this](const Value& list) { results.push_back(list.exists() ? list.toJson() : "none"); }};
     social().getAppFriends(note);
     social().getAppFriends(note);
     social().getInvitableFriends(note);
     runFor(1s);
-    EXPECT_THAT(results, ElementsAre("[1]", "[2]"));
+    serveFile("me/friends", R"({"data": {"id": "1"}})");
+    social().getAppFriends(note);
+    runFor(1s);
+    EXPECT_THAT(results, ElementsAre("[1]", "[2]", "none"));
 }
 
 TEST_F(ServerClientTest, OnlyARefusedImagePostIsReported) {

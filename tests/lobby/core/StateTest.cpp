@@ -216,6 +216,11 @@ TEST_F(StateTest, VersionCheckerRewritesListedFiles) {
     EXPECT_EQ(checker.check("http://host/games/a/config.xml"), "http://host/games/a/config.7.xml");
     EXPECT_EQ(checker.check("a.b/c.xml"), "a.8.b/c.8.xml");
     EXPECT_EQ(checker.check("  other.xml "), "other.xml ");
+    // The network settings' checker has an empty list, which is one line without a version.
+    const auto skipped = [this] { return std::ranges::count(logLines(), "Wrong ver.txt file line structure"); };
+    const auto before = skipped();
+    VersionChecker("", "");
+    EXPECT_EQ(skipped(), before + 1);
 }
 
 TEST(FormatString, WritesAmountsAndTimes) {

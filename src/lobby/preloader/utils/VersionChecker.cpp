@@ -21,7 +21,7 @@ VersionChecker::VersionChecker(std::string_view list, std::string domain) : doma
     for (const std::string& line : split(list, "\n")) {
         if (const auto parts = split(line, "|"); parts.size() >= 2)
             lines_.push_back({replaceAll(trimmed(parts[0]), "\\", "/"), trimmed(parts[1])});
-        else if (!line.empty())
+        else
             logLine("Wrong ver.txt file line structure");
     }
 }
