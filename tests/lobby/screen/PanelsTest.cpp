@@ -115,6 +115,9 @@ TEST_F(PanelsTest, AFriendsTileStartsAGiftOnlyWhenOneMayBeSent) {
 
     root().send(MsgDef::GIFT_GIVE, {"  " + id});
     steps("expect Friend[1].tfClock 4:00:00\n expect untappable Friend[1]\n expect Friend[1].tfClock 3:59:58");
+
+    get<UserInfo>().Friends.remove(id);
+    steps("wait 2\n expect untappable Friend[1]\n expect Friend[1].tfClock 3:59:58");
 }
 
 TEST_F(PanelsTest, ATipFadesInUnderItsTargetAndOutAgain) {
