@@ -14,18 +14,17 @@
 
 namespace solvenna::lobby {
 
-void showGiftsCount(Container& art, int count) {
+void showGiftsCount(Container& art, std::optional<int> count) {
     if (auto* counter = art.find<Container>("numAvailableGifts")) {
         counter->setInputEnabled(false);
-        counter->setVisible(count > 0);
-        counter->child<TextField>("tfNumOfGifts").setText(concat(count));
+        counter->child<TextField>("tfNumOfGifts").setText(count ? concat(*count) : "");
     }
 }
 
 void ButtonGifts::init() {
     graphic_->setPointerEnabled(false);
     button_ = make<ButtonWithTf>(graphic_->child<Clip>("btn"), LocaleManager::getString(LocalDef::MAIN_GIFTS));
-    showGiftsCount(*graphic_, 0);
+    showGiftsCount(*graphic_, std::nullopt);
 }
 
 void ButtonGifts::postInit() {

@@ -4,12 +4,14 @@
 #include "lobby/Framework.h"
 #include "platform/movie/Clip.h"
 
+#include <optional>
+
 namespace solvenna::lobby {
 
 class BaseButton;
 
-/// Writes into the art's "numAvailableGifts", if it has one. The counter shows only while gifts wait.
-void showGiftsCount(Container& art, int count);
+/// Writes into the art's "numAvailableGifts", if it has one; none leaves it empty.
+void showGiftsCount(Container& art, std::optional<int> count);
 
 class ButtonGifts : public Module {
 public:

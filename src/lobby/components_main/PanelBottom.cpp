@@ -52,7 +52,7 @@ void PanelBottom::init() {
     btnFriends_ = make<ButtonWithTf>(graphicMC->child<Clip>("btnFriends"),
                                      LocaleManager::getString(LocalDef::BUTTON_FRIENDS), [this] { slider_->toggle(); });
     attachLinks();
-    showGiftsCount(*graphicMC, 0);
+    showGiftsCount(*graphicMC, std::nullopt);
     addListener(&PanelBottom::onMessage);
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/components_main/bonus/DailyGame.h"
 #include "lobby/components_main/friends/FriendTiles.h"
+#include "lobby/sharedinfo/GiftsInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
@@ -53,6 +54,10 @@ TEST_F(PanelsTest, TheGiftsButtonLeadsToWhateverThereIsToDo) {
     get<UserInfo>().NumOfFriends = 0;
     steps("tap buttonGifts.btn\n tap btnTop300\n expect log /top300");
     EXPECT_THAT(shown(), ElementsAre("CollectGifts", "chooseGifts", "alertnoFriendToSendGifts"));
+
+    get<GiftsInfo>().avalaibleGiftsArray.clear();
+    root().send(MsgDef::GIFTS_UPDATED);
+    steps("expect buttonGifts.numAvailableGifts 0");
 }
 
 TEST_F(PanelsTest, AGuestsDrawerOffersTheLogin) {
@@ -110,6 +115,9 @@ TEST_F(PanelsTest, AFriendsTileStartsAGiftOnlyWhenOneMayBeSent) {
 
     root().send(MsgDef::GIFT_GIVE, {"  " + id});
     steps("expect Friend[1].tfClock 4:00:00\n expect untappable Friend[1]\n expect Friend[1].tfClock 3:59:58");
+
+    get<UserInfo>().Friends.remove(id);
+    steps("wait 2\n expect untappable Friend[1]\n expect Friend[1].tfClock 3:59:58");
 }
 
 TEST_F(PanelsTest, ATipFadesInUnderItsTargetAndOutAgain) {

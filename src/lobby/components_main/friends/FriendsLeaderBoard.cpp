@@ -92,7 +92,7 @@ void FriendsLeaderBoard::fill(const Value& invitable) {
 
 void FriendsLeaderBoard::addFriends() {
     auto friends = userInfo->Friends.members();
-    const auto experience = [](const Value::Member& entry) { return entry.second["exp"].integer64(); };
+    const auto experience = [](const Value::Member& entry) { return entry.second["exp"].number(); };
     std::stable_sort(friends.begin(), friends.end(),
                      [&](const auto& a, const auto& b) { return experience(a) > experience(b); });
 
@@ -129,7 +129,8 @@ int FriendsLeaderBoard::placesLeftOnPage() const {
 
 void FriendsLeaderBoard::showCooldowns() const {
     for (Friend* tile : tilesOf<Friend>(*tablo_))
-        tile->setGift(userInfo->Friends[tile->userId]["gift"].integer());
+        if (const Value record = userInfo->Friends[tile->userId]; record.exists())
+            tile->setGift(record["gift"].integer());
 }
 
 } // namespace solvenna::lobby

@@ -182,7 +182,7 @@ void GameWindow::closeGame() {
 
 void GameWindow::unloadEngine() {
     const Ref<Engine> ended = std::exchange(engine_, nullptr);
-    if (!ended)
+    if (!ended || ended->parent() != this)
         return;
     try {
         ended->onCasinoUnload();

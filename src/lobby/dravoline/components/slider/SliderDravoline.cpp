@@ -203,8 +203,9 @@ void SliderDravoline::onMove(Point to) {
     const double wanted = strip_->parent()->globalToLocal(pressPosition_ + to - pressPoint_).x;
     const double firstBound = startIconsPos_.x + DRAG_END_DIST;
     const double width = strip_->width();
-    strip_->setX(TouchSlider::withRubberBand(wanted, -(firstBound + width - width / numPages_), firstBound));
+    // The columns beside the pages are dimmed for where the strip was, and catch up at the next move.
     updateDimming();
+    strip_->setX(TouchSlider::withRubberBand(wanted, -(firstBound + width - width / numPages_), firstBound));
 }
 
 void SliderDravoline::onRelease(Point at) {
