@@ -71,6 +71,18 @@ TEST_F(GameReaderTest, LineEffectsThatCannotBeMadeAreLeftOut) {
     EXPECT_THAT(logLines(), AllOf(SizeIs(2), Each(StartsWith("[ERROR] {parsing lines effects}"))));
 }
 
+TEST_F(GameReaderTest, TheShadeBehindTheWinsFallsBackOnItsDefaults) {
+    const auto shade = [](const std::string& children) {
+        return read("<animation_background>" + children + "</animation_background>")->animationBackground.value();
+    };
+    EXPECT_THAT(shade("<style><color>FF8000</color><alpha>0</alpha></style>"),
+                FieldsAre(0xFF8000U, 0.3, Eq(std::nullopt)));
+    EXPECT_THAT(
+        shade("<style><color>red</color><alpha>0.5</alpha></style><rect><x>1</x><y>2</y><width>3</width></rect>"),
+        FieldsAre(0U, 0.5, Eq(std::nullopt)));
+    EXPECT_EQ(shade("<rect><x>1</x><y>2</y><width>3</width><height>4</height></rect>").rect, (Rect{1, 2, 3, 4}));
+}
+
 TEST(FeatureStringsTest, MalformedTextsGiveDefaults) {
     using Converter = ServerResponsesConverter;
     EXPECT_THAT(Converter::makeCollectFreespinsFeatureVO("3.9;10;25.5"), Optional(FieldsAre(3, 10, 25.5)));

@@ -6,6 +6,8 @@
 #include "engine/games/slotgame/config/GameReader.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/utils/Checker.h"
+#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Container.h"
@@ -217,6 +219,18 @@ TEST_F(SlotSessionTest, ChoosingTheHighestActiveLineSwitchesItOff) {
     server.NextLine(true);
     server.PrevLine();
     EXPECT_EQ(server.GetLinesCount(), 1);
+}
+
+TEST_F(SlotSessionTest, TheHighestOrdinarySymbolIsOnTheStripsOfTheReelsShown) {
+    logIn();
+    GameVO& game = *shared().Game;
+    game.ReelSymbols = {{4, 2}, {6}};
+    game.sequenceMoverParams["regular"].reelsSequence = {{3, 1}, {2, 5}, {9}};
+    for (const auto& [mover, reels, highest] : {std::tuple{"base", 2, 6}, {"sequence", 2, 5}, {"sequence", 3, 9}}) {
+        game.Params.TypeSlotMover = mover;
+        CSlots::setGrid(reels, 3);
+        EXPECT_EQ(slotServer().findMaxReelSymbol(), highest) << mover << " " << reels;
+    }
 }
 
 } // namespace

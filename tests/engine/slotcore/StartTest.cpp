@@ -2,6 +2,7 @@
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/games/slotgame/FeatureSoundsLoader.h"
+#include "engine/games/slotgame/SlotSounds.h"
 #include "engine/games/slotgame/config/MobileSlotConfig.h"
 #include "engine/games/slotgame/controller/CSlotController.h"
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
@@ -115,6 +116,21 @@ TEST_F(SlotStart, WithoutASoundListEachKnownNameIsTriedOnce) {
     EXPECT_TRUE(sounds().HasSound("ScatterStop4"));
     // The plain "SmallWin" is no member of the pool: counting it would have the last index play nothing.
     EXPECT_EQ(CSoundsList::state().smallWinPool, 2);
+}
+
+TEST_F(SlotStart, TheDefaultSoundListHasThePoolsBetweenTheReelsAndTheWins) {
+    setParam("has_smallwin_sounds_pool", true);
+    setParam("has_spin_bg_sounds_pool", true);
+    editGame([](const Xml& game) { game.append("winSounds").append("winSound").setAttribute("sounds", "Cheer"); });
+    start(OSTRIVAL);
+    std::vector<std::string> names;
+    for (const SoundFile& file : defaultSoundFiles())
+        names.push_back(file.name);
+    const auto pools = std::ranges::find(names, "SmallWin0");
+    ASSERT_GE(names.end() - pools, 11);
+    EXPECT_THAT(std::vector(pools, pools + 11),
+                ElementsAre("SmallWin0", "SmallWin1", "SmallWin2", "SmallWin3", "SmallWin4", "SpinBg0", "SpinBg1",
+                            "SpinBg2", "SpinBg3", "SpinBg4", "Cheer"));
 }
 
 TEST_F(SlotStart, AFeatureGetsItsSoundsOrLearnsThatThereAreNone) {

@@ -179,6 +179,10 @@ void SlotGameTask::StartLoad() {
 
     if (params.AnimationFPS != UNSET_FPS)
         shared().CasinoConfig->AnimationFPS = params.AnimationFPS;
+    GameParams& rates = shared().Game->Params;
+    for (double* fps : {&rates.WinAniFPS, &rates.FreeRotationBGFPS, &rates.R2FPS})
+        if (*fps == UNSET_FPS)
+            *fps = shared().CasinoConfig->AnimationFPS;
     parseAdditionalAnimations();
 }
 

@@ -35,14 +35,19 @@ Names namesOf(const std::vector<Record>& records, Names Record::*list) {
     return names;
 }
 
-/// The names that both device types try.
-Names commonNames(const GameVO& game) {
-    Names names = CSoundsList::Sounds();
+/// The sounds of the reels' stops and of the symbols that they show.
+Names reelNames(const GameVO& game) {
+    Names names;
     for (const auto& reel : game.ReelSounds)
         names = ArrayUtils::concatSafe(std::move(names), namesOf(reel, &ReelSoundVO::Src));
-    return ArrayUtils::concatSafe(
-        std::move(names), namesOf(game.SlotsStop, &SlotStopVO::Snd), namesOf(game.ExtSymbols, &ExtSymbolVO::Snd),
-        namesOf(game.winSounds, &WinSoundVO::sounds), namesOf(game.symbolSounds, &SymbolSoundVO::sounds));
+    return ArrayUtils::concatSafe(std::move(names), namesOf(game.SlotsStop, &SlotStopVO::Snd),
+                                  namesOf(game.ExtSymbols, &ExtSymbolVO::Snd));
+}
+
+/// The sounds that a win of a size or of certain symbols plays.
+Names winNames(const GameVO& game) {
+    return ArrayUtils::concatSafe(namesOf(game.winSounds, &WinSoundVO::sounds),
+                                  namesOf(game.symbolSounds, &SymbolSoundVO::sounds));
 }
 
 Names bonusNames(const GameVO& game) {
@@ -80,29 +85,34 @@ int registerPool(const AutoCodedClassLoader& movie, std::string_view prefix) {
 
 void registerMovieSounds(const AutoCodedClassLoader& movie) {
     const GameVO& game = *shared().Game;
-    const Names names = ArrayUtils::concatSafe(commonNames(game), namesOf(game.StackSymbols, &ExtSymbolVO::Snd),
-                                               namesOf(game.extendedSymbols, &ExtendedSymbolStepVO::sound));
-    for (const std::string& name : names) {
-        const auto renamed = game.SoundsMapping.find(name);
-        registerSound(movie, renamed == game.SoundsMapping.end() ? name : renamed->second);
-    }
-    for (const std::string& name : bonusNames(game))
-        registerSound(movie, name);
+    const auto registerRenamed = [&](const Names& names) {
+        for (const std::string& name : names) {
+            const auto renamed = game.SoundsMapping.find(name);
+            registerSound(movie, renamed == game.SoundsMapping.end() ? name : renamed->second);
+        }
+    };
+    registerRenamed(CSoundsList::Sounds());
     if (game.Params.hasSmallWinSoundsPool)
         CSoundsList::state().smallWinPool = registerPool(movie, CSoundsList::SMALL_WIN);
     if (game.Params.hasSpinBgSoundsPool)
         CSoundsList::state().spinBgPool = registerPool(movie, CSoundsList::SPIN_BG_PREFIX);
+    registerRenamed(ArrayUtils::concatSafe(reelNames(game), namesOf(game.StackSymbols, &ExtSymbolVO::Snd)));
+    for (const std::string& name : bonusNames(game))
+        registerSound(movie, name);
+    registerRenamed(
+        ArrayUtils::concatSafe(winNames(game), namesOf(game.extendedSymbols, &ExtendedSymbolStepVO::sound)));
 }
 
 std::vector<SoundFile> defaultSoundFiles() {
     const GameVO& game = *shared().Game;
-    Names names = commonNames(game);
-    for (int index = 0; index < DEFAULT_POOL_SIZE; ++index) {
-        if (game.Params.hasSmallWinSoundsPool)
+    Names names = ArrayUtils::concatSafe(CSoundsList::Sounds(), reelNames(game));
+    if (game.Params.hasSmallWinSoundsPool)
+        for (int index = 0; index < DEFAULT_POOL_SIZE; ++index)
             names.push_back(concat(CSoundsList::SMALL_WIN, index));
-        if (game.Params.hasSpinBgSoundsPool)
+    if (game.Params.hasSpinBgSoundsPool)
+        for (int index = 0; index < DEFAULT_POOL_SIZE; ++index)
             names.push_back(concat(CSoundsList::SPIN_BG_PREFIX, index));
-    }
+    names = ArrayUtils::concatSafe(std::move(names), winNames(game));
     std::erase(names, "");
     VectorUtils::removeDuplicates(names);
 

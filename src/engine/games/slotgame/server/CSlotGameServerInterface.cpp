@@ -4,6 +4,7 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/net/CasinoConnection.h"
+#include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/OwnedCallback.h"
@@ -424,9 +425,12 @@ int CSlotGameServerInterface::findMaxReelSymbol() const {
     const auto regular = game().sequenceMoverParams.find("regular");
     const bool hasFixedStrips =
         game().Params.TypeSlotMover == ReelMoverTypes::SEQUENCE && regular != game().sequenceMoverParams.end();
+    // Of the fixed strips only those of the reels on screen count.
+    const std::vector<std::vector<int>>& strips = hasFixedStrips ? regular->second.reelsSequence : game().ReelSymbols;
+    const int reels = hasFixedStrips ? std::min(countOf(strips), CSlots::Width()) : countOf(strips);
     int highest = 1;
-    for (const std::vector<int>& strip : hasFixedStrips ? regular->second.reelsSequence : game().ReelSymbols)
-        for (const int symbol : strip)
+    for (int reel = 0; reel < reels; ++reel)
+        for (const int symbol : strips[reel])
             highest = std::max(highest, symbol);
     return highest;
 }
