@@ -51,9 +51,10 @@ TEST_F(SoundGroupTest, EndCallbacksRunOnceAndBeforeTheCompletion) {
     channel->completed.connect(this, note("!"));
     channel->AddOnEndFunc(this, note("a"));
     channel->AddOnEndFunc(this, note("b"));
+    channel->AddOnEndFunc(this, [this] { calls += group->isChannelsPresent() ? " in its group" : " gone"; });
     runFor(3.2s);
     channel->Stop();
-    EXPECT_EQ(calls, "ab!");
+    EXPECT_EQ(calls, "ab in its group!");
     EXPECT_FALSE(group->isChannelsPresent());
 }
 

@@ -93,6 +93,7 @@ TEST_F(ContentLoadingTest, AMissingDamagedOrGreedyAssetFailsAndStaysRegistered) 
         events.clear();
         loadAsset(name, count);
         EXPECT_THAT(events, ElementsAre("Can not loaded asset by URl = " + url(name)));
+        EXPECT_EQ(std::ranges::count(logLines(), events.front()), 1);
         EXPECT_TRUE(hasAsset(name));
         EXPECT_EQ(findAsset(name), nullptr);
         EXPECT_EQ(assetClone(name).numChildren(), 0);
@@ -197,6 +198,7 @@ TEST_F(ContentLoadingTest, BadSoundFilesAndListsAreReportedAsNothing) {
     }
     EXPECT_EQ(results,
               (decltype(results){{"good.mp3", "sound-"}, {"sounds.json", "-mp3"}, {"junk", "--"}, {"missing", "--"}}));
+    EXPECT_TRUE(hasLogged("file: " + url("missing") + "doesn't exists. "));
 }
 
 } // namespace

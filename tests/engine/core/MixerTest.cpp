@@ -113,6 +113,13 @@ TEST_F(MixerTest, TheIdleLoopStartsOnceAndAFreezeBeginsTheCountAgain) {
 TEST_F(MixerTest, TheDefaultNamesAreDistinctAndThePoolsRotate) {
     const auto names = CSoundsList::Sounds();
     EXPECT_EQ(std::set(names.begin(), names.end()).size(), 246U);
+    for (const auto& [index, name] : {std::pair{6, "TableOpen"},
+                                      {37, "FreeSpinAmbientAlt"},
+                                      {65, "featurestop1"},
+                                      {96, "Line1"},
+                                      {98, "Symbol1_time"},
+                                      {245, "Symbol50_time"}})
+        EXPECT_EQ(names.at(index), name) << index;
     EXPECT_EQ(CSoundsList::getSpinBgId(), 0);
     CSoundsList::state() = {.smallWinPool = 2, .spinBgPool = 3};
     for (const auto& [smallWin, spin] : {std::pair{0, 1}, {1, 2}, {0, 0}}) {

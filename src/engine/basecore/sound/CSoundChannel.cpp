@@ -96,11 +96,12 @@ void CSoundChannel::Stop(bool useCallbacks) {
         return;
     scope().close();
     releaseOutput();
-    if (group_)
-        std::erase_if(group_->channels_, [this](const auto& channel) { return channel.get() == this; });
+    // The end callbacks still find the channel in its group.
     if (useCallbacks)
         ended_.emit();
     ResetOnStopFuncs();
+    if (group_)
+        std::erase_if(group_->channels_, [this](const auto& channel) { return channel.get() == this; });
 }
 
 Ref<SoundChannel> COggSoundChannel::Play(Sound& sound) {

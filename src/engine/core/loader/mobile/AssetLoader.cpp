@@ -41,8 +41,8 @@ void AssetLoader::enroll(AssetVO record) {
 void AssetLoader::load(AssetVO record) {
     enroll(std::move(record));
     fetch_.replace(CBinLoader::load(
-        this, record_.url, [this](const Bytes& bytes) { read(bytes); },
-        [this](const std::string& cause) { fail(cause); }, [this](const LoadProgress& done) { progress.emit(done); }));
+        this, record_.url, [this](const Bytes& bytes) { read(bytes); }, [this](const std::string&) { fail(); },
+        [this](const LoadProgress& done) { progress.emit(done); }));
 }
 
 void AssetLoader::adopt(AssetVO record, Movie& movie) {
@@ -80,8 +80,11 @@ Ref<Clip> AssetLoader::newInstance() const {
 }
 
 void AssetLoader::fail(std::string_view cause) {
+    // A file that came but cannot serve says why; the line after it is the same for every failure.
+    if (!cause.empty())
+        logLine(concat(record_.url, ": ", cause));
     failure_ = "Can not loaded asset by URl = " + record_.url;
-    logLine(concat(failure_, " (", cause, ")"));
+    logLine(failure_);
     failed.emit(failure_);
     settled_.emit();
 }

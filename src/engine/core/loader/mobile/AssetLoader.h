@@ -74,7 +74,7 @@ private:
     void enroll(AssetVO record);
     void read(const Bytes& bytes);
     void fillPool();
-    void fail(std::string_view cause);
+    void fail(std::string_view cause = {});
     void settle();
     void drawPicture(Clip& source);
     void growPicture(const Rect& area);

@@ -12,7 +12,7 @@ Connection SoundListLoader::load(Owner owner, const std::string& url,
     return CBinLoader::load(
         owner, url, [onLoadComplete](const Bytes& text) { onLoadComplete(Value::tryParse(text).value_or(Value())); },
         [onLoadComplete, url](const std::string& cause) {
-            logLine("file: " + url + " doesn't exists. " + cause);
+            logLine("file: " + url + "doesn't exists. " + cause);
             onLoadComplete({});
         });
 }
