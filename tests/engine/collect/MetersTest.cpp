@@ -996,6 +996,15 @@ TEST_F(MetersTest, TimerChestFallsBackWhenItsClockRunsOutAndThenOnlyPays) {
     expectSettled();
 }
 
+TEST_F(MetersTest, TimerChestClockLosesOneSecondASecond) {
+    setText("time_text", "%s%");
+    open(TIMER_CHEST, Desktop, feature("0;50;2;20;5"));
+    const int before = std::stoi(shown("mcTime.txtTime"));
+    runFor(10s);
+    EXPECT_EQ(std::stoi(shown("mcTime.txtTime")), before - 10);
+    expectSettled();
+}
+
 TEST_F(MetersTest, TimerChestWithoutAStringIsNeverFull) {
     addAsset("popupCollect", CHEST_POPUP);
     open(TIMER_CHEST, Phone, feature("0;7200;3;20;5"));

@@ -86,7 +86,8 @@ void CollectTimerChestFeature::setUp() {
             art().onRollOut(this, [this](auto&) { slideClock(closedX_); });
         });
     }
-    timer_ = callEvery(this, 1s, [this] { tick(); });
+    // The reading may have started it already: one clock, whatever the time it was given.
+    timer_.replace(callEvery(this, 1s, [this] { tick(); }));
 }
 
 void CollectTimerChestFeature::read() {
