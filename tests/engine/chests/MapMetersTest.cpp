@@ -163,15 +163,20 @@ TEST_F(TraskellMapTest, AFullOptionsMapRunsToItsEndAndItsBonusStartsOnBack) {
 }
 
 TEST_F(TraskellMapTest, AResumedBonusOfAFullOptionHoldsNoLaterSpin) {
-    patchReply("bets", feature("0;10;0;10;10;10;0;10"));
-    resumeBonus(CONFIG, BONUS, 1, Value::object());
-    EXPECT_EQ(captions()[1], "10/10");
-    playBonusOut();
-    EXPECT_EQ(captions()[1], "0/10");
-    EXPECT_EQ(send(Messages::UPDATE_AND_CHECK_PAUSE), 0);
-    scriptSpin({.extra = feature("0;10;0;10;0;10;0;10")});
-    spin();
-    expectSettled();
+    // Resumed before its first step or later, the bonus takes no count of another option away.
+    for (const int step : {0, 1}) {
+        SCOPED_TRACE(step);
+        patchReply("bets", feature("0;10;4;10;10;10;0;10"));
+        resumeBonus(CONFIG, BONUS, step, Value::object());
+        EXPECT_EQ(captions(), (std::vector<std::string>{"4/10", "10/10", "0/10"}));
+        playBonusOut();
+        EXPECT_EQ(captions(), (std::vector<std::string>{"4/10", "0/10", "0/10"}));
+        EXPECT_EQ(send(Messages::UPDATE_AND_CHECK_PAUSE), 0);
+        scriptSpin({.extra = feature("0;10;4;10;0;10;0;10")});
+        spin();
+        expectSettled();
+        leave();
+    }
 }
 
 TEST_F(TraskellMapTest, ABigWinHoldsTheMapUntilTheLobbysWindowCloses) {

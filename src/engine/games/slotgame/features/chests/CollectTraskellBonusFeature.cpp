@@ -53,7 +53,7 @@ void CollectTraskellBonusFeature::dispose() {
 bool CollectTraskellBonusFeature::takeMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_BONUS)) {
         // A bonus that a spin of this run brought has used up its option; a restored one leaves the counters alone.
-        if (serverInterface().lastStep < 1)
+        if (!serverInterface().LastSpin.exists() && serverInterface().lastStep < 1)
             emptyOption(current_);
         setVisible(false);
     } else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
