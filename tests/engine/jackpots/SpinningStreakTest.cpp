@@ -5,12 +5,13 @@
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/shared/MessagesVO.h"
-#include "support/engine/FeatureTest.h"
+#include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
 namespace {
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr const char* OSTRIVAL = "games/ostrival/config";
@@ -31,7 +32,7 @@ struct Twin {
     std::vector<const char*> holdClips;
 };
 
-class SpinningStreakTest : public FeatureTest, public testing::WithParamInterface<Twin> {
+class SpinningStreakTest : public BonusTest, public testing::WithParamInterface<Twin> {
 protected:
     SpinningStreakTest() {
         addAsset(GetParam().feature);
@@ -77,6 +78,19 @@ TEST_P(SpinningStreakTest, HoldsTheWinningCellsAndSpinsOnUntilTheServerEndsTheSt
     EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3));
     EXPECT_FALSE(isHeld(4));
     EXPECT_EQ(send(MessagesVO::IS_WIN_PAUSED), 0);
+    expectSettled();
+}
+
+TEST_P(SpinningStreakTest, PlaysItsSoundsUnderItsOwnLogTag) {
+    addSounds({StreakHold::SOUND_RESPINS_BG, StreakHold::SOUND_SYMBOLS_HOLDING});
+    begin();
+    scriptSpin({.win = 20, .bonusId = STREAK});
+    scriptStep({.win = 0});
+    spin();
+    runUntilIdle();
+    EXPECT_THAT(playedSounds, Contains(StreakHold::SOUND_SYMBOLS_HOLDING));
+    EXPECT_TRUE(hasLogged("[SOUND] group: CSoundsList.GROUP_FEATURE\tvolume: "));
+    EXPECT_FALSE(hasLogged("[SOUND][PLAY]"));
     expectSettled();
 }
 

@@ -111,7 +111,7 @@ private:
     Ref<Container> under_;
     std::optional<HeldCells> held_;
     BonusSteps steps_{*this};
-    SoundsController sounds_{"[SOUND][PLAY]"};
+    SoundsController sounds_;
     ReelCells visibleCells_;
 
     bool active_ = false;
