@@ -116,6 +116,12 @@ TEST_P(StickyWilds, StayFromTheirSpinToTheEndOfTheRun) {
     EXPECT_THAT(secondReelFlags, ElementsAre(false, true, false));
     if (game.name != "RuskabelStickyWildsFeature") {
         EXPECT_THAT(logLines(), testing::Contains("id: 1 false,true,false"));
+    } else {
+        EXPECT_EQ(std::ranges::count_if(
+                      logLines(),
+                      [](const std::string& line) { return line.ends_with("can not find resource: ToStickyWild"); }),
+                  2)
+            << "a phone has no turning clip for either new wild";
     }
     runFor(0.4s);
     EXPECT_EQ(run().Count, game.waits ? 1 : 2);

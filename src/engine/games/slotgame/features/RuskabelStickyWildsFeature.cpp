@@ -39,8 +39,13 @@ void RuskabelStickyWildsFeature::showFreeRotationPopup(int bonusId) {
     startPopup_.awaitStart(BTN_START_FREESPINS);
 }
 
+/// Only the desktop has the turning clip, so a phone says for each new wild that it found none.
 Clip* RuskabelStickyWildsFeature::coverNewCell(int cell) {
-    Clip* turning = shared().isWeb() ? held_.cover(cell, MC_TO_STICKY_WILD) : nullptr;
+    Clip* turning = nullptr;
+    if (shared().isWeb())
+        turning = held_.cover(cell, MC_TO_STICKY_WILD);
+    else
+        logLine(concat(typeName(typeid(*this)), " can not find resource: ", MC_TO_STICKY_WILD));
     if (turning == nullptr)
         held_.cover(cell, MC_STICKY_WILD);
     return turning;
