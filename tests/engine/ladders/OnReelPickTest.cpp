@@ -25,10 +25,12 @@ protected:
                   3s);
     }
 
-    /// A restore in a window with the three bonus symbols of `begin`.
-    void resume(int bonusId, const Value& restore) {
+    /// A restore in a window with the three bonus symbols of `begin`, and `past` after it.
+    void resume(int bonusId, const Value& restore, const std::vector<int>& past = {}) {
         Value wheels = Value::array();
         for (const int symbol : windowOf({.cells = {{2, SCATTER}, {6, SCATTER}, {13, SCATTER}}}))
+            wheels.push(symbol);
+        for (const int symbol : past)
             wheels.push(symbol);
         Value bonus = Value::object({{"hash", bonusId}, {"guid", "restored"}, {"version", 9}, {"lines", 20}});
         bonus.set("restore", restore);
@@ -151,6 +153,16 @@ TEST_F(OnReelPickTest, KlenmarResumesWithItsPicksShownAndCounted) {
     pick(1);
     waitForExit();
     EXPECT_THAT(choicesSent(), ElementsAre("1@4"));
+}
+
+TEST_F(OnReelPickTest, KlenmarReadsFiveReelsOfThreeOutOfALongerWindow) {
+    resume(KLENMAR, Value::object({{"data", answerOf({}, 0, 0, 0)["data"]}}), {2, SCATTER, SCATTER});
+    runFor(1s);
+    EXPECT_EQ(spy().count(CSlotReelsController::HIDE_ALONE_SYMBOL), 3);
+    answer(answerOf({{1, {5, 1}}, {2, {1, 0}}, {3, {1, 0}}}, 1, 1, 5), 5);
+    pick(1);
+    waitForExit();
+    EXPECT_THAT(choicesSent(), ElementsAre("1@0"));
 }
 
 TEST_F(OnReelPickTest, TuvessleSendsVersionZeroAndShowsTheWinOnceAtTheEnd) {

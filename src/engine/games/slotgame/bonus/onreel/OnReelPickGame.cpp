@@ -6,6 +6,8 @@
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
 
+#include <algorithm>
+
 namespace solvenna::engine {
 
 namespace {
@@ -30,8 +32,11 @@ void OnReelPickGame::buildItems(const std::vector<int>& window, const std::strin
     const auto cellClip = [this](const ReelCell& cell) -> Clip& {
         return scene().child<Clip>(concat("mcReel", cell.reel, ".mcCell", cell.row));
     };
+    // The board is five reels of three whatever the slot's own window: what a longer list holds past it is no item.
+    std::vector<int> board = window;
+    board.resize(std::min(board.size(), static_cast<std::size_t>(COUNT_REELS * COUNT_CELLS)));
     items_.build(
-        cellsHolding(window, COUNT_CELLS, ID_SYMBOL, MAX_ITEMS), allCells(COUNT_REELS, COUNT_CELLS),
+        cellsHolding(board, COUNT_CELLS, ID_SYMBOL, MAX_ITEMS), allCells(COUNT_REELS, COUNT_CELLS),
         [&](const ReelCell& cell, int number) -> ReelSymbol& {
             Clip& clip = itemChild.empty() ? cellClip(cell) : cellClip(cell).child<Clip>(itemChild);
             auto& item = addPart<ReelSymbol>(clip, number, look_);
