@@ -272,6 +272,23 @@ TEST_F(LevelWheelBonusTest, AResumedWheelBelowTheJackpotsBetEntersTheFreeSpinPic
     playFreeSpins(3);
 }
 
+TEST_F(LevelWheelBonusTest, APositionOffTheWheelLeadsToTheFreeSpinPick) {
+    // Fresh, the wheel has no sector of its own for it and goes on at once; resumed, the record's position counts so.
+    for (const int bonusId : {THORNQUAY, THORNQUAY2}) {
+        SCOPED_TRACE(bonusId);
+        enter(bonusId, 5, R"({"data": {"position": 9}})"_value);
+        spinTheWheel("freespins_stop");
+        EXPECT_THAT(playedSounds, Not(Contains("bonus_win_freespins")));
+        leave();
+        forgetScript();
+    }
+    patchReply("bets", R"({"bonus": {"hash": 9, "guid": "restored", "version": 1, "lines": 20, "bet": 5,
+        "restore": {"data": {"position": -1}}}})"_value);
+    start(CONFIG);
+    waitForScene();
+    EXPECT_EQ(scene().currentLabel(), "freespins_stop");
+}
+
 struct Outcome {
     int position;
     double betPerLine;

@@ -83,7 +83,7 @@ WheelContainer::WheelContainer(Clip& scene, double betPerLine, const LevelContai
 }
 
 int WheelContainer::getNextLevelId(int position) const {
-    return at(rules().levelOfPosition, position, "the wheel's positions");
+    return rules().levelAt(position);
 }
 
 void WheelContainer::init() {
@@ -175,8 +175,7 @@ void WheelContainer::showSector() {
         logLine(concat("WheelContainer: the wheel has no \"mcSector", stopPosition_, "\"; it goes on at once"));
         return proceedTo(level);
     }
-    playSound(at(rules().bigWinSound, stopPosition_, "the wheel's positions") ? "bonus_win" : "bonus_win_freespins",
-              false);
+    playSound(rules().bigWinAt(stopPosition_) ? "bonus_win" : "bonus_win_freespins", false);
     sector->playOnce(this, [this, level] { proceedTo(level); });
 }
 

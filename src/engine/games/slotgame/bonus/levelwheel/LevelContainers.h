@@ -39,6 +39,14 @@ struct LevelContainerRules {
     /// At the end of the free-spin pick every target turned over carries the continuation, and the first whose run
     /// ends takes it; or else only the first one turned over carries it.
     bool everyRevealContinues;
+
+    /// A position off the wheel leads to the free-spin pick, with the smaller fanfare.
+    int levelAt(int position) const { return onWheel(position) ? levelOfPosition[position] : FREE_SPIN_PICK; }
+    bool bigWinAt(int position) const { return onWheel(position) && bigWinSound[position]; }
+
+private:
+    static constexpr int FREE_SPIN_PICK = 1;
+    static bool onWheel(int position) { return position >= 0 && position < 8; }
 };
 
 /// What every level has: a continuation that says which level follows, and the game's pop-up over it.

@@ -265,7 +265,7 @@ int LevelWheelGame::restoredLevel(const Value& data) const {
     if (position == WheelContainer::JACKPOT_POSITION &&
         !WheelContainer::isJackpotAvailable(serverInterface().GetCurrentBet()))
         --position;
-    return at(rules_.containers.levelOfPosition, position, "the wheel's positions");
+    return rules_.containers.levelAt(position);
 }
 
 void LevelWheelGame::Restore(const Value& document) {

@@ -101,6 +101,7 @@ void TrevaldeBonus2::openPopup() {
     } else {
         text.setText(concat(host().currency(), "0"));
         host().RunInTime(
+            this,
             [this, &text] { addPart<NumberAnimation>(text, TIME_WIN_TICKING, host().currency()).setValue(0, win); },
             DELAY_WIN_TICKING);
     }
