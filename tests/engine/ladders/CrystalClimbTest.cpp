@@ -97,6 +97,14 @@ TEST_F(CrystalClimbTest, ClimbsTheRowsThenAsksForTheCrystalByItself) {
     EXPECT_THAT(choicesSent(), ElementsAre("0@0", "3@1", "1@2", "5@3", "6@4", "1@5"));
 }
 
+TEST_F(CrystalClimbTest, APrizeShowsItsWholeAmountHoweverLarge) {
+    begin();
+    pick(0, 2, replyOf(2, rowOf(2, WIN, 5e9), 5e9));
+    EXPECT_EQ(prizeOf(0, 2), "5,000,000,000");
+    pick(1, 0, replyOf(3, rowOf(0, MULTIPLIER, 2.75), 5e9));
+    EXPECT_EQ(prizeOf(1, 0), "x2") << "a fraction is cut";
+}
+
 TEST_F(CrystalClimbTest, ACollectEndsTheClimbWithTheRowRevealed) {
     begin(WITHOUT_EXPLOSIONS);
     pick(0, 1, replyOf(2, rowOf(1, ALL_WIN, 0), 30));

@@ -6,7 +6,6 @@
 #include "platform/text/MoneyFormatter.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace solvenna::engine::skedwyn::bonus2 {
 
@@ -50,8 +49,9 @@ void Target::drawPrize(double value, int winType, bool isLevelWithWild) {
 }
 
 void Target::showResult(double value, int winType, Callback callback, bool isOther, bool isLevelWithWild) {
-    // The server's amounts are whole: a fraction is cut.
-    const double whole = static_cast<double>(static_cast<std::uint32_t>(std::max(value, 0.0)));
+    // The server's amounts are whole: a fraction is cut. Coin amounts run past four billion, so no narrower type holds
+    // them.
+    const double whole = std::trunc(std::max(value, 0.0));
     reveal(isOther ? LOSE : WIN, std::move(callback));
     // The prize picture may enter only part of the way through the run.
     prizeWatch_.cancel();
