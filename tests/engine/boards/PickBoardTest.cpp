@@ -116,6 +116,8 @@ TEST_P(EveryBoardTest, ResumesWithItsPicksOpen) {
     EXPECT_THAT(target(1).currentLabel(), testing::MatchesRegex("win.*_end"));
     EXPECT_THAT(playingSounds(), Contains("bonus_ambient"));
     EXPECT_THAT(playedSounds, Not(Contains(GetParam().introSound)));
+    EXPECT_EQ(hasLogged(R"(id "39" from response is wrong)"), GetParam().paysCoins)
+        << "only the prize boards log a recorded pick that is off the board";
     if (GetParam().paysCoins)
         EXPECT_EQ(sceneText("mcContainer.mcStatusBar.txtWin"), "12.4");
     else

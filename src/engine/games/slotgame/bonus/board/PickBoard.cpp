@@ -5,8 +5,8 @@
 
 namespace solvenna::engine {
 
-PickBoard::PickBoard(Clip& scene, std::string_view boardName)
-    : BaseContainer(scene), clip_(scene.child<Clip>(boardName)) {}
+PickBoard::PickBoard(Clip& scene, PickBoardRules rules)
+    : BaseContainer(scene), rules_(rules), clip_(scene.child<Clip>(rules.boardName)) {}
 
 void PickBoard::addTargets(const TargetMaker& makeTarget) {
     for (Clip* art : clip_->numbered<Clip>("mcTarget", 0)) {
@@ -23,7 +23,7 @@ std::vector<LevelItem> PickBoard::itemsOf(const Value& reply) const {
 void PickBoard::restore(const Value& record) {
     setLastReply(record);
     for (const LevelItem& item : itemsOf(record))
-        show(item, {}, false);
+        show(item, {}, false, rules_.logsWrongRestoredIds);
 }
 
 void PickBoard::gotResponse(const Value& reply) {
@@ -58,9 +58,10 @@ void PickBoard::showOther() {
         continuation();
 }
 
-bool PickBoard::show(const LevelItem& item, Callback onShown, bool isOther) {
+bool PickBoard::show(const LevelItem& item, Callback onShown, bool isOther, bool logsWrongId) {
     if (item.number < 1 || item.number > countOf(targets_)) {
-        logLine(concat("id \"", item.number - 1.0, "\" from response is wrong"));
+        if (logsWrongId)
+            logLine(concat("id \"", item.number - 1.0, "\" from response is wrong"));
         return false;
     }
     at(targets_, item.number - 1, "the targets")->showResult(shownValue(item), item.type, std::move(onShown), isOther);

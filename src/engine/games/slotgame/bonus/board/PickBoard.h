@@ -9,13 +9,20 @@
 
 namespace solvenna::engine {
 
+/// How one game's board differs from another's.
+struct PickBoardRules {
+    /// The scene's child whose children "mcTarget0", "mcTarget1" and so on are the targets.
+    std::string_view boardName = "mcContainer";
+    /// A restore record that names an item off the board is logged, as a reply that does so is.
+    bool logsWrongRestoredIds = true;
+};
+
 class PickBoard : public BaseContainer {
 public:
     /// Makes a target with `make`: the board nests it in its own scope.
     using TargetMaker = std::function<Ref<BoardTarget>(Clip& clip, int index)>;
 
-    /// The targets are the children "mcTarget0", "mcTarget1" and so on of the scene's child of that name.
-    explicit PickBoard(Clip& scene, std::string_view boardName = "mcContainer");
+    explicit PickBoard(Clip& scene, PickBoardRules rules = {});
 
     /// After `init`. The targets live in the board's scope.
     void addTargets(const TargetMaker& makeTarget);
@@ -37,10 +44,11 @@ protected:
     virtual double shownValue(const LevelItem& item) const { return item.value; }
 
 private:
-    /// False, with a log line, for an item that is not on the board.
-    bool show(const LevelItem& item, Callback onShown, bool isOther);
+    /// False for an item that is not on the board, with a log line if `logsWrongId`.
+    bool show(const LevelItem& item, Callback onShown, bool isOther, bool logsWrongId = true);
     void onPickShown();
 
+    PickBoardRules rules_;
     Ref<Clip> clip_;
     std::vector<Ref<BoardTarget>> targets_;
 };

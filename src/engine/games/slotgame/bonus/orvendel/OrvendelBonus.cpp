@@ -66,7 +66,7 @@ void OrvendelBonus::onInitContainer() {
 }
 
 void OrvendelBonus::onContainerShow() {
-    setBoard(make<PickBoard>(scene()), [](Clip& clip, int index) -> Ref<BoardTarget> {
+    setBoard(make<PickBoard>(scene(), BOARD_RULES), [](Clip& clip, int index) -> Ref<BoardTarget> {
         return make<spinboard::Target>(clip, index, "mcHitArea");
     });
 }

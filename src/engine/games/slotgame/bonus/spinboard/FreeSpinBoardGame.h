@@ -24,6 +24,8 @@ protected:
     static constexpr Seconds DELAY_START_FREESPINS = 2s;
     static constexpr const char* SOUND_BUTTON_CLICK = "bonus_buttonclick";
     static constexpr const char* SOUND_WIN_COLLECT = "bonus_win_collect";
+    /// A resumed board passes over a recorded pick that is not on it without a word.
+    static constexpr PickBoardRules BOARD_RULES{.logsWrongRestoredIds = false};
 
     /// The sounds are those of a pick that raises the multiplier and of one that adds spins.
     FreeSpinBoardGame(Clip& scene, std::string multiplierSound, std::string freespinsSound);

@@ -55,7 +55,7 @@ void SkedwynBonus4::playContainerIntro() {
 }
 
 void SkedwynBonus4::onInitContainer() {
-    setBoard(make<BonusContainer>(scene()), [](Clip& clip, int index) -> Ref<BoardTarget> {
+    setBoard(make<BonusContainer>(scene(), BOARD_RULES), [](Clip& clip, int index) -> Ref<BoardTarget> {
         return make<spinboard::Target>(clip, index, "mcHitarea");
     });
     setStatusBar(scene().child<Container>("mcContainer"), "mcFreespins.txtFreespins", "mcMultiplier.txtMultiplier");
