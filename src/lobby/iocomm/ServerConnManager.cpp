@@ -159,12 +159,21 @@ void ServerConnManager::redeemCoupon(const std::string& couponID, int gameID, Er
 }
 
 void ServerConnManager::couponPublished(const std::string& couponID) {
-    sendRequest(COUPON_PUBLIC_SFX, couponVariables(couponID), [this](const Value& result) {
-        if (!result["balance"].truthy())
-            return;
-        getModule<UserInfo>().setBalance(result["balance"].number());
-        ToEngineMessagesSender::getInstance().sendUpdateBalance();
+    const int versionAsked = getModule<UserInfo>().balanceVersion();
+    sendRequest(COUPON_PUBLIC_SFX, couponVariables(couponID), [this, versionAsked](const Value& result) {
+        if (result["balance"].truthy())
+            takeRepliedBalance(result["balance"].number(), versionAsked);
     });
+}
+
+/// A retry gets the reply that the server kept from the first try, whose balance may be older than one that came while
+/// it was out, after a purchase say. Only the account then tells which is right.
+void ServerConnManager::takeRepliedBalance(double balance, int versionAsked) {
+    auto& user = getModule<UserInfo>();
+    if (user.balanceVersion() != versionAsked)
+        return getUserInfoSecond();
+    user.setBalance(balance);
+    ToEngineMessagesSender::getInstance().sendUpdateBalance();
 }
 
 void ServerConnManager::dailyBonusPlay(ReplyCallback callback) {

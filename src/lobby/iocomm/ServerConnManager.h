@@ -111,6 +111,8 @@ private:
     void openSession(Callback then);
     void requestAccount(AccountForm form, ResultHandler handler);
     void takeWheelResult(const Value& result, bool withBalance) const;
+    /// `versionAsked` is the account's balance version when the request went out.
+    void takeRepliedBalance(double balance, int versionAsked);
     void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback);
     void notify(std::string_view method, int gameId, double balance);
 

@@ -116,6 +116,7 @@ void UserInfo::setSecondValues(const Value& result) {
 
 void UserInfo::readCommon(const Value& result) {
     balance_ = result["balance"].number();
+    ++balanceVersion_;
     Vip = result["vip"].integer();
     level_ = result["level"].integer();
     exp_ = result["experience"].number();
@@ -184,6 +185,7 @@ void UserInfo::readPromotions(const Value& promotions, const Value& prices) {
 
 void UserInfo::setBalance(double balance) {
     balance_ = balance;
+    ++balanceVersion_;
     announce(true);
 }
 

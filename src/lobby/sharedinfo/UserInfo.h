@@ -23,6 +23,8 @@ public:
     void setSecondValues(const Value& result);
 
     double Balance() const { return balance_; }
+    /// Goes up with every balance taken, so that a reply can tell whether another came while it was out.
+    int balanceVersion() const { return balanceVersion_; }
     int Level() const { return level_; }
     double Exp() const { return exp_; }
     int WheelSpins() const { return wheelSpins_; }
@@ -99,6 +101,7 @@ private:
     void startCooldowns(const std::vector<std::string>& ids);
 
     double balance_ = NOT_A_NUMBER;
+    int balanceVersion_ = 0;
     int level_ = 0;
     double exp_ = NOT_A_NUMBER;
     int wheelSpins_ = 0;
