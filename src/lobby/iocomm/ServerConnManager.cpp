@@ -103,7 +103,12 @@ void ServerConnManager::getLbScores(int timerange, const std::string& facebookid
 }
 
 void ServerConnManager::collectHourlyBonus(int /*friendsCount*/) {
-    sendRequest(COLLECT_HOURLY_BONUS_SFX, {}, announceAs(MsgDef::HOURLY_BONUS_COLLECTED));
+    // The account is read again from here, not by the lobby's button: the reply may come after a game has opened and
+    // the button has gone with the lobby's panels.
+    sendRequest(COLLECT_HOURLY_BONUS_SFX, {}, [this](const Value& result) {
+        dispatch(MsgDef::HOURLY_BONUS_COLLECTED, result);
+        getUserInfoSecond();
+    });
 }
 
 void ServerConnManager::getBadges(ReplyCallback callback) {

@@ -46,7 +46,7 @@ void FreeCoins::remove() {
 void FreeCoins::signalListener(const Envelope& msg) {
     if (msg.is(MsgDef::COLLECT_HOURLY_BONUS) && btnBonusInstance->visible())
         collect();
-    else if (msg.isAnyOf(MsgDef::HOURLY_BONUS_COLLECTED, MsgDef::ERROR_TIMER_COLLECT_HOURLY_BONUS))
+    else if (msg.is(MsgDef::ERROR_TIMER_COLLECT_HOURLY_BONUS))
         getModule<ServerConnManager>().getUserInfoSecond();
 }
 

@@ -204,6 +204,9 @@ void RegularSpinHudState::spin() {
     sounds().SetGroupVolume(CSoundsList::GROUP_WIN, 0);
     setStateAnimations(CParamsAniContainer::REELS);
     if (std::exchange(isRespin_, false)) {
+        // A respin may wait for the last spin's win display, which a line button would remove. They are usable still
+        // if a tap on the reels ended auto spin in the middle of that spin.
+        send(CLineButtonsMessages::DISABLE_BUTTONS);
         send(RespinFeatureMessages::START);
     } else if (Stake::isAffordable()) {
         if (Clip* animation = hud().spinAnimation())
