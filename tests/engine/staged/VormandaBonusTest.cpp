@@ -121,6 +121,8 @@ TEST_F(VormandaBonusTest, PlaysFromItsTriggerThroughItsThreePartsToTheServersBal
 
     runFor(3s);
     ASSERT_FALSE(scene().has("mcContainer2"));
+    EXPECT_FALSE(scene().child("mcContainer1.mcWheelAnimation0.mcSpark").visible()) << "the sparks fade once at rest";
+    EXPECT_THAT(litSectors(0), ElementsAre(7)) << "through the pause before the results";
     waitFor([this] { return canTap("btnCollect"); }, "the results");
     runFor(0.5s);
     EXPECT_EQ(sceneText("mcContainer2.txtYellowWin"), "x2");
