@@ -3,6 +3,7 @@
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 #include "support/engine/BonusTest.h"
 
 #include <cmath>
@@ -144,6 +145,11 @@ TEST_F(VormandaBonusTest, OnTheDesktopEachPartHasItsIntroAndTheMissingSoundsEndT
     scriptSpin({.bonusId = BONUS_ID});
     answer(OPENING);
     enterBonus();
+    waitFor([this] { return canTap("mcTarget0"); }, "the board");
+    sim().stage().movePointer(clip("mcContainer0.mcTarget0").localToGlobal({}));
+    runFor(0.3s);
+    EXPECT_EQ(labelOf("mcContainer0.mcTarget0"), "over");
+    EXPECT_THAT(playedSounds, Contains("bonus_over"));
     pickAll();
     answer(WHEELS, 60);
     press("btnCollect");

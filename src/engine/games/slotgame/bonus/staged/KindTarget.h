@@ -14,11 +14,16 @@ class KindTarget final : public PickTarget {
 public:
     /// Kinds run from 1 to this; the labels of a target name them.
     static constexpr int MAX_KIND = 9;
+    /// Raised on the clip as it enters OVER, for its board to hear in the capture phase.
+    static constexpr const char* EVENT_OVER = "eventOver";
 
     KindTarget(Clip& clip, int index);
 
     /// Ends the offer and shows the kind, as picked or as passed over.
     void showResult(int kind, Callback onEnd, bool isOther);
+
+private:
+    const char* overNotice() const override { return EVENT_OVER; }
 };
 
 struct ItemEntry {

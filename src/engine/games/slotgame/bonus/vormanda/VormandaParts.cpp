@@ -95,7 +95,8 @@ void ItemsPartContainer::init() {
     BaseContainer::init();
     collected_ = make<CollectedItemRow>(part(), MC_COLLECTED_ITEM);
     collected_->scope().nestIn(*this);
-    part().on(PickTarget::EVENT_OVER, this, [this] { play(SoundsVO::SOUND_OVER); });
+    part().on(
+        Target::EVENT_OVER, this, [this] { play(SoundsVO::SOUND_OVER); }, EventPhase::Capture);
     picksText_ = make<BitmapTextField>(panel_->child<TextField>(TXT_PICKS));
     picks_ = lastReply()["data"]["countStep"].integer();
     showPicks(picks_);
