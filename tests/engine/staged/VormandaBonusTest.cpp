@@ -264,6 +264,15 @@ INSTANTIATE_TEST_SUITE_P(
                              "unknown colour 7"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(VormandaBonusTest, TheRevealPassesOverAnItemThatDoesNotSayItWasNotPicked) {
+    enter();
+    pickAll(R"({"data": {"level": 2, "finishLevel": 1, "items": {"id5": {"value": 3, "selected": 1},
+        "id6": {"value": 2}, "id7": {"value": 1, "selected": 0}}}})"_value);
+    runFor(1s);
+    EXPECT_EQ(labelOf("mcContainer0.mcTarget6"), "lose1_end");
+    EXPECT_EQ(labelOf("mcContainer0.mcTarget5"), "up");
+}
+
 TEST_F(VormandaBonusTest, APickWithoutItsItemStillUnlocksTheBoard) {
     enter();
     answer(R"({"data": {"level": 1, "countStep": 2, "items": {}}})"_value);

@@ -30,7 +30,9 @@ struct ItemEntry {
     /// From 0. It comes from the server, so it may lie outside the board.
     int index = 0;
     int kind = 0;
+    /// The entry says that the player picked it, or that the player did not. One that says neither is neither.
     bool selected = false;
+    bool unpicked = false;
 };
 
 /// The entries of `data.items` whose keys begin with "id", in the reply's order.

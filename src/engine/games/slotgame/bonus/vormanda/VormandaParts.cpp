@@ -140,7 +140,7 @@ void ItemsPartContainer::showPicked(const Value& reply) {
 void ItemsPartContainer::showOther() {
     std::vector<UnpickedEntry> unpicked;
     for (const ItemEntry& item : itemsOf(lastReply()["data"]))
-        if (!item.selected)
+        if (item.unpicked)
             unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
     const UnpickedReveal reveal{.targetCount = targetCount(),
                                 .wrongIdPrefix = "vormanda::ItemsPartContainer",
