@@ -294,6 +294,14 @@ TEST_F(BoardTest, RenquishGivesTheHudViewBackHoweverItEnds) {
     EXPECT_EQ(heard(), before + 1) << "when the lobby closes it";
 }
 
+TEST_F(BoardTest, MorviqueSoundsEveryAnswerToAPickButNotTheOpening) {
+    open(MORVIQUE);
+    EXPECT_THAT(playedSounds, Not(Contains("bonus_win")));
+    pick(0, R"({"items": {}})");
+    runFor(0.3s);
+    EXPECT_EQ(std::ranges::count(playedSounds, "bonus_win"), 1) << "though the answer does not list the pick";
+}
+
 TEST_F(BoardTest, ArtWithoutABoardIsReportedToTheLobby) {
     trigger(SKEDWYN_WITHOUT_BOARD);
     runFor(2s);

@@ -86,18 +86,21 @@ TEST_F(PumpkinPatchTest, OpensWithOneCountsWhatFliesAndPaysTheServersWin) {
     EXPECT_EQ(board("mcTarget0.mcCaption.txtValue"), "x2");
     EXPECT_EQ(board("mcCharacterCaption2.mcValue.txtValue"), "x2");
 
-    const auto last = replyOf({{"id2", {COINS, 1.0 / lines()}},
-                               {"id1", {MULTIPLIER, 2.7}},
-                               {"id3", {JACKPOT, 5}},
-                               {"id4", {PICKS, 1, 0}},
-                               {"id5", {COINS, 3, 0}},
-                               {"id0", {COINS, 3, 0}}},
-                              0, 30, 4, 1, 250);
+    Value last = replyOf({{"id2", {COINS, 1.0 / lines()}},
+                          {"id1", {MULTIPLIER, 2.7}},
+                          {"id3", {JACKPOT, 5}},
+                          {"id4", {PICKS, 1, 0}},
+                          {"id5", {COINS, 3, 0}},
+                          {"id0", {COINS, 3, 0}}},
+                         0, 30, 4, 1, 250);
+    // One that does not say that it was not picked stays covered.
+    last["data"]["items"].set("id6", Value::object({{"type", COINS}, {"value", 3}}));
     playedSounds.clear();
     pick(2, last, 250);
     EXPECT_THAT(playedSounds, Contains("bonus_pumpkin"));
     EXPECT_THAT(playedSounds, Contains("bonus_pig"));
     EXPECT_EQ(target(3).currentFrameLabel(), "lose_end");
+    EXPECT_EQ(target(5).currentFrame(), 1);
     EXPECT_EQ(board("mcTarget4.mcCaption.txtValue"), concat(3 * lines()));
     EXPECT_THAT(logLines(), Contains("id \"-1\" from response is wrong"));
     EXPECT_EQ(board("mcCharacterCaption1.mcValue.txtValue"), numberText(30.0 / 4 * lines()));

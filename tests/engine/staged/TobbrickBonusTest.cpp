@@ -28,7 +28,7 @@ const Value SECOND_PICK = R"({"data": {"level": 1, "items": {"id5": {"value": 2,
 const Value LAST_PICK = R"({"data": {"level": 2, "finishLevel": 1, "coins": 2, "items": {
     "id5": {"value": 2, "selected": 1}, "id1": {"value": 2, "selected": 1}, "id3": {"value": 2, "selected": 1},
     "id2": {"value": 1, "selected": 0}, "id4": {"value": 3, "selected": 0}, "id6": {"value": 1, "selected": 0},
-    "id7": {"value": 3, "selected": 0}, "id8": {"value": 1, "selected": 0}}}})"_value;
+    "id7": {"value": 3, "selected": 0}, "id8": {"value": 1}}}})"_value;
 const Value WHEELS =
     R"({"data": {"spinsPosition": 3, "multiplierPosition": "10", "spins": 12, "spinsMultiplier": 3.7}})"_value;
 
@@ -108,7 +108,8 @@ TEST_F(TobbrickBonusTest, PlaysFromItsTriggerThroughBothLevelsToTheFreeSpins) {
     EXPECT_EQ(labelOf("mcContainer0.mcCollectedItem1"), "collected_all");
     EXPECT_THAT(playedSounds, Contains("bonus_items_win"));
     EXPECT_EQ(labelOf("mcContainer0.mcTarget1"), "lose1_end");
-    EXPECT_EQ(labelOf("mcContainer0.mcTarget7"), "lose1_end");
+    EXPECT_EQ(labelOf("mcContainer0.mcTarget5"), "lose1_end");
+    EXPECT_EQ(labelOf("mcContainer0.mcTarget7"), "up") << "its item does not say that it was not picked";
     EXPECT_EQ(labelOf("mcContainer0.mcTarget3"), "lose3_end");
     screenshot("tobbrick-items");
 

@@ -3,6 +3,7 @@
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 #include "support/engine/BonusTest.h"
 
 #include <cmath>
@@ -121,6 +122,8 @@ TEST_F(VormandaBonusTest, PlaysFromItsTriggerThroughItsThreePartsToTheServersBal
 
     runFor(3s);
     ASSERT_FALSE(scene().has("mcContainer2"));
+    EXPECT_FALSE(scene().child("mcContainer1.mcWheelAnimation0.mcSpark").visible()) << "the sparks fade once at rest";
+    EXPECT_THAT(litSectors(0), ElementsAre(7)) << "through the pause before the results";
     waitFor([this] { return canTap("btnCollect"); }, "the results");
     runFor(0.5s);
     EXPECT_EQ(sceneText("mcContainer2.txtYellowWin"), "x2");
@@ -142,6 +145,11 @@ TEST_F(VormandaBonusTest, OnTheDesktopEachPartHasItsIntroAndTheMissingSoundsEndT
     scriptSpin({.bonusId = BONUS_ID});
     answer(OPENING);
     enterBonus();
+    waitFor([this] { return canTap("mcTarget0"); }, "the board");
+    sim().stage().movePointer(clip("mcContainer0.mcTarget0").localToGlobal({}));
+    runFor(0.3s);
+    EXPECT_EQ(labelOf("mcContainer0.mcTarget0"), "over");
+    EXPECT_THAT(playedSounds, Contains("bonus_over"));
     pickAll();
     answer(WHEELS, 60);
     press("btnCollect");
@@ -255,6 +263,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "id2": {"value": 0, "selected": 0}}}})"_value,
                              "unknown colour 7"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(VormandaBonusTest, TheRevealPassesOverAnItemThatDoesNotSayItWasNotPicked) {
+    enter();
+    pickAll(R"({"data": {"level": 2, "finishLevel": 1, "items": {"id5": {"value": 3, "selected": 1},
+        "id6": {"value": 2}, "id7": {"value": 1, "selected": 0}}}})"_value);
+    runFor(1s);
+    EXPECT_EQ(labelOf("mcContainer0.mcTarget6"), "lose1_end");
+    EXPECT_EQ(labelOf("mcContainer0.mcTarget5"), "up");
+}
 
 TEST_F(VormandaBonusTest, APickWithoutItsItemStillUnlocksTheBoard) {
     enter();

@@ -76,4 +76,4 @@ local scene = kit.timeline(
   ]),
 );
 
-slot.bonus.game(5, 'VormandaBonus', 'vormanda', scene)
+slot.bonus.game(5, 'VormandaBonus', 'vormanda', scene, sounds={ bonus_over: kit.sound.click() })

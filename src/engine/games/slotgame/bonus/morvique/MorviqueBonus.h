@@ -19,7 +19,8 @@ private:
         return make<prizeboard::Target>(clip, index, "mcMask", index + 1);
     }
 
-    void playWinSound(int /*winType*/) override {
+    /// Every answer to a pick sounds alike, also one that does not list it.
+    void playWinSound(std::optional<int> /*winType*/) override {
         if (step > 0)
             playMusic(SOUND_WIN);
     }

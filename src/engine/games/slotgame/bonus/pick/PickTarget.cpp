@@ -70,7 +70,7 @@ void PickTarget::enter(std::string_view state) {
     });
     onRunStarted();
     if (state == OVER)
-        clip_->raise(EVENT_OVER);
+        clip_->raise(overNotice());
 }
 
 void PickTarget::reveal(std::string_view state, Callback onEnd) {

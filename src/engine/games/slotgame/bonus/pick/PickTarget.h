@@ -91,6 +91,8 @@ protected:
     /// At the start and at the end of every run, the hover runs included.
     virtual void onRunStarted() {}
     virtual void onRunEnded() {}
+    /// The name under which it raises its entry into OVER.
+    virtual const char* overNotice() const { return EVENT_OVER; }
 
     DisplayObject* findHitArea() const;
 

@@ -74,13 +74,13 @@ void PrizeBoardGame::onInitContainer() {
 }
 
 void PrizeBoardGame::winTypeReaction(std::optional<int> winType) {
-    if (winType)
-        playWinSound(*winType);
+    playWinSound(winType);
     updateStatusBar(winType.value_or(NO_WIN_TYPE));
 }
 
-void PrizeBoardGame::playWinSound(int winType) {
-    playMusic(SOUND_WIN + suffixOf(winType));
+void PrizeBoardGame::playWinSound(std::optional<int> winType) {
+    if (winType)
+        playMusic(SOUND_WIN + suffixOf(*winType));
 }
 
 void PrizeBoardGame::updateStatusBar(int winType) {

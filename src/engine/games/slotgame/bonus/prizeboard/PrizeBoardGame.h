@@ -41,7 +41,8 @@ protected:
     virtual Ref<BoardTarget> makeTarget(Clip& clip, int index) = 0;
     std::vector<std::string> bonusSounds() const override;
     virtual std::string introSound() const { return SOUND_INTRO; }
-    virtual void playWinSound(int winType);
+    /// At every answer to a pick. There is no kind if the answer does not list the pick.
+    virtual void playWinSound(std::optional<int> winType);
     virtual std::string betText(double bet) const;
 
 private:

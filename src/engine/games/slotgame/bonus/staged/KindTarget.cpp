@@ -35,7 +35,8 @@ std::vector<ItemEntry> itemsOf(const Value& data) {
         if (key.starts_with(ITEM_PREFIX))
             entries.push_back({.index = Value(key.substr(ITEM_PREFIX.size())).integer() - 1,
                                .kind = entry["value"].integer(),
-                               .selected = entry["selected"].number() == 1});
+                               .selected = entry["selected"].number() == 1,
+                               .unpicked = entry["selected"].number() == 0});
     return entries;
 }
 

@@ -14,18 +14,25 @@ class KindTarget final : public PickTarget {
 public:
     /// Kinds run from 1 to this; the labels of a target name them.
     static constexpr int MAX_KIND = 9;
+    /// Raised on the clip as it enters OVER, for its board to hear in the capture phase.
+    static constexpr const char* EVENT_OVER = "eventOver";
 
     KindTarget(Clip& clip, int index);
 
     /// Ends the offer and shows the kind, as picked or as passed over.
     void showResult(int kind, Callback onEnd, bool isOther);
+
+private:
+    const char* overNotice() const override { return EVENT_OVER; }
 };
 
 struct ItemEntry {
     /// From 0. It comes from the server, so it may lie outside the board.
     int index = 0;
     int kind = 0;
+    /// The entry says that the player picked it, or that the player did not. One that says neither is neither.
     bool selected = false;
+    bool unpicked = false;
 };
 
 /// The entries of `data.items` whose keys begin with "id", in the reply's order.

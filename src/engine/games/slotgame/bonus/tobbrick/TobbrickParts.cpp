@@ -95,7 +95,7 @@ void ItemsPartContainer::grayAllBut(int kind) const {
 void ItemsPartContainer::showOther() {
     std::vector<UnpickedEntry> unpicked;
     for (const ItemEntry& item : itemsOf(lastReply()["data"]))
-        if (!item.selected)
+        if (item.unpicked)
             unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
     const UnpickedReveal reveal{.targetCount = targetCount(),
                                 .wrongIdPrefix = std::string(WRONG_ID_PREFIX),

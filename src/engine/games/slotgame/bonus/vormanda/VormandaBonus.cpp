@@ -120,7 +120,9 @@ void VormandaBonus::proceed() {
         return endBonus();
     win = lastReply()["win"].numberOr(0);
     balance = lastReply()["balance"].number();
-    parts().switchTo(LEVEL_ID_RESULTS, DELAY_SHOW_POPUP, [this] { playContainerIntro(); });
+    // The wheels only go quiet: their effects fade and their sectors light after the last one stops, and stay so
+    // through the pause, until the results are made.
+    parts().switchKeepingPrevious(LEVEL_ID_RESULTS, DELAY_SHOW_POPUP, [this] { playContainerIntro(); });
 }
 
 void VormandaBonus::endBonus() {

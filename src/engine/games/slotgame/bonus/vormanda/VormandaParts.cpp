@@ -95,7 +95,8 @@ void ItemsPartContainer::init() {
     BaseContainer::init();
     collected_ = make<CollectedItemRow>(part(), MC_COLLECTED_ITEM);
     collected_->scope().nestIn(*this);
-    part().on(PickTarget::EVENT_OVER, this, [this] { play(SoundsVO::SOUND_OVER); });
+    part().on(
+        Target::EVENT_OVER, this, [this] { play(SoundsVO::SOUND_OVER); }, EventPhase::Capture);
     picksText_ = make<BitmapTextField>(panel_->child<TextField>(TXT_PICKS));
     picks_ = lastReply()["data"]["countStep"].integer();
     showPicks(picks_);
@@ -139,7 +140,7 @@ void ItemsPartContainer::showPicked(const Value& reply) {
 void ItemsPartContainer::showOther() {
     std::vector<UnpickedEntry> unpicked;
     for (const ItemEntry& item : itemsOf(lastReply()["data"]))
-        if (!item.selected)
+        if (item.unpicked)
             unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
     const UnpickedReveal reveal{.targetCount = targetCount(),
                                 .wrongIdPrefix = "vormanda::ItemsPartContainer",

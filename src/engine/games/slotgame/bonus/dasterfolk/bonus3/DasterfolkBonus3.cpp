@@ -169,7 +169,8 @@ void DasterfolkBonus3::showOther() {
     // Only the first target shown carries the game on.
     bool carried = false;
     for (const auto& [key, entry] : reply_["data"]["items"].members()) {
-        if (!key.starts_with(ITEM_PREFIX) || entry["selected"].integer() != 0)
+        // An entry that does not say that it was not picked is passed over.
+        if (!key.starts_with(ITEM_PREFIX) || entry["selected"].number() != 0)
             continue;
         const int index = targetIndexOf(key);
         const WinType* type = getTypeByIdxInResponse(entry["type"].integer());
