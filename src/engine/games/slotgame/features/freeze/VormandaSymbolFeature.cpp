@@ -286,7 +286,10 @@ void VormandaSymbolFeature::onTransformEnd() {
         fillIgnoreSymbolsArrays();
     _symbolsToChangeIdx.clear();
     _needToChangeSymbols = false;
-    SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
+    // Once the last respin is in, the respin mode holds the HUD for its results until the win is collected: readying
+    // it here would let a tap spin behind the pop-up.
+    if (Checker::hasRespin())
+        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
     releaseSpin();
 }
 
