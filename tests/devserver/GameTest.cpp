@@ -309,6 +309,17 @@ TEST_F(ShippedGames, EveryForceableFeatureIsWonByAForcedSpin) {
     EXPECT_THAT(server->featuresMet(186).forceable, Not(Contains("doubled"))) << "only its bonus awards it";
 }
 
+/// What a bonus goes on as is reached only through it, so random play asks for the bonus.
+TEST_F(ShippedGames, AFeatureThatOnlyABonusAwardsIsReachedThroughIt) {
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    const std::vector<std::pair<int, std::string>> bonuses{
+        {185, "choice"}, {186, "sweets"}, {187, "choice"}, {195, "dice"}, {197, "wheel"}};
+    for (const auto& [id, bonus] : bonuses)
+        EXPECT_THAT(server->featuresMet(id).leadingToMissed, ElementsAre(bonus)) << id;
+    EXPECT_THAT(server->featuresMet(152).leadingToMissed, IsEmpty()) << "no bonus of it goes on as another";
+}
+
 TEST_F(Games, FixedRespinsKeepEveryWildReel) {
     server->setFeatureEnabled(186, "respin", true);
     Json shown = spin(186, "respin");

@@ -196,8 +196,12 @@ Server::FeaturesMet Server::featuresMet(int gameId) const {
         if (feature->name == GIFT_SPINS_NAME)
             continue;
         (met.contains(feature->name) ? seen.met : seen.missed).push_back(feature->name);
-        if (feature->canBeForced())
-            seen.forceable.push_back(feature->name);
+        if (!feature->canBeForced())
+            continue;
+        seen.forceable.push_back(feature->name);
+        const auto awarded = feature->awards();
+        if (std::ranges::any_of(awarded, [&met](const std::string& name) { return !met.contains(name); }))
+            seen.leadingToMissed.push_back(feature->name);
     }
     return seen;
 }

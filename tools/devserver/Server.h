@@ -127,6 +127,8 @@ public:
         std::vector<std::string> missed;
         /// Of either, those that `forceOutcome` can make a paid spin win by their name.
         std::vector<std::string> forceable;
+        /// Of those, the ones whose bonus can go on as a feature that has not been met.
+        std::vector<std::string> leadingToMissed;
     };
     FeaturesMet featuresMet(int gameId) const;
 
