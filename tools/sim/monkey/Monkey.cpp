@@ -117,9 +117,9 @@ private:
     }
 
     /// Some features come so seldom that a run of a few hundred seeds would miss them. Now and then a paid spin asks
-    /// for one that this run has not met, as a scenario does; one that only a bonus leads to is asked for by way of
-    /// any feature that can be forced. The wish lasts only while the server has the request: a retry that it answers
-    /// from its records spins nothing, and the wish must not fall to a later spin, perhaps of another game.
+    /// for one that this run has not met, as a scenario does; one that only a bonus leads to, by way of that bonus. The
+    /// wish lasts only while the server has the request: a retry that it answers from its records spins nothing, and
+    /// the wish must not fall to a later spin, perhaps of another game.
     SimulatedReply askWishing(const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
         const std::optional<std::string> wish = wishFor(request.url);
         if (!wish)
@@ -142,8 +142,8 @@ private:
         std::ranges::copy_if(seen.missed, std::back_inserter(wanted), [&seen](const std::string& feature) {
             return std::ranges::count(seen.forceable, feature) > 0;
         });
-        if (wanted.empty() && !seen.missed.empty())
-            wanted = seen.forceable;
+        if (wanted.empty())
+            wanted = seen.leadingToMissed;
         if (wanted.empty())
             return std::nullopt;
         return random_.pick(wanted);
