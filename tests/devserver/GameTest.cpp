@@ -1,6 +1,7 @@
 #include "devserver/ServerFixture.h"
 #include "support/Paths.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -286,6 +287,37 @@ TEST_F(Games, AFeatureCountsAsMetOnceWonOrPlayed) {
     EXPECT_THAT(server->featuresMet(152).met, Contains("respin"));
     EXPECT_THAT(server->featuresMet(152).missed, Not(Contains("giftSpins")));
     EXPECT_TRUE(server->featuresMet(999).met.empty());
+}
+
+/// The games with the features that their rules files switch on.
+using ShippedGames = ServerFixture;
+
+/// Random play forces what the server calls forceable, so each of those must come of a forced spin on a new account.
+TEST_F(ShippedGames, EveryForceableFeatureIsWonByAForcedSpin) {
+    using testing::Contains;
+    using testing::Not;
+    for (const auto& file : std::filesystem::directory_iterator(test::contentPath("rules"))) {
+        const int id = std::stoi(file.path().stem().string());
+        for (const std::string& feature : server->featuresMet(id).forceable) {
+            EXPECT_EQ(spin(id, feature)["cmd"], "spin") << id << " " << feature;
+            EXPECT_THAT(server->featuresMet(id).met, Contains(feature)) << id;
+        }
+    }
+    EXPECT_THAT(server->featuresMet(193).forceable, Not(Contains("tickets"))) << "a meter is won by filling it";
+    EXPECT_THAT(server->featuresMet(171).forceable, Not(Contains("jackpot"))) << "no line wins its pots";
+    EXPECT_THAT(server->featuresMet(152).forceable, Contains("jackpot"));
+    EXPECT_THAT(server->featuresMet(186).forceable, Not(Contains("doubled"))) << "only its bonus awards it";
+}
+
+/// What a bonus goes on as is reached only through it, so random play asks for the bonus.
+TEST_F(ShippedGames, AFeatureThatOnlyABonusAwardsIsReachedThroughIt) {
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    const std::vector<std::pair<int, std::string>> bonuses{
+        {185, "choice"}, {186, "sweets"}, {187, "choice"}, {195, "dice"}, {197, "wheel"}};
+    for (const auto& [id, bonus] : bonuses)
+        EXPECT_THAT(server->featuresMet(id).leadingToMissed, ElementsAre(bonus)) << id;
+    EXPECT_THAT(server->featuresMet(152).leadingToMissed, IsEmpty()) << "no bonus of it goes on as another";
 }
 
 TEST_F(Games, FixedRespinsKeepEveryWildReel) {

@@ -41,6 +41,12 @@ public:
     /// Whether the player sees it in a paid spin that won no feature: for random play, which counts what it has met.
     virtual bool isSeenIn(const Spin&) const { return false; }
 
+    /// Whether a forced outcome finds a paid spin that wins it, whatever the player has collected so far.
+    virtual bool canBeForced() const { return !outcome.empty(); }
+
+    /// The features as whose spins its bonus can go on.
+    virtual std::vector<std::string> awards() const { return {}; }
+
     /// Sees every paid spin before it is paid out, and may add to its wins and to the reply.
     virtual void onPaidSpin(Play&, Spin&, Json& /*reply*/) const {}
 

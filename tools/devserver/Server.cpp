@@ -133,6 +133,10 @@ void Server::forceStops(std::vector<int> stops) {
     state_->forcedSpins.push_back({"", std::move(stops)});
 }
 
+void Server::dropForcedSpins() {
+    state_->forcedSpins.clear();
+}
+
 void Server::forceLuck(bool wins) {
     state_->forcedLuck.push_back(wins);
 }
@@ -149,6 +153,13 @@ void Server::setMeter(int gameId, std::string_view feature, int count) {
 
 void Server::setGameLevel(int gameId, int level) {
     gameWithId(*state_, gameId).level = level;
+}
+
+int Server::levelOpeningEveryGame() const {
+    int level = 1;
+    for (const auto& [id, game] : state_->games)
+        level = std::max(level, game.level);
+    return level;
 }
 
 void Server::dropLockedGames() {
@@ -181,9 +192,17 @@ Server::FeaturesMet Server::featuresMet(int gameId) const {
     if (game == state_->games.end())
         return seen;
     const std::set<std::string>& met = state_->featuresMet[gameId];
-    for (const Feature* feature : game->second.enabledFeatures())
-        if (feature->name != GIFT_SPINS_NAME)
-            (met.contains(feature->name) ? seen.met : seen.missed).push_back(feature->name);
+    for (const Feature* feature : game->second.enabledFeatures()) {
+        if (feature->name == GIFT_SPINS_NAME)
+            continue;
+        (met.contains(feature->name) ? seen.met : seen.missed).push_back(feature->name);
+        if (!feature->canBeForced())
+            continue;
+        seen.forceable.push_back(feature->name);
+        const auto awarded = feature->awards();
+        if (std::ranges::any_of(awarded, [&met](const std::string& name) { return !met.contains(name); }))
+            seen.leadingToMissed.push_back(feature->name);
+    }
     return seen;
 }
 

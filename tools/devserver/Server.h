@@ -88,6 +88,9 @@ public:
     /// Queues the next spin's stops: for each reel, the index on its strip of the symbol in the top row.
     void forceStops(std::vector<int> stops);
 
+    /// Forgets the outcomes and stops queued for spins that have not come.
+    void dropForcedSpins();
+
     /// Queues the result of the next gamble card, pick or turn of the lobby's wheel.
     void forceLuck(bool wins);
 
@@ -99,6 +102,9 @@ public:
 
     /// Sets the player level that unlocks a game.
     void setGameLevel(int gameId, int level);
+
+    /// The lowest player level at which no game is locked.
+    int levelOpeningEveryGame() const;
 
     /// Drops every game that a new player would find locked, so that the lobby's pages stay the same as games are
     /// added.
@@ -119,6 +125,10 @@ public:
     struct FeaturesMet {
         std::vector<std::string> met;
         std::vector<std::string> missed;
+        /// Of either, those that `forceOutcome` can make a paid spin win by their name.
+        std::vector<std::string> forceable;
+        /// Of those, the ones whose bonus can go on as a feature that has not been met.
+        std::vector<std::string> leadingToMissed;
     };
     FeaturesMet featuresMet(int gameId) const;
 

@@ -45,6 +45,13 @@ public:
         return std::to_string(std::hash<std::string>()(bonus.key) % choices_.size() + 1);
     }
 
+    std::vector<std::string> awards() const override {
+        std::vector<std::string> names;
+        for (const Json& choice : choices_)
+            names.push_back(choice.at("awards"));
+        return names;
+    }
+
 private:
     Json choices_;
     int wild_;
@@ -61,6 +68,13 @@ protected:
             runs_.push_back({run.at("awards"), run.at("spins")});
         if (runs_.empty())
             throw std::runtime_error(std::string("a bonus of runs needs ") + listName);
+    }
+
+    std::vector<std::string> awards() const override {
+        std::vector<std::string> names;
+        for (const Run& run : runs_)
+            names.push_back(run.awards);
+        return names;
     }
 
     Json award(Play& play, Bonus& bonus, std::size_t index) const {
@@ -612,6 +626,13 @@ public:
     }
 
     int restoredVersion(const Bonus& bonus) const override { return bonus.step - 1; }
+
+    std::vector<std::string> awards() const override {
+        std::vector<std::string> names;
+        for (const Json& sector : multipliers_)
+            names.push_back(sector.at("awards"));
+        return names;
+    }
 
 private:
     using Board = std::map<std::string, int>;

@@ -32,6 +32,9 @@ public:
 
     bool isFilledBy(const Play& play, const Spin& spin) const override { return totalAfter(play, spin) == full(); }
 
+    /// Only the spin that fills the meter wins it.
+    bool canBeForced() const override { return false; }
+
     void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
         const bool wins = play.prize == this;
         const int total = wins ? full() : std::min(totalAfter(play, spin), full() - 1);
@@ -112,8 +115,10 @@ public:
     }
 
     /// Levels that no line wins are met in their growing amounts, which every paid spin shows.
-    bool isSeenIn(const Spin&) const override {
-        return std::ranges::none_of(levels_, [](const Level& level) { return level.symbol.has_value(); });
+    bool isSeenIn(const Spin&) const override { return !canBeForced(); }
+
+    bool canBeForced() const override {
+        return std::ranges::any_of(levels_, [](const Level& level) { return level.symbol.has_value(); });
     }
 
     void describe(Play& play, Json& reply) const override {
@@ -205,6 +210,9 @@ public:
     bool isFilledBy(const Play& play, const Spin& spin) const override {
         return after(play, spin, true).isFull(punches_);
     }
+
+    /// Only the spin that punches the last hole wins it.
+    bool canBeForced() const override { return false; }
 
     void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
         const Tickets tickets = after(play, spin, play.prize == this);

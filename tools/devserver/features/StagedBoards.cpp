@@ -67,6 +67,8 @@ public:
 
     int restoredVersion(const Bonus& bonus) const override { return bonus.step - 1; }
 
+    std::vector<std::string> awards() const override { return multipliers_; }
+
 private:
     static constexpr int FACES = 6;
     enum Prize { COINS = 1, MULTIPLIER = 2, ROLL = 3, SPINS = 4 };

@@ -5,6 +5,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/server/IServerInterface.h"
 #include "lobby/components_main/grid/GameIcon.h"
+#include "lobby/sharedinfo/GamesInfo.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
@@ -27,18 +28,27 @@ constexpr Seconds TIME_TO_SETTLE = 20s;
 constexpr Seconds TIME_TO_CLOSE_A_GAME = 2s;
 constexpr Seconds DISK_FULL_FOR = 15s;
 constexpr double POCKET_MONEY = 200'000;
-/// A tile that has not led into its game after so many taps is tapped no more often than the others.
-constexpr int TAPS_ON_AN_UNPLAYED_TILE = 3;
+/// A game whose tile has not led into it after so long is given up for the next: its download may keep failing. The
+/// first tap on a tile only downloads the game.
+constexpr Seconds GIVE_UP_ON_A_GAME_AFTER = 1min;
+/// About one paid spin in so many asks the server for a feature that the run has not met yet.
+constexpr int SPINS_PER_WISH = 20;
 /// A run must check the shown balance at least once for so many spins.
 constexpr int SPINS_PER_CHECK = 3;
 
 class Monkey {
 public:
     Monkey(SimulatorOptions simulator, const MonkeyOptions& options)
-        : options_(options), random_(~simulator.seed), wire_(random_.next()), sim_(wiredUp(std::move(simulator))) {}
+        : options_(options),
+          seed_(simulator.seed),
+          random_(~simulator.seed),
+          wire_(random_.next()),
+          sim_(wiredUp(std::move(simulator))) {}
 
     void play() {
         step("account openall 1");
+        // The grid locks tiles by level alone, and a run seldom plays its way up to the last of them.
+        step(concat("account level ", sim_.server().levelOpeningEveryGame()));
         step(concat("account balance ", POCKET_MONEY));
         while (sim_.elapsed() < options_.duration) {
             wire_.spoils = options_.faults && !isWary();
@@ -60,7 +70,8 @@ public:
         const FaultyWire::Counts& met = wire_.counts;
         return concat(met.spins, " spins, ", met.freeSpins, " free spins, ", met.bonuses, " bonuses, ", met.purchases,
                       " purchases, ", restarts_, " restarts, ", met.faults, " faults, ", balancesChecked_,
-                      " balances checked, games ", join(gamesPlayed_, " "), featuresSummary());
+                      " balances checked, ", wishes_, " features asked for, games ", join(gamesPlayed_, " "),
+                      featuresSummary());
     }
 
     /// "; features met 151 freeSpins pick, 186 respin; missed 186 sweets", for the games played.
@@ -82,7 +93,8 @@ private:
     SimulatorOptions wiredUp(SimulatorOptions options) {
         options.intercept = [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
             noteGame(request.url);
-            SimulatedReply reply = wire_.carry(request, ask, sim_.server(), sim_.elapsed());
+            const auto askWishing = [this, &ask](const HttpRequest& asked) { return this->askWishing(asked, ask); };
+            SimulatedReply reply = wire_.carry(request, askWishing, sim_.server(), sim_.elapsed());
             if (wire_.lastFault && sim_.options().verbose)
                 sim_.print(concat("   fault: ", *wire_.lastFault,
                                   reply.latency ? concat(" ", toFixed(reply.latency->count(), 2), " s") : "", " on ",
@@ -93,16 +105,62 @@ private:
     }
 
     void noteGame(std::string_view url) {
+        if (const auto game = gameOfPaidSpin(url))
+            gamesPlayed_.insert(*game);
+    }
+
+    static std::optional<std::string> gameOfPaidSpin(std::string_view url) {
         const std::vector<std::string> path = split(Url::parse(url).path, "/");
         if (path.size() > 1 && path.back() == "spin")
-            gamesPlayed_.insert(path[path.size() - 2]);
+            return path[path.size() - 2];
+        return std::nullopt;
+    }
+
+    /// Some features come so seldom that a run of a few hundred seeds would miss them. Now and then a paid spin asks
+    /// for one that this run has not met, as a scenario does; one that only a bonus leads to, by way of that bonus. The
+    /// wish lasts only while the server has the request: a retry that it answers from its records spins nothing, and
+    /// the wish must not fall to a later spin, perhaps of another game.
+    SimulatedReply askWishing(const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
+        const std::optional<std::string> wish = wishFor(request.url);
+        if (!wish)
+            return ask(request);
+        ++wishes_;
+        if (sim_.options().verbose)
+            sim_.print(concat("   asked for ", *wish, "\n"));
+        sim_.server().forceOutcome(*wish);
+        SimulatedReply reply = ask(request);
+        sim_.server().dropForcedSpins();
+        return reply;
+    }
+
+    std::optional<std::string> wishFor(std::string_view url) {
+        const std::optional<std::string> game = gameOfPaidSpin(url);
+        if (!game || !chance(1.0 / SPINS_PER_WISH))
+            return std::nullopt;
+        const auto seen = sim_.server().featuresMet(toInt(*game));
+        std::vector<std::string> wanted;
+        std::ranges::copy_if(seen.missed, std::back_inserter(wanted), [&seen](const std::string& feature) {
+            return std::ranges::count(seen.forceable, feature) > 0;
+        });
+        if (wanted.empty())
+            wanted = seen.leadingToMissed;
+        if (wanted.empty())
+            return std::nullopt;
+        return random_.pick(wanted);
     }
 
     bool chance(double probability) { return random_.unit() < probability; }
     bool isInGame() const { return engine::Engine::GetShared() != nullptr; }
     bool isWary() const { return sim_.elapsed() - lastProgress_ > WARY_AFTER; }
-    /// Leaving a game that has stopped responding would hide that it has.
-    bool mayLeave() { return !isInGame() || (!isWary() && chance(0.15)); }
+    /// Leaving a game that has stopped responding would hide that it has. Leaving in the middle of a bonus or of free
+    /// spins is tried as well, but seldom: left, they are not seen to their end, nor the features that they lead to.
+    bool mayLeave() {
+        const engine::CCasinoShared* game = engine::Engine::GetShared();
+        if (!game)
+            return true;
+        const bool isInAFeature = game->IsBonusStarted || game->IsFreeRotationActive;
+        return !isWary() && chance(isInAFeature ? 0.01 : 0.15);
+    }
 
     void step(const std::string& line) {
         steps_.add(concat(line, "  # ", toFixed(sim_.elapsed().count(), 2)));
@@ -125,7 +183,7 @@ private:
         if (kind < 0.86)
             tapAControl();
         else if (kind < 0.91)
-            tapAt(anywhere(), "anywhere");
+            tapAnywhere();
         else if (kind < 0.94)
             swipe();
         else if (kind < 0.97)
@@ -148,35 +206,94 @@ private:
         diskFreedAt_ = sim_.elapsed() + DISK_FULL_FOR;
     }
 
-    /// The spin button or the tile of a game that is open, so that most of the time goes on playing. Locked tiles
-    /// still get the taps on any control.
+    /// The spin button or the tile of the game that the run is heading for, so that most of the time goes on playing.
+    /// Locked tiles still get the taps on any control.
     bool tapToPlay() {
-        std::optional<Point> point;
         if (isInGame()) {
-            point = findTappable(sim_.stage(), "ButtonStart");
-        } else if (isGridCovered()) {
-            // The window or alert on top takes the taps, and the other moves are its way out.
+            const std::optional<Point> point = findTappable(sim_.stage(), "ButtonStart");
+            if (point)
+                tapAt(*point, "to play");
+            return point.has_value();
+        }
+        // A window or alert on top takes the taps, and the other moves are its way out.
+        if (isGridCovered())
             return false;
-        } else if (chance(0.3)) {
-            step("swipe 1000 350 300 350  # to the grid's next page");
-            return true;
-        } else if (const auto tiles = openTiles(); !tiles.empty()) {
-            const std::vector<DisplayObject*> untried = untriedTiles(tiles);
-            if (untried.empty() && chance(0.5)) {
-                step("swipe 1000 350 300 350  # to games not tried yet");
-                return true;
-            }
-            DisplayObject& tile = *random_.pick(untried.empty() ? tiles : untried);
-            ++tileTaps_[gameOf(tile)];
-            point = sim_.stage().reachablePoint(tile);
-        } else if (!findVisible(sim_.stage(), "GameIcon").empty()) {
-            // The games of the lowest levels come first.
-            step("swipe 300 350 1000 350  # to the grid's page before");
+        const std::vector<DisplayObject*> tiles = findVisible(sim_.stage(), "GameIcon");
+        const std::vector<std::string> games = lobbyGames();
+        if (tiles.empty() || games.empty())
+            return false;
+        if (!heading_ || sim_.elapsed() - setOutAt_ > GIVE_UP_ON_A_GAME_AFTER)
+            chooseAGame(games);
+        return headForAGame(tiles, games);
+    }
+
+    /// The games that the grid offers, in its order: only the tiles of the page in view and those beside it are shown.
+    static std::vector<std::string> lobbyGames() {
+        std::vector<std::string> games;
+        for (const lobby::GameVO& game : lobby::GamesInfo::games())
+            if (!game.isBig && !game.isComing && !game.coming && std::ranges::count(games, concat(game.id)) == 0)
+                games.push_back(concat(game.id));
+        return games;
+    }
+
+    /// The game that this run has headed for least often; of those, the first from the seed's own place in the list.
+    /// So each game is played about as often over a range of seeds, those on the last page of the grid too.
+    void chooseAGame(const std::vector<std::string>& games) {
+        const std::size_t first = seed_ % games.size();
+        std::optional<std::string> chosen;
+        for (std::size_t k = 0; k < games.size(); ++k) {
+            const std::string& game = games[(first + k) % games.size()];
+            if (!chosen || headedFor_[game] < headedFor_[*chosen])
+                chosen = game;
+        }
+        ++headedFor_[*chosen];
+        heading_ = chosen;
+        setOutAt_ = sim_.elapsed();
+    }
+
+    /// Taps the tile of the game it is heading for, or turns the grid's pages towards it. A locked tile is given up.
+    bool headForAGame(const std::vector<DisplayObject*>& tiles, const std::vector<std::string>& games) {
+        std::vector<const lobby::GameIcon*> ours;
+        for (const DisplayObject* tile : tiles)
+            if (const auto* icon = dynamic_cast<const lobby::GameIcon*>(tile); icon && gameOf(*tile) == *heading_)
+                ours.push_back(icon);
+        if (ours.empty())
+            return turnPagesTowards(isFurtherOn(tiles, games));
+        if (ours.front()->locked()) {
+            heading_.reset();
+            return false;
+        }
+        // The columns beside the page show at its edges, dimmed; a tap there would not count as a player's.
+        const double width = sim_.stage().stageWidth();
+        for (const lobby::GameIcon* tile : ours) {
+            const Rect bounds = tile->stageBounds();
+            if (bounds.left() < 0 || bounds.right() > width)
+                continue;
+            const std::optional<Point> point = sim_.stage().reachablePoint(*tile);
+            if (!point)
+                return false;
+            tapAt(*point, concat("to play ", *heading_));
             return true;
         }
-        if (point)
-            tapAt(*point, "to play");
-        return point.has_value();
+        return turnPagesTowards(ours.front()->stageBounds().center().x > width / 2);
+    }
+
+    /// Whether the game it is heading for comes after the tiles shown. The big copies in front of the list are not in
+    /// its order.
+    bool isFurtherOn(const std::vector<DisplayObject*>& tiles, const std::vector<std::string>& games) const {
+        const auto placeOf = [&games](const std::string& game) {
+            return std::ranges::find(games, game) - games.begin();
+        };
+        const auto wanted = placeOf(*heading_);
+        return std::ranges::all_of(tiles, [&](const DisplayObject* tile) {
+            const auto* icon = dynamic_cast<const lobby::GameIcon*>(tile);
+            return (icon && icon->isBig()) || placeOf(gameOf(*tile)) < wanted;
+        });
+    }
+
+    bool turnPagesTowards(bool furtherOn) {
+        step(concat(furtherOn ? "swipe 1000 350 300 350" : "swipe 300 350 1000 350", "  # to the page of ", *heading_));
+        return true;
     }
 
     bool isGridCovered() {
@@ -187,25 +304,11 @@ private:
         return false;
     }
 
-    std::vector<DisplayObject*> openTiles() {
-        std::vector<DisplayObject*> tiles = findVisible(sim_.stage(), "GameIcon");
-        std::erase_if(tiles, [](DisplayObject* tile) {
-            const auto* icon = dynamic_cast<const lobby::GameIcon*>(tile);
-            return !icon || icon->locked();
-        });
-        return tiles;
-    }
-
-    /// Few of a run's moves are made in the lobby. They go to games not played yet, or those of the first page would
-    /// take nearly all of them. A tile that leads nowhere, or to a download that keeps failing, is given up.
-    std::vector<DisplayObject*> untriedTiles(const std::vector<DisplayObject*>& tiles) const {
-        std::vector<DisplayObject*> untried;
-        std::ranges::copy_if(tiles, std::back_inserter(untried), [this](const DisplayObject* tile) {
-            const std::string game = gameOf(*tile);
-            const auto taps = tileTaps_.find(game);
-            return !gamesPlayed_.contains(game) && (taps == tileTaps_.end() || taps->second < TAPS_ON_AN_UNPLAYED_TILE);
-        });
-        return untried;
+    static bool isInOpenTile(const DisplayObject& object) {
+        for (const DisplayObject* inside = &object; inside; inside = inside->parent())
+            if (const auto* icon = dynamic_cast<const lobby::GameIcon*>(inside))
+                return !icon->locked();
+        return false;
     }
 
     /// "game171" and its big copy "bigGame171" lead to one game.
@@ -215,24 +318,43 @@ private:
         return digits == std::string::npos ? name : name.substr(digits);
     }
 
+    /// Open tiles are left to `tapToPlay`: taken at random, those of the grid's first page would get most of the taps.
+    /// So is the grid's strip, whose taps land on them.
     void tapAControl() {
-        const std::vector<DisplayObject*> controls = sim_.stage().tappableObjects();
+        std::vector<std::pair<const DisplayObject*, Point>> controls;
+        for (const DisplayObject* control : sim_.stage().tappableObjects())
+            if (const Point point = sim_.stage().reachablePoint(*control).value();
+                !isInOpenTile(sim_.stage().targetAt(point)))
+                controls.emplace_back(control, point);
         if (controls.empty())
             return;
-        const DisplayObject& control = *random_.pick(controls);
-        tapAt(sim_.stage().reachablePoint(control).value(), control.path());
+        const auto& [control, point] = random_.pick(controls);
+        tapAt(point, control->path());
     }
 
     void tapAt(Point point, std::string_view what) {
-        if (contains(sim_.stage().targetAt(point).path(), "btnBackToLobby") && !mayLeave())
+        if (isWayBack(point) && !mayLeave())
             return;
         step(concat("tap at ", point.x, " ", point.y, chance(0.02) ? " for 2" : "", "  # ", what));
+    }
+
+    /// The top panel's buttons take their taps through their container, which is what a tap finds there.
+    bool isWayBack(Point point) {
+        const std::vector<DisplayObject*> buttons = findVisible(sim_.stage(), "btnBackToLobby");
+        return std::ranges::any_of(
+            buttons, [point](const DisplayObject* button) { return button->stageBounds().contains(point); });
     }
 
     void swipe() {
         const Point from = anywhere();
         const Point to = anywhere();
         step(concat("swipe ", from.x, " ", from.y, " ", to.x, " ", to.y));
+    }
+
+    void tapAnywhere() {
+        const Point point = anywhere();
+        if (!isInOpenTile(sim_.stage().targetAt(point)))
+            tapAt(point, "anywhere");
     }
 
     Point anywhere() {
@@ -258,6 +380,8 @@ private:
         if (sim_.hasExited())
             return;
         const bool changedPlace = std::exchange(wasInGame_, isInGame()) != isInGame();
+        if (changedPlace && isInGame())
+            heading_.reset();
         if (changedPlace && !isInGame())
             checkThatTheGameIsGone();
         checkProgress(changedPlace);
@@ -342,13 +466,18 @@ private:
     };
 
     MonkeyOptions options_;
+    std::uint64_t seed_;
     Random random_;
     FaultyWire wire_;
     Simulator sim_;
     const StepTable table_ = StepTable::standard();
     Journal steps_;
     std::set<std::string> gamesPlayed_;
-    std::map<std::string, int> tileTaps_;
+    /// The game it is on its way to in the lobby, since when, and how often it has set out for each game.
+    std::optional<std::string> heading_;
+    Seconds setOutAt_{};
+    std::map<std::string, int> headedFor_;
+    int wishes_ = 0;
     std::optional<Seconds> diskFreedAt_;
     Seconds lastProgress_{};
     int playsSeen_ = 0;
