@@ -260,6 +260,26 @@ std::vector<Value> lobbyGames(const std::string& contentFolder) {
     return games;
 }
 
+/// Whether one spin of the stand-in, from a fresh account, can be made to win it. A meter's prize cannot: the
+/// stand-in would search its reels in vain for each input, and the spin fail.
+bool isWonBySpins(const std::string& contentFolder, const Value& rules, const std::string& outcome) {
+    devserver::Server server({.contentFolder = contentFolder, .clock = [] { return 0.0; }});
+    server.setAccountField("openall", 1);
+    try {
+        server.forceOutcome(outcome);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    const std::string session = server.openSession();
+    const auto ask = [&](std::string_view path) {
+        return Value::parse(
+            server.handle({.url = concat("/slot_games/game/", rules["id"].text(), "/", path, "&sessionid=", session)})
+                .body);
+    };
+    const Value bets = ask("bets?")["bets"];
+    return ask(concat("spin?lines=", rules["lines"].size(), "&bet=", bets[0].number() * 100)).has("wheels");
+}
+
 /// The `feature` of the stand-in's spin replies in every lobby game that sends one, for a spin of its own and for one
 /// that wins each of the game's features.
 Inputs featureStrings(const std::string& contentFolder) {
@@ -286,21 +306,12 @@ Inputs featureStrings(const std::string& contentFolder) {
         for (const std::string& feature : features)
             found.push_back(concat(game, "\n", feature));
         for (const std::string& outcome : rules["features"].keys())
-            found.push_back(concat(game, " ", outcome, "\n", features.back()));
+            if (isWonBySpins(contentFolder, rules, outcome))
+                found.push_back(concat(game, " ", outcome, "\n", features.back()));
     }
     std::ranges::sort(found);
     found.erase(std::ranges::unique(found).begin(), found.end());
     return found;
-}
-
-/// Whether a spin of the stand-in can be made to win it.
-bool isWonBySpins(const std::string& contentFolder, const std::string& feature) {
-    try {
-        devserver::Server({.contentFolder = contentFolder}).forceOutcome(feature);
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
 }
 
 /// The stand-in's replies to the steps of each bonus of every lobby game, as the game got them while it was played.
@@ -308,7 +319,7 @@ Inputs bonusReplies(const std::string& contentFolder) {
     Inputs found;
     for (const Value& rules : lobbyGames(contentFolder)) {
         for (const auto& [name, feature] : rules["features"].members()) {
-            if (!feature["id"].exists() || !isWonBySpins(contentFolder, name))
+            if (!feature["id"].exists() || !isWonBySpins(contentFolder, rules, name))
                 continue;
             const SimulatedRuntime runtime;
             GameSession session(contentFolder, rules["id"].integer());
