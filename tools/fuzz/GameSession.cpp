@@ -51,7 +51,7 @@ std::string requestName(const std::string& url) {
 } // namespace
 
 GameSession::GameSession(const std::string& contentFolder, int gameId)
-    : contentFolder_(contentFolder), server_({.contentFolder = contentFolder, .clock = [] { return now().count(); }}) {
+    : content_(contentFolder), server_({.contentFolder = contentFolder, .clock = [] { return now().count(); }}) {
     server_.setAccountField("openall", 1);
     server_.setAccountField("balance", POCKET_MONEY);
     simulated().network().setHandler([this](const HttpRequest& request) { return serve(request); });
@@ -151,7 +151,7 @@ SimulatedReply GameSession::serve(const HttpRequest& request) {
 }
 
 SimulatedReply GameSession::serveFile(const std::string& path) const {
-    const std::optional<Bytes> bytes = (SimulatedFiles(contentFolder_).application() / path).tryRead();
+    const std::optional<Bytes> bytes = (content_.application() / path).tryRead();
     return bytes ? SimulatedReply::ok(*bytes) : SimulatedReply::withStatus(NOT_FOUND);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Scope.h"
 #include "platform/core/Time.h"
 #include "platform/display/Geometry.h"
+#include "platform/simulated/SimulatedFiles.h"
 
 #include <functional>
 #include <map>
@@ -63,7 +64,8 @@ private:
     void tapAt(Point point);
     void throwIfRefused() const;
 
-    std::string contentFolder_;
+    /// The built content, opened once for the hundreds of files that a game asks for as it starts.
+    SimulatedFiles content_;
     devserver::Server server_;
     Ref<engine::Engine> engine_;
     std::map<std::string, Edit> edits_;
