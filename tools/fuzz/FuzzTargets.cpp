@@ -9,6 +9,7 @@
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "entityengine/EntityEngine.h"
 #include "entityengine/modules/Config.h"
+#include "fuzz/GameSession.h"
 #include "lobby/Brand.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/localization/LocaleManager.h"
@@ -27,6 +28,8 @@
 #include "platform/simulated/SimulatedRuntime.h"
 #include "platform/storage/ZipArchive.h"
 
+#include <stdexcept>
+
 namespace solvenna::fuzz {
 
 namespace {
@@ -39,6 +42,11 @@ constexpr int THUMBNAIL_SIDE = 48;
 constexpr int SAMPLE_SPINS = 40;
 /// Enough to decode every frame of a seed, and to wrap round once.
 constexpr Seconds LONGEST_PLAY = 5s;
+/// Enough for a spin's win and pop-ups; a bonus game also gets the time of several steps.
+constexpr Seconds SPIN_TIME = 30s;
+constexpr Seconds BONUS_TIME = 60s;
+/// After the reply that the input has given, most of what a game makes of it has shown.
+constexpr Seconds TIME_AFTER_INPUT = 10s;
 
 SimulatedRuntime& sim() {
     return static_cast<SimulatedRuntime&>(runtime());
@@ -190,6 +198,145 @@ Inputs repliesTo(const std::string& contentFolder, std::string_view request) {
     return replies;
 }
 
+/// The first line names a lobby game and what is forced in it, "188 gemWheels 2" say; the rest is fed to the game.
+struct GameInput {
+    int game = 0;
+    std::vector<std::string> words;
+    std::string_view rest;
+
+    static GameInput read(std::string_view input) {
+        const std::size_t end = input.find('\n');
+        if (end == std::string_view::npos)
+            throw Error("no line names the game");
+        std::vector<std::string> words = split(trim(input.substr(0, end)), " ");
+        const int game = toInt(words.front());
+        words.erase(words.begin());
+        return {game, std::move(words), input.substr(end + 1)};
+    }
+
+    std::string word(std::size_t index) const { return index < words.size() ? words[index] : ""; }
+};
+
+/// A spin whose reply has the input for its `feature`, as JSON or else as text.
+void playFeature(std::string_view input) {
+    const GameInput given = GameInput::read(input);
+    const Value feature = Value::tryParse(given.rest).value_or(Value(given.rest));
+    GameSession session(devserver::builtContentFolder(), given.game);
+    if (const std::string outcome = given.word(0); !outcome.empty())
+        session.force(outcome);
+    session.edit("spin", [&](std::string body) {
+        Value reply = Value::tryParse(body).value_or(Value());
+        if (!reply.isObject())
+            return body;
+        reply.set("feature", feature);
+        return reply.toJson();
+    });
+    session.playSpin(SPIN_TIME);
+}
+
+/// A spin that wins the bonus game named, whose step of that number gets the input for its reply.
+void playBonus(std::string_view input) {
+    const GameInput given = GameInput::read(input);
+    const int step = toInt(given.word(1));
+    GameSession session(devserver::builtContentFolder(), given.game);
+    session.force(given.word(0));
+    int steps = 0;
+    std::optional<Seconds> fedAt;
+    session.edit("bonus", [&](std::string body) {
+        if (++steps != step)
+            return body;
+        fedAt = now();
+        return std::string(given.rest);
+    });
+    session.playSpin(BONUS_TIME, [&] { return fedAt && now() - *fedAt > TIME_AFTER_INPUT; });
+}
+
+/// The rules of the lobby's games, as the stand-in has them.
+std::vector<Value> lobbyGames(const std::string& contentFolder) {
+    std::vector<Value> games;
+    const SimulatedFiles content(contentFolder);
+    for (const File& file : (content.application() / "rules").list())
+        games.push_back(Value::parse(file.read()));
+    return games;
+}
+
+/// Whether one spin of the stand-in, from a fresh account, can be made to win it. A meter's prize cannot: the
+/// stand-in would search its reels in vain for each input, and the spin fail.
+bool isWonBySpins(const std::string& contentFolder, const Value& rules, const std::string& outcome) {
+    devserver::Server server({.contentFolder = contentFolder, .clock = [] { return 0.0; }});
+    server.setAccountField("openall", 1);
+    try {
+        server.forceOutcome(outcome);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    const std::string session = server.openSession();
+    const auto ask = [&](std::string_view path) {
+        return Value::parse(
+            server.handle({.url = concat("/slot_games/game/", rules["id"].text(), "/", path, "&sessionid=", session)})
+                .body);
+    };
+    const Value bets = ask("bets?")["bets"];
+    return ask(concat("spin?lines=", rules["lines"].size(), "&bet=", bets[0].number() * 100)).has("wheels");
+}
+
+/// The `feature` of the stand-in's spin replies in every lobby game that sends one, for a spin of its own and for one
+/// that wins each of the game's features.
+Inputs featureStrings(const std::string& contentFolder) {
+    Inputs found;
+    devserver::Server server({.contentFolder = contentFolder, .clock = [] { return 0.0; }});
+    server.setAccountField("openall", 1);
+    const std::string session = server.openSession();
+    int number = 0;
+    for (const Value& rules : lobbyGames(contentFolder)) {
+        const std::string game = rules["id"].text();
+        const auto ask = [&](std::string_view path) {
+            const std::string address =
+                concat("/slot_games/game/", game, "/", path, "&sessionid=", session, "&nocache=", ++number);
+            return Value::parse(server.handle({.url = address}).body);
+        };
+        const std::string spin =
+            concat("spin?lines=", rules["lines"].size(), "&bet=", ask("bets?")["bets"][0].number() * 100);
+        std::vector<std::string> features;
+        for (int count = 0; count < SAMPLE_SPINS; ++count)
+            if (const Value reply = ask(spin); reply.has("feature"))
+                features.push_back(reply["feature"].toJson());
+        if (features.empty())
+            continue;
+        for (const std::string& feature : features)
+            found.push_back(concat(game, "\n", feature));
+        for (const std::string& outcome : rules["features"].keys())
+            if (isWonBySpins(contentFolder, rules, outcome))
+                found.push_back(concat(game, " ", outcome, "\n", features.back()));
+    }
+    std::ranges::sort(found);
+    found.erase(std::ranges::unique(found).begin(), found.end());
+    return found;
+}
+
+/// The stand-in's replies to the steps of each bonus of every lobby game, as the game got them while it was played.
+Inputs bonusReplies(const std::string& contentFolder) {
+    Inputs found;
+    for (const Value& rules : lobbyGames(contentFolder)) {
+        for (const auto& [name, feature] : rules["features"].members()) {
+            if (!feature["id"].exists() || !isWonBySpins(contentFolder, rules, name))
+                continue;
+            const SimulatedRuntime runtime;
+            GameSession session(contentFolder, rules["id"].integer());
+            session.force(name);
+            try {
+                session.playSpin(BONUS_TIME);
+            } catch (const Error&) {
+                // A game that stopped on the way: the steps so far still count.
+            }
+            const std::vector<std::string> replies = session.repliesTo("bonus");
+            for (std::size_t step = 0; step < replies.size(); ++step)
+                found.push_back(concat(rules["id"].text(), " ", name, " ", step + 1, "\n", replies[step]));
+        }
+    }
+    return found;
+}
+
 constexpr FuzzTarget TARGETS[] = {
     {"movie", readMovie, [](const std::string& content) { return builtFiles(content + "/games", movieExtension()); }},
     {"picture", readPicture, [](const std::string&) { return pictures(); }},
@@ -202,6 +349,8 @@ constexpr FuzzTarget TARGETS[] = {
     {"bets", [](std::string_view input) { playSession(input, R"({"wheels": [1]})"); },
      [](const std::string& content) { return repliesTo(content, "game/ID/bets?"); }},
     {"account", readAccount, [](const std::string& content) { return repliesTo(content, "mobile/accept?common=0"); }},
+    {"feature", playFeature, featureStrings},
+    {"bonus", playBonus, bonusReplies},
 };
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 
+#include <cmath>
+
 namespace solvenna::engine {
 
 namespace {
