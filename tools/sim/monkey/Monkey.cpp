@@ -28,9 +28,12 @@ constexpr Seconds TIME_TO_SETTLE = 20s;
 constexpr Seconds TIME_TO_CLOSE_A_GAME = 2s;
 constexpr Seconds DISK_FULL_FOR = 15s;
 constexpr double POCKET_MONEY = 200'000;
-/// A game whose tile has not led into it after so long is given up for the next: its download may keep failing. The
-/// first tap on a tile only downloads the game.
-constexpr Seconds GIVE_UP_ON_A_GAME_AFTER = 1min;
+/// A game whose tile has not led into it after so many taps is given up for the next: its download may keep failing.
+/// The first tap on a tile only downloads the game. Taps are counted rather than time, which windows and alerts in
+/// front of the grid would use up before the download has had its second tap.
+constexpr int GIVE_UP_ON_A_GAME_AFTER_TAPS = 12;
+/// A game whose tile it has not even reached after so long is given up all the same.
+constexpr Seconds GIVE_UP_ON_A_GAME_AFTER = 3min;
 /// About one paid spin in so many asks the server for a feature that the run has not met yet.
 constexpr int SPINS_PER_WISH = 20;
 /// A run must check the shown balance at least once for so many spins.
@@ -222,7 +225,8 @@ private:
         const std::vector<std::string> games = lobbyGames();
         if (tiles.empty() || games.empty())
             return false;
-        if (!heading_ || sim_.elapsed() - setOutAt_ > GIVE_UP_ON_A_GAME_AFTER)
+        if (!heading_ || tapsOnHeading_ >= GIVE_UP_ON_A_GAME_AFTER_TAPS ||
+            sim_.elapsed() - setOutAt_ > GIVE_UP_ON_A_GAME_AFTER)
             chooseAGame(games);
         return headForAGame(tiles, games);
     }
@@ -249,6 +253,7 @@ private:
         ++headedFor_[*chosen];
         heading_ = chosen;
         setOutAt_ = sim_.elapsed();
+        tapsOnHeading_ = 0;
     }
 
     /// Taps the tile of the game it is heading for, or turns the grid's pages towards it. A locked tile is given up.
@@ -273,21 +278,29 @@ private:
             if (!point)
                 return false;
             tapAt(*point, concat("to play ", *heading_));
+            ++tapsOnHeading_;
             return true;
         }
         return turnPagesTowards(ours.front()->stageBounds().center().x > width / 2);
     }
 
-    /// Whether the game it is heading for comes after the tiles shown. The big copies in front of the list are not in
-    /// its order.
-    bool isFurtherOn(const std::vector<DisplayObject*>& tiles, const std::vector<std::string>& games) const {
+    /// Whether the game it is heading for comes after the page in view. A page fills row by row, so the column of
+    /// the next page that shows at its edge holds games from beyond the first row of that page: only the tiles wholly
+    /// on the stage tell where the page stands in the list. The big copies in front of the list are not in its order.
+    bool isFurtherOn(const std::vector<DisplayObject*>& tiles, const std::vector<std::string>& games) {
         const auto placeOf = [&games](const std::string& game) {
             return std::ranges::find(games, game) - games.begin();
         };
+        const double width = sim_.stage().stageWidth();
+        const auto isOnStage = [width](const DisplayObject* tile) {
+            const Rect bounds = tile->stageBounds();
+            return bounds.left() >= 0 && bounds.right() <= width;
+        };
+        const bool anyOnStage = std::ranges::any_of(tiles, isOnStage);
         const auto wanted = placeOf(*heading_);
         return std::ranges::all_of(tiles, [&](const DisplayObject* tile) {
             const auto* icon = dynamic_cast<const lobby::GameIcon*>(tile);
-            return (icon && icon->isBig()) || placeOf(gameOf(*tile)) < wanted;
+            return (icon && icon->isBig()) || (anyOnStage && !isOnStage(tile)) || placeOf(gameOf(*tile)) < wanted;
         });
     }
 
@@ -473,9 +486,11 @@ private:
     const StepTable table_ = StepTable::standard();
     Journal steps_;
     std::set<std::string> gamesPlayed_;
-    /// The game it is on its way to in the lobby, since when, and how often it has set out for each game.
+    /// The game it is on its way to in the lobby, since when, how often it has tapped its tile, and how often it has
+    /// set out for each game.
     std::optional<std::string> heading_;
     Seconds setOutAt_{};
+    int tapsOnHeading_ = 0;
     std::map<std::string, int> headedFor_;
     int wishes_ = 0;
     std::optional<Seconds> diskFreedAt_;
