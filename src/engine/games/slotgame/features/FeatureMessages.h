@@ -17,6 +17,8 @@ struct RespinFeatureMessages {
     /// Sent once, after the spin that ends the respins.
     static constexpr Message<> END{"END"};
     static constexpr Message<> SHOW_STARTING_POPUP{"SHOW_STARTING_POPUP"};
+    /// Answered by a feature that still holds the end of the spin that landed the respins: that end starts them.
+    static constexpr Message<> IS_LANDING_HELD{"IS_LANDING_HELD"};
 };
 
 struct ExtraFixedRespinFeatureMessages {

@@ -63,7 +63,7 @@ int VormandaSymbolFeature::ProcessMessage(const Envelope& msg) {
         return _mcStackSymbols.empty() ? 0 : 1;
     if (msg.is(Pause::UPDATE_AND_CHECK_PAUSE))
         return isWorkPending() ? Pause::HOLD_FOR_ANIMATION : 0;
-    if (msg.is(MessagesVO::IS_WIN_PAUSED))
+    if (msg.isAnyOf(MessagesVO::IS_WIN_PAUSED, RespinFeatureMessages::IS_LANDING_HELD))
         return isWorkPending() ? 1 : 0;
 
     if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
@@ -285,11 +285,12 @@ void VormandaSymbolFeature::onTransformEnd() {
     if (_needToChangeSymbols && _featureActive)
         fillIgnoreSymbolsArrays();
     _symbolsToChangeIdx.clear();
-    _needToChangeSymbols = false;
     // Once the last respin is in, the respin mode holds the HUD for its results until the win is collected: readying
-    // it here would let a tap spin behind the pop-up.
+    // it here would let a tap spin behind the pop-up. Before that the HUD leaves auto spin for the respins while this
+    // spin is still held here, so that it leaves their start to the end of this spin.
     if (Checker::hasRespin())
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
+    _needToChangeSymbols = false;
     releaseSpin();
 }
 

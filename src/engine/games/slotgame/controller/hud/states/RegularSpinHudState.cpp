@@ -57,7 +57,7 @@ void RegularSpinHudState::onEnter() {
     buttons().hide({BUTTON_STOP, BUTTON_AUTOSTOP});
     if (!Checker::hasRespin()) {
         readyButtons();
-    } else if (prepareRespin()) {
+    } else if (!isSpinHeld() && prepareRespin()) {
         buttons().show({BUTTON_SPIN, BUTTON_AUTOSPIN});
         buttons().enable({BUTTON_SPIN});
     }
@@ -275,6 +275,12 @@ void RegularSpinHudState::startBonus() {
     buttons().switchOff({TOGGLE_AUTOSPINS});
     hud().changeTo(SlotHudMessages::STATE_DISABLED);
     send(CSlotController::START_BONUS);
+}
+
+/// Entered while a feature still holds the end of the spin that landed the respins, the state leaves their start to
+/// that end: a button readied now would spin under the win display that is yet to come.
+bool RegularSpinHudState::isSpinHeld() {
+    return send(RespinFeatureMessages::IS_LANDING_HELD) == 1;
 }
 
 /// False while the reels are still moving.

@@ -36,6 +36,7 @@ private:
     void spin();
     void onSpinReply() override;
     void stopReels();
+    bool isSpinHeld();
     bool prepareRespin();
     void openPaytable();
     void stepBet(int id);
