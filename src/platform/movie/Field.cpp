@@ -15,8 +15,31 @@ constexpr std::size_t MAX_KEY_IN_PLACE = 64;
 
 } // namespace
 
+Place Place::member(std::string_view key) const {
+    return Place(std::make_shared<const Step>(Step{last_, std::string(key.substr(0, MAX_KEY_IN_PLACE))}));
+}
+
+Place Place::item(std::size_t index) const {
+    return Place(std::make_shared<const Step>(Step{.outer = last_, .index = index, .isItem = true}));
+}
+
+std::string Place::text() const {
+    std::vector<const Step*> steps;
+    for (const Step* step = last_.get(); step; step = step->outer.get())
+        steps.push_back(step);
+    std::string text;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if ((*step)->isItem)
+            text += fmt::format("[{}]", (*step)->index);
+        else
+            text += (text.empty() ? "" : ".") + (*step)->key;
+    }
+    return text;
+}
+
 void Field::fail(const std::string& cause) const {
-    throw Error(place_.empty() ? cause : place_ + ": " + cause);
+    const std::string place = place_.text();
+    throw Error(place.empty() ? cause : place + ": " + cause);
 }
 
 double Field::number(double least, double most) const {
@@ -72,7 +95,7 @@ std::vector<Field> Field::items() const {
     std::vector<Field> items;
     items.reserve(static_cast<std::size_t>(value_.size()));
     for (Value item : value_)
-        items.emplace_back(std::move(item), fmt::format("{}[{}]", place_, items.size()));
+        items.emplace_back(std::move(item), place_.item(items.size()));
     return items;
 }
 
@@ -101,8 +124,7 @@ std::vector<std::pair<std::string, Field>> Field::members() const {
     std::vector<std::pair<std::string, Field>> members;
     for (auto& [key, value] : value_.members())
         if (value.exists())
-            members.emplace_back(
-                key, Field(std::move(value), place_ + (place_.empty() ? "" : ".") + key.substr(0, MAX_KEY_IN_PLACE)));
+            members.emplace_back(key, Field(std::move(value), place_.member(key)));
     return members;
 }
 
