@@ -58,16 +58,17 @@ bool FrameShare::isWaiting() {
 }
 
 void FrameShare::takeWaiting() {
-    // The call that runs this may still count as active until it returns.
+    // The call that runs this may still count as active until it returns. The next one is asked for before any work,
+    // so that what an error in that work leaves waiting still comes.
     next_ = {};
+    if (isWaiting())
+        takeLater();
     while (isWaiting() && hasRoomFor(waiting_.front()->weight())) {
         const Ref<Entry> entry = waiting_.front();
         waiting_.pop_front();
         spent_ += entry->weight();
         entry->run();
     }
-    if (!waiting_.empty())
-        takeLater();
 }
 
 void FrameShare::takeLater() {

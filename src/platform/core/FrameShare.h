@@ -2,7 +2,7 @@
 // so that no one frame does it all. The pieces are done in the order in which they came: a frame takes them until
 // their weight would pass its share, and always at least one; a piece that has to wait keeps every later one behind it.
 //
-//     reading_.replace(share.run(this, bytes.size(), [this, bytes] { read(bytes); }));
+//     share.run(this, bytes.size(), [this, bytes] { read(bytes); });
 #pragma once
 
 #include "platform/core/Connection.h"

@@ -53,5 +53,17 @@ TEST_F(FrameShareTest, WorkThatComesWhileOthersWaitGoesBehindThemAndAnEndedOwner
     EXPECT_THAT(done, ElementsAre("first@0", "second@1", "late@1"));
 }
 
+TEST_F(FrameShareTest, AnErrorInOnePieceLeavesTheRestToCome) {
+    arrive([this] {
+        add(this, "first", 10);
+        share.run(this, 5, [] { throw Error("damaged"); });
+        add(this, "second", 5);
+        add(this, "third", 10);
+    });
+    runFrames(4);
+    EXPECT_THAT(done, ElementsAre("first@0", "second@2", "third@3"));
+    EXPECT_THAT(takeErrors(), ElementsAre("damaged"));
+}
+
 } // namespace
 } // namespace solvenna
