@@ -99,11 +99,15 @@ std::vector<Field> Field::items() const {
     return items;
 }
 
-std::vector<Field> Field::items(std::size_t least, std::size_t most) const {
+void Field::requireCount(std::size_t least, std::size_t most) const {
     const auto count = static_cast<std::size_t>(value_.size());
     if (!value_.isArray() || count < least || count > most)
         fail(least == most ? fmt::format("expected a list of {}", least)
                            : fmt::format("expected a list of {} to {}", least, most));
+}
+
+std::vector<Field> Field::items(std::size_t least, std::size_t most) const {
+    requireCount(least, most);
     return items();
 }
 
@@ -111,20 +115,33 @@ std::vector<Field> Field::oneOrMany() const {
     return !*this || value_.isArray() ? items() : std::vector{*this};
 }
 
+/// Lists of numbers are most of a document, so a number that fits is taken without a field of its own.
 std::vector<double> Field::numbers(std::size_t least, std::size_t most) const {
+    requireCount(least, most);
     std::vector<double> numbers;
-    for (const Field& item : items(least, most))
-        numbers.push_back(item.number());
+    numbers.reserve(static_cast<std::size_t>(value_.size()));
+    for (const Value& item : value_) {
+        const double number = item.number();
+        const bool fits = item.isNumber() && number >= -MAX_NUMBER && number <= MAX_NUMBER;
+        numbers.push_back(fits ? number : Field(item, place_.item(numbers.size())).number());
+    }
     return numbers;
 }
 
 std::vector<std::pair<std::string, Field>> Field::members() const {
     if (*this && !value_.isObject())
         fail("expected an object");
+    std::vector<std::string> keys = value_.keys();
     std::vector<std::pair<std::string, Field>> members;
-    for (auto& [key, value] : value_.members())
-        if (value.exists())
-            members.emplace_back(key, Field(std::move(value), place_.member(key)));
+    members.reserve(keys.size());
+    std::size_t position = 0;
+    for (Value value : value_) {
+        std::string& key = keys[position++];
+        if (value.exists()) {
+            Place place = place_.member(key);
+            members.emplace_back(std::move(key), Field(std::move(value), std::move(place)));
+        }
+    }
     return members;
 }
 

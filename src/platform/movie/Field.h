@@ -72,6 +72,7 @@ public:
 
 private:
     int indexAmong(std::initializer_list<std::string_view> names) const;
+    void requireCount(std::size_t least, std::size_t most) const;
 
     Value value_;
     Place place_;
