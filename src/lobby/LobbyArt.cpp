@@ -6,6 +6,8 @@
 #include "platform/movie/Movie.h"
 #include "platform/storage/Files.h"
 
+#include <map>
+
 namespace solvenna::lobby {
 
 namespace {
@@ -14,32 +16,49 @@ class ArtLibrary {
 public:
     ArtLibrary() { collect(runtime().files().application()); }
 
+    /// The first movie that exports the name. Looking through the others by their text, and remembering the answer,
+    /// leaves unread the movies that nothing has asked for yet.
     Ref<Movie> movieWith(std::string_view className) {
+        if (const auto known = found_.find(className); known != found_.end())
+            return known->second;
+        Ref<Movie> movie = lookFor(className);
+        found_.emplace(className, movie);
+        return movie;
+    }
+
+private:
+    struct Entry {
+        File file;
+        std::optional<Bytes> text{};
+        Ref<Movie> movie{};
+    };
+
+    Ref<Movie> lookFor(std::string_view className) {
         for (Entry& entry : entries_) {
-            if (!entry.movie)
-                entry.movie = Movie::parse(entry.file.read(), entry.file.path());
+            if (!entry.movie) {
+                if (!entry.text)
+                    entry.text = entry.file.read();
+                if (!Movie::mayExport(*entry.text, className))
+                    continue;
+                entry.movie = Movie::parse(*std::exchange(entry.text, std::nullopt), entry.file.path());
+            }
             if (entry.movie->has(className))
                 return entry.movie;
         }
         return {};
     }
 
-private:
-    struct Entry {
-        File file;
-        Ref<Movie> movie;
-    };
-
     void collect(const File& folder) {
         for (const File& file : folder.list()) {
             if (file.isFolder())
                 collect(file);
             else if (file.path().ends_with(movieExtension()))
-                entries_.push_back({file, {}});
+                entries_.push_back({file});
         }
     }
 
     std::vector<Entry> entries_;
+    std::map<std::string, Ref<Movie>, std::less<>> found_;
 };
 
 } // namespace

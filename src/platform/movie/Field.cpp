@@ -15,8 +15,31 @@ constexpr std::size_t MAX_KEY_IN_PLACE = 64;
 
 } // namespace
 
+Place Place::member(std::string_view key) const {
+    return Place(std::make_shared<const Step>(Step{last_, std::string(key.substr(0, MAX_KEY_IN_PLACE))}));
+}
+
+Place Place::item(std::size_t index) const {
+    return Place(std::make_shared<const Step>(Step{.outer = last_, .index = index, .isItem = true}));
+}
+
+std::string Place::text() const {
+    std::vector<const Step*> steps;
+    for (const Step* step = last_.get(); step; step = step->outer.get())
+        steps.push_back(step);
+    std::string text;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if ((*step)->isItem)
+            text += fmt::format("[{}]", (*step)->index);
+        else
+            text += (text.empty() ? "" : ".") + (*step)->key;
+    }
+    return text;
+}
+
 void Field::fail(const std::string& cause) const {
-    throw Error(place_.empty() ? cause : place_ + ": " + cause);
+    const std::string place = place_.text();
+    throw Error(place.empty() ? cause : place + ": " + cause);
 }
 
 double Field::number(double least, double most) const {
@@ -72,15 +95,19 @@ std::vector<Field> Field::items() const {
     std::vector<Field> items;
     items.reserve(static_cast<std::size_t>(value_.size()));
     for (Value item : value_)
-        items.emplace_back(std::move(item), fmt::format("{}[{}]", place_, items.size()));
+        items.emplace_back(std::move(item), place_.item(items.size()));
     return items;
 }
 
-std::vector<Field> Field::items(std::size_t least, std::size_t most) const {
+void Field::requireCount(std::size_t least, std::size_t most) const {
     const auto count = static_cast<std::size_t>(value_.size());
     if (!value_.isArray() || count < least || count > most)
         fail(least == most ? fmt::format("expected a list of {}", least)
                            : fmt::format("expected a list of {} to {}", least, most));
+}
+
+std::vector<Field> Field::items(std::size_t least, std::size_t most) const {
+    requireCount(least, most);
     return items();
 }
 
@@ -88,21 +115,33 @@ std::vector<Field> Field::oneOrMany() const {
     return !*this || value_.isArray() ? items() : std::vector{*this};
 }
 
+/// Lists of numbers are most of a document, so a number that fits is taken without a field of its own.
 std::vector<double> Field::numbers(std::size_t least, std::size_t most) const {
+    requireCount(least, most);
     std::vector<double> numbers;
-    for (const Field& item : items(least, most))
-        numbers.push_back(item.number());
+    numbers.reserve(static_cast<std::size_t>(value_.size()));
+    for (const Value& item : value_) {
+        const double number = item.number();
+        const bool fits = item.isNumber() && number >= -MAX_NUMBER && number <= MAX_NUMBER;
+        numbers.push_back(fits ? number : Field(item, place_.item(numbers.size())).number());
+    }
     return numbers;
 }
 
 std::vector<std::pair<std::string, Field>> Field::members() const {
     if (*this && !value_.isObject())
         fail("expected an object");
+    std::vector<std::string> keys = value_.keys();
     std::vector<std::pair<std::string, Field>> members;
-    for (auto& [key, value] : value_.members())
-        if (value.exists())
-            members.emplace_back(
-                key, Field(std::move(value), place_ + (place_.empty() ? "" : ".") + key.substr(0, MAX_KEY_IN_PLACE)));
+    members.reserve(keys.size());
+    std::size_t position = 0;
+    for (Value value : value_) {
+        std::string& key = keys[position++];
+        if (value.exists()) {
+            Place place = place_.member(key);
+            members.emplace_back(std::move(key), Field(std::move(value), std::move(place)));
+        }
+    }
     return members;
 }
 

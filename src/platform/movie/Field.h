@@ -4,14 +4,40 @@
 
 #include "platform/core/Value.h"
 
+#include <memory>
+
 namespace solvenna::movie {
+
+/// Where a value lies in the document: a chain of keys and indexes that a field shares with those inside it, and
+/// spells out only for an error.
+class Place {
+public:
+    Place() = default;
+
+    Place member(std::string_view key) const;
+    Place item(std::size_t index) const;
+    /// As "exports.Coin.children[2]"; empty for the document itself.
+    std::string text() const;
+
+private:
+    struct Step {
+        std::shared_ptr<const Step> outer;
+        std::string key;
+        std::size_t index = 0;
+        bool isItem = false;
+    };
+
+    explicit Place(std::shared_ptr<const Step> last) : last_(std::move(last)) {}
+
+    std::shared_ptr<const Step> last_;
+};
 
 class Field {
 public:
     static constexpr double MAX_NUMBER = 1e6;
 
     Field() = default;
-    Field(Value value, std::string place) : value_(std::move(value)), place_(std::move(place)) {}
+    Field(Value value, Place place) : value_(std::move(value)), place_(std::move(place)) {}
 
     const Value& value() const { return value_; }
     /// Neither absent nor null.
@@ -46,9 +72,10 @@ public:
 
 private:
     int indexAmong(std::initializer_list<std::string_view> names) const;
+    void requireCount(std::size_t least, std::size_t most) const;
 
     Value value_;
-    std::string place_;
+    Place place_;
 };
 
 /// The members of an object, which remembers those that were asked for so that it can reject the rest.

@@ -1,5 +1,6 @@
 #include "platform/movie/Movie.h"
 
+#include "platform/core/Strings.h"
 #include "platform/movie/MovieReader.h"
 
 namespace solvenna {
@@ -15,6 +16,20 @@ Ref<Clip> instantiateAsClip(const movie::Node& node, std::string_view symbolName
     if (std::holds_alternative<std::shared_ptr<const movie::Timeline>>(node.art))
         return node.instantiate().as<Clip>();
     return make<Clip>(movie::Timeline::still(&node, std::string(symbolName)));
+}
+
+/// Whether one of the document's escapes could stand for a character of the name; otherwise a text equal to the name is
+/// written as it is. A backslash comes only inside a text, so going from one escape to the next never starts in the
+/// middle of one. The escape of a code, which may stand for anything, counts as a match.
+bool mayEscapeInto(std::string_view bytes, std::string_view name) {
+    constexpr std::string_view ESCAPES = "\"\\/bfnrt";
+    constexpr std::string_view MEANINGS = "\"\\/\b\f\n\r\t";
+    for (std::size_t at = bytes.find('\\'); at != std::string_view::npos; at = bytes.find('\\', at + 2)) {
+        const std::size_t kind = at + 1 < bytes.size() ? ESCAPES.find(bytes[at + 1]) : std::string_view::npos;
+        if (kind == std::string_view::npos || name.find(MEANINGS[kind]) != std::string_view::npos)
+            return true;
+    }
+    return false;
 }
 
 template <class Table>
@@ -43,6 +58,10 @@ Ref<Movie> Movie::parse(std::string_view bytes, std::string name) {
     } catch (const Error& error) {
         throw Error(name + ": " + error.what());
     }
+}
+
+bool Movie::mayExport(std::string_view bytes, std::string_view exportName) {
+    return bytes.find(concat('"', exportName, '"')) != std::string_view::npos || mayEscapeInto(bytes, exportName);
 }
 
 Movie::Movie(std::unique_ptr<const movie::Library> library) : library_(std::move(library)) {}

@@ -20,6 +20,10 @@ public:
     /// Throws an Error that gives the name, the place in the document and the cause.
     static Ref<Movie> parse(std::string_view bytes, std::string name = "movie");
 
+    /// Whether a document may export that name, told from its text without reading it: false only when it certainly
+    /// has no such export. A library of many movies reads only those that can hold what is asked for.
+    static bool mayExport(std::string_view bytes, std::string_view exportName);
+
     explicit Movie(std::unique_ptr<const movie::Library> library);
     ~Movie() override;
 

@@ -5,9 +5,11 @@
 #include "engine/core/loader/CasinoDecoder.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/core/loader/XMLDecryt.h"
+#include "engine/core/loader/mobile/AssetLoader.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/core/loader/mobile/SoundListLoader.h"
 #include "platform/core/BuildSettings.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/display/Bitmap.h"
@@ -64,6 +66,29 @@ TEST_F(ContentLoadingTest, APoolHandsOutWhatIsNotPlacedAndKeepsItsState) {
     first.removeFromParent();
     EXPECT_EQ(spareAsset("Coin.v2").currentFrame(), 4);
     EXPECT_THAT([] { asset("Coin.v2", 2); }, ::testing::ThrowsMessage<Error>(HasSubstr("instance 2 of the asset")));
+}
+
+TEST_F(ContentLoadingTest, FilesThatArriveTogetherAreReadInTheirOrderAndLargeOnesOverSeveralFrames) {
+    for (const std::size_t padding : {0, 22'000}) {
+        std::vector<std::string> names;
+        std::vector<std::int64_t> frames;
+        for (const std::string name : {"a", "b", "c"}) {
+            const std::string file = concat(name, padding);
+            write(file, std::string(MOVIE).insert(1, padding, ' '));
+            const auto loader = make<AssetLoader>();
+            loader->complete.connect(this, [this, name, &names, &frames] {
+                names.push_back(name);
+                frames.push_back(sim().loop().frameNumber());
+            });
+            loader->load({.url = url(file), .count = 1});
+        }
+        runFrames(5);
+        EXPECT_THAT(names, ElementsAre("a", "b", "c"));
+        ASSERT_EQ(frames.size(), 3U);
+        const std::int64_t apart = padding == 0 ? 0 : 1;
+        EXPECT_EQ(frames[1] - frames[0], apart) << padding;
+        EXPECT_EQ(frames[2] - frames[1], apart) << padding;
+    }
 }
 
 TEST_F(ContentLoadingTest, APoolGrowsAndIsReplacedAndEveryWaiterHearsOnce) {

@@ -59,6 +59,30 @@ TEST_F(MovieTest, MakesEveryKindOfNodeWithTheSymbolsPlacementAsTheDefault) {
     EXPECT_THAT([&] { movie->create("Dot"); }, ThrowsMessage<Error>(HasSubstr("no export \"Dot\"")));
 }
 
+TEST_F(MovieTest, TellsFromItsTextAloneWhenADocumentCannotExportAName) {
+    struct Case {
+        std::string document;
+        std::string name;
+        bool mayExport;
+    };
+    const std::vector<Case> cases{
+        {R"({"exports": {"Coin": []}})", "Coin", true},
+        {R"({"exports": {"Coin": []}})", "Coi", false},
+        {R"({"symbols": {"Gem": []}, "root": {"use": "Gem"}})", "Gem", true}, // mentioned, so read to be sure
+        {R"({"exports": {"Line": {"text": "one\ntwo"}}})", "Coin", false},    // this escape cannot spell it
+        {R"({"exports": {"one\ntwo": []}})", "one\ntwo", true},
+        {R"({"exports": {"\u0043oin": []}})", "Coin", true},
+        {R"({"exports": {"say \"hi\"": []}})", "say \"hi\"", true},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Movie::mayExport(each.document, each.name), each.mayExport) << each.document << " " << each.name;
+        if (!each.mayExport) {
+            EXPECT_FALSE(Movie::parse(each.document)->has(each.name));
+        }
+    }
+    EXPECT_TRUE(Movie::parse(cases[5].document)->has("Coin"));
+}
+
 TEST_F(MovieTest, LaysGradientsOverTheOutlineAndMovesThemWithIt) {
     const auto art = Movie::parse(R"({"root": {"draw": [
         {"rect": [0, 0, 10, 10], "fill": ["#f00", "#00f"], "scale": 4},

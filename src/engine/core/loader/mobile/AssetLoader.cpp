@@ -3,8 +3,10 @@
 #include "engine/basecore/loader/CBinLoader.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/core/loader/mobile/AssetManager.h"
+#include "platform/core/FrameShare.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/movie/Movie.h"
@@ -14,6 +16,14 @@
 namespace solvenna::engine {
 
 namespace {
+
+/// A game's files arrive together. Read in one frame, they would hold it up for tens of milliseconds, so each frame
+/// reads about this much and leaves the rest, in turn, to the frames after it.
+constexpr std::size_t BYTES_READ_IN_A_FRAME = 32 * 1024;
+
+struct Reading {
+    FrameShare share{BYTES_READ_IN_A_FRAME};
+};
 
 int pictureSide(double length) {
     return toInt(std::min<double>(length, Image::MAX_SIDE));
@@ -41,7 +51,7 @@ void AssetLoader::enroll(AssetVO record) {
 void AssetLoader::load(AssetVO record) {
     enroll(std::move(record));
     fetch_.replace(CBinLoader::load(
-        this, record_.url, [this](const Bytes& bytes) { read(bytes); }, [this](const std::string&) { fail(); },
+        this, record_.url, [this](const Bytes& bytes) { readInTurn(bytes); }, [this](const std::string&) { fail(); },
         [this](const LoadProgress& done) { progress.emit(done); }));
 }
 
@@ -49,6 +59,14 @@ void AssetLoader::adopt(AssetVO record, Movie& movie) {
     enroll(std::move(record));
     movie_ = movie;
     fillPool();
+}
+
+/// What is read at once may start the next load, whose connection stays; only a wait is held in its place.
+void AssetLoader::readInTurn(const Bytes& bytes) {
+    if (const Connection waiting =
+            runtime().state<Reading>().share.run(this, bytes.size(), [this, bytes] { read(bytes); });
+        waiting.isActive())
+        fetch_.replace(waiting);
 }
 
 void AssetLoader::read(const Bytes& bytes) {

@@ -1,4 +1,5 @@
-// One asset: a movie that is fetched and read once, and a pool of instances of its root. The registry owns it.
+// One asset: a movie that is fetched and read once, and a pool of instances of its root. The registry owns it. Movies
+// that arrive together are read in turn, a share of them in each frame.
 //
 //     const auto loader = make<AssetLoader>();
 //     loader->onSettled(this, [this] { start(); });
@@ -72,6 +73,7 @@ public:
 
 private:
     void enroll(AssetVO record);
+    void readInTurn(const Bytes& bytes);
     void read(const Bytes& bytes);
     void fillPool();
     void fail(std::string_view cause = {});
