@@ -21,8 +21,6 @@ namespace {
 constexpr int FRAMES_PER_SECOND = 30;
 constexpr double MS_AT_60 = 1000.0 / 60;
 constexpr double MS_AT_30 = 1000.0 / 30;
-/// Each round plays every game from a fresh start, so that the rounds repeat the same frames.
-constexpr int ROUNDS = 5;
 constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 constexpr std::array SCALES{1.0, 2.0, 3.0};
@@ -311,7 +309,7 @@ double leastP99VsFloor(const std::vector<Round>& rounds) {
 
 } // namespace
 
-void benchApplication(Report& report, const std::string& contentFolder, bool perGame) {
+void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options) {
     std::vector<int> games;
     {
         Session session(contentFolder, std::span(SCALES).first(1), nullptr);
@@ -333,13 +331,13 @@ void benchApplication(Report& report, const std::string& contentFolder, bool per
 
     Floor floor;
     std::vector<Round> rounds;
-    for (int round = 1; round <= ROUNDS; ++round) {
+    for (int round = 1; round <= options.rounds; ++round) {
         const double start = threadTime();
         rounds.push_back(playRound(contentFolder, games, floor));
-        std::fprintf(stderr, "round %d of %d took %.0f s\n", round, ROUNDS, (threadTime() - start) / 1000);
+        std::fprintf(stderr, "round %d of %d took %.0f s\n", round, options.rounds, (threadTime() - start) / 1000);
     }
 
-    if (perGame)
+    if (options.perGame)
         for (const int id : games) {
             report.add(concat("frame_ms_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).median; }));

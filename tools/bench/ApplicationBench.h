@@ -8,7 +8,14 @@
 
 namespace solvenna::bench {
 
+struct ApplicationOptions {
+    /// Also each game's frame times.
+    bool perGame = false;
+    /// Fewer than five are for a quick look.
+    int rounds = 5;
+};
+
 /// It must be the first thing that the process does, since it measures the start and the peak of memory.
-void benchApplication(Report& report, const std::string& contentFolder, bool perGame);
+void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options);
 
 } // namespace solvenna::bench

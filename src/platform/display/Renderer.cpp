@@ -2,8 +2,10 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/AheadPainter.h"
 #include "platform/display/render/Painter.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace solvenna {
@@ -78,6 +80,25 @@ void repaint(Surface& screen, const PixelRect& part, const std::vector<Blit>& bl
         blit->paint(screen, part);
 }
 
+/// How long an object waits for its art to be made ahead before it is shown all the same.
+constexpr std::chrono::milliseconds LONGEST_PREPARATION{3000};
+/// Art that changes while it is hidden is made again, until a pass makes less than this share of a screen.
+constexpr std::size_t SETTLED_SHARE_OF_SCREEN = 4;
+constexpr int MOST_PREPARATION_PASSES = 3;
+
+/// The object in the places of its ancestors up to the stage, without their other content: what the frame that shows
+/// it will compose of it.
+render::Placed asShown(const DisplayObject& object) {
+    render::Placed placed = object.describe();
+    for (const DisplayObject* above = object.parent(); above; above = above->parent()) {
+        render::Placed outer = above->describe();
+        outer.drawing = render::Drawing::of({std::move(placed)});
+        outer.seal();
+        placed = std::move(outer);
+    }
+    return placed;
+}
+
 int toPixels(int units, double scale) {
     const double pixels = std::round(units * scale);
     return pixels >= 1 ? static_cast<int>(std::min<double>(pixels, Image::MAX_SIDE)) : 1;
@@ -85,7 +106,15 @@ int toPixels(int units, double scale) {
 
 } // namespace
 
-struct Renderer::State {
+struct Renderer::State final : Stage::Preparer {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (const Stage* shown = stage.get())
+            shown->removePreparer(*this);
+    }
+
     Surface screen{1, 1};
     render::RasterCache cache;
     std::vector<Blit> blits;
@@ -97,6 +126,46 @@ struct Renderer::State {
     PixelRect changed;
     std::vector<PixelRect> changedParts;
     std::uint64_t framesDrawn = 0;
+    render::AheadPainter ahead;
+    Weak<const DisplayObject> preparing;
+    Weak<const DisplayObject> prepared;
+    std::chrono::steady_clock::time_point preparingSince;
+    int passes = 0;
+
+    bool prepare(const Stage& shown, const DisplayObject& object) override {
+        if (&shown != stage.get() || object.stage() != &shown)
+            return true;
+        adoptPrepared();
+        if (prepared.get() == &object)
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (preparing.get() != &object) {
+            if (ahead.isBusy())
+                return false;
+            preparing = object;
+            passes = 0;
+            preparingSince = now;
+        }
+        if (now - preparingSince > LONGEST_PREPARATION)
+            return true;
+        if (!ahead.isBusy()) {
+            ++passes;
+            ahead.start(asShown(object), cache, screen.area(), scale);
+        }
+        return false;
+    }
+
+    /// Takes what the helper made. What changed while it worked is made again, until a pass finds little to do.
+    void adoptPrepared() {
+        const std::optional<render::RasterCache> made = ahead.takeFinished();
+        if (!made)
+            return;
+        const std::size_t taken = cache.adopt(*made);
+        if (taken <= screen.pixels().size_bytes() / SETTLED_SHARE_OF_SCREEN || passes >= MOST_PREPARATION_PASSES) {
+            prepared = preparing;
+            preparing = {};
+        }
+    }
 
     /// Starts afresh when the stage or the screen is not what it was, and says so.
     bool adopt(const Stage& shown, double newScale) {
@@ -109,6 +178,11 @@ struct Renderer::State {
             screen = Surface(width, height);
         if (newScale != scale)
             cache.clear();
+        if (stage != &shown) {
+            if (const Stage* before = stage.get())
+                before->removePreparer(*this);
+            shown.addPreparer(*this);
+        }
         stage = shown;
         scale = newScale;
         background = shown.background();
@@ -126,6 +200,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.changed = {};
     state.changedParts.clear();
     const bool afresh = state.adopt(stage, scale);
+    state.adoptPrepared();
     const std::uint64_t revision = stage.revision();
     const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;
     if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens)

@@ -3,7 +3,9 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace solvenna::test {
 namespace {
@@ -180,6 +182,27 @@ TEST_F(Rendering, AnimationsOverAStillSceneArePaintedAsFromScratch) {
         ASSERT_EQ(differenceFromScratch(SCALE), 0) << "in frame " << frame;
         ASSERT_TRUE(std::ranges::equal(shown, renderer.pixels())) << "in frame " << frame;
     }
+}
+
+TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
+    auto& game = stage().add<Container>();
+    game.setName("game");
+    addBox(game, "", {0, 0, 120, 80}, GREEN).setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    game.add<TextField>("Welcome", TextFormat{.font = "DejaVu Sans", .size = 12}).setPosition(20, 30);
+    game.setVisible(false);
+    EXPECT_TRUE(stage().prepareToShow(game)) << "nothing draws the stage yet";
+
+    renderer.render(stage(), 2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!stage().prepareToShow(game) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::uint64_t made = renderer.statistics().rastersMade;
+    EXPECT_GT(made, 0U);
+
+    game.setVisible(true);
+    renderer.render(stage(), 2);
+    EXPECT_EQ(renderer.statistics().rastersMade, made);
+    EXPECT_EQ(differenceFromScratch(2), 0);
 }
 
 TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {

@@ -138,9 +138,10 @@ void Painter::applyMask(const Placed& placed, const View& view) {
         view.target->fill(view.clip, 0);
         return;
     }
+    const Surface source = stencil.raster->surface.view();
     const Context cairo(*view.target, view.clip, stencil.matrix);
     cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_source_surface(cairo, stencil.raster->surface.cairo(), 0, 0);
+    cairo_set_source_surface(cairo, source.cairo(), 0, 0);
     cairo_paint(cairo);
 }
 

@@ -36,11 +36,26 @@ SharedRaster RasterCache::find(std::uint64_t key) {
 
 SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
     const PixelRect opaque = findOpaque(surface);
-    const Entry entry{std::make_shared<const Raster>(Raster{std::move(surface), key, opaque}), pass_, pass_};
+    const Entry entry{.raster = std::make_shared<const Raster>(Raster{std::move(surface), key, opaque}),
+                      .firstPass = pass_,
+                      .lastPass = pass_};
     if (entries_.emplace(key, entry).second)
         bytes_ += entry.bytes();
     ++rastersMade_;
     return entry.raster;
+}
+
+std::size_t RasterCache::adopt(const RasterCache& other) {
+    std::size_t taken = 0;
+    for (const auto& [key, entry] : other.entries_) {
+        const Entry adopted{.raster = entry.raster, .firstPass = pass_, .lastPass = pass_, .madeAhead = true};
+        if (entries_.emplace(key, adopted).second) {
+            bytes_ += adopted.bytes();
+            taken += adopted.bytes();
+            ++rastersMade_;
+        }
+    }
+    return taken;
 }
 
 bool RasterCache::hasExpired(const Entry& entry) const {

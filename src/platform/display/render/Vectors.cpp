@@ -59,7 +59,8 @@ void paintShape(cairo_t* cairo, const ShapeData& shape, bool inItsColors) {
 }
 
 void paintPicture(cairo_t* cairo, const Surface& picture) {
-    cairo_set_source_surface(cairo, picture.cairo(), 0, 0);
+    const Surface source = picture.view();
+    cairo_set_source_surface(cairo, source.cairo(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
     cairo_rectangle(cairo, 0, 0, picture.width(), picture.height());
