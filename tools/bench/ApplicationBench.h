@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bench/Timing.h"
+#include "platform/display/Renderer.h"
 
 #include <string>
 
@@ -13,6 +14,7 @@ struct ApplicationOptions {
     bool perGame = false;
     /// Fewer than five are for a quick look.
     int rounds = 5;
+    Renderer::Options drawing;
 };
 
 /// It must be the first thing that the process does, since it measures the start and the peak of memory.

@@ -18,6 +18,11 @@ int main(int argc, char** argv) try {
     options.add_option("--rounds", application.rounds, "Rounds of every game, five unless a quick look will do")
         ->check(CLI::Range(1, 20))
         ->excludes(renderer);
+    options
+        .add_option("--band-helpers", application.drawing.bandHelpers,
+                    "Threads that paint bands of large changes beside the drawing thread; 0 for none")
+        ->check(CLI::Range(0, 15))
+        ->excludes(renderer);
     CLI11_PARSE(options, argc, argv);
 
     bench::Report report;

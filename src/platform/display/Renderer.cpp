@@ -3,6 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/AheadPainter.h"
+#include "platform/display/render/BandPool.h"
 #include "platform/display/render/Painter.h"
 
 #include <chrono>
@@ -99,6 +100,26 @@ render::Placed asShown(const DisplayObject& object) {
     return placed;
 }
 
+/// A change smaller than this is painted on the calling thread: waking the helpers would cost more than it saves.
+constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
+constexpr int LEAST_BAND_ROWS = 32;
+/// Bands for each thread, so that one that finds its band dear is helped with the rest.
+constexpr int BANDS_PER_THREAD = 2;
+
+void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std::vector<Blit>& blits, Color background,
+                const PixelRect& rows = {0, 0, 1 << 30, 1 << 30}) {
+    for (const PixelRect& part : parts)
+        if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
+            repaint(screen, piece, blits, background);
+}
+
+double areaOf(const std::vector<PixelRect>& parts) {
+    double area = 0;
+    for (const PixelRect& part : parts)
+        area += part.area();
+    return area;
+}
+
 int toPixels(int units, double scale) {
     const double pixels = std::round(units * scale);
     return pixels >= 1 ? static_cast<int>(std::min<double>(pixels, Image::MAX_SIDE)) : 1;
@@ -107,7 +128,7 @@ int toPixels(int units, double scale) {
 } // namespace
 
 struct Renderer::State final : Stage::Preparer {
-    State() = default;
+    explicit State(const Options& options) : bands(options.bandHelpers), bandHelpers(options.bandHelpers) {}
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() {
@@ -127,6 +148,9 @@ struct Renderer::State final : Stage::Preparer {
     std::vector<PixelRect> changedParts;
     std::uint64_t framesDrawn = 0;
     render::AheadPainter ahead;
+    render::BandPool bands;
+    int bandHelpers;
+    render::BandPool::Times bandTimes;
     Weak<const DisplayObject> preparing;
     Weak<const DisplayObject> prepared;
     std::chrono::steady_clock::time_point preparingSince;
@@ -167,6 +191,28 @@ struct Renderer::State final : Stage::Preparer {
         }
     }
 
+    /// Paints what changed, in bands on the helpers when it is large. A band paints the same pixels as the whole
+    /// would, since every sample is placed in the screen's own coordinates and every raster is made already.
+    void paint(const std::vector<PixelRect>& parts, const std::vector<Blit>& shown) {
+        const PixelRect whole = [&] {
+            PixelRect all;
+            for (const PixelRect& part : parts)
+                all = all.united(part);
+            return all;
+        }();
+        const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
+        if (bandHelpers <= 0 || count < 2 || areaOf(parts) < LEAST_BANDED_PIXELS) {
+            repaintAll(screen, parts, shown, background);
+            return;
+        }
+        bandTimes = bands.run(count, [&](int band) {
+            const int top = whole.top + whole.height() * band / count;
+            const int bottom = whole.top + whole.height() * (band + 1) / count;
+            Surface view = screen.view();
+            repaintAll(view, parts, shown, background, {whole.left, top, whole.right, bottom});
+        });
+    }
+
     /// Starts afresh when the stage or the screen is not what it was, and says so.
     bool adopt(const Stage& shown, double newScale) {
         const int width = toPixels(shown.stageWidth(), newScale);
@@ -190,7 +236,9 @@ struct Renderer::State final : Stage::Preparer {
     }
 };
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {}
+Renderer::Renderer(Options options) : state_(std::make_unique<State>(options)) {}
+
+Renderer::Renderer() : Renderer(Options{}) {}
 
 Renderer::~Renderer() = default;
 
@@ -199,6 +247,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     render::beginFrame();
     state.changed = {};
     state.changedParts.clear();
+    state.bandTimes = {};
     const bool afresh = state.adopt(stage, scale);
     state.adoptPrepared();
     const std::uint64_t revision = stage.revision();
@@ -215,10 +264,9 @@ bool Renderer::render(const Stage& stage, double scale) {
         damage.add(state.screen.area());
     else
         damage.addDifference(state.blits, blits);
-    for (const PixelRect& part : damage.parts()) {
-        repaint(state.screen, part, blits, state.background);
+    state.paint(damage.parts(), blits);
+    for (const PixelRect& part : damage.parts())
         state.changed = state.changed.united(part);
-    }
     state.changedParts = damage.parts();
     state.blits = std::move(blits);
     state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
@@ -253,7 +301,8 @@ std::vector<Rect> Renderer::changedParts() const {
 }
 
 Renderer::Statistics Renderer::statistics() const {
-    return {state_->framesDrawn, state_->cache.rastersMade(), state_->cache.bytes()};
+    return {state_->framesDrawn, state_->cache.rastersMade(), state_->cache.bytes(), state_->bandTimes.longest,
+            state_->bandTimes.caller};
 }
 
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {

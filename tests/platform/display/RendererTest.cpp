@@ -184,6 +184,48 @@ TEST_F(Rendering, AnimationsOverAStillSceneArePaintedAsFromScratch) {
     }
 }
 
+TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
+    // Large enough at this scale for its changes to be shared out in bands: masks, filters, text, an added light,
+    // art that turns and scales, and a window that fades in over all of it.
+    constexpr double SCALE = 6;
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    auto& reels = addBox(stage(), "", {10, 10, 60, 40}, GREEN);
+    reels.add<Shape>(Rect{10, 5, 20, 50}, WHITE);
+    reels.setMask(stage().add<Shape>().fillCircle({40, 30}, 22, RED));
+    auto& title = stage().add<TextField>("Big Win", TextFormat{.font = "DejaVu Sans", .size = 14});
+    title.setPosition(64, 50);
+    title.setFilters({GlowFilter{.color = RED, .blurX = 4, .blurY = 4}});
+    auto& wheel = stage().add<Shape>(Rect{-30, -10, 60, 20}, Paint::linear({-30, 0}, {30, 0}, {{0, RED}, {1, WHITE}}));
+    wheel.setPosition(60, 40);
+    auto& light = addBox(stage(), "", {80, 8, 16, 16}, WHITE);
+    light.setBlendMode(BlendMode::Add);
+    auto& window = addBox(stage(), "", {5, 5, 110, 70}, Color{40, 20, 60, 200});
+    window.add<TextField>("Collect", TextFormat{.font = "DejaVu Sans", .size = 10}).setPosition(10, 10);
+
+    Renderer alone(Renderer::Options{.bandHelpers = 0});
+    const auto drawBoth = [&] {
+        renderer.render(stage(), SCALE);
+        alone.render(stage(), SCALE);
+        return std::ranges::equal(renderer.pixels(), alone.pixels());
+    };
+    for (int frame = 0; frame <= 12; ++frame) {
+        window.setAlpha(frame / 12.0);
+        wheel.setRotation(frame * 11);
+        wheel.setScale(1 + frame / 8.0);
+        light.setAlpha(frame % 2 ? 0.4 : 1);
+        ASSERT_TRUE(drawBoth()) << "in frame " << frame;
+        if (frame > 0) {
+            EXPECT_GT(renderer.statistics().bandsLongestMs, 0) << "in frame " << frame << ", which was not banded";
+        }
+        EXPECT_EQ(alone.statistics().bandsLongestMs, 0);
+    }
+    // Each render counts a frame, so the two sharpen what came to rest one frame apart.
+    for (int frame = 0; frame < 5; ++frame)
+        drawBoth();
+    EXPECT_TRUE(drawBoth());
+    EXPECT_EQ(differenceFromScratch(SCALE), 0);
+}
+
 TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     auto& game = stage().add<Container>();
     game.setName("game");
