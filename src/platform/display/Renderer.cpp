@@ -6,7 +6,6 @@
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Painter.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace solvenna {
@@ -81,8 +80,9 @@ void repaint(Surface& screen, const PixelRect& part, const std::vector<Blit>& bl
         blit->paint(screen, part);
 }
 
-/// How long an object waits for its art to be made ahead before it is shown all the same.
-constexpr std::chrono::milliseconds LONGEST_PREPARATION{3000};
+/// The frames for which an object waits for its art to be made ahead: a second and a half at the usual rate. Then it
+/// waits for the pass in hand and is shown.
+constexpr int LONGEST_PREPARATION_FRAMES = 45;
 /// Art that changes while it is hidden is made again, until a pass makes less than this share of a screen.
 constexpr std::size_t SETTLED_SHARE_OF_SCREEN = 4;
 constexpr int MOST_PREPARATION_PASSES = 3;
@@ -153,7 +153,7 @@ struct Renderer::State final : Stage::Preparer {
     render::BandPool::Times bandTimes;
     Weak<const DisplayObject> preparing;
     Weak<const DisplayObject> prepared;
-    std::chrono::steady_clock::time_point preparingSince;
+    int framesPreparing = 0;
     int passes = 0;
 
     bool prepare(const Stage& shown, const DisplayObject& object) override {
@@ -162,16 +162,21 @@ struct Renderer::State final : Stage::Preparer {
         adoptPrepared();
         if (prepared.get() == &object)
             return true;
-        const auto now = std::chrono::steady_clock::now();
         if (preparing.get() != &object) {
             if (ahead.isBusy())
                 return false;
             preparing = object;
             passes = 0;
-            preparingSince = now;
+            framesPreparing = 0;
         }
-        if (now - preparingSince > LONGEST_PREPARATION)
+        if (++framesPreparing > LONGEST_PREPARATION_FRAMES) {
+            // Time enough has passed at any real frame rate: what the helper has in hand is worth the wait.
+            ahead.waitUntilIdle();
+            adoptPrepared();
+            prepared = object;
+            preparing = {};
             return true;
+        }
         if (!ahead.isBusy()) {
             ++passes;
             ahead.start(asShown(object), cache, screen.area(), scale);

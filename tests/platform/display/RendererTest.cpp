@@ -3,9 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 
-#include <chrono>
 #include <random>
-#include <thread>
 
 namespace solvenna::test {
 namespace {
@@ -235,9 +233,9 @@ TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     EXPECT_TRUE(stage().prepareToShow(game)) << "nothing draws the stage yet";
 
     renderer.render(stage(), 2);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!stage().prepareToShow(game) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Asked once a frame, it waits for the helper after a second and a half of frames at most.
+    for (int frame = 0; !stage().prepareToShow(game); ++frame)
+        ASSERT_LT(frame, 60);
     const std::uint64_t made = renderer.statistics().rastersMade;
     EXPECT_GT(made, 0U);
 

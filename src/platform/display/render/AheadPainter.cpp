@@ -36,6 +36,11 @@ bool AheadPainter::isBusy() const {
     return busy_;
 }
 
+void AheadPainter::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !busy_; });
+}
+
 std::optional<RasterCache> AheadPainter::takeFinished() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(finished_, std::nullopt);
@@ -62,6 +67,7 @@ void AheadPainter::work() {
         lock.lock();
         finished_ = std::move(job.cache);
         busy_ = false;
+        idle_.notify_all();
     }
 }
 

@@ -25,6 +25,8 @@ public:
     /// nothing while it is busy.
     void start(Placed root, RasterCache known, const PixelRect& screen, double scale);
     [[nodiscard]] bool isBusy() const;
+    /// Returns once the job in hand, if any, has finished.
+    void waitUntilIdle();
     /// The cache of the last job once it has finished, and then nothing until the next one has.
     [[nodiscard]] std::optional<RasterCache> takeFinished();
 
@@ -40,6 +42,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::optional<Job> waiting_;
     std::optional<RasterCache> finished_;
     bool busy_ = false;
