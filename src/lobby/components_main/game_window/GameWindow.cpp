@@ -108,6 +108,7 @@ void GameWindow::showPreloader(const std::string& moviePath) {
             // It shows once its art is rasterised, as the game does.
             movie->setVisible(false);
             preloaderMovie_ = preloader_->addChild(movie);
+            onFrameStart(loading_, [this] { revealPreloaderMovie(); });
         }
     });
 }
@@ -138,9 +139,12 @@ void GameWindow::createEngine(engine::StartupParams params) {
     onFrameStart(loading_, [this] { pollProgress(); });
 }
 
-void GameWindow::pollProgress() {
+void GameWindow::revealPreloaderMovie() {
     if (preloaderMovie_ && !preloaderMovie_->visible() && runtime().stage().prepareToShow(*preloaderMovie_))
         preloaderMovie_->setVisible(true);
+}
+
+void GameWindow::pollProgress() {
     const double progress = engine_->loadingProgressPercents();
     // The preloader stays until the game's art is rasterised, so that its first frame only copies.
     if (progress >= 1 && runtime().stage().prepareToShow(*engine_))
