@@ -245,6 +245,58 @@ TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     EXPECT_EQ(differenceFromScratch(2), 0);
 }
 
+TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
+    // The colour that the stops give at a point, by the gradient's own definition.
+    const auto expected = [](const Paint& paint, Point local) {
+        const Point unit = paint.matrix.inverted().apply(local);
+        const double along =
+            std::clamp(paint.kind == Paint::Kind::Radial ? std::hypot(unit.x, unit.y) : unit.x, 0.0, 1.0);
+        const auto after = std::ranges::find_if(paint.stops, [&](const GradientStop& s) { return s.offset > along; });
+        const GradientStop& to = after == paint.stops.end() ? paint.stops.back() : *after;
+        const GradientStop& from = after == paint.stops.begin() ? paint.stops.front() : *(after - 1);
+        const double share = to.offset > from.offset ? (along - from.offset) / (to.offset - from.offset) : 0;
+        return Color::mix(from.color, to.color, std::clamp(share, 0.0, 1.0));
+    };
+    struct Case {
+        const char* name;
+        Paint paint;
+        double degrees;
+        double scale;
+        double width = 90;
+    };
+    const Color GOLD = Color::rgb(0xFFD23C);
+    const std::vector<Case> cases{
+        {"across", Paint::linear({10, 0}, {90, 0}, {{0, RED}, {1, BLUE}}), 0, 1},
+        {"slanted, three stops", Paint::linear({10, 10}, {70, 60}, {{0, GOLD}, {0.3, GREEN}, {1, BLACK}}), 0, 3},
+        {"round", Paint::radial({50, 30}, 40, 40, {{0, WHITE}, {0.5, GOLD}, {1, BLUE}}), 0, 2.5},
+        {"oval and turned", Paint::radial({40, 30}, 50, 20, {{0, GREEN}, {1, RED}}), 25, 3},
+        {"too small to gain by a surface of its own", Paint::linear({0, 0}, {6, 0}, {{0, RED}, {1, GREEN}}), 0, 1, 6},
+    };
+    for (const Case& test : cases) {
+        auto& shape = stage().add<Shape>(Rect{0, 0, test.width, 60}, test.paint);
+        shape.setPosition(15, 10);
+        shape.setRotation(test.degrees);
+        const Ref<Image> picture = Renderer::capture(stage(), test.scale);
+        int largest = 0;
+        int compared = 0;
+        for (int y = 0; y < picture->height(); y += 3)
+            for (int x = 0; x < picture->width(); x += 3) {
+                const Point local = shape.globalToLocal({(x + 0.5) / test.scale, (y + 0.5) / test.scale});
+                const double inset = 2 / test.scale;
+                if (!shape.boundsIn(shape).inflated(-inset, -inset).contains(local))
+                    continue;
+                const Color made = picture->pixel(x, y);
+                const Color wanted = expected(test.paint, local);
+                largest = std::max(
+                    {largest, std::abs(made.r - wanted.r), std::abs(made.g - wanted.g), std::abs(made.b - wanted.b)});
+                ++compared;
+            }
+        EXPECT_GT(compared, 4) << test.name;
+        EXPECT_LE(largest, 3) << test.name;
+        shape.removeFromParent();
+    }
+}
+
 TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
     constexpr double SCALE = 1.3;
     std::mt19937 random(7);

@@ -1,5 +1,6 @@
 #include "platform/display/render/Vectors.h"
 
+#include "platform/display/render/Gradients.h"
 #include "platform/display/render/Surface.h"
 
 namespace solvenna::render {
@@ -46,7 +47,7 @@ void usePaint(cairo_t* cairo, const Paint& paint) {
 void paintShape(cairo_t* cairo, const ShapeData& shape, bool inItsColors) {
     for (const Figure& figure : shape.figures()) {
         trace(cairo, figure);
-        if (figure.fill) {
+        if (figure.fill && !(inItsColors && fillWithGradient(cairo, *figure.fill))) {
             usePaint(cairo, inItsColors ? *figure.fill : Paint{});
             cairo_fill_preserve(cairo);
         }
