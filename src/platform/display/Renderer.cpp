@@ -210,12 +210,14 @@ struct Renderer::State final : Stage::Preparer {
             repaintAll(screen, parts, shown, background);
             return;
         }
-        bandTimes = bands.run(count, [&](int band) {
+        const render::BandPool::Times times = bands.run(count, [&](int band) {
             const int top = whole.top + whole.height() * band / count;
             const int bottom = whole.top + whole.height() * (band + 1) / count;
             Surface view = screen.view();
             repaintAll(view, parts, shown, background, {whole.left, top, whole.right, bottom});
         });
+        bandTimes.longest += times.longest;
+        bandTimes.caller += times.caller;
     }
 
     /// Starts afresh when the stage or the screen is not what it was, and says so.
@@ -260,9 +262,11 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens)
         return false;
 
-    render::Painter painter(state.cache, state.screen.area(), scale, false);
+    render::Painter painter(state.cache, state.screen.area(), scale, false,
+                            state.bandHelpers > 0 ? &state.bands : nullptr);
     std::vector<Blit> blits = painter.compose(stage.describe());
     state.sharpenAt = painter.sharpenAt();
+    state.bandTimes = painter.bandTimes();
 
     Damage damage;
     if (afresh)

@@ -21,8 +21,8 @@ public:
         std::uint64_t framesDrawn = 0;
         std::uint64_t rastersMade = 0;
         std::size_t cachedBytes = 0;
-        /// Of the last frame, when it was painted in bands: the processor time of the thread that painted longest,
-        /// and of the calling thread, in milliseconds.
+        /// Of the last frame, for what was painted or rasterised in bands: the processor time of the thread that took
+        /// longest, and of the calling thread, in milliseconds, summed over each time that bands were painted.
         double bandsLongestMs = 0;
         double bandsCallerMs = 0;
     };

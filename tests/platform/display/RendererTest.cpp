@@ -186,7 +186,13 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     // Large enough at this scale for its changes to be shared out in bands: masks, filters, text, an added light,
     // art that turns and scales, and a window that fades in over all of it.
     constexpr double SCALE = 6;
-    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    // The backdrop is rasterised in bands too, with a soft light inside that is rasterised on its own.
+    auto& backdrop = addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    backdrop.add<Shape>().fillCircle({60, 40}, 38,
+                                     Paint::radial({60, 40}, 38, 30, {{0, WHITE}, {1, Color{0, 0, 0, 0}}}));
+    backdrop.add<Shape>().stroke(Path::ellipse({30, 60}, 20, 9),
+                                 Paint::linear({10, 0}, {50, 0}, {{0, RED}, {1, GREEN}}), 3);
+    backdrop.add<Shape>().fillCircle({90, 20}, 10, WHITE).setFilters({BlurFilter{.blurX = 5, .blurY = 5}});
     auto& reels = addBox(stage(), "", {10, 10, 60, 40}, GREEN);
     reels.add<Shape>(Rect{10, 5, 20, 50}, WHITE);
     reels.setMask(stage().add<Shape>().fillCircle({40, 30}, 22, RED));

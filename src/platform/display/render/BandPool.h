@@ -28,6 +28,9 @@ public:
     BandPool(const BandPool&) = delete;
     BandPool& operator=(const BandPool&) = delete;
 
+    /// The helpers and the thread that asks.
+    [[nodiscard]] int threads() const { return helpers_ + 1; }
+
     /// Calls `paint` once for each band from 0 to `count`, here and on the helpers, and returns when all are painted.
     /// An error that a band throws is thrown here.
     Times run(int count, const std::function<void(int band)>& paint);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace solvenna::render {
 
@@ -55,8 +56,8 @@ DeviceArea deviceAreaOf(cairo_t* cairo, cairo_surface_t* target) {
     double clipTop = 0;
     double clipRight = 0;
     double clipBottom = 0;
-    // In device space: the path is kept there already.
-    cairo_fill_extents(cairo, &fillLeft, &fillTop, &fillRight, &fillBottom);
+    // In device space: the path is kept there already. Its points are enough, and far cheaper than its outline.
+    cairo_path_extents(cairo, &fillLeft, &fillTop, &fillRight, &fillBottom);
     cairo_clip_extents(cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
     const double left = std::max({std::floor(fillLeft), std::floor(clipLeft), 0.0});
     const double top = std::max({std::floor(fillTop), std::floor(clipTop), 0.0});
@@ -97,7 +98,7 @@ public:
 private:
     static int indexOf(float position) {
         constexpr float LAST = SHADES - 1;
-        return static_cast<int>(std::clamp(position, 0.0F, LAST) + 0.5F);
+        return static_cast<int>(std::min(std::max(position, 0.0F), LAST) + 0.5F);
     }
 
     Matrix toUnit_;
@@ -128,20 +129,22 @@ bool fillWithGradient(cairo_t* cairo, const Paint& paint) {
         return false;
     }
 
-    const std::unique_ptr<cairo_surface_t, SurfaceDestroy> shaded(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height));
+    // Every pixel is written, so the memory of the last fill on this thread serves without being cleared.
+    thread_local std::vector<std::uint32_t> memory;
+    memory.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
     const Shades shades = shadesOf(paint.stops);
     const GradientSpace space(toDevice.inverted().then(paint.matrix.inverted()), paint.kind == Paint::Kind::Radial);
-    auto* pixels = cairo_image_surface_get_data(shaded.get());
-    const int stride = cairo_image_surface_get_stride(shaded.get());
     for (int y = 0; y < area.height; ++y)
-        space.paintRow(reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride), area.top + y,
-                       area.left, area.width, shades);
-    cairo_surface_mark_dirty(shaded.get());
+        space.paintRow(memory.data() + static_cast<std::ptrdiff_t>(y) * area.width, area.top + y, area.left, area.width,
+                       shades);
+    const std::unique_ptr<cairo_surface_t, SurfaceDestroy> shaded(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(memory.data()), CAIRO_FORMAT_ARGB32, area.width, area.height, area.width * 4));
 
     cairo_set_source_surface(cairo, shaded.get(), area.left, area.top);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
     cairo_fill_preserve(cairo);
+    // The memory is this thread's to use again, so nothing may keep the surface.
+    cairo_set_source_rgba(cairo, 0, 0, 0, 0);
     cairo_set_matrix(cairo, &user);
     return true;
 }

@@ -22,6 +22,11 @@ constexpr double MOST_STRETCH = 1.3;
 /// Neighbours share a raster when they fill this much of it, or when it is small anyway.
 constexpr double LEAST_FILL = 0.6;
 constexpr double SMALL_AREA = 200 * 200;
+/// A raster smaller than this is painted by one thread: waking the others would cost more than it saves.
+constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
+constexpr int LEAST_BAND_ROWS = 32;
+/// Bands for each thread, so that one that finds its band dear is helped with the rest.
+constexpr int BANDS_PER_THREAD = 2;
 
 bool isWorthOneRaster(const Rect& bounds, double coverage) {
     return bounds.area() <= SMALL_AREA || coverage >= bounds.area() * LEAST_FILL;
@@ -55,12 +60,13 @@ double reachOf(const Placed& placed) {
 
 } // namespace
 
-Painter::Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact)
+Painter::Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact, BandPool* bands)
     : cache_(cache),
       screen_(screen),
       scale_(scale),
       exact_(exact),
-      largestRaster_(std::max(screen.area(), SMALLEST_RASTER_LIMIT) * LARGEST_RASTER_IN_SCREENS) {}
+      largestRaster_(std::max(screen.area(), SMALLEST_RASTER_LIMIT) * LARGEST_RASTER_IN_SCREENS),
+      bands_(bands) {}
 
 std::vector<Blit> Painter::compose(const Placed& root) {
     paintPlaced(root, {.matrix = Matrix::scaling(scale_, scale_), .clip = screen_});
@@ -147,14 +153,15 @@ void Painter::applyMask(const Placed& placed, const View& view) {
 
 void Painter::paintDrawing(const Drawing& drawing, const View& view) {
     const auto paint = [&drawing](const View& inner) {
-        paintArt(Context(*inner.target, inner.clip, inner.matrix), drawing);
+        if (!inner.makesRastersOnly)
+            paintArt(Context(*inner.target, inner.clip, inner.matrix), drawing);
     };
     if (!drawing.children.empty())
         paintChildren(drawing.children, view);
     else if (view.paintsOutlines())
         paint(view);
     else
-        paintRaster({drawing.signature, drawing.bounds, 0, paint}, view);
+        paintRaster({drawing.signature, drawing.bounds, 0, paint, true}, view);
 }
 
 void Painter::paintChildren(std::span<const Placed> children, const View& view) {
@@ -186,12 +193,12 @@ void Painter::paintTogether(std::span<const Placed> run, const Rect& bounds, con
         for (const Placed& placed : run)
             paintPlaced(placed, inner);
     };
-    paintRaster({signature.value(), bounds, 0, paint}, view);
+    paintRaster({signature.value(), bounds, 0, paint, true}, view);
 }
 
 void Painter::paintRaster(const Subject& subject, const View& view) {
     Blit blit = prepare(subject, view);
-    if (!blit.raster)
+    if (!blit.raster || view.makesRastersOnly)
         return;
     if (view.target)
         blit.paint(*view.target, view.clip);
@@ -252,14 +259,48 @@ double Painter::turningScale(const Subject& subject, const Matrix& matrix) const
 
 SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area) {
     const std::uint64_t key = signatureOf(subject.signature, matrix, area.toRect());
-    if (SharedRaster cached = cache_.find(key))
-        return cached;
+    {
+        const std::scoped_lock lock(cacheLock_);
+        if (SharedRaster cached = cache_.find(key))
+            return cached;
+    }
     Surface surface(area.width(), area.height());
-    subject.paint({.target = &surface,
-                   .matrix = matrix.translated(-area.left, -area.top),
-                   .clip = surface.area(),
-                   .direct = true});
+    const View whole{
+        .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
+    if (bands_ && !inBands_ && subject.paintsApart && area.area() >= LEAST_BANDED_PIXELS &&
+        area.height() >= 2 * LEAST_BAND_ROWS)
+        paintInBands(subject, whole);
+    else
+        subject.paint(whole);
+    const std::scoped_lock lock(cacheLock_);
     return cache_.add(key, std::move(surface));
+}
+
+void Painter::paintInBands(const Subject& subject, const View& whole) {
+    const PixelRect area = whole.clip;
+    const int count = std::min(bands_->threads() * BANDS_PER_THREAD, area.height() / LEAST_BAND_ROWS);
+    // The rasters that it holds are made first, here, and perhaps in bands of their own: otherwise each band that
+    // shows one would make it anew, and all would wait for the dearest.
+    View rastersOnly = whole;
+    rastersOnly.makesRastersOnly = true;
+    subject.paint(rastersOnly);
+    inBands_ = true;
+    try {
+        const BandPool::Times times = bands_->run(count, [&](int band) {
+            Surface view = whole.target->view();
+            View part = whole;
+            part.target = &view;
+            part.clip = {area.left, area.top + area.height() * band / count, area.right,
+                         area.top + area.height() * (band + 1) / count};
+            subject.paint(part);
+        });
+        bandTimes_.longest += times.longest;
+        bandTimes_.caller += times.caller;
+    } catch (...) {
+        inBands_ = false;
+        throw;
+    }
+    inBands_ = false;
 }
 
 void paintOnce(Surface& target, const Placed& root, double scale) {
