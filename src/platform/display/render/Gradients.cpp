@@ -105,6 +105,32 @@ private:
     bool radial_;
 };
 
+/// A thread keeps this much for the fills that follow.
+constexpr std::size_t KEPT_PIXELS = std::size_t{256} * 1024;
+
+/// Memory for the shades of one fill. Every pixel is written, so memory that is not cleared serves, and a thread keeps
+/// a little of it for the fills that follow; a larger fill has its own, for as long as it lasts.
+class ShadingMemory {
+public:
+    explicit ShadingMemory(std::size_t pixels) {
+        thread_local std::unique_ptr<std::uint32_t[]> kept;
+        if (pixels > KEPT_PIXELS) {
+            own_ = std::make_unique_for_overwrite<std::uint32_t[]>(pixels);
+            data_ = own_.get();
+            return;
+        }
+        if (!kept)
+            kept = std::make_unique_for_overwrite<std::uint32_t[]>(KEPT_PIXELS);
+        data_ = kept.get();
+    }
+
+    [[nodiscard]] std::uint32_t* data() const { return data_; }
+
+private:
+    std::unique_ptr<std::uint32_t[]> own_;
+    std::uint32_t* data_ = nullptr;
+};
+
 struct SurfaceDestroy {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
@@ -129,9 +155,7 @@ bool fillWithGradient(cairo_t* cairo, const Paint& paint) {
         return false;
     }
 
-    // Every pixel is written, so the memory of the last fill on this thread serves without being cleared.
-    thread_local std::vector<std::uint32_t> memory;
-    memory.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    const ShadingMemory memory(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
     const Shades shades = shadesOf(paint.stops);
     const GradientSpace space(toDevice.inverted().then(paint.matrix.inverted()), paint.kind == Paint::Kind::Radial);
     for (int y = 0; y < area.height; ++y)
@@ -143,7 +167,7 @@ bool fillWithGradient(cairo_t* cairo, const Paint& paint) {
     cairo_set_source_surface(cairo, shaded.get(), area.left, area.top);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
     cairo_fill_preserve(cairo);
-    // The memory is this thread's to use again, so nothing may keep the surface.
+    // The memory may be used again, so nothing may keep the surface.
     cairo_set_source_rgba(cairo, 0, 0, 0, 0);
     cairo_set_matrix(cairo, &user);
     return true;
