@@ -70,6 +70,7 @@ Painter::Painter(RasterCache& cache, const PixelRect& screen, double scale, bool
 
 std::vector<Blit> Painter::compose(const Placed& root) {
     paintPlaced(root, {.matrix = Matrix::scaling(scale_, scale_), .clip = screen_});
+    makeWaitingRasters();
     return std::exchange(blits_, {});
 }
 
@@ -120,7 +121,8 @@ void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) 
     if (placed.mask)
         bounds = bounds.intersected(placed.maskMatrix.apply(placed.mask->bounds).inflated(reach + 1, reach + 1));
 
-    const auto paint = [&](View inner) {
+    // What it captures must last the whole of `compose`, which may paint it after this returns.
+    const auto paint = [this, &placed, withMask](View inner) {
         inner.direct = placed.fixed;
         paintDrawing(*placed.drawing, inner);
         if (placed.effects)
@@ -189,7 +191,7 @@ void Painter::paintTogether(std::span<const Placed> run, const Rect& bounds, con
     Signature signature;
     for (const Placed& placed : run)
         signature.add(placed.signature);
-    const auto paint = [&](const View& inner) {
+    const auto paint = [this, run](const View& inner) {
         for (const Placed& placed : run)
             paintPlaced(placed, inner);
     };
@@ -238,8 +240,8 @@ Blit Painter::prepare(const Subject& subject, const View& view) {
     const Matrix placement = Matrix::translation(area.left, area.top).then(rest);
     const double blurredEdge = view.turning ? 1 : 0;
     const Rect covered = rest.apply(area.toRect().inflated(blurredEdge, blurredEdge));
-    return {rasterise(subject, baked, area), placement, PixelRect::around(covered).intersected(view.clip), view.alpha,
-            view.blend};
+    return {rasterise(subject, baked, area, !view.target), placement, PixelRect::around(covered).intersected(view.clip),
+            view.alpha, view.blend};
 }
 
 bool Painter::isTooLarge(const Rect& pixels) const {
@@ -257,14 +259,28 @@ double Painter::turningScale(const Subject& subject, const Matrix& matrix) const
     return scale;
 }
 
-SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area) {
+SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area, bool onScreen) {
     const std::uint64_t key = signatureOf(subject.signature, matrix, area.toRect());
     {
         const std::scoped_lock lock(cacheLock_);
         if (SharedRaster cached = cache_.find(key))
             return cached;
     }
+    if (onScreen && bands_) {
+        if (const auto waiting = std::ranges::find(waiting_, key, [](const Waiting& w) { return w.raster->key; });
+            waiting != waiting_.end())
+            return waiting->raster;
+        waiting_.push_back(
+            {subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
+        return waiting_.back().raster;
+    }
     Surface surface(area.width(), area.height());
+    paintInto(subject, matrix, area, surface);
+    const std::scoped_lock lock(cacheLock_);
+    return cache_.add(key, std::move(surface));
+}
+
+void Painter::paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface) {
     const View whole{
         .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
     if (bands_ && !inBands_ && subject.paintsApart && area.area() >= LEAST_BANDED_PIXELS &&
@@ -272,8 +288,39 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
         paintInBands(subject, whole);
     else
         subject.paint(whole);
-    const std::scoped_lock lock(cacheLock_);
-    return cache_.add(key, std::move(surface));
+}
+
+void Painter::makeWaitingRasters() {
+    // Large ones are painted in bands one after the other, and the rest side by side, one to a thread at a time.
+    std::vector<Waiting*> small;
+    for (Waiting& waiting : waiting_) {
+        Surface& surface = waiting.raster->surface;
+        if (surface.area().area() >= LEAST_BANDED_PIXELS)
+            paintInto(waiting.subject, waiting.matrix, waiting.area, surface);
+        else
+            small.push_back(&waiting);
+    }
+    if (small.size() > 1) {
+        inBands_ = true;
+        try {
+            const BandPool::Times times = bands_->run(static_cast<int>(small.size()), [&](int index) {
+                Waiting& waiting = *small[static_cast<std::size_t>(index)];
+                Surface view = waiting.raster->surface.view();
+                paintInto(waiting.subject, waiting.matrix, waiting.area, view);
+            });
+            bandTimes_.longest += times.longest;
+            bandTimes_.caller += times.caller;
+        } catch (...) {
+            inBands_ = false;
+            throw;
+        }
+        inBands_ = false;
+    } else if (!small.empty()) {
+        paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface);
+    }
+    for (Waiting& waiting : waiting_)
+        cache_.add(waiting.raster);
+    waiting_.clear();
 }
 
 void Painter::paintInBands(const Subject& subject, const View& whole) {

@@ -71,8 +71,12 @@ private:
     [[nodiscard]] Blit prepare(const Subject& subject, const View& view);
     [[nodiscard]] bool isTooLarge(const Rect& pixels) const;
     [[nodiscard]] double turningScale(const Subject& subject, const Matrix& matrix) const;
-    [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area);
+    /// What shows on the screen itself may be made later in the pass, beside other rasters.
+    [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area,
+                                         bool onScreen);
+    void paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface);
     void paintInBands(const Subject& subject, const View& whole);
+    void makeWaitingRasters();
 
     RasterCache& cache_;
     PixelRect screen_;
@@ -82,7 +86,16 @@ private:
     double largestRaster_;
     std::vector<Blit> blits_;
     std::uint64_t sharpenAt_ = 0;
+    /// A raster that the screen shows, to be made at the end of the pass.
+    struct Waiting {
+        Subject subject;
+        Matrix matrix;
+        PixelRect area;
+        std::shared_ptr<Raster> raster;
+    };
+
     BandPool* bands_;
+    std::vector<Waiting> waiting_;
     BandPool::Times bandTimes_;
     /// While bands are painted, the rasters that they hold are made and cached on several threads at once.
     std::mutex cacheLock_;

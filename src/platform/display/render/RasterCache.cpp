@@ -45,6 +45,14 @@ SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
     return entry.raster;
 }
 
+void RasterCache::add(const std::shared_ptr<Raster>& made) {
+    made->opaque = findOpaque(made->surface);
+    const Entry entry{.raster = made, .firstPass = pass_, .lastPass = pass_};
+    if (entries_.emplace(made->key, entry).second)
+        bytes_ += entry.bytes();
+    ++rastersMade_;
+}
+
 std::size_t RasterCache::adopt(const RasterCache& other) {
     std::size_t taken = 0;
     for (const auto& [key, entry] : other.entries_) {

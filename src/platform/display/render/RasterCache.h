@@ -21,6 +21,8 @@ public:
     /// Null when there is none.
     [[nodiscard]] SharedRaster find(std::uint64_t key);
     SharedRaster add(std::uint64_t key, Surface surface);
+    /// One made elsewhere, under its own key, whose opaque part is worked out here.
+    void add(const std::shared_ptr<Raster>& made);
     /// Takes the rasters that another cache has and this one lacks, such as those made ahead of the frame that shows
     /// them. They are kept as if they had been used twice: they were asked for. Returns the bytes that it took.
     std::size_t adopt(const RasterCache& other);
