@@ -251,6 +251,34 @@ TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     EXPECT_EQ(differenceFromScratch(2), 0);
 }
 
+TEST_F(Rendering, ArtPreparedAheadAndNeverShownIsLetGo) {
+    auto& mover = addBox(stage(), "mover", {0, 0, 10, 10});
+    renderer.render(stage(), 2);
+    const std::size_t shownBytes = renderer.statistics().cachedBytes;
+    auto& game = stage().add<Container>();
+    game.setName("game");
+    addBox(game, "", {0, 0, 120, 80}, GREEN).setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    game.setVisible(false);
+
+    int frame = 0;
+    const auto nextFrame = [&] {
+        mover.setPosition(++frame % 50, 0);
+        renderer.render(stage(), 2);
+    };
+    while (!stage().prepareToShow(game)) {
+        nextFrame();
+        ASSERT_LT(frame, 60);
+    }
+    renderer.render(stage(), 2);
+    EXPECT_GT(renderer.statistics().cachedBytes, shownBytes);
+
+    // A game that was closed while it loaded: what was made for it goes within a couple of seconds of frames.
+    game.removeFromParent();
+    for (int more = 0; more < 120; ++more)
+        nextFrame();
+    EXPECT_EQ(renderer.statistics().cachedBytes, shownBytes);
+}
+
 TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
     // The colour that the stops give at a point, by the gradient's own definition.
     const auto expected = [](const Paint& paint, Point local) {

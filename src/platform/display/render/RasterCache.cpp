@@ -68,6 +68,8 @@ std::size_t RasterCache::adopt(const RasterCache& other) {
 
 bool RasterCache::hasExpired(const Entry& entry) const {
     const std::uint64_t idle = pass_ - entry.lastPass;
+    if (entry.madeAhead && entry.lastPass == entry.firstPass)
+        return idle > PASSES_TO_WAIT_FOR_REUSE;
     if (entry.wasReused())
         return idle > PASSES_TO_KEEP;
     return idle > (entry.bytes() > LARGE_BYTES ? 0 : PASSES_TO_WAIT_FOR_REUSE);

@@ -24,7 +24,8 @@ public:
     /// One made elsewhere, under its own key, whose opaque part is worked out here.
     void add(const std::shared_ptr<Raster>& made);
     /// Takes the rasters that another cache has and this one lacks, such as those made ahead of the frame that shows
-    /// them. They are kept as if they had been used twice: they were asked for. Returns the bytes that it took.
+    /// them. They are kept as if they had been used twice, since they were asked for, but those that are never shown
+    /// go as soon as a raster that waits for reuse would. Returns the bytes that it took.
     std::size_t adopt(const RasterCache& other);
 
     /// Ends a painting pass. Drops what looks like one frame of an animation, what has lain unused for long, and then
