@@ -7,6 +7,7 @@
 #include "platform/display/render/Painter.h"
 
 #include <cmath>
+#include <malloc.h>
 
 namespace solvenna {
 
@@ -98,6 +99,15 @@ render::Placed asShown(const DisplayObject& object) {
         placed = std::move(outer);
     }
     return placed;
+}
+
+/// Rasters are large, many threads make them and another frees them, in no order. Taken from the heap they leave holes
+/// that the process keeps, and by default the allocator moves its threshold up to the largest block freed, so that
+/// after a while every raster comes from the heap. A fixed threshold maps each one apart and returns it when it goes.
+constexpr int LEAST_MAPPED_BYTES = 256 * 1024;
+
+void keepRastersOffTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
 }
 
 /// A change smaller than this is painted on the calling thread: waking the helpers would cost more than it saves.
@@ -243,7 +253,9 @@ struct Renderer::State final : Stage::Preparer {
     }
 };
 
-Renderer::Renderer(Options options) : state_(std::make_unique<State>(options)) {}
+Renderer::Renderer(Options options) : state_(std::make_unique<State>(options)) {
+    [[maybe_unused]] static const bool once = (keepRastersOffTheHeap(), true);
+}
 
 Renderer::Renderer() : Renderer(Options{}) {}
 
