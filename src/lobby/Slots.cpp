@@ -34,6 +34,7 @@
 #include "lobby/utils/ClientUtils.h"
 #include "lobby/views/LobbyView.h"
 #include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
@@ -91,6 +92,9 @@ void Slots::added() {
 
 // Each module's init() may look up only the modules above it.
 void Slots::startLobby() {
+    // The lobby shows once its art is rasterised, so that its first frame only copies.
+    setVisible(false);
+    revealing_ = onFrameStart(this, [this] { reveal(); });
     addModule<UserInfo>();
     addModule<GamesInfo>();
     addModule<BadgesInfo>();
@@ -124,6 +128,14 @@ void Slots::startLobby() {
         if (msg.is(MsgDef::LOBBY_RESTART))
             restart();
     });
+}
+
+void Slots::reveal() {
+    // Whatever draws the stage makes itself known when it first draws, at the end of the first frame.
+    if (++framesHidden_ < 2 || !runtime().stage().prepareToShow(*this))
+        return;
+    setVisible(true);
+    revealing_.cancel();
 }
 
 void Slots::restart() {

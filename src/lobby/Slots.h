@@ -4,6 +4,7 @@
 
 #include "entityengine/EntityEngine.h"
 #include "lobby/Framework.h"
+#include "platform/core/Connection.h"
 
 namespace solvenna::lobby {
 
@@ -33,9 +34,12 @@ protected:
 
 private:
     void startLobby();
+    void reveal();
     void restart();
 
     bool restartPending_ = false;
+    Connection revealing_;
+    int framesHidden_ = 0;
 };
 
 } // namespace solvenna::lobby

@@ -21,8 +21,6 @@ namespace {
 constexpr int FRAMES_PER_SECOND = 30;
 constexpr double MS_AT_60 = 1000.0 / 60;
 constexpr double MS_AT_30 = 1000.0 / 30;
-/// Each round plays every game from a fresh start, so that the rounds repeat the same frames.
-constexpr int ROUNDS = 5;
 constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 constexpr std::array SCALES{1.0, 2.0, 3.0};
@@ -66,7 +64,8 @@ double memoryMb(std::string_view field) {
 /// time is its logic and its drawing at one scale, without what the stand-in server took to answer.
 class Session {
 public:
-    Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor)
+    Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor,
+            const Renderer::Options& drawing)
         : sim_({.contentFolder = contentFolder,
                 .intercept =
                     [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
@@ -78,7 +77,7 @@ public:
                     }}),
           floor_(floor) {
         for (const double scale : scales)
-            screens_.push_back(std::make_unique<Screen>(scale));
+            screens_.push_back(std::make_unique<Screen>(scale, drawing));
         Loop& loop = sim_.runtime().loop();
         loop.on(
             Phase::Input, scope_, [this] { frameStart_ = ownTime(); }, std::numeric_limits<int>::max());
@@ -149,7 +148,7 @@ public:
 
 private:
     struct Screen {
-        explicit Screen(double scale) : scale(scale) {}
+        Screen(double scale, const Renderer::Options& drawing) : scale(scale), renderer(drawing) {}
 
         double scale;
         Renderer renderer;
@@ -164,7 +163,9 @@ private:
         for (const auto& screen : screens_) {
             const double start = threadTime();
             screen->renderer.render(sim_.stage(), screen->scale);
-            screen->frames.push_back(logic + threadTime() - start);
+            // Bands painted beside this thread count by the one that took longest, as if each had a core.
+            const Renderer::Statistics drawn = screen->renderer.statistics();
+            screen->frames.push_back(logic + threadTime() - start - drawn.bandsCallerMs + drawn.bandsLongestMs);
         }
         if (spinning_)
             spinning_->push_back(screens_.front()->frames.back());
@@ -248,8 +249,9 @@ struct Round {
     std::array<int, SCALES.size()> over30{};
 };
 
-Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor) {
-    Session session(contentFolder, SCALES, &floor);
+Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
+                const Renderer::Options& drawing) {
+    Session session(contentFolder, SCALES, &floor, drawing);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     Round round;
@@ -311,10 +313,10 @@ double leastP99VsFloor(const std::vector<Round>& rounds) {
 
 } // namespace
 
-void benchApplication(Report& report, const std::string& contentFolder, bool perGame) {
+void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options) {
     std::vector<int> games;
     {
-        Session session(contentFolder, std::span(SCALES).first(1), nullptr);
+        Session session(contentFolder, std::span(SCALES).first(1), nullptr, options.drawing);
         session.waitForTappable("GameIcon");
         session.frame();
         report.atMost("start_ms", session.ownTime(), 500);
@@ -333,13 +335,13 @@ void benchApplication(Report& report, const std::string& contentFolder, bool per
 
     Floor floor;
     std::vector<Round> rounds;
-    for (int round = 1; round <= ROUNDS; ++round) {
+    for (int round = 1; round <= options.rounds; ++round) {
         const double start = threadTime();
-        rounds.push_back(playRound(contentFolder, games, floor));
-        std::fprintf(stderr, "round %d of %d took %.0f s\n", round, ROUNDS, (threadTime() - start) / 1000);
+        rounds.push_back(playRound(contentFolder, games, floor, options.drawing));
+        std::fprintf(stderr, "round %d of %d took %.0f s\n", round, options.rounds, (threadTime() - start) / 1000);
     }
 
-    if (perGame)
+    if (options.perGame)
         for (const int id : games) {
             report.add(concat("frame_ms_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).median; }));

@@ -3,12 +3,21 @@
 #pragma once
 
 #include "bench/Timing.h"
+#include "platform/display/Renderer.h"
 
 #include <string>
 
 namespace solvenna::bench {
 
+struct ApplicationOptions {
+    /// Also each game's frame times.
+    bool perGame = false;
+    /// Fewer than five are for a quick look.
+    int rounds = 5;
+    Renderer::Options drawing;
+};
+
 /// It must be the first thing that the process does, since it measures the start and the peak of memory.
-void benchApplication(Report& report, const std::string& contentFolder, bool perGame);
+void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options);
 
 } // namespace solvenna::bench

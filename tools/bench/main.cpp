@@ -10,15 +10,24 @@ int main(int argc, char** argv) try {
 
     CLI::App options("Measures the application's speed and memory");
     bool rendererOnly = false;
-    bool perGame = false;
+    bench::ApplicationOptions application;
     double scale = 1;
     auto* renderer = options.add_flag("--renderer", rendererOnly, "Time the renderer alone, on a made-up scene");
     options.add_option("--scale", scale, "Pixels to a stage unit")->check(CLI::Range(0.25, 4.0))->needs(renderer);
-    options.add_flag("--per-game", perGame, "Also print each game's frame times")->excludes(renderer);
+    options.add_flag("--per-game", application.perGame, "Also print each game's frame times")->excludes(renderer);
+    options.add_option("--rounds", application.rounds, "Rounds of every game, five unless a quick look will do")
+        ->check(CLI::Range(1, 20))
+        ->excludes(renderer);
+    options
+        .add_option("--band-helpers", application.drawing.bandHelpers,
+                    "Threads that paint bands of large changes beside the drawing thread; 0 for none")
+        ->check(CLI::Range(0, 15))
+        ->excludes(renderer);
     CLI11_PARSE(options, argc, argv);
 
     bench::Report report;
-    rendererOnly ? bench::benchRenderer(report, scale) : bench::benchApplication(report, SOLVENNA_CONTENT_DIR, perGame);
+    rendererOnly ? bench::benchRenderer(report, scale)
+                 : bench::benchApplication(report, SOLVENNA_CONTENT_DIR, application);
     Object::freeUnowned();
     return report.keptBounds() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "lobby/Tweens.h"
 #include "lobby/components_main/LobbyResize.h"
 #include "lobby/def/MsgDef.h"
+#include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
@@ -39,8 +40,19 @@ void LobbyPreloader::onMessage(const Envelope& msg) {
 
 void LobbyPreloader::show() {
     LobbyResize::resizeClip(*clip_);
+    // It shows once its art is rasterised, as the lobby does, so that no frame waits for all of it.
+    clip_->setVisible(false);
     runtime().stage().addChild(clip_);
+    revealing_ = onFrameStart(this, [this] { reveal(); });
     tween(this, clip_, FILL_TIME).frame(clip_->totalFrames());
+}
+
+void LobbyPreloader::reveal() {
+    // Whatever draws the stage makes itself known when it first draws, at the end of the first frame.
+    if (++framesHidden_ < 2 || !runtime().stage().prepareToShow(*clip_))
+        return;
+    clip_->setVisible(true);
+    revealing_.cancel();
 }
 
 } // namespace solvenna::lobby

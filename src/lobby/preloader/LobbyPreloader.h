@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lobby/Framework.h"
+#include "platform/core/Connection.h"
 
 namespace solvenna {
 class Clip;
@@ -17,8 +18,11 @@ public:
 private:
     void onMessage(const Envelope& msg);
     void show();
+    void reveal();
 
     Ref<Clip> clip_;
+    Connection revealing_;
+    int framesHidden_ = 0;
 };
 
 } // namespace solvenna::lobby

@@ -2,9 +2,12 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/AheadPainter.h"
+#include "platform/display/render/BandPool.h"
 #include "platform/display/render/Painter.h"
 
 #include <cmath>
+#include <malloc.h>
 
 namespace solvenna {
 
@@ -78,6 +81,55 @@ void repaint(Surface& screen, const PixelRect& part, const std::vector<Blit>& bl
         blit->paint(screen, part);
 }
 
+/// The frames for which an object waits for its art to be made ahead: a second and a half at the usual rate. Then it
+/// waits for the pass in hand and is shown.
+constexpr int LONGEST_PREPARATION_FRAMES = 45;
+/// Art that changes while it is hidden is made again, until a pass makes less than this share of a screen.
+constexpr std::size_t SETTLED_SHARE_OF_SCREEN = 4;
+constexpr int MOST_PREPARATION_PASSES = 3;
+
+/// The object in the places of its ancestors up to the stage, without their other content: what the frame that shows
+/// it will compose of it.
+render::Placed asShown(const DisplayObject& object) {
+    render::Placed placed = object.describe();
+    for (const DisplayObject* above = object.parent(); above; above = above->parent()) {
+        render::Placed outer = above->describe();
+        outer.drawing = render::Drawing::of({std::move(placed)});
+        outer.seal();
+        placed = std::move(outer);
+    }
+    return placed;
+}
+
+/// Rasters are large, many threads make them and another frees them, in no order. Taken from the heap they leave holes
+/// that the process keeps, and by default the allocator moves its threshold up to the largest block freed, so that
+/// after a while every raster comes from the heap. A fixed threshold maps each one apart and returns it when it goes.
+constexpr int LEAST_MAPPED_BYTES = 256 * 1024;
+
+void keepRastersOffTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
+}
+
+/// A change smaller than this is painted on the calling thread: waking the helpers would cost more than it saves.
+constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
+constexpr int LEAST_BAND_ROWS = 32;
+/// Bands for each thread, so that one that finds its band dear is helped with the rest.
+constexpr int BANDS_PER_THREAD = 2;
+
+void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std::vector<Blit>& blits, Color background,
+                const PixelRect& rows = {0, 0, 1 << 30, 1 << 30}) {
+    for (const PixelRect& part : parts)
+        if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
+            repaint(screen, piece, blits, background);
+}
+
+double areaOf(const std::vector<PixelRect>& parts) {
+    double area = 0;
+    for (const PixelRect& part : parts)
+        area += part.area();
+    return area;
+}
+
 int toPixels(int units, double scale) {
     const double pixels = std::round(units * scale);
     return pixels >= 1 ? static_cast<int>(std::min<double>(pixels, Image::MAX_SIDE)) : 1;
@@ -85,7 +137,15 @@ int toPixels(int units, double scale) {
 
 } // namespace
 
-struct Renderer::State {
+struct Renderer::State final : Stage::Preparer {
+    explicit State(const Options& options) : bands(options.bandHelpers), bandHelpers(options.bandHelpers) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (const Stage* shown = stage.get())
+            shown->removePreparer(*this);
+    }
+
     Surface screen{1, 1};
     render::RasterCache cache;
     std::vector<Blit> blits;
@@ -97,6 +157,78 @@ struct Renderer::State {
     PixelRect changed;
     std::vector<PixelRect> changedParts;
     std::uint64_t framesDrawn = 0;
+    render::AheadPainter ahead;
+    render::BandPool bands;
+    int bandHelpers;
+    render::BandPool::Times bandTimes;
+    Weak<const DisplayObject> preparing;
+    Weak<const DisplayObject> prepared;
+    int framesPreparing = 0;
+    int passes = 0;
+
+    bool prepare(const Stage& shown, const DisplayObject& object) override {
+        if (&shown != stage.get() || object.stage() != &shown)
+            return true;
+        adoptPrepared();
+        if (prepared.get() == &object)
+            return true;
+        if (preparing.get() != &object) {
+            if (ahead.isBusy())
+                return false;
+            preparing = object;
+            passes = 0;
+            framesPreparing = 0;
+        }
+        if (++framesPreparing > LONGEST_PREPARATION_FRAMES) {
+            // Time enough has passed at any real frame rate: what the helper has in hand is worth the wait.
+            ahead.waitUntilIdle();
+            adoptPrepared();
+            prepared = object;
+            preparing = {};
+            return true;
+        }
+        if (!ahead.isBusy()) {
+            ++passes;
+            ahead.start(asShown(object), cache, screen.area(), scale);
+        }
+        return false;
+    }
+
+    /// Takes what the helper made. What changed while it worked is made again, until a pass finds little to do.
+    void adoptPrepared() {
+        const std::optional<render::RasterCache> made = ahead.takeFinished();
+        if (!made)
+            return;
+        const std::size_t taken = cache.adopt(*made);
+        if (taken <= screen.pixels().size_bytes() / SETTLED_SHARE_OF_SCREEN || passes >= MOST_PREPARATION_PASSES) {
+            prepared = preparing;
+            preparing = {};
+        }
+    }
+
+    /// Paints what changed, in bands on the helpers when it is large. A band paints the same pixels as the whole
+    /// would, since every sample is placed in the screen's own coordinates and every raster is made already.
+    void paint(const std::vector<PixelRect>& parts, const std::vector<Blit>& shown) {
+        const PixelRect whole = [&] {
+            PixelRect all;
+            for (const PixelRect& part : parts)
+                all = all.united(part);
+            return all;
+        }();
+        const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
+        if (bandHelpers <= 0 || count < 2 || areaOf(parts) < LEAST_BANDED_PIXELS) {
+            repaintAll(screen, parts, shown, background);
+            return;
+        }
+        const render::BandPool::Times times = bands.run(count, [&](int band) {
+            const int top = whole.top + whole.height() * band / count;
+            const int bottom = whole.top + whole.height() * (band + 1) / count;
+            Surface view = screen.view();
+            repaintAll(view, parts, shown, background, {whole.left, top, whole.right, bottom});
+        });
+        bandTimes.longest += times.longest;
+        bandTimes.caller += times.caller;
+    }
 
     /// Starts afresh when the stage or the screen is not what it was, and says so.
     bool adopt(const Stage& shown, double newScale) {
@@ -109,6 +241,11 @@ struct Renderer::State {
             screen = Surface(width, height);
         if (newScale != scale)
             cache.clear();
+        if (stage != &shown) {
+            if (const Stage* before = stage.get())
+                before->removePreparer(*this);
+            shown.addPreparer(*this);
+        }
         stage = shown;
         scale = newScale;
         background = shown.background();
@@ -116,7 +253,11 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {}
+Renderer::Renderer(Options options) : state_(std::make_unique<State>(options)) {
+    [[maybe_unused]] static const bool once = (keepRastersOffTheHeap(), true);
+}
+
+Renderer::Renderer() : Renderer(Options{}) {}
 
 Renderer::~Renderer() = default;
 
@@ -125,25 +266,28 @@ bool Renderer::render(const Stage& stage, double scale) {
     render::beginFrame();
     state.changed = {};
     state.changedParts.clear();
+    state.bandTimes = {};
     const bool afresh = state.adopt(stage, scale);
+    state.adoptPrepared();
     const std::uint64_t revision = stage.revision();
     const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;
     if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens)
         return false;
 
-    render::Painter painter(state.cache, state.screen.area(), scale, false);
+    render::Painter painter(state.cache, state.screen.area(), scale, false,
+                            state.bandHelpers > 0 ? &state.bands : nullptr);
     std::vector<Blit> blits = painter.compose(stage.describe());
     state.sharpenAt = painter.sharpenAt();
+    state.bandTimes = painter.bandTimes();
 
     Damage damage;
     if (afresh)
         damage.add(state.screen.area());
     else
         damage.addDifference(state.blits, blits);
-    for (const PixelRect& part : damage.parts()) {
-        repaint(state.screen, part, blits, state.background);
+    state.paint(damage.parts(), blits);
+    for (const PixelRect& part : damage.parts())
         state.changed = state.changed.united(part);
-    }
     state.changedParts = damage.parts();
     state.blits = std::move(blits);
     state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
@@ -178,7 +322,8 @@ std::vector<Rect> Renderer::changedParts() const {
 }
 
 Renderer::Statistics Renderer::statistics() const {
-    return {state_->framesDrawn, state_->cache.rastersMade(), state_->cache.bytes()};
+    return {state_->framesDrawn, state_->cache.rastersMade(), state_->cache.bytes(), state_->bandTimes.longest,
+            state_->bandTimes.caller};
 }
 
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {

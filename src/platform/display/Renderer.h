@@ -21,8 +21,18 @@ public:
         std::uint64_t framesDrawn = 0;
         std::uint64_t rastersMade = 0;
         std::size_t cachedBytes = 0;
+        /// Of the last frame, for what was painted or rasterised in bands: the processor time of the thread that took
+        /// longest, and of the calling thread, in milliseconds, summed over each time that bands were painted.
+        double bandsLongestMs = 0;
+        double bandsCallerMs = 0;
     };
 
+    struct Options {
+        /// Threads that paint bands of a large change beside the caller. With none, the caller paints it all.
+        int bandHelpers = 3;
+    };
+
+    explicit Renderer(Options options);
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;

@@ -3,6 +3,8 @@
 #include "platform/display/render/Drawing.h"
 #include "platform/text/TextField.h"
 
+#include <algorithm>
+
 namespace solvenna {
 
 namespace {
@@ -39,6 +41,22 @@ Stage::Stage(int width, int height) : stageWidth_(width), stageHeight_(height) {
 Stage::~Stage() {
     if (customCursor_)
         customCursor_->host_ = nullptr;
+}
+
+bool Stage::prepareToShow(const DisplayObject& object) const {
+    bool ready = true;
+    for (Preparer* preparer : preparers_)
+        ready = preparer->prepare(*this, object) && ready;
+    return ready;
+}
+
+void Stage::addPreparer(Preparer& preparer) const {
+    if (std::ranges::find(preparers_, &preparer) == preparers_.end())
+        preparers_.push_back(&preparer);
+}
+
+void Stage::removePreparer(Preparer& preparer) const {
+    std::erase(preparers_, &preparer);
 }
 
 void Stage::resize(int width, int height) {

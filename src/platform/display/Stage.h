@@ -13,6 +13,19 @@ enum class StageQuality : std::uint8_t { Low, Medium, High, Best };
 
 class Stage : public Container {
 public:
+    /// Something that draws the stage and can rasterise art before it shows, such as a renderer.
+    class Preparer {
+    public:
+        /// True once the art of the object, hidden as it may still be, is ready for the frame that shows it.
+        virtual bool prepare(const Stage& stage, const DisplayObject& object) = 0;
+
+    protected:
+        Preparer() = default;
+        ~Preparer() = default;
+        Preparer(const Preparer&) = default;
+        Preparer& operator=(const Preparer&) = default;
+    };
+
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 720;
 
@@ -69,6 +82,14 @@ public:
     /// Sends over and out events for what has moved under a resting pointer. A window calls it once a frame.
     void refreshHover();
 
+    /// Asks whatever draws the stage to get the art of an object on it ready before it is shown, away from the logic.
+    /// Ask again on later frames until it answers true: once all have it ready, or at once when nothing draws the
+    /// stage.
+    [[nodiscard]] bool prepareToShow(const DisplayObject& object) const;
+    /// Who draws the stage is not part of what it shows, so a const stage takes them.
+    void addPreparer(Preparer& preparer) const;
+    void removePreparer(Preparer& preparer) const;
+
     /// The object that a press at the point would go to; the stage itself when there is none.
     [[nodiscard]] DisplayObject& targetAt(Point point);
     /// A point where a press reaches the object or a descendant; none when it is hidden, covered or switched off.
@@ -108,6 +129,7 @@ private:
     bool pointerDown_ = false;
     bool pointerInside_ = false;
     bool cursorHidden_ = false;
+    mutable std::vector<Preparer*> preparers_;
     bool fullScreen_ = false;
 };
 

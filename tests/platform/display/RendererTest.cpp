@@ -182,6 +182,155 @@ TEST_F(Rendering, AnimationsOverAStillSceneArePaintedAsFromScratch) {
     }
 }
 
+TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
+    // Large enough at this scale for its changes to be shared out in bands: masks, filters, text, an added light,
+    // art that turns and scales, and a window that fades in over all of it.
+    constexpr double SCALE = 6;
+    // The backdrop is rasterised in bands too, with a soft light inside that is rasterised on its own.
+    auto& backdrop = addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    backdrop.add<Shape>().fillCircle({60, 40}, 38,
+                                     Paint::radial({60, 40}, 38, 30, {{0, WHITE}, {1, Color{0, 0, 0, 0}}}));
+    backdrop.add<Shape>().stroke(Path::ellipse({30, 60}, 20, 9),
+                                 Paint::linear({10, 0}, {50, 0}, {{0, RED}, {1, GREEN}}), 3);
+    backdrop.add<Shape>().fillCircle({90, 20}, 10, WHITE).setFilters({BlurFilter{.blurX = 5, .blurY = 5}});
+    auto& reels = addBox(stage(), "", {10, 10, 60, 40}, GREEN);
+    reels.add<Shape>(Rect{10, 5, 20, 50}, WHITE);
+    reels.setMask(stage().add<Shape>().fillCircle({40, 30}, 22, RED));
+    auto& title = stage().add<TextField>("Big Win", TextFormat{.font = "DejaVu Sans", .size = 14});
+    title.setPosition(64, 50);
+    title.setFilters({GlowFilter{.color = RED, .blurX = 4, .blurY = 4}});
+    auto& wheel = stage().add<Shape>(Rect{-30, -10, 60, 20}, Paint::linear({-30, 0}, {30, 0}, {{0, RED}, {1, WHITE}}));
+    wheel.setPosition(60, 40);
+    auto& light = addBox(stage(), "", {80, 8, 16, 16}, WHITE);
+    light.setBlendMode(BlendMode::Add);
+    auto& window = addBox(stage(), "", {5, 5, 110, 70}, Color{40, 20, 60, 200});
+    window.add<TextField>("Collect", TextFormat{.font = "DejaVu Sans", .size = 10}).setPosition(10, 10);
+
+    Renderer alone(Renderer::Options{.bandHelpers = 0});
+    const auto drawBoth = [&] {
+        renderer.render(stage(), SCALE);
+        alone.render(stage(), SCALE);
+        return std::ranges::equal(renderer.pixels(), alone.pixels());
+    };
+    for (int frame = 0; frame <= 12; ++frame) {
+        window.setAlpha(frame / 12.0);
+        wheel.setRotation(frame * 11);
+        wheel.setScale(1 + frame / 8.0);
+        light.setAlpha(frame % 2 ? 0.4 : 1);
+        ASSERT_TRUE(drawBoth()) << "in frame " << frame;
+        if (frame > 0) {
+            EXPECT_GT(renderer.statistics().bandsLongestMs, 0) << "in frame " << frame << ", which was not banded";
+        }
+        EXPECT_EQ(alone.statistics().bandsLongestMs, 0);
+    }
+    // Each render counts a frame, so the two sharpen what came to rest one frame apart.
+    for (int frame = 0; frame < 5; ++frame)
+        drawBoth();
+    EXPECT_TRUE(drawBoth());
+    EXPECT_EQ(differenceFromScratch(SCALE), 0);
+}
+
+TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
+    auto& game = stage().add<Container>();
+    game.setName("game");
+    addBox(game, "", {0, 0, 120, 80}, GREEN).setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    game.add<TextField>("Welcome", TextFormat{.font = "DejaVu Sans", .size = 12}).setPosition(20, 30);
+    game.setVisible(false);
+    EXPECT_TRUE(stage().prepareToShow(game)) << "nothing draws the stage yet";
+
+    renderer.render(stage(), 2);
+    // Asked once a frame, it waits for the helper after a second and a half of frames at most.
+    for (int frame = 0; !stage().prepareToShow(game); ++frame)
+        ASSERT_LT(frame, 60);
+    const std::uint64_t made = renderer.statistics().rastersMade;
+    EXPECT_GT(made, 0U);
+
+    game.setVisible(true);
+    renderer.render(stage(), 2);
+    EXPECT_EQ(renderer.statistics().rastersMade, made);
+    EXPECT_EQ(differenceFromScratch(2), 0);
+}
+
+TEST_F(Rendering, ArtPreparedAheadAndNeverShownIsLetGo) {
+    auto& mover = addBox(stage(), "mover", {0, 0, 10, 10});
+    renderer.render(stage(), 2);
+    const std::size_t shownBytes = renderer.statistics().cachedBytes;
+    auto& game = stage().add<Container>();
+    game.setName("game");
+    addBox(game, "", {0, 0, 120, 80}, GREEN).setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    game.setVisible(false);
+
+    int frame = 0;
+    const auto nextFrame = [&] {
+        mover.setPosition(++frame % 50, 0);
+        renderer.render(stage(), 2);
+    };
+    while (!stage().prepareToShow(game)) {
+        nextFrame();
+        ASSERT_LT(frame, 60);
+    }
+    renderer.render(stage(), 2);
+    EXPECT_GT(renderer.statistics().cachedBytes, shownBytes);
+
+    // A game that was closed while it loaded: what was made for it goes within a couple of seconds of frames.
+    game.removeFromParent();
+    for (int more = 0; more < 120; ++more)
+        nextFrame();
+    EXPECT_EQ(renderer.statistics().cachedBytes, shownBytes);
+}
+
+TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
+    // The colour that the stops give at a point, by the gradient's own definition.
+    const auto expected = [](const Paint& paint, Point local) {
+        const Point unit = paint.matrix.inverted().apply(local);
+        const double along =
+            std::clamp(paint.kind == Paint::Kind::Radial ? std::hypot(unit.x, unit.y) : unit.x, 0.0, 1.0);
+        const auto after = std::ranges::find_if(paint.stops, [&](const GradientStop& s) { return s.offset > along; });
+        const GradientStop& to = after == paint.stops.end() ? paint.stops.back() : *after;
+        const GradientStop& from = after == paint.stops.begin() ? paint.stops.front() : *(after - 1);
+        const double share = to.offset > from.offset ? (along - from.offset) / (to.offset - from.offset) : 0;
+        return Color::mix(from.color, to.color, std::clamp(share, 0.0, 1.0));
+    };
+    struct Case {
+        const char* name;
+        Paint paint;
+        double degrees;
+        double scale;
+        double width = 90;
+    };
+    const Color GOLD = Color::rgb(0xFFD23C);
+    const std::vector<Case> cases{
+        {"across", Paint::linear({10, 0}, {90, 0}, {{0, RED}, {1, BLUE}}), 0, 1},
+        {"slanted, three stops", Paint::linear({10, 10}, {70, 60}, {{0, GOLD}, {0.3, GREEN}, {1, BLACK}}), 0, 3},
+        {"round", Paint::radial({50, 30}, 40, 40, {{0, WHITE}, {0.5, GOLD}, {1, BLUE}}), 0, 2.5},
+        {"oval and turned", Paint::radial({40, 30}, 50, 20, {{0, GREEN}, {1, RED}}), 25, 3},
+        {"too small to gain by a surface of its own", Paint::linear({0, 0}, {6, 0}, {{0, RED}, {1, GREEN}}), 0, 1, 6},
+    };
+    for (const Case& test : cases) {
+        auto& shape = stage().add<Shape>(Rect{0, 0, test.width, 60}, test.paint);
+        shape.setPosition(15, 10);
+        shape.setRotation(test.degrees);
+        const Ref<Image> picture = Renderer::capture(stage(), test.scale);
+        int largest = 0;
+        int compared = 0;
+        for (int y = 0; y < picture->height(); y += 3)
+            for (int x = 0; x < picture->width(); x += 3) {
+                const Point local = shape.globalToLocal({(x + 0.5) / test.scale, (y + 0.5) / test.scale});
+                const double inset = 2 / test.scale;
+                if (!shape.boundsIn(shape).inflated(-inset, -inset).contains(local))
+                    continue;
+                const Color made = picture->pixel(x, y);
+                const Color wanted = expected(test.paint, local);
+                largest = std::max(
+                    {largest, std::abs(made.r - wanted.r), std::abs(made.g - wanted.g), std::abs(made.b - wanted.b)});
+                ++compared;
+            }
+        EXPECT_GT(compared, 4) << test.name;
+        EXPECT_LE(largest, 3) << test.name;
+        shape.removeFromParent();
+    }
+}
+
 TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
     constexpr double SCALE = 1.3;
     std::mt19937 random(7);

@@ -104,8 +104,12 @@ void GameWindow::showPreloader(const std::string& moviePath) {
         return;
     const std::string url = getModule<NetInfo>().versionChecker->check(file->url());
     runtime().network().load(loading_, url, [this, url](const LoadResult& result) {
-        if (const Ref<Clip> movie = result.ok() ? tryReadMovie(result.body, url) : nullptr)
+        if (const Ref<Clip> movie = result.ok() ? tryReadMovie(result.body, url) : nullptr) {
+            // It shows once its art is rasterised, as the game does.
+            movie->setVisible(false);
             preloaderMovie_ = preloader_->addChild(movie);
+            onFrameStart(loading_, [this] { revealPreloaderMovie(); });
+        }
     });
 }
 
@@ -135,12 +139,18 @@ void GameWindow::createEngine(engine::StartupParams params) {
     onFrameStart(loading_, [this] { pollProgress(); });
 }
 
+void GameWindow::revealPreloaderMovie() {
+    if (preloaderMovie_ && !preloaderMovie_->visible() && runtime().stage().prepareToShow(*preloaderMovie_))
+        preloaderMovie_->setVisible(true);
+}
+
 void GameWindow::pollProgress() {
     const double progress = engine_->loadingProgressPercents();
-    if (progress >= 1)
+    // The preloader stays until the game's art is rasterised, so that its first frame only copies.
+    if (progress >= 1 && runtime().stage().prepareToShow(*engine_))
         completeLoad();
     else
-        preloader_->setValue(progressBase_ + PROGRESS_SPAN * progress);
+        preloader_->setValue(progressBase_ + PROGRESS_SPAN * std::min(progress, 1.0));
 }
 
 void GameWindow::completeLoad() {

@@ -37,6 +37,7 @@ private:
     engine::StartupParams startupParams(const std::string& gameconfig) const;
     void showPreloader(const std::string& moviePath);
     void hidePreloader();
+    void revealPreloaderMovie();
     void createEngine(engine::StartupParams params);
     void pollProgress();
     void completeLoad();

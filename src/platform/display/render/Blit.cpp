@@ -42,9 +42,10 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
         resample(raster->surface, matrix, alpha, blend == BlendMode::Add, target, clip);
         return;
     }
+    const Surface source = raster->surface.view();
     const Context cairo(target, clip, matrix);
     cairo_set_operator(cairo, hides(clip) ? CAIRO_OPERATOR_SOURCE : toCairo(blend));
-    cairo_set_source_surface(cairo, raster->surface.cairo(), 0, 0);
+    cairo_set_source_surface(cairo, source.cairo(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cairo, alpha);
 }

@@ -4,11 +4,14 @@
 #include "platform/display/render/Signature.h"
 #include "platform/display/render/Surface.h"
 
+#include <atomic>
+
 namespace solvenna::render {
 
 namespace {
 
-std::uint64_t frameCount = 1;
+/// Painters on other threads read it too.
+std::atomic<std::uint64_t> frameCount = 1;
 
 bool showsAnything(const Paint& paint) {
     return paint.kind != Paint::Kind::Solid || paint.color.a > 0;
@@ -21,11 +24,11 @@ bool showsAnything(const Figure& figure) {
 } // namespace
 
 std::uint64_t currentFrame() {
-    return frameCount;
+    return frameCount.load(std::memory_order_relaxed);
 }
 
 void beginFrame() {
-    ++frameCount;
+    frameCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Placed::setLook(const FilterList& filters, const ColorTransform& color) {

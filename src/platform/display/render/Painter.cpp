@@ -22,6 +22,11 @@ constexpr double MOST_STRETCH = 1.3;
 /// Neighbours share a raster when they fill this much of it, or when it is small anyway.
 constexpr double LEAST_FILL = 0.6;
 constexpr double SMALL_AREA = 200 * 200;
+/// A raster smaller than this is painted by one thread: waking the others would cost more than it saves.
+constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
+constexpr int LEAST_BAND_ROWS = 32;
+/// Bands for each thread, so that one that finds its band dear is helped with the rest.
+constexpr int BANDS_PER_THREAD = 2;
 
 bool isWorthOneRaster(const Rect& bounds, double coverage) {
     return bounds.area() <= SMALL_AREA || coverage >= bounds.area() * LEAST_FILL;
@@ -55,15 +60,17 @@ double reachOf(const Placed& placed) {
 
 } // namespace
 
-Painter::Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact)
+Painter::Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact, BandPool* bands)
     : cache_(cache),
       screen_(screen),
       scale_(scale),
       exact_(exact),
-      largestRaster_(std::max(screen.area(), SMALLEST_RASTER_LIMIT) * LARGEST_RASTER_IN_SCREENS) {}
+      largestRaster_(std::max(screen.area(), SMALLEST_RASTER_LIMIT) * LARGEST_RASTER_IN_SCREENS),
+      bands_(bands) {}
 
 std::vector<Blit> Painter::compose(const Placed& root) {
     paintPlaced(root, {.matrix = Matrix::scaling(scale_, scale_), .clip = screen_});
+    makeWaitingRasters();
     return std::exchange(blits_, {});
 }
 
@@ -114,7 +121,8 @@ void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) 
     if (placed.mask)
         bounds = bounds.intersected(placed.maskMatrix.apply(placed.mask->bounds).inflated(reach + 1, reach + 1));
 
-    const auto paint = [&](View inner) {
+    // What it captures must last the whole of `compose`, which may paint it after this returns.
+    const auto paint = [this, &placed, withMask](View inner) {
         inner.direct = placed.fixed;
         paintDrawing(*placed.drawing, inner);
         if (placed.effects)
@@ -138,22 +146,24 @@ void Painter::applyMask(const Placed& placed, const View& view) {
         view.target->fill(view.clip, 0);
         return;
     }
+    const Surface source = stencil.raster->surface.view();
     const Context cairo(*view.target, view.clip, stencil.matrix);
     cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_source_surface(cairo, stencil.raster->surface.cairo(), 0, 0);
+    cairo_set_source_surface(cairo, source.cairo(), 0, 0);
     cairo_paint(cairo);
 }
 
 void Painter::paintDrawing(const Drawing& drawing, const View& view) {
     const auto paint = [&drawing](const View& inner) {
-        paintArt(Context(*inner.target, inner.clip, inner.matrix), drawing);
+        if (!inner.makesRastersOnly)
+            paintArt(Context(*inner.target, inner.clip, inner.matrix), drawing);
     };
     if (!drawing.children.empty())
         paintChildren(drawing.children, view);
     else if (view.paintsOutlines())
         paint(view);
     else
-        paintRaster({drawing.signature, drawing.bounds, 0, paint}, view);
+        paintRaster({drawing.signature, drawing.bounds, 0, paint, true}, view);
 }
 
 void Painter::paintChildren(std::span<const Placed> children, const View& view) {
@@ -181,16 +191,16 @@ void Painter::paintTogether(std::span<const Placed> run, const Rect& bounds, con
     Signature signature;
     for (const Placed& placed : run)
         signature.add(placed.signature);
-    const auto paint = [&](const View& inner) {
+    const auto paint = [this, run](const View& inner) {
         for (const Placed& placed : run)
             paintPlaced(placed, inner);
     };
-    paintRaster({signature.value(), bounds, 0, paint}, view);
+    paintRaster({signature.value(), bounds, 0, paint, true}, view);
 }
 
 void Painter::paintRaster(const Subject& subject, const View& view) {
     Blit blit = prepare(subject, view);
-    if (!blit.raster)
+    if (!blit.raster || view.makesRastersOnly)
         return;
     if (view.target)
         blit.paint(*view.target, view.clip);
@@ -230,8 +240,8 @@ Blit Painter::prepare(const Subject& subject, const View& view) {
     const Matrix placement = Matrix::translation(area.left, area.top).then(rest);
     const double blurredEdge = view.turning ? 1 : 0;
     const Rect covered = rest.apply(area.toRect().inflated(blurredEdge, blurredEdge));
-    return {rasterise(subject, baked, area), placement, PixelRect::around(covered).intersected(view.clip), view.alpha,
-            view.blend};
+    return {rasterise(subject, baked, area, !view.target), placement, PixelRect::around(covered).intersected(view.clip),
+            view.alpha, view.blend};
 }
 
 bool Painter::isTooLarge(const Rect& pixels) const {
@@ -249,16 +259,95 @@ double Painter::turningScale(const Subject& subject, const Matrix& matrix) const
     return scale;
 }
 
-SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area) {
+SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area, bool onScreen) {
     const std::uint64_t key = signatureOf(subject.signature, matrix, area.toRect());
-    if (SharedRaster cached = cache_.find(key))
-        return cached;
+    {
+        const std::scoped_lock lock(cacheLock_);
+        if (SharedRaster cached = cache_.find(key))
+            return cached;
+    }
+    if (onScreen && bands_) {
+        if (const auto waiting = std::ranges::find(waiting_, key, [](const Waiting& w) { return w.raster->key; });
+            waiting != waiting_.end())
+            return waiting->raster;
+        waiting_.push_back(
+            {subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
+        return waiting_.back().raster;
+    }
     Surface surface(area.width(), area.height());
-    subject.paint({.target = &surface,
-                   .matrix = matrix.translated(-area.left, -area.top),
-                   .clip = surface.area(),
-                   .direct = true});
+    paintInto(subject, matrix, area, surface);
+    const std::scoped_lock lock(cacheLock_);
     return cache_.add(key, std::move(surface));
+}
+
+void Painter::paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface) {
+    const View whole{
+        .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
+    if (bands_ && !inBands_ && subject.paintsApart && area.area() >= LEAST_BANDED_PIXELS &&
+        area.height() >= 2 * LEAST_BAND_ROWS)
+        paintInBands(subject, whole);
+    else
+        subject.paint(whole);
+}
+
+void Painter::makeWaitingRasters() {
+    // Large ones are painted in bands one after the other, and the rest side by side, one to a thread at a time.
+    std::vector<Waiting*> small;
+    for (Waiting& waiting : waiting_) {
+        Surface& surface = waiting.raster->surface;
+        if (surface.area().area() >= LEAST_BANDED_PIXELS)
+            paintInto(waiting.subject, waiting.matrix, waiting.area, surface);
+        else
+            small.push_back(&waiting);
+    }
+    if (small.size() > 1) {
+        inBands_ = true;
+        try {
+            const BandPool::Times times = bands_->run(static_cast<int>(small.size()), [&](int index) {
+                Waiting& waiting = *small[static_cast<std::size_t>(index)];
+                Surface view = waiting.raster->surface.view();
+                paintInto(waiting.subject, waiting.matrix, waiting.area, view);
+            });
+            bandTimes_.longest += times.longest;
+            bandTimes_.caller += times.caller;
+        } catch (...) {
+            inBands_ = false;
+            throw;
+        }
+        inBands_ = false;
+    } else if (!small.empty()) {
+        paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface);
+    }
+    for (Waiting& waiting : waiting_)
+        cache_.add(waiting.raster);
+    waiting_.clear();
+}
+
+void Painter::paintInBands(const Subject& subject, const View& whole) {
+    const PixelRect area = whole.clip;
+    const int count = std::min(bands_->threads() * BANDS_PER_THREAD, area.height() / LEAST_BAND_ROWS);
+    // The rasters that it holds are made first, here, and perhaps in bands of their own: otherwise each band that
+    // shows one would make it anew, and all would wait for the dearest.
+    View rastersOnly = whole;
+    rastersOnly.makesRastersOnly = true;
+    subject.paint(rastersOnly);
+    inBands_ = true;
+    try {
+        const BandPool::Times times = bands_->run(count, [&](int band) {
+            Surface view = whole.target->view();
+            View part = whole;
+            part.target = &view;
+            part.clip = {area.left, area.top + area.height() * band / count, area.right,
+                         area.top + area.height() * (band + 1) / count};
+            subject.paint(part);
+        });
+        bandTimes_.longest += times.longest;
+        bandTimes_.caller += times.caller;
+    } catch (...) {
+        inBands_ = false;
+        throw;
+    }
+    inBands_ = false;
 }
 
 void paintOnce(Surface& target, const Placed& root, double scale) {

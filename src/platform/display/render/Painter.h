@@ -6,24 +6,29 @@
 // rests.
 #pragma once
 
+#include "platform/display/render/BandPool.h"
 #include "platform/display/render/Blit.h"
 #include "platform/display/render/Drawing.h"
 
 #include <functional>
+#include <mutex>
 #include <span>
 
 namespace solvenna::render {
 
 class Painter {
 public:
-    /// `scale` is the screen's pixels to a stage unit. With `exact`, nothing is resampled, however it moves.
-    Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact);
+    /// `scale` is the screen's pixels to a stage unit. With `exact`, nothing is resampled, however it moves. With
+    /// `bands`, a large raster is painted in bands on its threads.
+    Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact, BandPool* bands = nullptr);
 
     /// The blits that make up the screen, from back to front.
     [[nodiscard]] std::vector<Blit> compose(const Placed& root);
 
     /// The frame in which something that was resampled should be composed again, even if nothing changes; or 0.
     [[nodiscard]] std::uint64_t sharpenAt() const { return sharpenAt_; }
+    /// Of the rasters painted in bands, summed over them.
+    [[nodiscard]] BandPool::Times bandTimes() const { return bandTimes_; }
 
 private:
     /// Where and how a drawing is being painted.
@@ -37,6 +42,8 @@ private:
         bool turning = false;
         /// The target is a raster of fixed art, which is painted once: its parts need no rasters of their own.
         bool direct = false;
+        /// Only the rasters that it holds are made, and nothing is painted.
+        bool makesRastersOnly = false;
 
         [[nodiscard]] bool paintsOutlines() const { return direct && alpha >= 1 && blend == BlendMode::Normal; }
     };
@@ -48,6 +55,9 @@ private:
         /// How far outside the visible area it must be painted for its effects to come out right.
         double reach;
         std::function<void(const View&)> paint;
+        /// It paints each pixel from its own place alone, with no effect that reaches across the raster, so that a
+        /// part of it can be painted apart from the rest.
+        bool paintsApart = false;
     };
 
     void paintPlaced(const Placed& placed, View view);
@@ -61,7 +71,12 @@ private:
     [[nodiscard]] Blit prepare(const Subject& subject, const View& view);
     [[nodiscard]] bool isTooLarge(const Rect& pixels) const;
     [[nodiscard]] double turningScale(const Subject& subject, const Matrix& matrix) const;
-    [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area);
+    /// What shows on the screen itself may be made later in the pass, beside other rasters.
+    [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area,
+                                         bool onScreen);
+    void paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface);
+    void paintInBands(const Subject& subject, const View& whole);
+    void makeWaitingRasters();
 
     RasterCache& cache_;
     PixelRect screen_;
@@ -71,6 +86,20 @@ private:
     double largestRaster_;
     std::vector<Blit> blits_;
     std::uint64_t sharpenAt_ = 0;
+    /// A raster that the screen shows, to be made at the end of the pass.
+    struct Waiting {
+        Subject subject;
+        Matrix matrix;
+        PixelRect area;
+        std::shared_ptr<Raster> raster;
+    };
+
+    BandPool* bands_;
+    std::vector<Waiting> waiting_;
+    BandPool::Times bandTimes_;
+    /// While bands are painted, the rasters that they hold are made and cached on several threads at once.
+    std::mutex cacheLock_;
+    bool inBands_ = false;
 };
 
 /// Paints over a surface, keeping nothing for later.

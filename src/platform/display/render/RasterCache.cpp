@@ -36,15 +36,40 @@ SharedRaster RasterCache::find(std::uint64_t key) {
 
 SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
     const PixelRect opaque = findOpaque(surface);
-    const Entry entry{std::make_shared<const Raster>(Raster{std::move(surface), key, opaque}), pass_, pass_};
+    const Entry entry{.raster = std::make_shared<const Raster>(Raster{std::move(surface), key, opaque}),
+                      .firstPass = pass_,
+                      .lastPass = pass_};
     if (entries_.emplace(key, entry).second)
         bytes_ += entry.bytes();
     ++rastersMade_;
     return entry.raster;
 }
 
+void RasterCache::add(const std::shared_ptr<Raster>& made) {
+    made->opaque = findOpaque(made->surface);
+    const Entry entry{.raster = made, .firstPass = pass_, .lastPass = pass_};
+    if (entries_.emplace(made->key, entry).second)
+        bytes_ += entry.bytes();
+    ++rastersMade_;
+}
+
+std::size_t RasterCache::adopt(const RasterCache& other) {
+    std::size_t taken = 0;
+    for (const auto& [key, entry] : other.entries_) {
+        const Entry adopted{.raster = entry.raster, .firstPass = pass_, .lastPass = pass_, .madeAhead = true};
+        if (entries_.emplace(key, adopted).second) {
+            bytes_ += adopted.bytes();
+            taken += adopted.bytes();
+            ++rastersMade_;
+        }
+    }
+    return taken;
+}
+
 bool RasterCache::hasExpired(const Entry& entry) const {
     const std::uint64_t idle = pass_ - entry.lastPass;
+    if (entry.madeAhead && entry.lastPass == entry.firstPass)
+        return idle > PASSES_TO_WAIT_FOR_REUSE;
     if (entry.wasReused())
         return idle > PASSES_TO_KEEP;
     return idle > (entry.bytes() > LARGE_BYTES ? 0 : PASSES_TO_WAIT_FOR_REUSE);

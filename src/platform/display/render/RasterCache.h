@@ -21,6 +21,12 @@ public:
     /// Null when there is none.
     [[nodiscard]] SharedRaster find(std::uint64_t key);
     SharedRaster add(std::uint64_t key, Surface surface);
+    /// One made elsewhere, under its own key, whose opaque part is worked out here.
+    void add(const std::shared_ptr<Raster>& made);
+    /// Takes the rasters that another cache has and this one lacks, such as those made ahead of the frame that shows
+    /// them. They are kept as if they had been used twice, since they were asked for, but those that are never shown
+    /// go as soon as a raster that waits for reuse would. Returns the bytes that it took.
+    std::size_t adopt(const RasterCache& other);
 
     /// Ends a painting pass. Drops what looks like one frame of an animation, what has lain unused for long, and then
     /// the least recently used down to the budget; never what this pass used.
@@ -35,9 +41,10 @@ private:
         SharedRaster raster;
         std::uint64_t firstPass = 0;
         std::uint64_t lastPass = 0;
+        bool madeAhead = false;
 
         [[nodiscard]] std::size_t bytes() const { return raster->surface.pixels().size_bytes(); }
-        [[nodiscard]] bool wasReused() const { return lastPass != firstPass; }
+        [[nodiscard]] bool wasReused() const { return madeAhead || lastPass != firstPass; }
     };
 
     [[nodiscard]] bool hasExpired(const Entry& entry) const;

@@ -46,6 +46,21 @@ Surface::Surface(int width, int height) : width_(width), height_(height) {
     cairo_surface_mark_dirty(surface_.get());
 }
 
+Surface::Surface(const Surface& original, Viewing)
+    : width_(original.width_),
+      height_(original.height_),
+      surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(original.pixels_),
+                                                   CAIRO_FORMAT_ARGB32, width_, height_,
+                                                   cairo_image_surface_get_stride(original.cairo()))),
+      pixels_(original.pixels_) {
+    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
+        throw Error(fmt::format("cannot view a surface of {} by {} pixels", width_, height_));
+}
+
+Surface Surface::view() const {
+    return {*this, Viewing{}};
+}
+
 void Surface::fill(const PixelRect& part, std::uint32_t pixel) {
     for (int y = part.top; y < part.bottom; ++y)
         std::fill_n(row(y) + part.left, part.width(), pixel);

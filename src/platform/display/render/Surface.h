@@ -41,6 +41,10 @@ public:
     /// Transparent. Throws when it would be unreasonably large.
     Surface(int width, int height);
 
+    /// Another Cairo surface over the same pixels, which must outlive it. Cairo counts the users of a surface's pixel
+    /// image without a lock, so whatever may paint beside another thread paints from and into views of its own.
+    [[nodiscard]] Surface view() const;
+
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] PixelRect area() const { return {0, 0, width_, height_}; }
@@ -57,6 +61,9 @@ public:
     [[nodiscard]] std::uint64_t contentSignature() const;
 
 private:
+    struct Viewing {};
+    Surface(const Surface& original, Viewing);
+
     struct Destroy {
         void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
     };

@@ -1,5 +1,6 @@
 #include "platform/display/render/Vectors.h"
 
+#include "platform/display/render/Gradients.h"
 #include "platform/display/render/Surface.h"
 
 namespace solvenna::render {
@@ -46,7 +47,7 @@ void usePaint(cairo_t* cairo, const Paint& paint) {
 void paintShape(cairo_t* cairo, const ShapeData& shape, bool inItsColors) {
     for (const Figure& figure : shape.figures()) {
         trace(cairo, figure);
-        if (figure.fill) {
+        if (figure.fill && !(inItsColors && fillWithGradient(cairo, *figure.fill))) {
             usePaint(cairo, inItsColors ? *figure.fill : Paint{});
             cairo_fill_preserve(cairo);
         }
@@ -59,7 +60,8 @@ void paintShape(cairo_t* cairo, const ShapeData& shape, bool inItsColors) {
 }
 
 void paintPicture(cairo_t* cairo, const Surface& picture) {
-    cairo_set_source_surface(cairo, picture.cairo(), 0, 0);
+    const Surface source = picture.view();
+    cairo_set_source_surface(cairo, source.cairo(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
     cairo_rectangle(cairo, 0, 0, picture.width(), picture.height());

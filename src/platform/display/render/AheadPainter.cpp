@@ -1,0 +1,74 @@
+#include "platform/display/render/AheadPainter.h"
+
+#include "platform/display/render/Painter.h"
+
+#include <malloc.h>
+#include <utility>
+
+namespace solvenna::render {
+
+AheadPainter::~AheadPainter() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void AheadPainter::start(Placed root, RasterCache known, const PixelRect& screen, double scale) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (busy_)
+            return;
+        busy_ = true;
+        finished_.reset();
+        waiting_.emplace(Job{std::move(root), std::move(known), screen, scale});
+    }
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { work(); });
+    wake_.notify_one();
+}
+
+bool AheadPainter::isBusy() const {
+    const std::scoped_lock lock(mutex_);
+    return busy_;
+}
+
+void AheadPainter::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !busy_; });
+}
+
+std::optional<RasterCache> AheadPainter::takeFinished() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(finished_, std::nullopt);
+}
+
+void AheadPainter::work() {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || waiting_; });
+        if (stopping_)
+            return;
+        Job job = std::move(*std::exchange(waiting_, std::nullopt));
+        lock.unlock();
+
+        try {
+            std::ignore = Painter(job.cache, job.screen, job.scale, false).compose(job.root);
+        } catch (const std::exception&) {
+            // Whatever could not be made here is made, or fails with its error, in the frame that shows it.
+        }
+        job.root = {};
+        // This thread's pool of memory would otherwise keep the peak of every job.
+        malloc_trim(0);
+
+        lock.lock();
+        finished_ = std::move(job.cache);
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+} // namespace solvenna::render

@@ -1,0 +1,53 @@
+// Rasterises, on a thread of its own, the art of a scene that is about to be shown, so that the frame that first shows
+// it only copies. It is given values that never change and a copy of the cache to add to, so it touches nothing that
+// the logic thread uses.
+#pragma once
+
+#include "platform/display/render/Drawing.h"
+#include "platform/display/render/RasterCache.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace solvenna::render {
+
+class AheadPainter {
+public:
+    AheadPainter() = default;
+    /// Waits for the job in hand.
+    ~AheadPainter();
+    AheadPainter(const AheadPainter&) = delete;
+    AheadPainter& operator=(const AheadPainter&) = delete;
+
+    /// Composes `root` for a screen of that size and scale into `known`, which holds what is made already. Does
+    /// nothing while it is busy.
+    void start(Placed root, RasterCache known, const PixelRect& screen, double scale);
+    [[nodiscard]] bool isBusy() const;
+    /// Returns once the job in hand, if any, has finished.
+    void waitUntilIdle();
+    /// The cache of the last job once it has finished, and then nothing until the next one has.
+    [[nodiscard]] std::optional<RasterCache> takeFinished();
+
+private:
+    struct Job {
+        Placed root;
+        RasterCache cache;
+        PixelRect screen;
+        double scale;
+    };
+
+    void work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::optional<Job> waiting_;
+    std::optional<RasterCache> finished_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace solvenna::render
