@@ -69,6 +69,12 @@ Value restoreOf(const Value& document) {
     return document["bonus"]["restore"];
 }
 
+/// A run restored with its counters may keep them wrapped in the restore data.
+Value stepDocumentOf(const Value& received) {
+    const Value wrapped = restoreOf(received)["data"]["freespin"];
+    return wrapped.exists() ? wrapped : received;
+}
+
 bool drawsBackground() {
     return hasAsset(CFreeRotationBG::DEFAULT_CLIP) && !CExtraFreeRotation::state().showBackground;
 }
@@ -371,6 +377,10 @@ void CExtraFreeRotation::SentRequest() {
     slotServer().sendBonusRequest(
         _bonusKey, step, STEP_OPTIONS, this,
         [this](const Value& reply) {
+            // Every step is a spin. A reply without one would count the run as over, or leave the reels turning
+            // with nothing to stop on, while the server still holds the spins; it is the server's failure.
+            if (!stepDocumentOf(reply).has("data"))
+                return LobbyDataSender::sendUpError("Slot parse spin error: the free-spin step holds no spin");
             slotServer().ResetBonus();
             InitXML(reply);
         },
@@ -392,8 +402,7 @@ void CExtraFreeRotation::onStepRefused(int step) {
 
 void CExtraFreeRotation::InitXML(const Value& received) {
     awaitsReply_ = false;
-    const Value wrapped = restoreOf(received)["data"]["freespin"];
-    Doc = wrapped.exists() ? wrapped : received;
+    Doc = stepDocumentOf(received);
 
     const int left = Doc["counter"].integer();
     const int announced = Doc["increaseCount"].integer();
