@@ -301,20 +301,11 @@ void Painter::makeWaitingRasters() {
             small.push_back(&waiting);
     }
     if (small.size() > 1) {
-        inBands_ = true;
-        try {
-            const BandPool::Times times = bands_->run(static_cast<int>(small.size()), [&](int index) {
-                Waiting& waiting = *small[static_cast<std::size_t>(index)];
-                Surface view = waiting.raster->surface.view();
-                paintInto(waiting.subject, waiting.matrix, waiting.area, view);
-            });
-            bandTimes_.longest += times.longest;
-            bandTimes_.caller += times.caller;
-        } catch (...) {
-            inBands_ = false;
-            throw;
-        }
-        inBands_ = false;
+        runInBands(static_cast<int>(small.size()), [&](int index) {
+            Waiting& waiting = *small[static_cast<std::size_t>(index)];
+            Surface view = waiting.raster->surface.view();
+            paintInto(waiting.subject, waiting.matrix, waiting.area, view);
+        });
     } else if (!small.empty()) {
         paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface);
     }
@@ -331,16 +322,21 @@ void Painter::paintInBands(const Subject& subject, const View& whole) {
     View rastersOnly = whole;
     rastersOnly.makesRastersOnly = true;
     subject.paint(rastersOnly);
+    runInBands(count, [&](int band) {
+        Surface view = whole.target->view();
+        View part = whole;
+        part.target = &view;
+        part.clip = {area.left, area.top + area.height() * band / count, area.right,
+                     area.top + area.height() * (band + 1) / count};
+        subject.paint(part);
+    });
+}
+
+/// Runs `paint` for each of `count` bands on the painting threads, and adds their times to the frame's.
+void Painter::runInBands(int count, const std::function<void(int band)>& paint) {
     inBands_ = true;
     try {
-        const BandPool::Times times = bands_->run(count, [&](int band) {
-            Surface view = whole.target->view();
-            View part = whole;
-            part.target = &view;
-            part.clip = {area.left, area.top + area.height() * band / count, area.right,
-                         area.top + area.height() * (band + 1) / count};
-            subject.paint(part);
-        });
+        const BandPool::Times times = bands_->run(count, paint);
         bandTimes_.longest += times.longest;
         bandTimes_.caller += times.caller;
     } catch (...) {

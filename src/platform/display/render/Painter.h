@@ -76,6 +76,7 @@ private:
                                          bool onScreen);
     void paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface);
     void paintInBands(const Subject& subject, const View& whole);
+    void runInBands(int count, const std::function<void(int band)>& paint);
     void makeWaitingRasters();
 
     RasterCache& cache_;
