@@ -65,7 +65,7 @@ double memoryMb(std::string_view field) {
 class Session {
 public:
     Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor,
-            const Renderer::Options& drawing)
+            const Renderer::Options& drawing, bool tellsLate = false)
         : sim_({.contentFolder = contentFolder,
                 .intercept =
                     [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
@@ -75,7 +75,8 @@ public:
                         quietFrames_ = contains(request.url, "/game/") ? 0 : quietFrames_;
                         return reply;
                     }}),
-          floor_(floor) {
+          floor_(floor),
+          tellsLate_(tellsLate) {
         for (const double scale : scales)
             screens_.push_back(std::make_unique<Screen>(scale, drawing));
         Loop& loop = sim_.runtime().loop();
@@ -102,13 +103,17 @@ public:
     }
 
     void openGame(int id) {
+        place_ = concat("opening ", id);
         run(concat("run game ", id, "\nexpect engine"));
+        place_ = concat("game ", id);
         frame();
     }
 
     void closeGame() {
+        place_ = "closing";
         run("close windows\ntap btnBackToLobby when ready\nexpect absent gameWindow\nwait 2\nclose windows");
         frame();
+        place_ = "lobby";
     }
 
     /// The time of each frame of auto spin at the first scale, with its wins, features and pop-ups; none when it does
@@ -160,12 +165,24 @@ private:
             return;
         const double logic = ownTime() - frameStart_;
         worstLogic_ = std::max(worstLogic_, logic);
+        ++frameNumber_;
         for (const auto& screen : screens_) {
+            const std::uint64_t made = screen->renderer.statistics().rastersMade;
             const double start = threadTime();
             screen->renderer.render(sim_.stage(), screen->scale);
             // Bands painted beside this thread count by the one that took longest, as if each had a core.
             const Renderer::Statistics drawn = screen->renderer.statistics();
-            screen->frames.push_back(logic + threadTime() - start - drawn.bandsCallerMs + drawn.bandsLongestMs);
+            const double time = logic + threadTime() - start - drawn.bandsCallerMs + drawn.bandsLongestMs;
+            screen->frames.push_back(time);
+            const double limit = screen->scale >= 3 ? MS_AT_30 : MS_AT_60;
+            if (tellsLate_ && screen->scale >= 2 && time > limit) {
+                const Rect changed = screen->renderer.changedArea();
+                std::fprintf(
+                    stderr, "late x%g %s frame %d: %.1f ms (logic %.1f, bands %.1f), %d rasters, %.0f%% changed\n",
+                    screen->scale, place_.c_str(), frameNumber_, time, logic, drawn.bandsLongestMs,
+                    static_cast<int>(drawn.rastersMade - made),
+                    100 * changed.width * changed.height / (screen->renderer.width() * screen->renderer.height()));
+            }
         }
         if (spinning_)
             spinning_->push_back(screens_.front()->frames.back());
@@ -210,6 +227,9 @@ private:
     bool drawing_ = true;
     double frameStart_ = 0;
     double worstLogic_ = 0;
+    bool tellsLate_ = false;
+    std::string place_ = "lobby";
+    int frameNumber_ = 0;
     Scope scope_;
 };
 
@@ -250,8 +270,8 @@ struct Round {
 };
 
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
-                const Renderer::Options& drawing) {
-    Session session(contentFolder, SCALES, &floor, drawing);
+                const ApplicationOptions& options) {
+    Session session(contentFolder, SCALES, &floor, options.drawing, options.late);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     Round round;
@@ -337,7 +357,7 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     std::vector<Round> rounds;
     for (int round = 1; round <= options.rounds; ++round) {
         const double start = threadTime();
-        rounds.push_back(playRound(contentFolder, games, floor, options.drawing));
+        rounds.push_back(playRound(contentFolder, games, floor, options));
         std::fprintf(stderr, "round %d of %d took %.0f s\n", round, options.rounds, (threadTime() - start) / 1000);
     }
 

@@ -14,6 +14,8 @@ struct ApplicationOptions {
     bool perGame = false;
     /// Fewer than five are for a quick look.
     int rounds = 5;
+    /// Also say on the error stream where each frame over its time fell, and what it drew.
+    bool late = false;
     Renderer::Options drawing;
 };
 
