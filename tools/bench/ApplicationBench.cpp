@@ -5,6 +5,7 @@
 #include "platform/core/Loop.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Image.h"
 #include "platform/display/Renderer.h"
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
@@ -65,7 +66,7 @@ double memoryMb(std::string_view field) {
 class Session {
 public:
     Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor,
-            const Renderer::Options& drawing, bool tellsLate = false)
+            const Renderer::Options& drawing, bool tellsLate = false, std::string latePictures = {})
         : sim_({.contentFolder = contentFolder,
                 .intercept =
                     [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
@@ -76,7 +77,8 @@ public:
                         return reply;
                     }}),
           floor_(floor),
-          tellsLate_(tellsLate) {
+          tellsLate_(tellsLate),
+          latePictures_(std::move(latePictures)) {
         for (const double scale : scales)
             screens_.push_back(std::make_unique<Screen>(scale, drawing));
         Loop& loop = sim_.runtime().loop();
@@ -166,6 +168,7 @@ private:
         const double logic = ownTime() - frameStart_;
         worstLogic_ = std::max(worstLogic_, logic);
         ++frameNumber_;
+        bool late = false;
         for (const auto& screen : screens_) {
             const std::uint64_t made = screen->renderer.statistics().rastersMade;
             const double start = threadTime();
@@ -182,7 +185,13 @@ private:
                     screen->scale, place_.c_str(), frameNumber_, time, logic, drawn.bandsLongestMs,
                     static_cast<int>(drawn.rastersMade - made),
                     100 * changed.width * changed.height / (screen->renderer.width() * screen->renderer.height()));
+                late = true;
             }
+        }
+        if (late && !latePictures_.empty()) {
+            const Renderer& first = screens_.front()->renderer;
+            std::ofstream(concat(latePictures_, "/", frameNumber_, ".png"), std::ios::binary)
+                << Image::fromPixels(first.width(), first.height(), first.pixels())->encodePng();
         }
         if (spinning_)
             spinning_->push_back(screens_.front()->frames.back());
@@ -228,6 +237,7 @@ private:
     double frameStart_ = 0;
     double worstLogic_ = 0;
     bool tellsLate_ = false;
+    std::string latePictures_;
     std::string place_ = "lobby";
     int frameNumber_ = 0;
     Scope scope_;
@@ -271,7 +281,7 @@ struct Round {
 
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
                 const ApplicationOptions& options) {
-    Session session(contentFolder, SCALES, &floor, options.drawing, options.late);
+    Session session(contentFolder, SCALES, &floor, options.drawing, options.late, options.latePictures);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     Round round;

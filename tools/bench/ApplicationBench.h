@@ -16,6 +16,8 @@ struct ApplicationOptions {
     int rounds = 5;
     /// Also say on the error stream where each frame over its time fell, and what it drew.
     bool late = false;
+    /// With `late`, a folder for a picture of each late frame at the first scale.
+    std::string latePictures;
     Renderer::Options drawing;
 };
 

@@ -16,6 +16,8 @@ int main(int argc, char** argv) try {
     options.add_option("--scale", scale, "Pixels to a stage unit")->check(CLI::Range(0.25, 4.0))->needs(renderer);
     options.add_flag("--per-game", application.perGame, "Also print each game's frame times")->excludes(renderer);
     options.add_flag("--late", application.late, "Say where each frame over its time fell")->excludes(renderer);
+    options.add_option("--late-pictures", application.latePictures, "A folder for a picture of each late frame")
+        ->needs("--late");
     options.add_option("--rounds", application.rounds, "Rounds of every game, five unless a quick look will do")
         ->check(CLI::Range(1, 20))
         ->excludes(renderer);
