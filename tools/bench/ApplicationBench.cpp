@@ -22,6 +22,8 @@ namespace {
 constexpr int FRAMES_PER_SECOND = 30;
 constexpr double MS_AT_60 = 1000.0 / 60;
 constexpr double MS_AT_30 = 1000.0 / 30;
+/// Logic that takes this long leaves too little of a frame at 60 a second for drawing at a large size.
+constexpr double LONG_LOGIC_MS = 4;
 constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 constexpr std::array SCALES{1.0, 2.0, 3.0};
@@ -168,6 +170,8 @@ private:
         const double logic = ownTime() - frameStart_;
         worstLogic_ = std::max(worstLogic_, logic);
         ++frameNumber_;
+        if (tellsLate_ && logic > LONG_LOGIC_MS)
+            std::fprintf(stderr, "long logic %s frame %d: %.1f ms\n", place_.c_str(), frameNumber_, logic);
         bool late = false;
         for (const auto& screen : screens_) {
             const std::uint64_t made = screen->renderer.statistics().rastersMade;
