@@ -51,8 +51,21 @@ std::vector<std::string> namesIn(const Table& table) {
 } // namespace
 
 Ref<Movie> Movie::parse(std::string_view bytes, std::string name) {
+    const Value document = parseDocument(bytes, name);
+    return read(document, std::move(name));
+}
+
+Value Movie::parseDocument(std::string_view bytes, const std::string& name) {
     try {
-        auto library = std::make_unique<movie::Library>(movie::readLibrary(bytes, fileStem(name)));
+        return movie::parseDocument(bytes);
+    } catch (const Error& error) {
+        throw Error(name + ": " + error.what());
+    }
+}
+
+Ref<Movie> Movie::read(const Value& document, std::string name) {
+    try {
+        auto library = std::make_unique<movie::Library>(movie::readLibrary(document, fileStem(name)));
         library->name = name;
         return make<Movie>(std::move(library));
     } catch (const Error& error) {

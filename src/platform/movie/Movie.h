@@ -5,6 +5,7 @@
 //     addChild(movie->create("WindowSettings"));
 #pragma once
 
+#include "platform/core/Value.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna {
@@ -19,6 +20,10 @@ class Movie final : public Object {
 public:
     /// Throws an Error that gives the name, the place in the document and the cause.
     static Ref<Movie> parse(std::string_view bytes, std::string name = "movie");
+    /// The same in two steps, for a reader that spreads a large movie over frames: the document's text parsed, which
+    /// throws only for malformed text, and the movie read from that document. Both throw as `parse` does.
+    static Value parseDocument(std::string_view bytes, const std::string& name = "movie");
+    static Ref<Movie> read(const Value& document, std::string name = "movie");
 
     /// Whether a document may export that name, told from its text without reading it: false only when it certainly
     /// has no such export. A library of many movies reads only those that can hold what is asked for.

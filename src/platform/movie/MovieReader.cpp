@@ -330,10 +330,14 @@ FrameAction Reader::readAction(const Field& field, const FrameTable& frames) con
 
 } // namespace
 
-Library readLibrary(std::string_view bytes, const std::string& rootName) {
+Value parseDocument(std::string_view bytes) {
     if (bytes.size() > (MAX_MEGABYTES << 20))
         throw Error(fmt::format("larger than {} MB", MAX_MEGABYTES));
-    return Reader().read(Field(Value::parse(bytes), {}), rootName);
+    return Value::parse(bytes);
+}
+
+Library readLibrary(const Value& document, const std::string& rootName) {
+    return Reader().read(Field(document, {}), rootName);
 }
 
 } // namespace solvenna::movie

@@ -69,7 +69,8 @@ TEST_F(ContentLoadingTest, APoolHandsOutWhatIsNotPlacedAndKeepsItsState) {
 }
 
 TEST_F(ContentLoadingTest, FilesThatArriveTogetherAreReadInTheirOrderAndLargeOnesOverSeveralFrames) {
-    for (const std::size_t padding : {0, 22'000}) {
+    // A file larger than a frame's share is parsed in one frame and its art read in the next.
+    for (const auto& [padding, apart] : {std::pair<std::size_t, std::int64_t>{0, 0}, {22'000, 1}, {40'000, 2}}) {
         std::vector<std::string> names;
         std::vector<std::int64_t> frames;
         for (const std::string name : {"a", "b", "c"}) {
@@ -82,10 +83,9 @@ TEST_F(ContentLoadingTest, FilesThatArriveTogetherAreReadInTheirOrderAndLargeOne
             });
             loader->load({.url = url(file), .count = 1});
         }
-        runFrames(5);
+        runFrames(8);
         EXPECT_THAT(names, ElementsAre("a", "b", "c"));
         ASSERT_EQ(frames.size(), 3U);
-        const std::int64_t apart = padding == 0 ? 0 : 1;
         EXPECT_EQ(frames[1] - frames[0], apart) << padding;
         EXPECT_EQ(frames[2] - frames[1], apart) << padding;
     }

@@ -18,7 +18,8 @@ namespace solvenna::engine {
 namespace {
 
 /// A game's files arrive together. Read in one frame, they would hold it up for tens of milliseconds, so each frame
-/// reads about this much and leaves the rest, in turn, to the frames after it.
+/// reads about this much and leaves the rest, in turn, to the frames after it. A movie is read in two turns, its text
+/// parsed and then its art read from that, each weighing half the file, so that a large one spreads over two frames.
 constexpr std::size_t BYTES_READ_IN_A_FRAME = 32 * 1024;
 
 struct Reading {
@@ -50,6 +51,7 @@ void AssetLoader::enroll(AssetVO record) {
 
 void AssetLoader::load(AssetVO record) {
     enroll(std::move(record));
+    parse_.cancel();
     fetch_.replace(CBinLoader::load(
         this, record_.url, [this](const Bytes& bytes) { readInTurn(bytes); }, [this](const std::string&) { fail(); },
         [this](const LoadProgress& done) { progress.emit(done); }));
@@ -63,15 +65,29 @@ void AssetLoader::adopt(AssetVO record, Movie& movie) {
 
 /// What is read at once may start the next load, whose connection stays; only a wait is held in its place.
 void AssetLoader::readInTurn(const Bytes& bytes) {
-    if (const Connection waiting =
-            runtime().state<Reading>().share.run(this, bytes.size(), [this, bytes] { read(bytes); });
-        waiting.isActive())
+    FrameShare& share = runtime().state<Reading>().share;
+    const std::size_t parseWeight = bytes.size() - bytes.size() / 2;
+    parse_.replace(share.run(this, parseWeight, [this, bytes] { parse(bytes); }));
+    if (const Connection waiting = share.run(this, bytes.size() / 2, [this] { read(); }); waiting.isActive())
         fetch_.replace(waiting);
 }
 
-void AssetLoader::read(const Bytes& bytes) {
+void AssetLoader::parse(const Bytes& bytes) {
     try {
-        movie_ = Movie::parse(bytes, record_.url);
+        document_ = Movie::parseDocument(bytes, record_.url);
+    } catch (const Error& error) {
+        document_.reset();
+        fail(error.what());
+    }
+}
+
+/// Nothing is left to read when the text did not parse: that has failed already.
+void AssetLoader::read() {
+    if (!document_)
+        return;
+    const Value document = *std::exchange(document_, std::nullopt);
+    try {
+        movie_ = Movie::read(document, record_.url);
     } catch (const Error& error) {
         fail(error.what());
         return;

@@ -8,8 +8,11 @@
 
 #include "engine/core/loader/mobile/AssetVO.h"
 #include "platform/core/Signal.h"
+#include "platform/core/Value.h"
 #include "platform/movie/Clip.h"
 #include "platform/net/Http.h"
+
+#include <optional>
 
 namespace solvenna {
 class Bitmap;
@@ -74,7 +77,8 @@ public:
 private:
     void enroll(AssetVO record);
     void readInTurn(const Bytes& bytes);
-    void read(const Bytes& bytes);
+    void parse(const Bytes& bytes);
+    void read();
     void fillPool();
     void fail(std::string_view cause = {});
     void settle();
@@ -83,6 +87,8 @@ private:
 
     AssetVO record_;
     Ref<Movie> movie_;
+    /// The movie's text, parsed, until its art has been read from it.
+    std::optional<Value> document_;
     std::string failure_;
     std::vector<Ref<Clip>> contents_;
     /// The parent of the instances that have never been placed.
@@ -93,6 +99,7 @@ private:
     /// The bitmaps of the clones that show it.
     std::vector<Weak<Bitmap>> clones_;
     Connection fetch_;
+    Connection parse_;
     Connection refill_;
     Signal<> settled_;
 };
