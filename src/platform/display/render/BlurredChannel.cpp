@@ -26,6 +26,9 @@ std::vector<float> bell(double deviation, int radius) {
 /// Blurs along the direction in which neighbours lie `stride` apart. The margins keep rows from bleeding into each
 /// other.
 void convolve(std::vector<float>& cells, std::ptrdiff_t stride, const std::vector<float>& weights) {
+    // Along an axis without a blur the bell is a single weight of 1.
+    if (weights.size() == 1)
+        return;
     constexpr std::ptrdiff_t BLOCK = 2048;
     const std::ptrdiff_t count = std::ssize(cells);
     const std::ptrdiff_t padding = stride * std::ssize(weights);

@@ -24,6 +24,8 @@ constexpr double LEAST_FILL = 0.6;
 constexpr double SMALL_AREA = 200 * 200;
 /// A raster smaller than this is painted by one thread: waking the others would cost more than it saves.
 constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
+/// Filters cost many times what plain art does for each pixel, so that a smaller layer with them is worth banding.
+constexpr double LEAST_BANDED_LAYER_PIXELS = 64.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
@@ -296,14 +298,21 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
 void Painter::paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface) {
     const View whole{
         .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
-    const bool banded =
-        bands_ && !inBands_ && area.area() >= LEAST_BANDED_PIXELS && area.height() >= 2 * LEAST_BAND_ROWS;
-    if (banded && subject.paintsApart)
-        paintInBands(subject, whole);
-    else if (banded && subject.isLayer)
-        paintLayerInBands(subject, whole);
-    else
+    if (!bands_ || inBands_ || !isWorthBands(subject, area))
         subject.paint(whole);
+    else if (subject.paintsApart)
+        paintInBands(subject, whole);
+    else
+        paintLayerInBands(subject, whole);
+}
+
+bool Painter::isWorthBands(const Subject& subject, const PixelRect& area) {
+    if (area.height() < 2 * LEAST_BAND_ROWS)
+        return false;
+    if (subject.paintsApart)
+        return area.area() >= LEAST_BANDED_PIXELS;
+    const bool filtered = subject.isLayer && !subject.effects.empty();
+    return subject.isLayer && area.area() >= (filtered ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
 }
 
 void Painter::makeWaitingRasters() {
@@ -311,7 +320,7 @@ void Painter::makeWaitingRasters() {
     std::vector<Waiting*> small;
     for (Waiting& waiting : waiting_) {
         Surface& surface = waiting.raster->surface;
-        if (surface.area().area() >= LEAST_BANDED_PIXELS)
+        if (isWorthBands(waiting.subject, waiting.area))
             paintInto(waiting.subject, waiting.matrix, waiting.area, surface);
         else
             small.push_back(&waiting);

@@ -80,6 +80,8 @@ private:
     [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area,
                                          bool onScreen);
     void paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface);
+    /// Whether it is dear enough that waking the painting threads costs less than they save.
+    [[nodiscard]] static bool isWorthBands(const Subject& subject, const PixelRect& area);
     void paintInBands(const Subject& subject, const View& whole);
     void paintLayerInBands(const Subject& subject, const View& whole);
     void runInBands(int count, const std::function<void(int band)>& paint);
