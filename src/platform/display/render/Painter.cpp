@@ -148,11 +148,13 @@ void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) 
 }
 
 void Painter::applyMask(const Placed& placed, const View& view) {
+    // A silhouette holds no rasters, and is only outlines drawn within the clip: it can be painted in bands.
     const auto paint = [&placed](const View& inner) {
-        paintSilhouette(Context(*inner.target, inner.clip, inner.matrix), *placed.mask);
+        if (!inner.makesRastersOnly)
+            paintSilhouette(Context(*inner.target, inner.clip, inner.matrix), *placed.mask);
     };
     constexpr std::string_view AS_SILHOUETTE = "silhouette";
-    const Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint};
+    const Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint, true};
     const Blit stencil =
         prepare(silhouette, {.target = view.target, .matrix = placed.maskMatrix.then(view.matrix), .clip = view.clip});
     if (view.makesRastersOnly)
