@@ -230,6 +230,44 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     EXPECT_EQ(differenceFromScratch(SCALE), 0);
 }
 
+TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
+    // Each of these is large enough at this scale to be rasterised in bands, with margins for its filters: a reel that
+    // spins under a motion blur and a mask, a title with a glow and a drop shadow, and a badge that turns and scales
+    // under a wide blur, which is worked out on a coarser grid, and a colour change.
+    constexpr double SCALE = 10;
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    auto& reel = stage().add<Container>();
+    reel.setPosition(10, 0);
+    for (int symbol = 0; symbol < 6; ++symbol) {
+        addBox(reel, "", {2, symbol * 16.0, 30, 14}, Color::rgb(0x203040U * static_cast<std::uint32_t>(symbol + 1)));
+        reel.add<TextField>("Q", TextFormat{.font = "DejaVu Sans", .size = 11}).setPosition(10, symbol * 16.0);
+    }
+    reel.setMask(stage().add<Shape>().fillCircle({27, 40}, 38, RED));
+    auto& title = stage().add<TextField>("Big Win", TextFormat{.font = "DejaVu Sans", .size = 24});
+    title.setPosition(40, 25);
+    title.setFilters({GlowFilter{.color = RED, .blurX = 6, .blurY = 6}, DropShadowFilter{.distance = 3}});
+    auto& badge = addBox(stage(), "", {-20, -15, 40, 30}, Color::rgb(0xFFCC00));
+    badge.add<Shape>().fillCircle({0, 0}, 10, WHITE);
+    badge.setPosition(90, 55);
+
+    Renderer alone(Renderer::Options{.bandHelpers = 0});
+    for (int frame = 0; frame <= 8; ++frame) {
+        reel.setY(-frame * 3.5);
+        reel.setFilters({BlurFilter{.blurX = 0, .blurY = frame * 1.5}});
+        title.setAlpha(0.6 + frame / 20.0);
+        badge.setRotation(frame * 13);
+        badge.setScale(1 + frame / 10.0);
+        badge.setFilters({BlurFilter{.blurX = 4, .blurY = 10.0 + frame * 2}, ColorAdjustFilter{.hue = frame * 20.0}});
+        renderer.render(stage(), SCALE);
+        alone.render(stage(), SCALE);
+        ASSERT_TRUE(std::ranges::equal(renderer.pixels(), alone.pixels())) << "in frame " << frame;
+    }
+    // At rest the badge is made exact again.
+    for (int frame = 0; frame < 6; ++frame)
+        renderer.render(stage(), SCALE);
+    EXPECT_EQ(differenceFromScratch(SCALE), 0);
+}
+
 TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     auto& game = stage().add<Container>();
     game.setName("game");

@@ -26,6 +26,9 @@ std::vector<float> bell(double deviation, int radius) {
 /// Blurs along the direction in which neighbours lie `stride` apart. The margins keep rows from bleeding into each
 /// other.
 void convolve(std::vector<float>& cells, std::ptrdiff_t stride, const std::vector<float>& weights) {
+    // Along an axis without a blur the bell is a single weight of 1.
+    if (weights.size() == 1)
+        return;
     constexpr std::ptrdiff_t BLOCK = 2048;
     const std::ptrdiff_t count = std::ssize(cells);
     const std::ptrdiff_t padding = stride * std::ssize(weights);
@@ -54,6 +57,12 @@ BlurredChannel::Axis::Axis(int pixels, double pixelDeviation) {
     deviation = pixelDeviation / step;
     margin = static_cast<int>(std::lround(3 * deviation));
     cells = (pixels + step - 1) / step + 2 * margin;
+}
+
+BlurredChannel::Rows BlurredChannel::rows(double deviation) {
+    const Axis axis(0, deviation);
+    // The cells that the bell spans, the two rows that a value lies between, and the cell that a pixel falls in.
+    return {(axis.margin + 2) * axis.step, axis.step};
 }
 
 BlurredChannel::BlurredChannel(const Surface& surface, int shift, Point deviation)
@@ -88,15 +97,20 @@ void BlurredChannel::gather(const Surface& surface, int shift) {
 }
 
 void BlurredChannel::readRow(int y, Point offset, std::vector<float>& values) {
-    // First between two rows of cells, into a line with an empty cell at each end; then along that line.
-    const double row = std::clamp<double>(down_.cellAt(y + offset.y), -1, down_.cells);
-    const int above = static_cast<int>(std::floor(row));
+    // First between two rows of cells, into a line with an empty cell at each end; then along that line. The rows and
+    // their weights are found from the row's place within its cell, so that they are the same wherever the surface
+    // starts on the grid.
+    const int inCell = y % down_.step;
+    const double start = down_.cellAt(inCell + offset.y);
+    const double whole = std::floor(start);
+    const double share = start - whole;
+    const auto above = static_cast<long long>(whole) + (y - inCell) / down_.step;
     float* line = line_.data();
     std::fill(line_.begin(), line_.end(), 0.0F);
-    for (const int source : {above, above + 1}) {
+    for (const long long source : {above, above + 1}) {
         if (source < 0 || source >= down_.cells)
             continue;
-        const auto weight = static_cast<float>(1 - std::abs(row - source));
+        const auto weight = static_cast<float>(source == above ? 1 - share : share);
         const float* cells = cells_.data() + static_cast<std::ptrdiff_t>(source) * across_.cells;
         for (int i = 0; i < across_.cells; ++i)
             line[i + 1] += weight * cells[i];

@@ -16,6 +16,16 @@ public:
     /// The values, of 0 to 1, found `offset` away from each pixel of a row.
     void readRow(int y, Point offset, std::vector<float>& values);
 
+    /// How the rows of a blur of `deviation` pixels depend on each other.
+    struct Rows {
+        /// A row's value comes from no row further away than this.
+        int reach;
+        /// Rows to a cell of the grid: a part of the surface whose top lies on a whole cell is blurred the same apart,
+        /// if it has `reach` rows more on each side.
+        int step;
+    };
+    [[nodiscard]] static Rows rows(double deviation);
+
 private:
     /// How the grid lies over one axis of the surface.
     struct Axis {

@@ -198,16 +198,34 @@ Rect Effect::bounds(const Rect& source) const {
     return kind == Kind::Bevel ? covered.united(spread.translated(offset * -1)) : covered;
 }
 
+namespace {
+
+Point deviationOf(const Effect& effect, const Matrix& m) {
+    return {std::hypot(m.a * effect.softness.x, m.c * effect.softness.y),
+            std::hypot(m.b * effect.softness.x, m.d * effect.softness.y)};
+}
+
+} // namespace
+
 void Effect::apply(Surface& surface, const Matrix& toPixels) const {
     const Matrix m = toPixels.linear();
-    const Point deviation{std::hypot(m.a * softness.x, m.c * softness.y),
-                          std::hypot(m.b * softness.x, m.d * softness.y)};
+    const Point deviation = deviationOf(*this, m);
     if (kind == Kind::Recolor)
         recolor(surface, colors);
     else if (kind == Kind::Blur)
         blur(surface, deviation);
     else
         colorEdges(surface, *this, deviation, m.apply(offset));
+}
+
+BlurredChannel::Rows Effect::rows(const Matrix& toPixels) const {
+    if (kind == Kind::Recolor)
+        return {0, 1};
+    const Matrix m = toPixels.linear();
+    const BlurredChannel::Rows blurred = BlurredChannel::rows(deviationOf(*this, m).y);
+    // A bevel reads as far behind as ahead.
+    const auto shift = static_cast<int>(std::ceil(std::abs(m.apply(offset).y)));
+    return {blurred.reach + shift, blurred.step};
 }
 
 std::uint64_t signatureOf(const std::vector<Effect>& effects) {

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/display/Filter.h"
+#include "platform/display/render/BlurredChannel.h"
 
 namespace solvenna::render {
-
-class Surface;
 
 struct Effect {
     /// A glow colours by the blurred, shifted alpha; a bevel by the slope of the blurred alpha along the offset.
@@ -28,6 +27,8 @@ struct Effect {
     [[nodiscard]] Rect bounds(const Rect& source) const;
     /// `toPixels` maps the object's units to the surface's.
     void apply(Surface& surface, const Matrix& toPixels) const;
+    /// How far its result at a pixel reaches across rows, through `toPixels`.
+    [[nodiscard]] BlurredChannel::Rows rows(const Matrix& toPixels) const;
 };
 
 [[nodiscard]] Effect toEffect(const Filter& filter);

@@ -1,10 +1,10 @@
 #include "platform/display/render/Painter.h"
 
-#include "platform/display/render/Effects.h"
 #include "platform/display/render/Signature.h"
 #include "platform/display/render/Vectors.h"
 
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace solvenna::render {
@@ -24,6 +24,8 @@ constexpr double LEAST_FILL = 0.6;
 constexpr double SMALL_AREA = 200 * 200;
 /// A raster smaller than this is painted by one thread: waking the others would cost more than it saves.
 constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
+/// Filters cost many times what plain art does for each pixel, so that a smaller layer with them is worth banding.
+constexpr double LEAST_BANDED_LAYER_PIXELS = 64.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
@@ -80,7 +82,9 @@ void Painter::paintPlaced(const Placed& placed, View view) {
 
     if (!exact_ && !view.direct && placed.turningUntil > currentFrame()) {
         view.turning = true;
-        sharpenAt_ = std::max(sharpenAt_, placed.turningUntil);
+        // Bands only read it: the pass that makes their rasters has found the same already.
+        if (placed.turningUntil > sharpenAt_)
+            sharpenAt_ = placed.turningUntil;
     }
     view.matrix = placed.matrix.then(view.matrix);
     if (!view.matrix.isInvertible())
@@ -125,23 +129,36 @@ void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) 
     const auto paint = [this, &placed, withMask](View inner) {
         inner.direct = placed.fixed;
         paintDrawing(*placed.drawing, inner);
+        if (inner.makesRastersOnly) {
+            if (withMask)
+                applyMask(placed, inner);
+            return;
+        }
         if (placed.effects)
             for (const Effect& effect : *placed.effects)
                 effect.apply(*inner.target, inner.matrix);
         if (withMask)
             applyMask(placed, inner);
     };
-    paintRaster({signature.value(), bounds, reach, paint}, view);
+    Subject subject{signature.value(), bounds, reach, paint};
+    subject.isLayer = true;
+    if (placed.effects)
+        subject.effects = *placed.effects;
+    paintRaster(subject, view);
 }
 
 void Painter::applyMask(const Placed& placed, const View& view) {
+    // A silhouette holds no rasters, and is only outlines drawn within the clip: it can be painted in bands.
     const auto paint = [&placed](const View& inner) {
-        paintSilhouette(Context(*inner.target, inner.clip, inner.matrix), *placed.mask);
+        if (!inner.makesRastersOnly)
+            paintSilhouette(Context(*inner.target, inner.clip, inner.matrix), *placed.mask);
     };
     constexpr std::string_view AS_SILHOUETTE = "silhouette";
-    const Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint};
+    const Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint, true};
     const Blit stencil =
         prepare(silhouette, {.target = view.target, .matrix = placed.maskMatrix.then(view.matrix), .clip = view.clip});
+    if (view.makesRastersOnly)
+        return;
     if (!stencil.raster) {
         view.target->fill(view.clip, 0);
         return;
@@ -283,11 +300,21 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
 void Painter::paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface) {
     const View whole{
         .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
-    if (bands_ && !inBands_ && subject.paintsApart && area.area() >= LEAST_BANDED_PIXELS &&
-        area.height() >= 2 * LEAST_BAND_ROWS)
+    if (!bands_ || inBands_ || !isWorthBands(subject, area))
+        subject.paint(whole);
+    else if (subject.paintsApart)
         paintInBands(subject, whole);
     else
-        subject.paint(whole);
+        paintLayerInBands(subject, whole);
+}
+
+bool Painter::isWorthBands(const Subject& subject, const PixelRect& area) {
+    if (area.height() < 2 * LEAST_BAND_ROWS)
+        return false;
+    if (subject.paintsApart)
+        return area.area() >= LEAST_BANDED_PIXELS;
+    const bool filtered = subject.isLayer && !subject.effects.empty();
+    return subject.isLayer && area.area() >= (filtered ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
 }
 
 void Painter::makeWaitingRasters() {
@@ -295,7 +322,7 @@ void Painter::makeWaitingRasters() {
     std::vector<Waiting*> small;
     for (Waiting& waiting : waiting_) {
         Surface& surface = waiting.raster->surface;
-        if (surface.area().area() >= LEAST_BANDED_PIXELS)
+        if (isWorthBands(waiting.subject, waiting.area))
             paintInto(waiting.subject, waiting.matrix, waiting.area, surface);
         else
             small.push_back(&waiting);
@@ -329,6 +356,46 @@ void Painter::paintInBands(const Subject& subject, const View& whole) {
         part.clip = {area.left, area.top + area.height() * band / count, area.right,
                      area.top + area.height() * (band + 1) / count};
         subject.paint(part);
+    });
+}
+
+void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
+    // The rows that a band needs beyond its own, and the grid on which each part must start to be blurred as the whole.
+    int reach = 0;
+    int step = 1;
+    for (const Effect& effect : subject.effects) {
+        const BlurredChannel::Rows rows = effect.rows(whole.matrix);
+        reach += rows.reach;
+        step = std::lcm(step, rows.step);
+    }
+    const int width = whole.clip.width();
+    const int height = whole.clip.height();
+    // A band much thinner than its margins would paint its neighbours' rows more than its own.
+    const int count = std::min(bands_->threads() * BANDS_PER_THREAD, height / std::max(LEAST_BAND_ROWS, reach));
+    if (count < 2 || step > height / count) {
+        subject.paint(whole);
+        return;
+    }
+    View rastersOnly = whole;
+    rastersOnly.makesRastersOnly = true;
+    subject.paint(rastersOnly);
+    const auto edge = [&](int band) {
+        const int row = height * band / count;
+        return band == count ? height : row - row % step;
+    };
+    runInBands(count, [&](int band) {
+        const int top = edge(band);
+        const int bottom = edge(band + 1);
+        int from = std::max(0, top - reach);
+        from -= from % step;
+        Surface part(width, std::min(height, bottom + reach) - from);
+        View view = whole;
+        view.target = &part;
+        view.matrix = whole.matrix.translated(0, -from);
+        view.clip = part.area();
+        subject.paint(view);
+        for (int y = top; y < bottom; ++y)
+            std::copy_n(part.row(y - from), width, whole.target->row(y));
     });
 }
 

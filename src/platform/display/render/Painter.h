@@ -9,6 +9,7 @@
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Blit.h"
 #include "platform/display/render/Drawing.h"
+#include "platform/display/render/Effects.h"
 
 #include <functional>
 #include <mutex>
@@ -58,6 +59,10 @@ private:
         /// It paints each pixel from its own place alone, with no effect that reaches across the raster, so that a
         /// part of it can be painted apart from the rest.
         bool paintsApart = false;
+        /// It is painted whole and then changed by these effects, in order. Each reaches only so far across rows, so
+        /// that a band of it can be painted apart into a surface of its own with that many rows more on each side.
+        bool isLayer = false;
+        std::span<const Effect> effects;
     };
 
     void paintPlaced(const Placed& placed, View view);
@@ -75,7 +80,10 @@ private:
     [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area,
                                          bool onScreen);
     void paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface);
+    /// Whether it is dear enough that waking the painting threads costs less than they save.
+    [[nodiscard]] static bool isWorthBands(const Subject& subject, const PixelRect& area);
     void paintInBands(const Subject& subject, const View& whole);
+    void paintLayerInBands(const Subject& subject, const View& whole);
     void runInBands(int count, const std::function<void(int band)>& paint);
     void makeWaitingRasters();
 
