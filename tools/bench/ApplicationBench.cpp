@@ -348,8 +348,8 @@ double leastP99VsFloor(const std::vector<Round>& rounds) {
 } // namespace
 
 void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options) {
-    std::vector<int> games;
-    {
+    std::vector<int> games = options.games;
+    if (games.empty()) {
         Session session(contentFolder, std::span(SCALES).first(1), nullptr, options.drawing);
         session.waitForTappable("GameIcon");
         session.frame();

@@ -6,6 +6,7 @@
 #include "platform/display/Renderer.h"
 
 #include <string>
+#include <vector>
 
 namespace solvenna::bench {
 
@@ -18,6 +19,8 @@ struct ApplicationOptions {
     bool late = false;
     /// With `late`, a folder for a picture of each late frame at the first scale.
     std::string latePictures;
+    /// When given, the rounds play only these games, and the figures of the start and of memory are left out.
+    std::vector<int> games;
     Renderer::Options drawing;
 };
 

@@ -21,6 +21,9 @@ int main(int argc, char** argv) try {
     options.add_option("--rounds", application.rounds, "Rounds of every game, five unless a quick look will do")
         ->check(CLI::Range(1, 20))
         ->excludes(renderer);
+    options.add_option("--games", application.games, "Play only these games, for a closer look at them")
+        ->delimiter(',')
+        ->excludes(renderer);
     options
         .add_option("--band-helpers", application.drawing.bandHelpers,
                     "Threads that paint bands of large changes beside the drawing thread; 0 for none")
