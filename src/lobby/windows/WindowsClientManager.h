@@ -117,7 +117,9 @@ private:
     void finishPopups();
 
     void putUp(const QueuedWindow& entry, bool putToQueue);
-    void display(const QueuedWindow& entry);
+    void display(const QueuedWindow& entry, bool fadesIn = false);
+    /// Shows the window once its art is made; true once it shows, or is gone.
+    bool reveal(const Weak<DisplayObject>& shown, bool fadesIn);
     bool showNextWindow();
     void onWindowFaded(DisplayObject& window);
     bool mustWaitForLobby(const QueuedWindow& entry) const;
@@ -142,6 +144,8 @@ private:
     void showGameWindow(const Callback& startGame);
     void startSlotGame();
     void forgetPendingRun();
+    /// Takes the game away once the grid's art is made; true once it has.
+    bool uncoverLobby();
     void onGameFaded();
 
     Ref<Container> alertsContainer_;
@@ -155,6 +159,10 @@ private:
     /// The name of the reconnect alert, once the connection is lost.
     std::string_view reconnectAlert_;
 
+    /// Asks each frame whether the art of the window on display is made, until it shows.
+    Connection revealing_;
+    /// Asks each frame, while a game closes, whether the grid's art is made.
+    Connection uncovering_;
     Ref<GameWindow> gameWindow_;
     Ref<DisplayObject> gridArt_;
     RunState runState_ = RunState::Lobby;

@@ -87,11 +87,17 @@ constexpr int LONGEST_PREPARATION_FRAMES = 45;
 /// Art that changes while it is hidden is made again, until a pass makes less than this share of a screen.
 constexpr std::size_t SETTLED_SHARE_OF_SCREEN = 4;
 constexpr int MOST_PREPARATION_PASSES = 3;
+/// Art made ready counts as ready for so many frames, changed or not, so that what animates while hidden can show;
+/// after that, an object that has changed since is made ready again.
+constexpr std::uint64_t FRAMES_PREPARED_ART_STAYS = 2;
 
 /// The object in the places of its ancestors up to the stage, without their other content: what the frame that shows
 /// it will compose of it.
 render::Placed asShown(const DisplayObject& object) {
     render::Placed placed = object.describe();
+    // What is about to fade in is prepared as it will be once in: with nothing to see, nothing would be made.
+    placed.alpha = 1;
+    placed.seal();
     for (const DisplayObject* above = object.parent(); above; above = above->parent()) {
         render::Placed outer = above->describe();
         outer.drawing = render::Drawing::of({std::move(placed)});
@@ -163,6 +169,11 @@ struct Renderer::State final : Stage::Preparer {
     render::BandPool::Times bandTimes;
     Weak<const DisplayObject> preparing;
     Weak<const DisplayObject> prepared;
+    std::uint64_t preparedAt = 0;
+    /// The object's revision when the pass in hand, and the one that made it ready, began.
+    std::uint64_t preparingRevision = 0;
+    std::uint64_t preparedRevision = 0;
+    std::uint64_t renders = 0;
     int framesPreparing = 0;
     int passes = 0;
 
@@ -170,7 +181,8 @@ struct Renderer::State final : Stage::Preparer {
         if (&shown != stage.get() || object.stage() != &shown)
             return true;
         adoptPrepared();
-        if (prepared.get() == &object)
+        if (prepared.get() == &object &&
+            (renders - preparedAt <= FRAMES_PREPARED_ART_STAYS || object.revision() == preparedRevision))
             return true;
         if (preparing.get() != &object) {
             if (ahead.isBusy())
@@ -184,11 +196,14 @@ struct Renderer::State final : Stage::Preparer {
             ahead.waitUntilIdle();
             adoptPrepared();
             prepared = object;
+            preparedAt = renders;
+            preparedRevision = preparingRevision;
             preparing = {};
             return true;
         }
         if (!ahead.isBusy()) {
             ++passes;
+            preparingRevision = object.revision();
             ahead.start(asShown(object), cache, screen.area(), scale);
         }
         return false;
@@ -202,6 +217,8 @@ struct Renderer::State final : Stage::Preparer {
         const std::size_t taken = cache.adopt(*made);
         if (taken <= screen.pixels().size_bytes() / SETTLED_SHARE_OF_SCREEN || passes >= MOST_PREPARATION_PASSES) {
             prepared = preparing;
+            preparedAt = renders;
+            preparedRevision = preparingRevision;
             preparing = {};
         }
     }
@@ -268,6 +285,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.changedParts.clear();
     state.bandTimes = {};
     const bool afresh = state.adopt(stage, scale);
+    ++state.renders;
     state.adoptPrepared();
     const std::uint64_t revision = stage.revision();
     const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;
