@@ -41,8 +41,11 @@ void LobbyPreloader::onMessage(const Envelope& msg) {
 }
 
 void LobbyPreloader::leaveForLobby() {
-    // The lobby was made ready behind this while it was still being built; what the start added since is made now.
-    const auto leaves = [this] { return !clip_->parent() || runtime().stage().prepareToShow(engine()); };
+    // The lobby was made ready behind this while it was still being built; what the start added since is made once
+    // the lobby has shown itself, which it does when its own art is ready.
+    const auto leaves = [this] {
+        return !clip_->parent() || (engine().visible() && runtime().stage().prepareToShow(engine()));
+    };
     if (leaves()) {
         removeSelf();
         return;

@@ -253,7 +253,9 @@ TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
 
 TEST_F(Rendering, ArtAskedForAgainIsMadeAfreshAndWhatFadesInIsMadeAsIfIn) {
     auto& window = stage().add<Container>();
-    addBox(window, "", {0, 0, 120, 80}, GREEN).setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    auto& glow = addBox(window, "", {0, 0, 120, 80}, GREEN);
+    glow.setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    glow.setAlpha(0);
     window.setVisible(false);
     window.setAlpha(0);
     renderer.render(stage(), 2);
@@ -278,6 +280,7 @@ TEST_F(Rendering, ArtAskedForAgainIsMadeAfreshAndWhatFadesInIsMadeAsIfIn) {
 
     window.setVisible(true);
     window.setAlpha(0.5);
+    glow.setAlpha(0.5);
     renderer.render(stage(), 2);
     EXPECT_EQ(renderer.statistics().rastersMade, made);
     EXPECT_EQ(differenceFromScratch(2), 0);
