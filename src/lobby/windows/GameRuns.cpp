@@ -14,9 +14,6 @@
 #include "lobby/windows/WindowsPrelaoder.h"
 #include "lobby/windows/freegifts/WindowFreeSpinsGiftRun.h"
 #include "platform/core/BuildSettings.h"
-#include "platform/core/Loop.h"
-#include "platform/core/Runtime.h"
-#include "platform/display/Stage.h"
 
 namespace solvenna::lobby {
 
@@ -150,19 +147,13 @@ void WindowsClientManager::closeGame() {
         forgetPendingRun();
     runState_ = RunState::Closing;
     enableMouseLock();
-    // The grid left the screen, and its art the caches, while the game showed: it is made again while the game still
-    // covers it, so that the frame that takes the game away only copies.
-    if (!gridArt_->parent())
-        gridArt_->setVisible(false);
     gridArt_->removeFromParent();
     getModule<LobbyView>().addChildBehindOf(*gridArt_, LobbyView::PANEL_TOP);
     dispatch(MsgDef::GAME_CLOSE);
-    uncovering_.cancel();
-    if (!uncoverLobby())
-        uncovering_ = onFrameStart(this, [this] {
-            if (uncoverLobby())
-                uncovering_.cancel();
-        });
+    gameWindow_->closeGame();
+    tween(this, gameWindow_, GAME_FADE_TIME).alpha(0).linear().then([this] { onGameFaded(); });
+    if (const auto* grid = findModule<GamesCategories>())
+        grid->show();
 
     auto& server = getModule<ServerConnManager>();
     server.getGifts();
@@ -171,19 +162,6 @@ void WindowsClientManager::closeGame() {
         server.notifyGameStop(*id, getModule<UserInfo>().Balance());
     if (windowsContainer->numChildren() > 0 && windowsContainer->childAt(0).as<WindowFreeSpinsGiftRun>())
         closeCurrentWindow();
-}
-
-bool WindowsClientManager::uncoverLobby() {
-    if (runState_ != RunState::Closing)
-        return true;
-    if (!gridArt_->visible() && !runtime().stage().prepareToShow(*gridArt_))
-        return false;
-    gridArt_->setVisible(true);
-    gameWindow_->closeGame();
-    tween(this, gameWindow_, GAME_FADE_TIME).alpha(0).linear().then([this] { onGameFaded(); });
-    if (const auto* grid = findModule<GamesCategories>())
-        grid->show();
-    return true;
 }
 
 void WindowsClientManager::onGameFaded() {

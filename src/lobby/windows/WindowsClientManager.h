@@ -144,8 +144,6 @@ private:
     void showGameWindow(const Callback& startGame);
     void startSlotGame();
     void forgetPendingRun();
-    /// Takes the game away once the grid's art is made; true once it has.
-    bool uncoverLobby();
     void onGameFaded();
 
     Ref<Container> alertsContainer_;
@@ -161,8 +159,6 @@ private:
 
     /// Asks each frame whether the art of the window on display is made, until it shows.
     Connection revealing_;
-    /// Asks each frame, while a game closes, whether the grid's art is made.
-    Connection uncovering_;
     Ref<GameWindow> gameWindow_;
     Ref<DisplayObject> gridArt_;
     RunState runState_ = RunState::Lobby;
