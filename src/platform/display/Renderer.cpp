@@ -227,14 +227,19 @@ struct Renderer::State final : Stage::Preparer {
         preparing = {};
     }
 
-    /// Takes what the helper made. What changed while it worked is made again, until a pass finds little to do.
+    /// Takes what the helper made. What changed while it worked, such as pictures that arrived, is made again, until a
+    /// pass finds little to do and nothing has changed since it began.
     void adoptPrepared() {
         const std::optional<render::RasterCache> made = ahead.takeFinished();
         if (!made)
             return;
         const std::size_t taken = cache.adopt(*made);
-        if (preparing &&
-            (taken <= screen.pixels().size_bytes() / SETTLED_SHARE_OF_SCREEN || passes >= MOST_PREPARATION_PASSES))
+        const DisplayObject* object = preparing.get();
+        if (!object)
+            return;
+        const bool settled =
+            taken <= screen.pixels().size_bytes() / SETTLED_SHARE_OF_SCREEN && object->revision() == preparingRevision;
+        if (settled || passes >= MOST_PREPARATION_PASSES)
             markReady();
     }
 
