@@ -148,18 +148,19 @@ void GamesCategories::unlockTiles(bool alsoComing) const {
             tile->setLocked(false);
 }
 
-void GamesCategories::fade(double alpha, Seconds time, Seconds delay) const {
+void GamesCategories::fade(double alpha, Seconds time, Seconds delay) {
     killTweensOf(graphic_);
     fading_.cancel();
-    const auto start = [this, alpha, time, delay] {
-        tween(*graphic_, graphic_, time).alpha(alpha).linear().delay(delay);
+    // The fade belongs to the art, which stays when this module goes with a game's start.
+    const auto start = [graphic = graphic_, alpha, time, delay] {
+        tween(*graphic, graphic, time).alpha(alpha).linear().delay(delay);
     };
     // Its tiles are made before it fades in, so that no frame of the fade waits for them.
     if (alpha <= graphic_->alpha() || runtime().stage().prepareToShow(*graphic_)) {
         start();
         return;
     }
-    fading_ = onFrameStart(*graphic_, [this, start] {
+    fading_ = onFrameStart(this, [this, start] {
         if (!runtime().stage().prepareToShow(*graphic_))
             return;
         fading_.cancel();

@@ -33,8 +33,8 @@ public:
     /// Lifts the grid over the windows' shade, for the game pickers, and puts it back.
     void toTop() const;
     void toStart() const;
-    void show() const { fade(1, FADE_TIME); }
-    void hide() const { fade(0, FADE_TIME); }
+    void show() { fade(1, FADE_TIME); }
+    void hide() { fade(0, FADE_TIME); }
 
     /// While it is set, choosing a tile runs nothing.
     bool restrictRunGames = false;
@@ -46,7 +46,7 @@ private:
     static constexpr Seconds FADE_TIME = 0.5s;
 
     /// Fades in once whatever draws the stage has made the tiles.
-    void fade(double alpha, Seconds time, Seconds delay = {}) const;
+    void fade(double alpha, Seconds time, Seconds delay = {});
     void moveToLayer(int index) const;
 
     Ref<Clip> graphic_;
@@ -56,7 +56,7 @@ private:
     std::vector<Ref<BaseDisplayObject>> promoTiles_;
     int layerIndex_ = -1;
     /// Waits for the tiles' art before a fade in.
-    mutable Connection fading_;
+    Connection fading_;
 };
 
 } // namespace solvenna::lobby
