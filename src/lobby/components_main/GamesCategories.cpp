@@ -12,7 +12,10 @@
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/views/LobbyView.h"
 #include "lobby/windows/WindowsClientManager.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 
 #include <algorithm>
 
@@ -20,7 +23,6 @@ namespace solvenna::lobby {
 
 namespace {
 
-constexpr Seconds FADE_TIME = 0.5s;
 constexpr Seconds FIRST_FADE_DELAY = 0.5s;
 constexpr Seconds FIRST_FADE_TIME = 0.3s;
 /// The wait sign, the alerts with their shade, and the tooltip stay above a lifted grid.
@@ -57,7 +59,7 @@ void GamesCategories::postInit() {
     slider_ = make<SliderDravoline>(*graphic_);
     graphic_->setAlpha(0);
     graphic_->setVisible(true);
-    tween(this, graphic_, FIRST_FADE_TIME).alpha(1).linear().delay(FIRST_FADE_DELAY);
+    fade(1, FIRST_FADE_TIME, FIRST_FADE_DELAY);
     wait_->setVisible(false);
     if (const Container* parent = graphic_->parent())
         layerIndex_ = parent->indexOf(*graphic_);
@@ -146,9 +148,24 @@ void GamesCategories::unlockTiles(bool alsoComing) const {
             tile->setLocked(false);
 }
 
-void GamesCategories::fadeTo(double alpha) const {
+void GamesCategories::fade(double alpha, Seconds time, Seconds delay) {
     killTweensOf(graphic_);
-    tween(*graphic_, graphic_, FADE_TIME).alpha(alpha).linear();
+    fading_.cancel();
+    // The fade belongs to the art, which stays when this module goes with a game's start.
+    const auto start = [graphic = graphic_, alpha, time, delay] {
+        tween(*graphic, graphic, time).alpha(alpha).linear().delay(delay);
+    };
+    // Its tiles are made before it fades in, so that no frame of the fade waits for them.
+    if (alpha <= graphic_->alpha() || runtime().stage().prepareToShow(*graphic_)) {
+        start();
+        return;
+    }
+    fading_ = onFrameStart(this, [this, start] {
+        if (!runtime().stage().prepareToShow(*graphic_))
+            return;
+        fading_.cancel();
+        start();
+    });
 }
 
 } // namespace solvenna::lobby

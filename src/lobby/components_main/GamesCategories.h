@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lobby/Framework.h"
+#include "platform/core/Time.h"
 
 namespace solvenna {
 class Clip;
@@ -32,8 +33,8 @@ public:
     /// Lifts the grid over the windows' shade, for the game pickers, and puts it back.
     void toTop() const;
     void toStart() const;
-    void show() const { fadeTo(1); }
-    void hide() const { fadeTo(0); }
+    void show() { fade(1, FADE_TIME); }
+    void hide() { fade(0, FADE_TIME); }
 
     /// While it is set, choosing a tile runs nothing.
     bool restrictRunGames = false;
@@ -42,7 +43,10 @@ private:
     void onMessage(const Envelope& msg);
     void initGameIcons();
     void unlockTiles(bool alsoComing) const;
-    void fadeTo(double alpha) const;
+    static constexpr Seconds FADE_TIME = 0.5s;
+
+    /// Fades in once whatever draws the stage has made the tiles.
+    void fade(double alpha, Seconds time, Seconds delay = {});
     void moveToLayer(int index) const;
 
     Ref<Clip> graphic_;
@@ -51,6 +55,8 @@ private:
     std::vector<Ref<GameIcon>> gameIcons_;
     std::vector<Ref<BaseDisplayObject>> promoTiles_;
     int layerIndex_ = -1;
+    /// Waits for the tiles' art before a fade in.
+    Connection fading_;
 };
 
 } // namespace solvenna::lobby

@@ -1,5 +1,6 @@
 #include "lobby/preloader/LobbyPreloader.h"
 
+#include "entityengine/EntityEngine.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/Tweens.h"
 #include "lobby/components_main/LobbyResize.h"
@@ -33,9 +34,26 @@ void LobbyPreloader::remove() {
 void LobbyPreloader::onMessage(const Envelope& msg) {
     if (msg.is(MsgDef::LOBBY_INIT_STARTED))
         show();
-    else if (msg.isAnyOf(MsgDef::LOBBY_NO_CONNECTION, MsgDef::LOBBY_INIT_FAILED, MsgDef::ERROR_CRITICAL,
-                         MsgDef::LOBBY_INIT_COMPLETE))
+    else if (msg.is(MsgDef::LOBBY_INIT_COMPLETE))
+        leaveForLobby();
+    else if (msg.isAnyOf(MsgDef::LOBBY_NO_CONNECTION, MsgDef::LOBBY_INIT_FAILED, MsgDef::ERROR_CRITICAL))
         removeSelf();
+}
+
+void LobbyPreloader::leaveForLobby() {
+    // The lobby was made ready behind this while it was still being built; what the start added since is made once
+    // the lobby has shown itself, which it does when its own art is ready.
+    const auto leaves = [this] {
+        return !clip_->parent() || (engine().visible() && runtime().stage().prepareToShow(engine()));
+    };
+    if (leaves()) {
+        removeSelf();
+        return;
+    }
+    leaving_ = onFrameStart(this, [this, leaves] {
+        if (leaves())
+            removeSelf();
+    });
 }
 
 void LobbyPreloader::show() {

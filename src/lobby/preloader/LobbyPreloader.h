@@ -19,9 +19,12 @@ private:
     void onMessage(const Envelope& msg);
     void show();
     void reveal();
+    /// Goes once the lobby's art, as the start has left it, is made.
+    void leaveForLobby();
 
     Ref<Clip> clip_;
     Connection revealing_;
+    Connection leaving_;
     int framesHidden_ = 0;
 };
 

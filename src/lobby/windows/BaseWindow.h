@@ -11,6 +11,8 @@ class BaseWindow : public Popup {
 public:
     /// The manager calls it once it has put the window on the screen.
     virtual void init() {}
+    /// The manager calls it after init(), once the window shows: a shaded one waits hidden until its art is made.
+    virtual void revealed() {}
     /// Closes it with a click sound.
     virtual void closeWindows();
 

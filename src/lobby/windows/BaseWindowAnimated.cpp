@@ -23,10 +23,16 @@ BaseWindowAnimated::BaseWindowAnimated(std::string_view artName, bool shade, boo
 
 void BaseWindowAnimated::addedToStageHandler() {
     BaseWindow::addedToStageHandler();
-    if (!graphicMC->isOnLastFrame())
-        graphicMC->playToEnd();
+    // One that waits hidden for its art plays once it shows.
+    if (visible())
+        revealed();
     onFrameEnd(
         links_, [this] { onExitFrame(); }, BEFORE_OTHER_HANDLERS);
+}
+
+void BaseWindowAnimated::revealed() {
+    if (!graphicMC->isOnLastFrame() && !graphicMC->isPlaying())
+        graphicMC->playToEnd();
 }
 
 void BaseWindowAnimated::onExitFrame() {

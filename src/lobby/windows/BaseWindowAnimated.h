@@ -24,6 +24,7 @@ protected:
     /// Ends the buttons and the frame handler. It runs once, at the latest when the window leaves the screen.
     virtual void removeLinks();
 
+    void revealed() override;
     void addedToStageHandler() override;
     void removedFromStageHandler() override;
     void releaseLinks();

@@ -115,7 +115,7 @@ void WindowsClientManager::runMovieClip(ClipGameClass clipClass) {
 }
 
 void WindowsClientManager::slideLobbyAway(Callback startGame) {
-    if (const auto* grid = findModule<GamesCategories>())
+    if (auto* grid = findModule<GamesCategories>())
         grid->hide();
     const OwnedCallback<> then{starting_, [this, startGame = std::move(startGame)] { showGameWindow(startGame); }};
     if (findModule<PanelBottom>())
@@ -152,7 +152,7 @@ void WindowsClientManager::closeGame() {
     dispatch(MsgDef::GAME_CLOSE);
     gameWindow_->closeGame();
     tween(this, gameWindow_, GAME_FADE_TIME).alpha(0).linear().then([this] { onGameFaded(); });
-    if (const auto* grid = findModule<GamesCategories>())
+    if (auto* grid = findModule<GamesCategories>())
         grid->show();
 
     auto& server = getModule<ServerConnManager>();

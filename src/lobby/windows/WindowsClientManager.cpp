@@ -14,6 +14,7 @@
 #include "lobby/windows/WindowsPrelaoder.h"
 #include "lobby/windows/WindowsShadesController.h"
 #include "lobby/windows/alerts/BaseAlert.h"
+#include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
@@ -167,16 +168,41 @@ void WindowsClientManager::putUp(const QueuedWindow& entry, bool putToQueue) {
     dispatch(SignalsDef::POPUP_SHOWED, entry.kind->announced ? entry.window.get() : nullptr);
 }
 
-void WindowsClientManager::display(const QueuedWindow& entry) {
+void WindowsClientManager::display(const QueuedWindow& entry, bool fadesIn) {
     BaseWindow& window = asWindow(entry.window);
     if (window.shadeBackground)
         showShade();
     else
         hideShade();
+    // A shaded window stays hidden until its art is made, so that its first frame only copies. The shade keeps the
+    // presses meanwhile from what lies below; one without a shade shows at once.
+    window.setVisible(!window.shadeBackground);
     windowsContainer->addChild(window);
     if (!entry.kind->sound.empty())
         dispatch(MsgDef::PLAY_SOUND, entry.kind->sound);
     window.init();
+    revealing_.cancel();
+    const Weak<DisplayObject> shown = entry.window;
+    if (!reveal(shown, fadesIn))
+        revealing_ = onFrameStart(this, [this, shown, fadesIn] {
+            if (reveal(shown, fadesIn))
+                revealing_.cancel();
+        });
+}
+
+bool WindowsClientManager::reveal(const Weak<DisplayObject>& shown, bool fadesIn) {
+    BaseWindow* window = shown ? shown->as<BaseWindow>() : nullptr;
+    if (!window || window->parent() != windowsContainer.get())
+        return true;
+    if (!window->visible() && !runtime().stage().prepareToShow(*window))
+        return false;
+    window->setVisible(true);
+    if (fadesIn) {
+        window->setAlpha(0);
+        tween(this, *window, FADE_TIME).alpha(1).linear();
+    }
+    window->revealed();
+    return true;
 }
 
 void WindowsClientManager::closeCurrentWindow() {
@@ -184,6 +210,8 @@ void WindowsClientManager::closeCurrentWindow() {
         hideShade();
     if (windowsContainer->numChildren() == 0)
         return;
+    // One that has not shown yet goes unseen.
+    revealing_.cancel();
     DisplayObject& window = windowsContainer->childAt(0);
     killTweensOf(window);
     tween(this, window, FADE_TIME).alpha(0).linear().then([this, &window] { onWindowFaded(window); });
@@ -217,9 +245,7 @@ bool WindowsClientManager::showNextWindow() {
             waitingForLobby_.push_back(next);
             continue;
         }
-        next.window->setAlpha(0);
-        tween(this, next.window, FADE_TIME).alpha(1).linear();
-        display(next);
+        display(next, true);
         return true;
     }
     return false;

@@ -117,7 +117,9 @@ private:
     void finishPopups();
 
     void putUp(const QueuedWindow& entry, bool putToQueue);
-    void display(const QueuedWindow& entry);
+    void display(const QueuedWindow& entry, bool fadesIn = false);
+    /// Shows the window once its art is made; true once it shows, or is gone.
+    bool reveal(const Weak<DisplayObject>& shown, bool fadesIn);
     bool showNextWindow();
     void onWindowFaded(DisplayObject& window);
     bool mustWaitForLobby(const QueuedWindow& entry) const;
@@ -155,6 +157,8 @@ private:
     /// The name of the reconnect alert, once the connection is lost.
     std::string_view reconnectAlert_;
 
+    /// Asks each frame whether the art of the window on display is made, until it shows.
+    Connection revealing_;
     Ref<GameWindow> gameWindow_;
     Ref<DisplayObject> gridArt_;
     RunState runState_ = RunState::Lobby;

@@ -87,6 +87,10 @@ constexpr int LONGEST_PREPARATION_FRAMES = 45;
 /// Art that changes while it is hidden is made again, until a pass makes less than this share of a screen.
 constexpr std::size_t SETTLED_SHARE_OF_SCREEN = 4;
 constexpr int MOST_PREPARATION_PASSES = 3;
+/// Art made ready counts as ready for so many frames, changed or not, so that what animates while hidden can show;
+/// after that, an object that has changed since is made ready again.
+constexpr std::uint64_t FRAMES_PREPARED_ART_STAYS = 2;
+constexpr std::size_t MOST_READY_KEPT = 4;
 
 /// The object in the places of its ancestors up to the stage, without their other content: what the frame that shows
 /// it will compose of it.
@@ -161,49 +165,82 @@ struct Renderer::State final : Stage::Preparer {
     render::BandPool bands;
     int bandHelpers;
     render::BandPool::Times bandTimes;
+    /// An object whose art has been made ahead.
+    struct Ready {
+        Weak<const DisplayObject> object;
+        std::uint64_t at = 0;
+        /// Its revision when the pass that made it began.
+        std::uint64_t revision = 0;
+    };
+
     Weak<const DisplayObject> preparing;
-    Weak<const DisplayObject> prepared;
     int framesPreparing = 0;
+    std::uint64_t preparingRevision = 0;
+    /// The latest first. Several are kept, since several may wait at once and each renderer makes them in its own
+    /// order: with one, each would keep taking the others' place.
+    std::vector<Ready> ready;
+    std::uint64_t renders = 0;
     int passes = 0;
 
     bool prepare(const Stage& shown, const DisplayObject& object) override {
         if (&shown != stage.get() || object.stage() != &shown)
             return true;
         adoptPrepared();
-        if (prepared.get() == &object)
+        if (isReady(object))
             return true;
         if (preparing.get() != &object) {
             if (ahead.isBusy())
                 return false;
             preparing = object;
-            passes = 0;
             framesPreparing = 0;
+            passes = 0;
         }
         if (++framesPreparing > LONGEST_PREPARATION_FRAMES) {
             // Time enough has passed at any real frame rate: what the helper has in hand is worth the wait.
             ahead.waitUntilIdle();
             adoptPrepared();
-            prepared = object;
-            preparing = {};
+            if (preparing)
+                markReady();
             return true;
         }
         if (!ahead.isBusy()) {
             ++passes;
+            preparingRevision = object.revision();
             ahead.start(asShown(object), cache, screen.area(), scale);
         }
         return false;
     }
 
-    /// Takes what the helper made. What changed while it worked is made again, until a pass finds little to do.
+    /// Made lately, or unchanged since.
+    bool isReady(const DisplayObject& object) const {
+        return std::ranges::any_of(ready, [&](const Ready& made) {
+            return made.object.get() == &object &&
+                   (renders - made.at <= FRAMES_PREPARED_ART_STAYS || object.revision() == made.revision);
+        });
+    }
+
+    void markReady() {
+        std::erase_if(ready, [&](const Ready& made) { return !made.object || made.object.get() == preparing.get(); });
+        ready.insert(ready.begin(), {preparing, renders, preparingRevision});
+        if (ready.size() > MOST_READY_KEPT)
+            ready.pop_back();
+        preparing = {};
+    }
+
+    /// Takes what the helper made. What changed while it worked, such as pictures that arrived, is made again, until a
+    /// pass finds little to do and nothing has changed since it began.
     void adoptPrepared() {
         const std::optional<render::RasterCache> made = ahead.takeFinished();
         if (!made)
             return;
         const std::size_t taken = cache.adopt(*made);
-        if (taken <= screen.pixels().size_bytes() / SETTLED_SHARE_OF_SCREEN || passes >= MOST_PREPARATION_PASSES) {
-            prepared = preparing;
-            preparing = {};
-        }
+        const DisplayObject* object = preparing.get();
+        if (!object)
+            return;
+        const bool settled =
+            taken <= screen.pixels().size_bytes() / SETTLED_SHARE_OF_SCREEN && object->revision() == preparingRevision;
+        if (settled || passes >= MOST_PREPARATION_PASSES)
+            markReady();
     }
 
     /// Paints what changed, in bands on the helpers when it is large. A band paints the same pixels as the whole
@@ -268,6 +305,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.changedParts.clear();
     state.bandTimes = {};
     const bool afresh = state.adopt(stage, scale);
+    ++state.renders;
     state.adoptPrepared();
     const std::uint64_t revision = stage.revision();
     const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;

@@ -2,8 +2,10 @@
 #include "lobby/components/PromoArt.h"
 #include "lobby/components_main/GamesCategories.h"
 #include "lobby/sharedinfo/UserInfo.h"
+#include "lobby/views/LobbyView.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "support/lobby/ScreenTest.h"
 
@@ -62,6 +64,24 @@ TEST_F(GridTest, ASwipeTurnsThePageAndSelectsNothingButAWobblingTapStillSelects)
              expect tappable game151
              expect no sound category)");
     EXPECT_NEAR(strip().x(), firstPage - 4 * PITCH, 4) << "the grid comes back on the same page";
+}
+
+TEST_F(GridTest, TheGridFadesInOnlyOnceItsTilesAreMade) {
+    struct GridPainter final : Stage::Preparer {
+        bool prepare(const Stage&, const DisplayObject& object) override {
+            return ready || object.name() != LobbyView::GAMES_CATEGORIES;
+        }
+        bool ready = false;
+    } painter;
+    const Stage& stage = simulator.stage();
+    stage.addPreparer(painter);
+    steps("expect iconsContainer\n wait 2");
+    DisplayObject& grid = onScreen(LobbyView::GAMES_CATEGORIES);
+    EXPECT_EQ(grid.alpha(), 0);
+    painter.ready = true;
+    steps("wait 1");
+    EXPECT_EQ(grid.alpha(), 1);
+    stage.removePreparer(painter);
 }
 
 TEST_F(GridTest, ALockedTileSelectsNothingUntilItsLevelIsReached) {

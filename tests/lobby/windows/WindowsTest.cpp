@@ -5,6 +5,7 @@
 #include "lobby/windows/progress/WindowNewLevel.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 #include "platform/services/Services.h"
 #include "platform/services/local/LocalDevice.h"
 #include "platform/text/TextField.h"
@@ -72,6 +73,22 @@ TEST_F(WindowsTest, AWindowReplacesOrQueuesAndOnlyTheLastCloseIsAnnounced) {
     windows().showWindow(Windows::WIN_MYACCOUNT);
     windows().showAlert(Windows::ALERT_REPORT_ERROR);
     EXPECT_EQ(timesHeard(SignalsDef::POPUP_SHOWED), 3);
+}
+
+TEST_F(WindowsTest, AShadedWindowWaitsHiddenForItsArtBehindItsShadeAndThenPlaysIn) {
+    struct SlowPainter final : Stage::Preparer {
+        bool prepare(const Stage&, const DisplayObject&) override { return ready; }
+        bool ready = false;
+    } painter;
+    const Stage& stage = simulator.stage();
+    stage.addPreparer(painter);
+    steps("open window winNewLevel\n wait 1\n expect absent WindowNewLevel\n expect untappable GameIcon");
+    EXPECT_TRUE(isShaded("windowsShade"));
+
+    painter.ready = true;
+    // It has not spent its opening hidden.
+    steps("expect WindowNewLevel\n patience 0\n expect absent btnShare\n patience 5\n tap btnShare when ready");
+    stage.removePreparer(painter);
 }
 
 TEST_F(WindowsTest, AWindowThatOpensDuringAnothersFadeKeepsTheQueueWaiting) {

@@ -289,6 +289,41 @@ TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     EXPECT_EQ(differenceFromScratch(2), 0);
 }
 
+TEST_F(Rendering, ArtAskedForAgainIsMadeAfreshAndWhatFadesInIsMadeAsIfIn) {
+    auto& window = stage().add<Container>();
+    auto& glow = addBox(window, "", {0, 0, 120, 80}, GREEN);
+    glow.setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    glow.setAlpha(0);
+    window.setVisible(false);
+    window.setAlpha(0);
+    renderer.render(stage(), 2);
+    const auto prepare = [&] {
+        for (int frame = 0; !stage().prepareToShow(window); ++frame) {
+            ASSERT_LT(frame, 60);
+            renderer.render(stage(), 2);
+        }
+    };
+    prepare();
+    std::uint64_t made = renderer.statistics().rastersMade;
+    EXPECT_GT(made, 0U) << "nothing was made of what was about to fade in";
+
+    // What arrives in it later, while it still waits, is not ready until it has been made too.
+    for (int frame = 0; frame < 5; ++frame)
+        renderer.render(stage(), 2);
+    window.add<TextField>("Welcome", TextFormat{.font = "DejaVu Sans", .size = 12}).setPosition(20, 30);
+    EXPECT_FALSE(stage().prepareToShow(window));
+    prepare();
+    EXPECT_GT(renderer.statistics().rastersMade, made);
+    made = renderer.statistics().rastersMade;
+
+    window.setVisible(true);
+    window.setAlpha(0.5);
+    glow.setAlpha(0.5);
+    renderer.render(stage(), 2);
+    EXPECT_EQ(renderer.statistics().rastersMade, made);
+    EXPECT_EQ(differenceFromScratch(2), 0);
+}
+
 TEST_F(Rendering, ArtPreparedAheadAndNeverShownIsLetGo) {
     auto& mover = addBox(stage(), "mover", {0, 0, 10, 10});
     renderer.render(stage(), 2);

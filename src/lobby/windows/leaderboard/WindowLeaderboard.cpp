@@ -7,8 +7,10 @@
 #include "lobby/utils/ClientUtils.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/core/Loop.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/RemotePicture.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
 #include <cmath>
@@ -55,6 +57,8 @@ void LeaderboardContent::init() {
 }
 
 void LeaderboardContent::getLbScores(int timeRange) {
+    revealing_.cancel();
+    arriving_.clear();
     slider_->clear();
     view_->addChild(wait_).play();
     getModule<ServerConnManager>().getLbScores(timeRange, "",
@@ -82,16 +86,39 @@ void LeaderboardContent::buildLeaders(const Value& scores) {
 
 void LeaderboardContent::showLeaders() {
     int place = 0;
+    arriving_.clear();
     for (const auto& leader : std::exchange(leaders_, {})) {
+        const Ref<DisplayObject> picture = leader->getAsBitmap();
+        // Those in sight wait hidden, with the wait icon, until their art is made; the rest are made as they scroll in.
+        if (place < PODIUM_PLACES + VISIBLE_ITEMS) {
+            picture->setVisible(false);
+            arriving_.push_back(picture);
+        }
         if (++place <= PODIUM_PLACES)
-            view_->child<Container>(concat("top", place)).addChild(leader->getAsBitmap());
+            view_->child<Container>(concat("top", place)).addChild(picture);
         else
-            slider_->addItem(*leader->getAsBitmap());
+            slider_->addItem(*picture);
     }
+    revealing_.cancel();
+    if (!revealLeaders())
+        revealing_ = onFrameStart(this, [this] {
+            if (revealLeaders())
+                revealing_.cancel();
+        });
+}
+
+bool LeaderboardContent::revealLeaders() {
+    // Whatever draws the stage makes one ready at a time.
+    for (const Ref<DisplayObject>& picture : arriving_)
+        if (!picture->visible() && picture->stage() && !runtime().stage().prepareToShow(*picture))
+            return false;
+    for (const Ref<DisplayObject>& picture : std::exchange(arriving_, {}))
+        picture->setVisible(true);
     wait_->removeFromParent();
     wait_->stop();
     getModule<WindowsClientManager>().disableMouseLock();
     slider_->activate();
+    return true;
 }
 
 void LeaderboardContent::dispose() {

@@ -37,12 +37,17 @@ public:
 private:
     void buildLeaders(const Value& scores);
     void showLeaders();
+    /// Shows the leaders in sight once their art is made; true once it has.
+    bool revealLeaders();
 
     Ref<Container> view_;
     Ref<Clip> wait_;
     Ref<TouchSlider> slider_;
     std::vector<Ref<Leader>> leaders_;
     std::size_t loadedCount_ = 0;
+    /// The pictures in sight, hidden until their art is made.
+    std::vector<Ref<DisplayObject>> arriving_;
+    Connection revealing_;
 };
 
 class WindowLeaderboard final : public BaseWindow {

@@ -56,7 +56,10 @@ void AheadPainter::work() {
         lock.unlock();
 
         try {
-            std::ignore = Painter(job.cache, job.screen, job.scale, false).compose(job.root);
+            // What is about to be shown may be about to fade in, as a whole or in parts.
+            Painter painter(job.cache, job.screen, job.scale, false);
+            painter.makeFadedOut();
+            std::ignore = painter.compose(job.root);
         } catch (const std::exception&) {
             // Whatever could not be made here is made, or fails with its error, in the frame that shows it.
         }

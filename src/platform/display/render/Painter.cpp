@@ -77,7 +77,9 @@ std::vector<Blit> Painter::compose(const Placed& root) {
 }
 
 void Painter::paintPlaced(const Placed& placed, View view) {
-    if (placed.coverage <= 0 || !view.matrix.apply(placed.bounds).inflated(1, 1).intersects(view.clip.toRect()))
+    // What is faded out, or holds only what is, covers nothing but has a drawing.
+    const bool unseen = makesFadedOut_ ? !placed.drawing : placed.coverage <= 0;
+    if (unseen || !view.matrix.apply(placed.bounds).inflated(1, 1).intersects(view.clip.toRect()))
         return;
 
     if (!exact_ && !view.direct && placed.turningUntil > currentFrame()) {

@@ -25,6 +25,8 @@ public:
 
     /// The blits that make up the screen, from back to front.
     [[nodiscard]] std::vector<Blit> compose(const Placed& root);
+    /// Rasterises what is faded out as well, as the art made before a fade in needs; its blits show nothing.
+    void makeFadedOut() { makesFadedOut_ = true; }
 
     /// The frame in which something that was resampled should be composed again, even if nothing changes; or 0.
     [[nodiscard]] std::uint64_t sharpenAt() const { return sharpenAt_; }
@@ -91,6 +93,7 @@ private:
     PixelRect screen_;
     double scale_;
     bool exact_;
+    bool makesFadedOut_ = false;
     /// The most pixels in a raster; anything larger is cut down to what shows.
     double largestRaster_;
     std::vector<Blit> blits_;
