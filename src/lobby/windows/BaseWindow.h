@@ -13,6 +13,8 @@ public:
     virtual void init() {}
     /// Closes it with a click sound.
     virtual void closeWindows();
+    /// Runs `shown` when the window is first seen: at once, or later for one that waits for its art.
+    virtual void whenShown(Callback shown) { shown(); }
 
     /// Whether the lobby is dimmed behind it.
     bool shadeBackground;

@@ -4,6 +4,10 @@
 #include "lobby/modules/AdjustModule.h"
 #include "lobby/ui/ButtonWithTf.h"
 #include "platform/core/Loop.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Stage.h"
+
+#include <array>
 
 namespace solvenna::lobby {
 
@@ -12,6 +16,12 @@ namespace {
 constexpr Seconds BUTTON_FADE_TIME = 1s;
 constexpr int BEFORE_OTHER_HANDLERS = 1;
 constexpr std::string_view BTN_SHARE = "btnShare";
+/// The longest the window waits for the art of its poses before it opens regardless.
+constexpr int MOST_FRAMES_HIDDEN = 90;
+/// The frames of the opening whose art is made ahead: the one at rest, holding every part at its own size, then the
+/// second and the first, which are drawn exactly before the art counts as growing. The frames between are drawn from
+/// the smaller rasters of growing art, or from the one at rest.
+constexpr int OPENING_POSES = 3;
 
 } // namespace
 
@@ -23,10 +33,54 @@ BaseWindowAnimated::BaseWindowAnimated(std::string_view artName, bool shade, boo
 
 void BaseWindowAnimated::addedToStageHandler() {
     BaseWindow::addedToStageHandler();
+    if (opened_ || graphicMC->isOnLastFrame()) {
+        open();
+        return;
+    }
+    setVisible(false);
+    prepareOpening();
+    if (!opened_)
+        onFrameStart(preparing_, [this] { prepareOpening(); });
+}
+
+void BaseWindowAnimated::whenShown(Callback shown) {
+    if (opened_)
+        shown();
+    else
+        whenShown_.push_back(std::move(shown));
+}
+
+void BaseWindowAnimated::prepareOpening() {
+    const std::array<int, OPENING_POSES> frames{graphicMC->totalFrames(), 2, 1};
+    const Stage& stage = runtime().stage();
+    while (pose_ < OPENING_POSES && framesHidden_ < MOST_FRAMES_HIDDEN) {
+        const int frame = std::min(frames.at(pose_), graphicMC->totalFrames());
+        if (graphicMC->currentFrame() != frame)
+            graphicMC->gotoAndStop(frame);
+        // A renderer takes the object that it has just made ready as ready still: poses in a row go by turns to the
+        // window and to its art.
+        const DisplayObject& posed = pose_ % 2 == 0 ? static_cast<const DisplayObject&>(*graphicMC) : *this;
+        if (!stage.prepareToShow(posed)) {
+            ++framesHidden_;
+            return;
+        }
+        ++pose_;
+    }
+    graphicMC->gotoAndStop(1);
+    open();
+}
+
+void BaseWindowAnimated::open() {
+    preparing_.cancelAll();
+    const bool first = !std::exchange(opened_, true);
+    setVisible(true);
     if (!graphicMC->isOnLastFrame())
         graphicMC->playToEnd();
     onFrameEnd(
         links_, [this] { onExitFrame(); }, BEFORE_OTHER_HANDLERS);
+    if (first)
+        for (const Callback& shown : std::exchange(whenShown_, {}))
+            shown();
 }
 
 void BaseWindowAnimated::onExitFrame() {
@@ -79,6 +133,7 @@ void BaseWindowAnimated::removeLinks() {
 }
 
 void BaseWindowAnimated::removedFromStageHandler() {
+    preparing_.cancelAll();
     releaseLinks();
     BaseWindow::removedFromStageHandler();
 }

@@ -1,4 +1,5 @@
-// A window whose art plays in. Its buttons come alive on the art's last frame, which must hold "btnClose".
+// A window whose art plays in. Its buttons come alive on the art's last frame, which must hold "btnClose". It stays
+// hidden, for a few frames at most, until the art of its opening is rasterised, so that the opening plays smoothly.
 #pragma once
 
 #include "lobby/windows/BaseWindow.h"
@@ -6,6 +7,9 @@
 namespace solvenna::lobby {
 
 class BaseWindowAnimated : public BaseWindow {
+public:
+    void whenShown(Callback shown) override;
+
 protected:
     BaseWindowAnimated(std::string_view artName, bool shade, bool isClassName = true);
 
@@ -33,9 +37,17 @@ protected:
     Ref<ButtonWithTf> btnShare;
 
 private:
+    /// Asks for the art of the next pose of the opening, and opens once the last is ready or the wait is over.
+    void prepareOpening();
+    void open();
     void onExitFrame();
 
     Scope links_;
+    Scope preparing_;
+    std::vector<Callback> whenShown_;
+    int pose_ = 0;
+    int framesHidden_ = 0;
+    bool opened_ = false;
     bool inited_ = false;
 };
 

@@ -174,9 +174,12 @@ void WindowsClientManager::display(const QueuedWindow& entry) {
     else
         hideShade();
     windowsContainer->addChild(window);
-    if (!entry.kind->sound.empty())
-        dispatch(MsgDef::PLAY_SOUND, entry.kind->sound);
-    window.init();
+    // Its sound and what it starts keep time with what the player sees.
+    window.whenShown([this, &window, sound = entry.kind->sound] {
+        if (!sound.empty())
+            dispatch(MsgDef::PLAY_SOUND, sound);
+        window.init();
+    });
 }
 
 void WindowsClientManager::closeCurrentWindow() {
