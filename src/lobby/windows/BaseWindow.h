@@ -15,6 +15,8 @@ public:
     virtual void closeWindows();
     /// Runs `shown` when the window is first seen: at once, or later for one that waits for its art.
     virtual void whenShown(Callback shown) { shown(); }
+    /// The manager has begun to take it away. One that has not shown yet never does.
+    virtual void closing() {}
 
     /// Whether the lobby is dimmed behind it.
     bool shadeBackground;

@@ -50,6 +50,13 @@ void BaseWindowAnimated::whenShown(Callback shown) {
         whenShown_.push_back(std::move(shown));
 }
 
+void BaseWindowAnimated::closing() {
+    if (opened_)
+        return;
+    preparing_.close();
+    whenShown_.clear();
+}
+
 void BaseWindowAnimated::prepareOpening() {
     const std::array<int, OPENING_POSES> frames{graphicMC->totalFrames(), 2, 1};
     const Stage& stage = runtime().stage();

@@ -9,6 +9,7 @@ namespace solvenna::lobby {
 class BaseWindowAnimated : public BaseWindow {
 public:
     void whenShown(Callback shown) override;
+    void closing() override;
 
 protected:
     BaseWindowAnimated(std::string_view artName, bool shade, bool isClassName = true);

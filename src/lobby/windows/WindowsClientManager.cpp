@@ -188,6 +188,8 @@ void WindowsClientManager::closeCurrentWindow() {
     if (windowsContainer->numChildren() == 0)
         return;
     DisplayObject& window = windowsContainer->childAt(0);
+    if (auto* closing = dynamic_cast<BaseWindow*>(&window))
+        closing->closing();
     killTweensOf(window);
     tween(this, window, FADE_TIME).alpha(0).linear().then([this, &window] { onWindowFaded(window); });
 }

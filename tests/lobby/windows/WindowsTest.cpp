@@ -1,10 +1,12 @@
 #include "devserver/Server.h"
+#include "lobby/def/MsgDef.h"
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/windows/invite_friends/WindowInviteMoreFriends.h"
 #include "lobby/windows/progress/WindowNewLevel.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Renderer.h"
 #include "platform/services/Services.h"
 #include "platform/services/local/LocalDevice.h"
 #include "platform/text/TextField.h"
@@ -229,6 +231,38 @@ TEST_F(WindowsTest, ALevelWithoutACouponSharesNothingAndBringsItsNewGames) {
              expect absent WindowNewGameUnlocked.wait
              expect absent WindowNewGameUnlocked.btnBackToLobby
              expect no log "feed post")");
+}
+
+TEST_F(WindowsTest, ACelebrationWaitsUnseenForTheArtOfItsOpeningWithItsFanfare) {
+    Renderer renderer;
+    const auto nextFrame = [&] {
+        simulator.runtime().runFrames(1);
+        renderer.render(simulator.stage(), 2);
+    };
+    nextFrame();
+    const long fanfares = timesHeard(MsgDef::PLAY_SOUND);
+    windows().showWindow(Windows::WIN_NEW_LEVEL);
+    auto* window = root().findDescendant<WindowNewLevel>();
+    ASSERT_NE(window, nullptr);
+    int waited = 0;
+    for (; !window->visible(); ++waited) {
+        EXPECT_EQ(timesHeard(MsgDef::PLAY_SOUND), fanfares);
+        ASSERT_LT(waited, 90);
+        nextFrame();
+    }
+    EXPECT_GT(waited, 0);
+    EXPECT_EQ(timesHeard(MsgDef::PLAY_SOUND), fanfares + 1);
+    EXPECT_EQ(window->childAt<Clip>(0).currentFrame(), 1) << "its opening starts as it shows";
+
+    // One taken away before it shows never does.
+    windows().showWindow(Windows::WIN_NEW_LEVEL);
+    const Weak<WindowNewLevel> next = root().findDescendant<WindowNewLevel>();
+    windows().closeCurrentWindow();
+    for (int frame = 0; frame < 30; ++frame) {
+        nextFrame();
+        EXPECT_TRUE(!next || !next->visible());
+    }
+    EXPECT_EQ(timesHeard(MsgDef::PLAY_SOUND), fanfares + 1);
 }
 
 TEST_F(WindowsTest, SavingTheSameLanguageOrOptionsWithoutAGameOnlyCloses) {
