@@ -16,8 +16,9 @@ namespace {
 constexpr Seconds BUTTON_FADE_TIME = 1s;
 constexpr int BEFORE_OTHER_HANDLERS = 1;
 constexpr std::string_view BTN_SHARE = "btnShare";
-/// The longest the window waits for the art of its poses before it opens regardless.
-constexpr int MOST_FRAMES_HIDDEN = 90;
+/// The longest the window waits for the art of its poses before it opens regardless: the shade behind it is already
+/// up, and holds off the player.
+constexpr int MOST_FRAMES_HIDDEN = 12;
 /// The frames of the opening whose art is made ahead: the one at rest, holding every part at its own size, then the
 /// second and the first, which are drawn exactly before the art counts as growing. The frames between are drawn from
 /// the smaller rasters of growing art, or from the one at rest.
