@@ -4,7 +4,6 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/shared/MessagesVO.h"
-#include "platform/display/ShowWhenReady.h"
 
 namespace solvenna::engine {
 
@@ -20,13 +19,7 @@ void CFreeRotationBG::init() {
     SendMessageExclude(CSlotReelsController::SET_BEHIND, this);
     if (Clip* clip = findAsset(clipName_))
         addChild(*clip);
-    // Its fade waits with it for its art, which covers the screen.
-    showWhenReady(this, *this, [this] {
-        if (_isDestroying)
-            return;
-        setAlpha(0);
-        updater().add<CFader>(FADE_IN, CFader::alphaOf(*this), 0, 1, FADE_TIME);
-    });
+    updater().add<CFader>(FADE_IN, CFader::alphaOf(*this), 0, 1, FADE_TIME);
 }
 
 int CFreeRotationBG::ProcessMessage(const Envelope& msg) {
