@@ -178,25 +178,29 @@ void WindowsClientManager::display(const QueuedWindow& entry, bool fadesIn) {
     // presses meanwhile from what lies below; one without a shade shows at once.
     window.setVisible(!window.shadeBackground);
     windowsContainer->addChild(window);
-    if (!entry.kind->sound.empty())
+    // The sound of one that waits for its art keeps time with what the player sees.
+    const std::string sound = window.shadeBackground ? std::string(entry.kind->sound) : std::string();
+    if (!window.shadeBackground && !entry.kind->sound.empty())
         dispatch(MsgDef::PLAY_SOUND, entry.kind->sound);
     window.init();
     revealing_.cancel();
     const Weak<DisplayObject> shown = entry.window;
-    if (!reveal(shown, fadesIn))
-        revealing_ = onFrameStart(this, [this, shown, fadesIn] {
-            if (reveal(shown, fadesIn))
+    if (!reveal(shown, fadesIn, sound))
+        revealing_ = onFrameStart(this, [this, shown, fadesIn, sound] {
+            if (reveal(shown, fadesIn, sound))
                 revealing_.cancel();
         });
 }
 
-bool WindowsClientManager::reveal(const Weak<DisplayObject>& shown, bool fadesIn) {
+bool WindowsClientManager::reveal(const Weak<DisplayObject>& shown, bool fadesIn, const std::string& sound) {
     BaseWindow* window = shown ? shown->as<BaseWindow>() : nullptr;
     if (!window || window->parent() != windowsContainer.get())
         return true;
     if (!window->visible() && !runtime().stage().prepareToShow(*window))
         return false;
     window->setVisible(true);
+    if (!sound.empty())
+        dispatch(MsgDef::PLAY_SOUND, sound);
     if (fadesIn) {
         window->setAlpha(0);
         tween(this, *window, FADE_TIME).alpha(1).linear();

@@ -118,8 +118,8 @@ private:
 
     void putUp(const QueuedWindow& entry, bool putToQueue);
     void display(const QueuedWindow& entry, bool fadesIn = false);
-    /// Shows the window once its art is made; true once it shows, or is gone.
-    bool reveal(const Weak<DisplayObject>& shown, bool fadesIn);
+    /// Shows the window once its art is made, with its sound if it has one; true once it shows, or is gone.
+    bool reveal(const Weak<DisplayObject>& shown, bool fadesIn, const std::string& sound);
     bool showNextWindow();
     void onWindowFaded(DisplayObject& window);
     bool mustWaitForLobby(const QueuedWindow& entry) const;

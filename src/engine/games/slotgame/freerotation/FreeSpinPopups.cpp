@@ -11,6 +11,7 @@
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
+#include "platform/display/ShowWhenReady.h"
 
 namespace solvenna::engine {
 
@@ -38,6 +39,14 @@ int spinsAddedByScatters() {
         return 0;
     const std::vector<int>& configured = gameParams().FreeSpinInFreeSpinsCount;
     return index < countOf(configured) ? configured[index] : USUAL[index];
+}
+
+/// Shows the clip once its art is ready, and starts its run then, unless it has been taken down meanwhile.
+void startWhenReady(Owner owner, Ref<Clip>& held, std::function<void(Clip&)> start) {
+    showWhenReady(owner, *held, [&held, shown = Weak<Clip>(held), start = std::move(start)] {
+        if (held && held.get() == shown.get())
+            start(*held);
+    });
 }
 
 } // namespace
@@ -88,7 +97,9 @@ void FreeSpinPopups::open(Clip* popup, std::string_view buttonName) {
         return;
     // On a phone this is the instance of the run before.
     popup_ = mode_->addChild(*popup);
-    popup->gotoAndPlay(1);
+    // Its opening waits with it for its art.
+    popup->gotoAndStop(1);
+    startWhenReady(this, popup_, [](Clip& shown) { shown.gotoAndPlay(1); });
     mode_->setInputEnabled(true);
     if (DisplayObject* button = popup->find(buttonName)) {
         button->onClick(this, [this] { onButton(); });
@@ -105,7 +116,8 @@ void FreeSpinPopups::onButton() {
 void FreeSpinPopups::playStartWin(int spins) {
     if (!startWin_)
         return;
-    mode_->addChild(startWin_).playOnce();
+    mode_->addChild(startWin_).gotoAndStop(1);
+    startWhenReady(this, startWin_, [](Clip& shown) { shown.playOnce(); });
     showCount(*startWin_, spins);
     const std::string label = concat("_count", spins);
     if (Clip* count = startWin_->find<Clip>("FreeSpinCount"); count && count->hasLabel(label))
@@ -125,8 +137,9 @@ void FreeSpinPopups::showMore(Callback onEnd) {
     };
     more_ = mode_->addChild(asset(MORE_CLIP));
     more_->on(MORE_EVENT, this, end);
-    more_->gotoAndPlay(2);
+    more_->gotoAndStop(2);
     showCount(*more_, spinsAddedByScatters());
+    startWhenReady(this, more_, [](Clip& shown) { shown.gotoAndPlay(2); });
     // For art that never raises the event.
     more_->onLastFrame(this, end);
 }

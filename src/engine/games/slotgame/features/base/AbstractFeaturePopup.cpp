@@ -2,15 +2,33 @@
 
 #include "engine/basecore/CEnDisButton.h"
 #include "platform/core/Strings.h"
+#include "platform/display/ShowWhenReady.h"
 
 namespace solvenna::engine {
 
 void AbstractFeaturePopup::init() {
     addChild(_mcPopup);
+    // Its own run waits with it for its art.
+    const bool playing = _mcPopup->isPlaying();
+    _mcPopup->stop();
+    _opening.replace(showWhenReady(this, *_mcPopup, [this, playing] {
+        _shown = true;
+        if (playing)
+            _mcPopup->play();
+        for (const Callback& shown : std::exchange(_whenShown, {}))
+            shown();
+    }));
     addButton(BUTTON_START, BTN_START);
     addButton(BUTTON_CONTINUE, BTN_CONTINUE);
     addButton(BUTTON_CANCEL, BTN_CANCEL);
     addButton(BUTTON_OK, BTN_OK);
+}
+
+void AbstractFeaturePopup::whenShown(Callback shown) {
+    if (_shown)
+        shown();
+    else
+        _whenShown.push_back(std::move(shown));
 }
 
 void AbstractFeaturePopup::addButton(int id, std::string_view name) {

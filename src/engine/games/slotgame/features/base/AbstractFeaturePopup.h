@@ -6,7 +6,8 @@
 //         using AbstractFeaturePopup::AbstractFeaturePopup;
 //     };
 //
-// An `init` of its own calls this one first. It tells the feature what happens through `_eventDispatcher`.
+// An `init` of its own calls this one first, and starts the clip's run in `whenShown`, as the art can wait a few frames
+// to be rasterised. It tells the feature what happens through `_eventDispatcher`.
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
@@ -15,6 +16,7 @@
 #include "platform/movie/Clip.h"
 
 #include <map>
+#include <vector>
 
 namespace solvenna::engine {
 
@@ -43,10 +45,17 @@ protected:
     /// Wires the clip's child of that name, if it has one now, with its "Dis" twin as the disabled look.
     void addButton(int id, std::string_view name);
     virtual void onButtonClick(int buttonId);
+    /// Runs `shown` once the art shows, which can be a few frames after `init` while it is rasterised.
+    void whenShown(Callback shown);
 
     Ref<Clip> _mcPopup;
     Ref<EventDispatcher> _eventDispatcher;
     std::map<int, OwnedCallback<int>> _buttonCommands;
+
+private:
+    Connection _opening;
+    std::vector<Callback> _whenShown;
+    bool _shown = false;
 };
 
 } // namespace solvenna::engine

@@ -9,6 +9,7 @@
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
+#include "platform/display/ShowWhenReady.h"
 #include "platform/text/BitmapTextField.h"
 
 namespace solvenna::engine {
@@ -74,8 +75,12 @@ void CCollectedPopup::startPlay() {
         endWatch_.replace(skipWait(concat("asset ", artName()), this, [this] { confirm(); }));
         return;
     }
-    clip_->gotoAndPlay(1);
-    endWatch_.replace(clip_->onLastFrame(this, [this] { clip_->stop(); }));
+    // Its run waits with it for the art, while the fanfare keeps to the feature's time.
+    clip_->gotoAndStop(1);
+    opening_.replace(showWhenReady(this, *clip_, [this] {
+        clip_->gotoAndPlay(1);
+        endWatch_.replace(clip_->onLastFrame(this, [this] { clip_->stop(); }));
+    }));
 }
 
 void CCollectedPopup::confirm() {

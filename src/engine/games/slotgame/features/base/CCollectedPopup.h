@@ -40,6 +40,7 @@ private:
     bool useAlternative_;
     /// From `init` on: the art, or an empty clip in a game that lacks it.
     Ref<Clip> clip_;
+    Connection opening_;
     Connection endWatch_;
     std::vector<Ref<BitmapTextField>> texts_;
 };

@@ -28,10 +28,12 @@ void FreespinsIntroPopup::init() {
         showText(_mcPopup.get(), "mcContent.txtFreespinsCount", serverInterface().GetBonusOptions());
     };
     const auto askForBackground = [this] { _eventDispatcher->dispatchEvent(EVENT_ADD_BACKGROUND); };
-    _mcPopup->gotoAndPlay(1);
-    MovieClipPlayer::onFrameLabel(this, _mcPopup, "init", showCount, PLAY_ON);
-    MovieClipPlayer::onFrameLabel(this, _mcPopup, "addBackground", askForBackground, PLAY_ON);
-    MovieClipPlayer::onLastFrame(this, _mcPopup, [this] { _eventDispatcher->dispatchEvent(EVENT_END); });
+    whenShown([this, showCount, askForBackground] {
+        _mcPopup->gotoAndPlay(1);
+        MovieClipPlayer::onFrameLabel(this, _mcPopup, "init", showCount, PLAY_ON);
+        MovieClipPlayer::onFrameLabel(this, _mcPopup, "addBackground", askForBackground, PLAY_ON);
+        MovieClipPlayer::onLastFrame(this, _mcPopup, [this] { _eventDispatcher->dispatchEvent(EVENT_END); });
+    });
 }
 
 void FreespinsIntroPopup::onRemove() {
@@ -41,10 +43,12 @@ void FreespinsIntroPopup::onRemove() {
 
 void FreespinsOutroPopup::init() {
     AbstractFeaturePopup::init();
-    _mcPopup->gotoAndPlay(1);
-    MovieClipPlayer::onFrameLabel(
-        this, _mcPopup, "init", [this] { showTotal(); }, PLAY_ON);
-    MovieClipPlayer::onFrameLabel(this, _mcPopup, "stop", [this] { waitForCollect(); });
+    whenShown([this] {
+        _mcPopup->gotoAndPlay(1);
+        MovieClipPlayer::onFrameLabel(
+            this, _mcPopup, "init", [this] { showTotal(); }, PLAY_ON);
+        MovieClipPlayer::onFrameLabel(this, _mcPopup, "stop", [this] { waitForCollect(); });
+    });
 }
 
 DisplayObject* FreespinsOutroPopup::collectButton() const {

@@ -1,0 +1,83 @@
+#include "platform/display/ShowWhenReady.h"
+#include "DisplayTest.h"
+#include "platform/display/Renderer.h"
+
+namespace solvenna::test {
+namespace {
+
+/// Something that draws the stage and never has the art ready.
+struct NeverReady final : Stage::Preparer {
+    bool prepare(const Stage&, const DisplayObject&) override { return false; }
+};
+
+class ShowingWhenReady : public DisplayTest {
+protected:
+    ShowingWhenReady() { stage().resize(120, 80); }
+
+    Container& addArt() {
+        auto& art = addBox(stage(), "art", {0, 0, 120, 80}, GREEN);
+        art.setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+        return art;
+    }
+
+    void nextFrame() {
+        runFrames(1);
+        renderer.render(stage(), 2);
+    }
+
+    Scope scope;
+    Renderer renderer;
+    int shown = 0;
+};
+
+TEST_F(ShowingWhenReady, ArtWaitsHiddenUntilItsRastersAreMadeAndThenOnlyCopies) {
+    auto& now = addArt();
+    showWhenReady(scope, now, [this] { ++shown; });
+    EXPECT_TRUE(now.visible()) << "nothing draws the stage yet";
+    EXPECT_EQ(shown, 1);
+    now.removeFromParent();
+
+    renderer.render(stage(), 2);
+    auto& art = addArt();
+    showWhenReady(scope, art, [this] { ++shown; });
+    int frames = 0;
+    for (; shown == 1; ++frames) {
+        EXPECT_FALSE(art.visible());
+        nextFrame();
+        ASSERT_LE(frames, MOST_FRAMES_AWAITING_ART);
+    }
+    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(art.visible());
+    const std::uint64_t made = renderer.statistics().rastersMade;
+    renderer.render(stage(), 2);
+    EXPECT_EQ(renderer.statistics().rastersMade, made);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(ShowingWhenReady, ArtShowsRegardlessOnceItHasWaitedLongEnough) {
+    NeverReady never;
+    stage().addPreparer(never);
+    auto& art = addArt();
+    showWhenReady(scope, art, [this] { ++shown; });
+    runFrames(MOST_FRAMES_AWAITING_ART - 1);
+    EXPECT_FALSE(art.visible());
+    runFrames(1);
+    EXPECT_TRUE(art.visible());
+    EXPECT_EQ(shown, 1);
+    runFrames(2);
+    EXPECT_EQ(shown, 1);
+
+    // One whose owner has gone stays hidden, and nothing is called.
+    auto& dropped = addArt();
+    {
+        Scope gone;
+        showWhenReady(gone, dropped, [this] { ++shown; });
+    }
+    runFrames(MOST_FRAMES_AWAITING_ART + 1);
+    EXPECT_FALSE(dropped.visible());
+    EXPECT_EQ(shown, 1);
+    stage().removePreparer(never);
+}
+
+} // namespace
+} // namespace solvenna::test
