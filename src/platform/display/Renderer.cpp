@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <malloc.h>
+#include <unordered_set>
 
 namespace solvenna {
 
@@ -26,6 +27,7 @@ public:
     void add(PixelRect part) {
         if (part.isEmpty())
             return;
+        changes_.push_back(part);
         for (auto other = parts_.begin(); other != parts_.end();) {
             const PixelRect both = part.united(*other);
             if (both.area() > part.area() + other->area() + PIXELS_WORTH_A_PART && parts_.size() < MOST_PARTS) {
@@ -63,6 +65,8 @@ public:
     }
 
     [[nodiscard]] const std::vector<PixelRect>& parts() const { return parts_; }
+    /// Each area that was added, as it was added.
+    [[nodiscard]] const std::vector<PixelRect>& changes() const { return changes_; }
 
 private:
     /// Painting this many pixels costs about as much as walking the frame for one more part.
@@ -70,7 +74,42 @@ private:
     static constexpr std::size_t MOST_PARTS = 48;
 
     std::vector<PixelRect> parts_;
+    std::vector<PixelRect> changes_;
 };
+
+bool overlap(const PixelRect& one, const PixelRect& other) {
+    return !one.intersected(other).isEmpty();
+}
+
+/// The parts of the damage that must wait for art left unmade: those that any of its blits touch, and with them every
+/// part that a change touching one of those reaches, so that nothing new shows in pieces.
+std::vector<bool> partsToHold(const Damage& damage, const std::vector<Blit>& blits,
+                              const std::unordered_set<std::uint64_t>& unmade) {
+    const std::vector<PixelRect>& parts = damage.parts();
+    std::vector<bool> held(parts.size(), false);
+    if (unmade.empty())
+        return held;
+    const auto holdWhat = [&](const PixelRect& area) {
+        bool more = false;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (!held[i] && overlap(parts[i], area))
+                more = held[i] = true;
+        return more;
+    };
+    for (const Blit& blit : blits)
+        if (unmade.contains(blit.raster->key))
+            holdWhat(blit.area);
+    for (bool more = true; more;) {
+        more = false;
+        for (const PixelRect& change : damage.changes())
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                if (held[i] && overlap(parts[i], change)) {
+                    more = holdWhat(change) || more;
+                    break;
+                }
+    }
+    return held;
+}
 
 void repaint(Surface& screen, const PixelRect& part, const std::vector<Blit>& blits, Color background) {
     const auto cover =
@@ -87,6 +126,20 @@ constexpr int LONGEST_PREPARATION_FRAMES = 45;
 /// Art that changes while it is hidden is made again, until a pass makes less than this share of a screen.
 constexpr std::size_t SETTLED_SHARE_OF_SCREEN = 4;
 constexpr int MOST_PREPARATION_PASSES = 3;
+
+/// The time that a frame may spend making the rasters that it lacks, for each million pixels of the screen, and at
+/// least. What does not fit is made on the side and shown whole a few frames later.
+constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
+constexpr double LEAST_RASTER_MS = 1.5;
+/// A frame that lacks no more than this share of a screen's pixels makes them all.
+constexpr double SHARE_OF_SCREEN_MADE_ANYWAY = 0.5;
+/// A first guess at the cost of a pixel of new raster, before any is measured.
+constexpr double FIRST_MS_PER_PIXEL = 2e-5;
+/// Frames in a row that may hold back part of the screen. Then the frame waits for the art: so that what changes
+/// faster than it can be made ahead still shows, at a lower rate.
+constexpr int MOST_FRAMES_HELD = 8;
+/// The threads that make the art put off by a frame, beside the one that composes it.
+constexpr int DEFERRED_BAND_HELPERS = 2;
 
 /// The object in the places of its ancestors up to the stage, without their other content: what the frame that shows
 /// it will compose of it.
@@ -138,7 +191,11 @@ int toPixels(int units, double scale) {
 } // namespace
 
 struct Renderer::State final : Stage::Preparer {
-    explicit State(const Options& options) : bands(options.bandHelpers), bandHelpers(options.bandHelpers) {}
+    explicit State(const Options& options)
+        : bands(options.bandHelpers),
+          bandHelpers(options.bandHelpers),
+          rasterBudgetMs(options.rasterBudgetMs),
+          deferred(DEFERRED_BAND_HELPERS) {}
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() {
@@ -165,6 +222,31 @@ struct Renderer::State final : Stage::Preparer {
     Weak<const DisplayObject> prepared;
     int framesPreparing = 0;
     int passes = 0;
+    double rasterBudgetMs;
+    double msPerPixel = FIRST_MS_PER_PIXEL;
+    /// Makes what frames left unmade, the keys of which it is making.
+    render::AheadPainter deferred;
+    std::unordered_set<std::uint64_t> deferredKeys;
+    /// The changes that the last frame held back, owed to the next.
+    std::vector<PixelRect> owed;
+    int framesHeld = 0;
+    std::uint64_t rastersPutOff = 0;
+
+    void adoptDeferred() {
+        if (const std::optional<render::RasterCache> made = deferred.takeFinished()) {
+            cache.adopt(*made);
+            deferredKeys.clear();
+        }
+    }
+
+    [[nodiscard]] render::Painter::RasterBudget rasterBudget() {
+        const double megapixels = screen.area().area() / 1e6;
+        return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs
+                                                    : std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS),
+                .pixelsMadeAnyway = rasterBudgetMs >= 0 ? 0 : screen.area().area() * SHARE_OF_SCREEN_MADE_ANYWAY,
+                .millisecondsPerPixel = &msPerPixel,
+                .madeElsewhere = &deferredKeys};
+    }
 
     bool prepare(const Stage& shown, const DisplayObject& object) override {
         if (&shown != stage.get() || object.stage() != &shown)
@@ -269,14 +351,24 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.bandTimes = {};
     const bool afresh = state.adopt(stage, scale);
     state.adoptPrepared();
+    state.adoptDeferred();
     const std::uint64_t revision = stage.revision();
     const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;
-    if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens)
+    if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens && state.owed.empty())
         return false;
 
+    // A frame that has held back part of the screen for long enough waits for its art rather than hold it longer.
+    const bool waitsForArt = state.framesHeld >= MOST_FRAMES_HELD;
+    if (waitsForArt) {
+        state.deferred.waitUntilIdle();
+        state.adoptDeferred();
+    }
     render::Painter painter(state.cache, state.screen.area(), scale, false,
                             state.bandHelpers > 0 ? &state.bands : nullptr);
-    std::vector<Blit> blits = painter.compose(stage.describe());
+    if (!afresh && !waitsForArt && state.bandHelpers > 0)
+        painter.limitRasters(state.rasterBudget());
+    const render::Placed root = stage.describe();
+    std::vector<Blit> blits = painter.compose(root);
     state.sharpenAt = painter.sharpenAt();
     state.bandTimes = painter.bandTimes();
 
@@ -285,11 +377,34 @@ bool Renderer::render(const Stage& stage, double scale) {
         damage.add(state.screen.area());
     else
         damage.addDifference(state.blits, blits);
-    state.paint(damage.parts(), blits);
-    for (const PixelRect& part : damage.parts())
+    for (const PixelRect& change : std::exchange(state.owed, {}))
+        damage.add(change);
+    const std::vector<bool> held = partsToHold(damage, blits, painter.unmade());
+    std::vector<PixelRect> painted;
+    for (std::size_t i = 0; i < damage.parts().size(); ++i)
+        if (!held[i])
+            painted.push_back(damage.parts()[i]);
+    if (painted.size() < damage.parts().size()) {
+        for (const PixelRect& change : damage.changes())
+            for (std::size_t i = 0; i < held.size(); ++i)
+                if (held[i] && overlap(damage.parts()[i], change)) {
+                    state.owed.push_back(change);
+                    break;
+                }
+    }
+    state.framesHeld = state.owed.empty() ? 0 : state.framesHeld + 1;
+    state.paint(painted, blits);
+    for (const PixelRect& part : painted)
         state.changed = state.changed.united(part);
-    state.changedParts = damage.parts();
+    state.changedParts = painted;
     state.blits = std::move(blits);
+
+    // What is still to be made is made on the side, from the same description, and taken by a later frame.
+    if (!painter.unmade().empty() && !state.deferred.isBusy()) {
+        state.deferredKeys = painter.unmade();
+        state.rastersPutOff += state.deferredKeys.size();
+        state.deferred.start(root, state.cache, state.screen.area(), scale);
+    }
     state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
 
     if (state.changed.isEmpty())
@@ -322,8 +437,8 @@ std::vector<Rect> Renderer::changedParts() const {
 }
 
 Renderer::Statistics Renderer::statistics() const {
-    return {state_->framesDrawn, state_->cache.rastersMade(), state_->cache.bytes(), state_->bandTimes.longest,
-            state_->bandTimes.caller};
+    return {state_->framesDrawn,      state_->cache.rastersMade(), state_->cache.bytes(), state_->bandTimes.longest,
+            state_->bandTimes.caller, state_->rastersPutOff,       !state_->owed.empty()};
 }
 
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {

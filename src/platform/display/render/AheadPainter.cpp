@@ -7,6 +7,9 @@
 
 namespace solvenna::render {
 
+AheadPainter::AheadPainter(int bandHelpers)
+    : bands_(bandHelpers > 0 ? std::make_unique<BandPool>(bandHelpers) : nullptr) {}
+
 AheadPainter::~AheadPainter() {
     {
         const std::scoped_lock lock(mutex_);
@@ -56,7 +59,7 @@ void AheadPainter::work() {
         lock.unlock();
 
         try {
-            std::ignore = Painter(job.cache, job.screen, job.scale, false).compose(job.root);
+            std::ignore = Painter(job.cache, job.screen, job.scale, false, bands_.get()).compose(job.root);
         } catch (const std::exception&) {
             // Whatever could not be made here is made, or fails with its error, in the frame that shows it.
         }
