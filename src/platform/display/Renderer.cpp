@@ -131,15 +131,13 @@ constexpr int MOST_PREPARATION_PASSES = 3;
 /// least. What does not fit is made on the side and shown whole a few frames later.
 constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
 constexpr double LEAST_RASTER_MS = 1.5;
-/// A frame that lacks no more than this share of a screen's pixels makes them all.
-constexpr double SHARE_OF_SCREEN_MADE_ANYWAY = 0.5;
-/// A first guess at the cost of a pixel of new raster, before any is measured.
-constexpr double FIRST_MS_PER_PIXEL = 2e-5;
+/// A frame that lacks no more pixels than this makes them all: little enough to cost a millisecond or two at worst.
+constexpr double PIXELS_MADE_ANYWAY = 256 * 256;
 /// Frames in a row that may hold back part of the screen. Then the frame waits for the art: so that what changes
 /// faster than it can be made ahead still shows, at a lower rate.
 constexpr int MOST_FRAMES_HELD = 8;
 /// The threads that make the art put off by a frame, beside the one that composes it.
-constexpr int DEFERRED_BAND_HELPERS = 2;
+constexpr int DEFERRED_BAND_HELPERS = 3;
 
 /// The object in the places of its ancestors up to the stage, without their other content: what the frame that shows
 /// it will compose of it.
@@ -223,7 +221,7 @@ struct Renderer::State final : Stage::Preparer {
     int framesPreparing = 0;
     int passes = 0;
     double rasterBudgetMs;
-    double msPerPixel = FIRST_MS_PER_PIXEL;
+    render::Painter::RasterCosts rasterCosts;
     /// Makes what frames left unmade, the keys of which it is making.
     render::AheadPainter deferred;
     std::unordered_set<std::uint64_t> deferredKeys;
@@ -243,8 +241,8 @@ struct Renderer::State final : Stage::Preparer {
         const double megapixels = screen.area().area() / 1e6;
         return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs
                                                     : std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS),
-                .pixelsMadeAnyway = rasterBudgetMs >= 0 ? 0 : screen.area().area() * SHARE_OF_SCREEN_MADE_ANYWAY,
-                .millisecondsPerPixel = &msPerPixel,
+                .pixelsMadeAnyway = rasterBudgetMs >= 0 ? 0 : PIXELS_MADE_ANYWAY,
+                .costs = &rasterCosts,
                 .madeElsewhere = &deferredKeys};
     }
 
@@ -406,7 +404,6 @@ bool Renderer::render(const Stage& stage, double scale) {
         state.deferred.start(root, state.cache, state.screen.area(), scale);
     }
     state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
-
     if (state.changed.isEmpty())
         return false;
     ++state.framesDrawn;

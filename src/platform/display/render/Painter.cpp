@@ -348,8 +348,11 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
 
     // The small ones first, a few at a time, so that the time that they take is known before the next are begun.
     std::ranges::stable_sort(lacking, {}, [](const Waiting* waiting) { return waiting->area.area(); });
-    double& perPixel = *budget.millisecondsPerPixel;
-    const std::size_t atOnce = static_cast<std::size_t>(bands_->threads() * BANDS_PER_THREAD);
+    RasterCosts& costs = *budget.costs;
+    const auto costOf = [&costs](const Waiting* waiting) {
+        return waiting->area.area() * (waiting->subject.paintsApart ? costs.plain : costs.layered);
+    };
+    const auto atOnce = static_cast<std::size_t>(bands_->threads() * BANDS_PER_THREAD);
     const auto start = std::chrono::steady_clock::now();
     const auto since = [](std::chrono::steady_clock::time_point from) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
@@ -358,18 +361,29 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     while (next < lacking.size()) {
         const double spent = since(start);
         std::size_t end = next;
-        double chunk = 0;
+        double expected = 0;
+        bool plain = false;
+        bool layered = false;
         for (; end < lacking.size() && end - next < atOnce; ++end) {
-            const double more = lacking[end]->area.area();
-            if (spent + (chunk + more) * perPixel > budget.milliseconds)
+            if (spent + expected + costOf(lacking[end]) > budget.milliseconds)
                 break;
-            chunk += more;
+            expected += costOf(lacking[end]);
+            (lacking[end]->subject.paintsApart ? plain : layered) = true;
         }
         if (end == next)
             break;
         const auto begun = std::chrono::steady_clock::now();
         makeRasters(std::span(lacking).subspan(next, end - next));
-        perPixel = std::clamp((perPixel + since(begun) / chunk) / 2, LEAST_MS_PER_PIXEL, MOST_MS_PER_PIXEL);
+        // A cost found higher is believed at once, and one found lower only by degrees.
+        const double found = since(begun) / expected;
+        const auto learn = [found](double& cost) {
+            cost = std::clamp(found > 1 ? cost * found : cost * (0.75 + 0.25 * found), LEAST_MS_PER_PIXEL,
+                              MOST_MS_PER_PIXEL);
+        };
+        if (plain)
+            learn(costs.plain);
+        if (layered)
+            learn(costs.layered);
         next = end;
     }
     for (; next < lacking.size(); ++next)

@@ -22,12 +22,18 @@ class Painter {
 public:
     /// How much of the art that the screen lacks a pass may make. What does not fit is left unmade, for the caller to
     /// have made elsewhere; the blits that show it are returned all the same.
+    /// In milliseconds for a pixel, of art alone and of art with effects or masks, which costs far more.
+    struct RasterCosts {
+        double plain = 1e-5;
+        double layered = 4e-5;
+    };
+
     struct RasterBudget {
         double milliseconds = 0;
         /// When all that is lacking comes to no more pixels than this, it is made whatever it costs.
         double pixelsMadeAnyway = 0;
         /// What a pixel of new raster is expected to cost, from earlier passes; updated as rasters are made.
-        double* millisecondsPerPixel = nullptr;
+        RasterCosts* costs = nullptr;
         /// Rasters being made elsewhere: they are left unmade here, at no cost.
         const std::unordered_set<std::uint64_t>* madeElsewhere = nullptr;
     };
