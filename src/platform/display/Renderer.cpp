@@ -6,6 +6,7 @@
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Painter.h"
 
+#include <chrono>
 #include <cmath>
 #include <malloc.h>
 #include <unordered_set>
@@ -133,9 +134,11 @@ constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
 constexpr double LEAST_RASTER_MS = 1.5;
 /// A frame that lacks no more pixels than this makes them all: little enough to cost a millisecond or two at worst.
 constexpr double PIXELS_MADE_ANYWAY = 256 * 256;
-/// Frames in a row that may hold back part of the screen. Then the frame waits for the art: so that what changes
-/// faster than it can be made ahead still shows, at a lower rate.
+/// How long part of the screen may be held back, in frames and in time, whichever is longer, and in frames at most.
+/// Then the frame waits for the art: so that what changes faster than it can be made on the side still shows, at a
+/// lower rate.
 constexpr int MOST_FRAMES_HELD = 8;
+constexpr auto LONGEST_HOLD = std::chrono::milliseconds(250);
 /// The threads that make the art put off by a frame, beside the one that composes it.
 constexpr int DEFERRED_BAND_HELPERS = 3;
 
@@ -228,6 +231,7 @@ struct Renderer::State final : Stage::Preparer {
     /// The changes that the last frame held back, owed to the next.
     std::vector<PixelRect> owed;
     int framesHeld = 0;
+    std::chrono::steady_clock::time_point heldSince;
     std::uint64_t rastersPutOff = 0;
 
     void adoptDeferred() {
@@ -356,7 +360,9 @@ bool Renderer::render(const Stage& stage, double scale) {
         return false;
 
     // A frame that has held back part of the screen for long enough waits for its art rather than hold it longer.
-    const bool waitsForArt = state.framesHeld >= MOST_FRAMES_HELD;
+    const bool waitsForArt =
+        state.framesHeld >= LONGEST_PREPARATION_FRAMES ||
+        (state.framesHeld >= MOST_FRAMES_HELD && std::chrono::steady_clock::now() - state.heldSince >= LONGEST_HOLD);
     if (waitsForArt) {
         state.deferred.waitUntilIdle();
         state.adoptDeferred();
@@ -390,6 +396,8 @@ bool Renderer::render(const Stage& stage, double scale) {
                     break;
                 }
     }
+    if (state.framesHeld == 0)
+        state.heldSince = std::chrono::steady_clock::now();
     state.framesHeld = state.owed.empty() ? 0 : state.framesHeld + 1;
     state.paint(painted, blits);
     for (const PixelRect& part : painted)
