@@ -138,7 +138,7 @@ constexpr double PIXELS_MADE_ANYWAY = 256 * 256;
 /// Then the frame waits for the art: so that what changes faster than it can be made on the side still shows, at a
 /// lower rate.
 constexpr int MOST_FRAMES_HELD = 8;
-constexpr auto LONGEST_HOLD = std::chrono::milliseconds(250);
+constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
 /// The threads that make the art put off by a frame, beside the one that composes it.
 constexpr int DEFERRED_BAND_HELPERS = 3;
 
