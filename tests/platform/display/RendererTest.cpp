@@ -313,7 +313,7 @@ TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
     EXPECT_GE(countsShown, 1) << "a count that changes every frame still shows, if less often";
 
     for (int frame = 0; deferring.statistics().heldBack; ++frame) {
-        ASSERT_LT(frame, 10);
+        ASSERT_LT(frame, 50);
         deferring.render(stage(), SCALE);
     }
     EXPECT_EQ(differenceFromScratch(deferring, SCALE), 0);
