@@ -6,8 +6,10 @@
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Painter.h"
 
+#include <chrono>
 #include <cmath>
 #include <malloc.h>
+#include <unordered_set>
 
 namespace solvenna {
 
@@ -26,6 +28,7 @@ public:
     void add(PixelRect part) {
         if (part.isEmpty())
             return;
+        changes_.push_back(part);
         for (auto other = parts_.begin(); other != parts_.end();) {
             const PixelRect both = part.united(*other);
             if (both.area() > part.area() + other->area() + PIXELS_WORTH_A_PART && parts_.size() < MOST_PARTS) {
@@ -63,6 +66,8 @@ public:
     }
 
     [[nodiscard]] const std::vector<PixelRect>& parts() const { return parts_; }
+    /// Each area that was added, as it was added.
+    [[nodiscard]] const std::vector<PixelRect>& changes() const { return changes_; }
 
 private:
     /// Painting this many pixels costs about as much as walking the frame for one more part.
@@ -70,7 +75,42 @@ private:
     static constexpr std::size_t MOST_PARTS = 48;
 
     std::vector<PixelRect> parts_;
+    std::vector<PixelRect> changes_;
 };
+
+bool overlap(const PixelRect& one, const PixelRect& other) {
+    return !one.intersected(other).isEmpty();
+}
+
+/// The parts of the damage that must wait for art left unmade: those that any of its blits touch, and with them every
+/// part that a change touching one of those reaches, so that nothing new shows in pieces.
+std::vector<bool> partsToHold(const Damage& damage, const std::vector<Blit>& blits,
+                              const std::unordered_set<std::uint64_t>& unmade) {
+    const std::vector<PixelRect>& parts = damage.parts();
+    std::vector<bool> held(parts.size(), false);
+    if (unmade.empty())
+        return held;
+    const auto holdWhat = [&](const PixelRect& area) {
+        bool more = false;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (!held[i] && overlap(parts[i], area))
+                more = held[i] = true;
+        return more;
+    };
+    for (const Blit& blit : blits)
+        if (unmade.contains(blit.raster->key))
+            holdWhat(blit.area);
+    for (bool more = true; more;) {
+        more = false;
+        for (const PixelRect& change : damage.changes())
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                if (held[i] && overlap(parts[i], change)) {
+                    more = holdWhat(change) || more;
+                    break;
+                }
+    }
+    return held;
+}
 
 void repaint(Surface& screen, const PixelRect& part, const std::vector<Blit>& blits, Color background) {
     const auto cover =
@@ -91,6 +131,20 @@ constexpr int MOST_PREPARATION_PASSES = 3;
 /// after that, an object that has changed since is made ready again.
 constexpr std::uint64_t FRAMES_PREPARED_ART_STAYS = 2;
 constexpr std::size_t MOST_READY_KEPT = 4;
+
+/// The time that a frame may spend making the rasters that it lacks, for each million pixels of the screen, and at
+/// least. What does not fit is made on the side and shown whole a few frames later.
+constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
+constexpr double LEAST_RASTER_MS = 1.5;
+/// A frame that lacks no more pixels than this makes them all: little enough to cost a millisecond or two at worst.
+constexpr double PIXELS_MADE_ANYWAY = 256 * 256;
+/// How long part of the screen may be held back, in frames and in time, whichever is longer, and in frames at most.
+/// Then the frame waits for the art: so that what changes faster than it can be made on the side still shows, at a
+/// lower rate.
+constexpr int MOST_FRAMES_HELD = 8;
+constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
+/// The threads that make the art put off by a frame, beside the one that composes it.
+constexpr int DEFERRED_BAND_HELPERS = 3;
 
 /// The object in the places of its ancestors up to the stage, without their other content: what the frame that shows
 /// it will compose of it.
@@ -142,7 +196,11 @@ int toPixels(int units, double scale) {
 } // namespace
 
 struct Renderer::State final : Stage::Preparer {
-    explicit State(const Options& options) : bands(options.bandHelpers), bandHelpers(options.bandHelpers) {}
+    explicit State(const Options& options)
+        : bands(options.bandHelpers),
+          bandHelpers(options.bandHelpers),
+          rasterBudgetMs(options.rasterBudgetMs),
+          deferred(DEFERRED_BAND_HELPERS) {}
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() {
@@ -181,6 +239,32 @@ struct Renderer::State final : Stage::Preparer {
     std::vector<Ready> ready;
     std::uint64_t renders = 0;
     int passes = 0;
+    double rasterBudgetMs;
+    render::Painter::RasterCosts rasterCosts;
+    /// Makes what frames left unmade, the keys of which it is making.
+    render::AheadPainter deferred;
+    std::unordered_set<std::uint64_t> deferredKeys;
+    /// The changes that the last frame held back, owed to the next.
+    std::vector<PixelRect> owed;
+    int framesHeld = 0;
+    std::chrono::steady_clock::time_point heldSince;
+    std::uint64_t rastersPutOff = 0;
+
+    void adoptDeferred() {
+        if (const std::optional<render::RasterCache> made = deferred.takeFinished()) {
+            cache.adopt(*made);
+            deferredKeys.clear();
+        }
+    }
+
+    [[nodiscard]] render::Painter::RasterBudget rasterBudget() {
+        const double megapixels = screen.area().area() / 1e6;
+        return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs
+                                                    : std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS),
+                .pixelsMadeAnyway = rasterBudgetMs >= 0 ? 0 : PIXELS_MADE_ANYWAY,
+                .costs = &rasterCosts,
+                .madeElsewhere = &deferredKeys};
+    }
 
     bool prepare(const Stage& shown, const DisplayObject& object) override {
         if (&shown != stage.get() || object.stage() != &shown)
@@ -307,14 +391,26 @@ bool Renderer::render(const Stage& stage, double scale) {
     const bool afresh = state.adopt(stage, scale);
     ++state.renders;
     state.adoptPrepared();
+    state.adoptDeferred();
     const std::uint64_t revision = stage.revision();
     const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;
-    if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens)
+    if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens && state.owed.empty())
         return false;
 
+    // A frame that has held back part of the screen for long enough waits for its art rather than hold it longer.
+    const bool waitsForArt =
+        state.framesHeld >= LONGEST_PREPARATION_FRAMES ||
+        (state.framesHeld >= MOST_FRAMES_HELD && std::chrono::steady_clock::now() - state.heldSince >= LONGEST_HOLD);
+    if (waitsForArt) {
+        state.deferred.waitUntilIdle();
+        state.adoptDeferred();
+    }
     render::Painter painter(state.cache, state.screen.area(), scale, false,
                             state.bandHelpers > 0 ? &state.bands : nullptr);
-    std::vector<Blit> blits = painter.compose(stage.describe());
+    if (!afresh && !waitsForArt && state.bandHelpers > 0)
+        painter.limitRasters(state.rasterBudget());
+    const render::Placed root = stage.describe();
+    std::vector<Blit> blits = painter.compose(root);
     state.sharpenAt = painter.sharpenAt();
     state.bandTimes = painter.bandTimes();
 
@@ -323,13 +419,37 @@ bool Renderer::render(const Stage& stage, double scale) {
         damage.add(state.screen.area());
     else
         damage.addDifference(state.blits, blits);
-    state.paint(damage.parts(), blits);
-    for (const PixelRect& part : damage.parts())
+    for (const PixelRect& change : std::exchange(state.owed, {}))
+        damage.add(change);
+    const std::vector<bool> held = partsToHold(damage, blits, painter.unmade());
+    std::vector<PixelRect> painted;
+    for (std::size_t i = 0; i < damage.parts().size(); ++i)
+        if (!held[i])
+            painted.push_back(damage.parts()[i]);
+    if (painted.size() < damage.parts().size()) {
+        for (const PixelRect& change : damage.changes())
+            for (std::size_t i = 0; i < held.size(); ++i)
+                if (held[i] && overlap(damage.parts()[i], change)) {
+                    state.owed.push_back(change);
+                    break;
+                }
+    }
+    if (state.framesHeld == 0)
+        state.heldSince = std::chrono::steady_clock::now();
+    state.framesHeld = state.owed.empty() ? 0 : state.framesHeld + 1;
+    state.paint(painted, blits);
+    for (const PixelRect& part : painted)
         state.changed = state.changed.united(part);
-    state.changedParts = damage.parts();
+    state.changedParts = painted;
     state.blits = std::move(blits);
-    state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
 
+    // What is still to be made is made on the side, from the same description, and taken by a later frame.
+    if (!painter.unmade().empty() && !state.deferred.isBusy()) {
+        state.deferredKeys = painter.unmade();
+        state.rastersPutOff += state.deferredKeys.size();
+        state.deferred.start(root, state.cache, state.screen.area(), scale);
+    }
+    state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
     if (state.changed.isEmpty())
         return false;
     ++state.framesDrawn;
@@ -360,8 +480,8 @@ std::vector<Rect> Renderer::changedParts() const {
 }
 
 Renderer::Statistics Renderer::statistics() const {
-    return {state_->framesDrawn, state_->cache.rastersMade(), state_->cache.bytes(), state_->bandTimes.longest,
-            state_->bandTimes.caller};
+    return {state_->framesDrawn,      state_->cache.rastersMade(), state_->cache.bytes(), state_->bandTimes.longest,
+            state_->bandTimes.caller, state_->rastersPutOff,       !state_->owed.empty()};
 }
 
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {

@@ -25,11 +25,19 @@ public:
         /// longest, and of the calling thread, in milliseconds, summed over each time that bands were painted.
         double bandsLongestMs = 0;
         double bandsCallerMs = 0;
+        /// Rasters that frames lacked and left to be made on the side, in all.
+        std::uint64_t rastersPutOff = 0;
+        /// Whether the last frame held back part of the screen for art still being made.
+        bool heldBack = false;
     };
 
     struct Options {
         /// Threads that paint bands of a large change beside the caller. With none, the caller paints it all.
         int bandHelpers = 3;
+        /// The time that a frame with band helpers may spend making the rasters that it lacks; negative for one that
+        /// grows with the screen. The parts of the screen that would show what does not fit keep what they showed
+        /// until it has been made on the side, so that it appears whole a few frames later.
+        double rasterBudgetMs = -1;
     };
 
     explicit Renderer(Options options);

@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 
+#include <limits>
 #include <random>
 
 namespace solvenna::test {
@@ -18,12 +19,14 @@ protected:
     }
 
     /// The largest difference in any channel between the renderer's buffer and a picture made from scratch.
-    int differenceFromScratch(double scale = 1) {
+    int differenceFromScratch(double scale = 1) { return differenceFromScratch(renderer, scale); }
+
+    int differenceFromScratch(const Renderer& drawn, double scale) {
         const auto fresh = Renderer::capture(stage(), scale);
         int largest = 0;
-        for (int i = 0; const std::uint32_t pixel : renderer.pixels()) {
+        for (int i = 0; const std::uint32_t pixel : drawn.pixels()) {
             const Color kept = Color::rgb(pixel);
-            const Color made = fresh->pixel(i % renderer.width(), i / renderer.width());
+            const Color made = fresh->pixel(i % drawn.width(), i / drawn.width());
             largest =
                 std::max({largest, std::abs(kept.r - made.r), std::abs(kept.g - made.g), std::abs(kept.b - made.b)});
             ++i;
@@ -206,11 +209,13 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     auto& window = addBox(stage(), "", {5, 5, 110, 70}, Color{40, 20, 60, 200});
     window.add<TextField>("Collect", TextFormat{.font = "DejaVu Sans", .size = 10}).setPosition(10, 10);
 
+    // With time for all the art in each frame, so that each frame can be compared.
+    Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
     Renderer alone(Renderer::Options{.bandHelpers = 0});
     const auto drawBoth = [&] {
-        renderer.render(stage(), SCALE);
+        banded.render(stage(), SCALE);
         alone.render(stage(), SCALE);
-        return std::ranges::equal(renderer.pixels(), alone.pixels());
+        return std::ranges::equal(banded.pixels(), alone.pixels());
     };
     for (int frame = 0; frame <= 12; ++frame) {
         window.setAlpha(frame / 12.0);
@@ -219,7 +224,7 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         light.setAlpha(frame % 2 ? 0.4 : 1);
         ASSERT_TRUE(drawBoth()) << "in frame " << frame;
         if (frame > 0) {
-            EXPECT_GT(renderer.statistics().bandsLongestMs, 0) << "in frame " << frame << ", which was not banded";
+            EXPECT_GT(banded.statistics().bandsLongestMs, 0) << "in frame " << frame << ", which was not banded";
         }
         EXPECT_EQ(alone.statistics().bandsLongestMs, 0);
     }
@@ -227,7 +232,91 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     for (int frame = 0; frame < 5; ++frame)
         drawBoth();
     EXPECT_TRUE(drawBoth());
-    EXPECT_EQ(differenceFromScratch(SCALE), 0);
+    EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
+    EXPECT_EQ(banded.statistics().rastersPutOff, 0U);
+}
+
+TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
+    constexpr double SCALE = 4;
+    // With no time for new art at all, whatever a frame lacks is made on the side.
+    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    auto& mover = addBox(stage(), "mover", {0, 66, 10, 10}, GREEN);
+    auto& counter = stage().add<TextField>("0", TextFormat{.font = "DejaVu Sans", .size = 8});
+    counter.setPosition(104, 2);
+    deferring.render(stage(), SCALE);
+    ASSERT_EQ(differenceFromScratch(deferring, SCALE), 0) << "a first frame is made whole";
+
+    const auto scratch = [&] {
+        const Ref<Image> fresh = Renderer::capture(stage(), SCALE);
+        std::vector<Color> picture;
+        for (int y = 0; y < fresh->height(); ++y)
+            for (int x = 0; x < fresh->width(); ++x)
+                picture.push_back(fresh->pixel(x, y));
+        return picture;
+    };
+    const auto shownNow = [&] {
+        std::vector<Color> picture;
+        for (const std::uint32_t pixel : deferring.pixels())
+            picture.push_back(Color::rgb(pixel));
+        return picture;
+    };
+    const auto sameIn = [&](const Rect& units, const std::vector<Color>& one, const std::vector<Color>& other) {
+        for (auto y = static_cast<int>(units.y * SCALE); y < static_cast<int>(units.bottom() * SCALE); ++y)
+            for (auto x = static_cast<int>(units.x * SCALE); x < static_cast<int>(units.right() * SCALE); ++x) {
+                const auto i = static_cast<std::size_t>(y * deferring.width() + x);
+                if (one[i] != other[i])
+                    return false;
+            }
+        return true;
+    };
+    const Rect moverRow{0, 64, 120, 16};
+    const Rect popUpArea{10, 4, 90, 60};
+    const Rect counterArea{100, 0, 20, 16};
+
+    // A pop-up of a panel, a glowing title and a badge with a shadow appears as the mover and the counter go on.
+    const std::vector<Color> withoutPopUp = shownNow();
+    auto& popUp = stage().add<Container>();
+    addBox(popUp, "", {20, 10, 80, 50}, Color{40, 20, 60, 220});
+    auto& title = popUp.add<TextField>("Big Win", TextFormat{.font = "DejaVu Sans", .size = 12});
+    title.setPosition(30, 20);
+    title.setFilters({GlowFilter{.color = RED, .blurX = 4, .blurY = 4}});
+    addBox(popUp, "", {70, 40, 20, 12}, Color::rgb(0xFFCC00)).setFilters({DropShadowFilter{}});
+
+    const std::uint64_t made = deferring.statistics().rastersMade;
+    std::vector<Color> before = withoutPopUp;
+    int countsShown = 0;
+    bool popUpShown = false;
+    // Past the most frames that part of the screen is held back, however quickly they come.
+    for (int frame = 1; frame <= 50; ++frame) {
+        mover.setX(frame % 20);
+        counter.setText(std::to_string(frame));
+        deferring.render(stage(), SCALE);
+        const std::vector<Color> now = shownNow();
+        const std::vector<Color> wanted = scratch();
+        if (frame == 1) {
+            EXPECT_EQ(deferring.statistics().rastersMade, made) << "the first frame of the pop-up made no art";
+            EXPECT_TRUE(deferring.statistics().heldBack);
+            EXPECT_GT(deferring.statistics().rastersPutOff, 0U);
+        }
+        ASSERT_TRUE(sameIn(moverRow, now, wanted)) << "the rest of the screen goes on, in frame " << frame;
+        const bool popUpWhole = sameIn(popUpArea, now, wanted);
+        ASSERT_TRUE(popUpWhole || (!popUpShown && sameIn(popUpArea, now, withoutPopUp)))
+            << "the pop-up shows whole or not at all, in frame " << frame;
+        popUpShown = popUpWhole;
+        const bool countShown = sameIn(counterArea, now, wanted);
+        ASSERT_TRUE(countShown || sameIn(counterArea, now, before)) << "the count shows whole, in frame " << frame;
+        countsShown += countShown ? 1 : 0;
+        before = now;
+    }
+    EXPECT_TRUE(popUpShown);
+    EXPECT_GE(countsShown, 1) << "a count that changes every frame still shows, if less often";
+
+    for (int frame = 0; deferring.statistics().heldBack; ++frame) {
+        ASSERT_LT(frame, 50);
+        deferring.render(stage(), SCALE);
+    }
+    EXPECT_EQ(differenceFromScratch(deferring, SCALE), 0);
 }
 
 TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {

@@ -7,6 +7,9 @@
 
 namespace solvenna::render {
 
+AheadPainter::AheadPainter(int bandHelpers)
+    : bands_(bandHelpers > 0 ? std::make_unique<BandPool>(bandHelpers) : nullptr) {}
+
 AheadPainter::~AheadPainter() {
     {
         const std::scoped_lock lock(mutex_);
@@ -57,7 +60,7 @@ void AheadPainter::work() {
 
         try {
             // What is about to be shown may be about to fade in, as a whole or in parts.
-            Painter painter(job.cache, job.screen, job.scale, false);
+            Painter painter(job.cache, job.screen, job.scale, false, bands_.get());
             painter.makeFadedOut();
             std::ignore = painter.compose(job.root);
         } catch (const std::exception&) {

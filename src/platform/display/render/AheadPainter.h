@@ -3,10 +3,12 @@
 // the logic thread uses.
 #pragma once
 
+#include "platform/display/render/BandPool.h"
 #include "platform/display/render/Drawing.h"
 #include "platform/display/render/RasterCache.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,7 +17,8 @@ namespace solvenna::render {
 
 class AheadPainter {
 public:
-    AheadPainter() = default;
+    /// With `bandHelpers`, it paints large rasters in bands on threads of its own, and others side by side.
+    explicit AheadPainter(int bandHelpers = 0);
     /// Waits for the job in hand.
     ~AheadPainter();
     AheadPainter(const AheadPainter&) = delete;
@@ -47,6 +50,7 @@ private:
     std::optional<RasterCache> finished_;
     bool busy_ = false;
     bool stopping_ = false;
+    std::unique_ptr<BandPool> bands_;
     std::thread thread_;
 };
 

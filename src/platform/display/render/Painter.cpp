@@ -3,6 +3,8 @@
 #include "platform/display/render/Signature.h"
 #include "platform/display/render/Vectors.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -29,6 +31,9 @@ constexpr double LEAST_BANDED_LAYER_PIXELS = 64.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
+/// The bounds of what a pixel of new raster is taken to cost, whatever a few odd ones took.
+constexpr double LEAST_MS_PER_PIXEL = 1e-7;
+constexpr double MOST_MS_PER_PIXEL = 1e-3;
 
 bool isWorthOneRaster(const Rect& bounds, double coverage) {
     return bounds.area() <= SMALL_AREA || coverage >= bounds.area() * LEAST_FILL;
@@ -320,14 +325,28 @@ bool Painter::isWorthBands(const Subject& subject, const PixelRect& area) {
 }
 
 void Painter::makeWaitingRasters() {
-    // Large ones are painted in bands one after the other, and the rest side by side, one to a thread at a time.
+    unmade_.clear();
+    std::vector<Waiting*> lacking;
+    for (Waiting& waiting : waiting_)
+        lacking.push_back(&waiting);
+    if (budget_)
+        makeWithinBudget(std::move(lacking));
+    else
+        makeRasters(lacking);
+    for (Waiting& waiting : waiting_)
+        if (!unmade_.contains(waiting.raster->key))
+            cache_.add(waiting.raster);
+    waiting_.clear();
+}
+
+void Painter::makeRasters(std::span<Waiting* const> rasters) {
     std::vector<Waiting*> small;
-    for (Waiting& waiting : waiting_) {
-        Surface& surface = waiting.raster->surface;
-        if (isWorthBands(waiting.subject, waiting.area))
-            paintInto(waiting.subject, waiting.matrix, waiting.area, surface);
+    for (Waiting* waiting : rasters) {
+        Surface& surface = waiting->raster->surface;
+        if (isWorthBands(waiting->subject, waiting->area))
+            paintInto(waiting->subject, waiting->matrix, waiting->area, surface);
         else
-            small.push_back(&waiting);
+            small.push_back(waiting);
     }
     if (small.size() > 1) {
         runInBands(static_cast<int>(small.size()), [&](int index) {
@@ -338,9 +357,66 @@ void Painter::makeWaitingRasters() {
     } else if (!small.empty()) {
         paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface);
     }
-    for (Waiting& waiting : waiting_)
-        cache_.add(waiting.raster);
-    waiting_.clear();
+}
+
+void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
+    const RasterBudget& budget = *budget_;
+    std::erase_if(lacking, [&](const Waiting* waiting) {
+        const bool elsewhere = budget.madeElsewhere && budget.madeElsewhere->contains(waiting->raster->key);
+        if (elsewhere)
+            unmade_.insert(waiting->raster->key);
+        return elsewhere;
+    });
+    double pixels = 0;
+    for (const Waiting* waiting : lacking)
+        pixels += waiting->area.area();
+    if (pixels <= budget.pixelsMadeAnyway) {
+        makeRasters(lacking);
+        return;
+    }
+
+    // The small ones first, a few at a time, so that the time that they take is known before the next are begun.
+    std::ranges::stable_sort(lacking, {}, [](const Waiting* waiting) { return waiting->area.area(); });
+    RasterCosts& costs = *budget.costs;
+    const auto costOf = [&costs](const Waiting* waiting) {
+        return waiting->area.area() * (waiting->subject.paintsApart ? costs.plain : costs.layered);
+    };
+    const auto atOnce = static_cast<std::size_t>(bands_->threads() * BANDS_PER_THREAD);
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    };
+    std::size_t next = 0;
+    while (next < lacking.size()) {
+        const double spent = since(start);
+        std::size_t end = next;
+        double expected = 0;
+        bool plain = false;
+        bool layered = false;
+        for (; end < lacking.size() && end - next < atOnce; ++end) {
+            if (spent + expected + costOf(lacking[end]) > budget.milliseconds)
+                break;
+            expected += costOf(lacking[end]);
+            (lacking[end]->subject.paintsApart ? plain : layered) = true;
+        }
+        if (end == next)
+            break;
+        const auto begun = std::chrono::steady_clock::now();
+        makeRasters(std::span(lacking).subspan(next, end - next));
+        // A cost found higher is believed at once, and one found lower only by degrees.
+        const double found = since(begun) / expected;
+        const auto learn = [found](double& cost) {
+            cost = std::clamp(found > 1 ? cost * found : cost * (0.75 + 0.25 * found), LEAST_MS_PER_PIXEL,
+                              MOST_MS_PER_PIXEL);
+        };
+        if (plain)
+            learn(costs.plain);
+        if (layered)
+            learn(costs.layered);
+        next = end;
+    }
+    for (; next < lacking.size(); ++next)
+        unmade_.insert(lacking[next]->raster->key);
 }
 
 void Painter::paintInBands(const Subject& subject, const View& whole) {

@@ -13,12 +13,32 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <unordered_set>
 
 namespace solvenna::render {
 
 class Painter {
 public:
+    /// How much of the art that the screen lacks a pass may make. What does not fit is left unmade, for the caller to
+    /// have made elsewhere; the blits that show it are returned all the same.
+    /// In milliseconds for a pixel, of art alone and of art with effects or masks, which costs far more.
+    struct RasterCosts {
+        double plain = 1e-5;
+        double layered = 4e-5;
+    };
+
+    struct RasterBudget {
+        double milliseconds = 0;
+        /// When all that is lacking comes to no more pixels than this, it is made whatever it costs.
+        double pixelsMadeAnyway = 0;
+        /// What a pixel of new raster is expected to cost, from earlier passes; updated as rasters are made.
+        RasterCosts* costs = nullptr;
+        /// Rasters being made elsewhere: they are left unmade here, at no cost.
+        const std::unordered_set<std::uint64_t>* madeElsewhere = nullptr;
+    };
+
     /// `scale` is the screen's pixels to a stage unit. With `exact`, nothing is resampled, however it moves. With
     /// `bands`, a large raster is painted in bands on its threads.
     Painter(RasterCache& cache, const PixelRect& screen, double scale, bool exact, BandPool* bands = nullptr);
@@ -32,6 +52,11 @@ public:
     [[nodiscard]] std::uint64_t sharpenAt() const { return sharpenAt_; }
     /// Of the rasters painted in bands, summed over them.
     [[nodiscard]] BandPool::Times bandTimes() const { return bandTimes_; }
+
+    /// Holds the rasters that the screen shows to the budget, from the next `compose` on. Only with bands.
+    void limitRasters(const RasterBudget& budget) { budget_ = budget; }
+    /// The keys of the rasters that the last `compose` left unmade; its blits of them must not be painted.
+    [[nodiscard]] const std::unordered_set<std::uint64_t>& unmade() const { return unmade_; }
 
 private:
     /// Where and how a drawing is being painted.
@@ -67,6 +92,14 @@ private:
         std::span<const Effect> effects;
     };
 
+    /// A raster that the screen shows, to be made at the end of the pass.
+    struct Waiting {
+        Subject subject;
+        Matrix matrix;
+        PixelRect area;
+        std::shared_ptr<Raster> raster;
+    };
+
     void paintPlaced(const Placed& placed, View view);
     void paintLayer(const Placed& placed, bool withMask, const View& view);
     void applyMask(const Placed& placed, const View& view);
@@ -88,6 +121,10 @@ private:
     void paintLayerInBands(const Subject& subject, const View& whole);
     void runInBands(int count, const std::function<void(int band)>& paint);
     void makeWaitingRasters();
+    /// Makes them, large ones in bands one after the other and the rest side by side.
+    void makeRasters(std::span<Waiting* const> rasters);
+    /// Makes what fits the budget, the smallest first, and leaves the rest unmade.
+    void makeWithinBudget(std::vector<Waiting*> lacking);
 
     RasterCache& cache_;
     PixelRect screen_;
@@ -98,16 +135,10 @@ private:
     double largestRaster_;
     std::vector<Blit> blits_;
     std::uint64_t sharpenAt_ = 0;
-    /// A raster that the screen shows, to be made at the end of the pass.
-    struct Waiting {
-        Subject subject;
-        Matrix matrix;
-        PixelRect area;
-        std::shared_ptr<Raster> raster;
-    };
-
     BandPool* bands_;
     std::vector<Waiting> waiting_;
+    std::optional<RasterBudget> budget_;
+    std::unordered_set<std::uint64_t> unmade_;
     BandPool::Times bandTimes_;
     /// While bands are painted, the rasters that they hold are made and cached on several threads at once.
     std::mutex cacheLock_;
