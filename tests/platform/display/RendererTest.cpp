@@ -339,6 +339,8 @@ TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
     badge.add<Shape>().fillCircle({0, 0}, 10, WHITE);
     badge.setPosition(90, 55);
 
+    // Every frame is made whole, so that each can be compared.
+    Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
     Renderer alone(Renderer::Options{.bandHelpers = 0});
     for (int frame = 0; frame <= 8; ++frame) {
         reel.setY(-frame * 3.5);
@@ -347,14 +349,14 @@ TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
         badge.setRotation(frame * 13);
         badge.setScale(1 + frame / 10.0);
         badge.setFilters({BlurFilter{.blurX = 4, .blurY = 10.0 + frame * 2}, ColorAdjustFilter{.hue = frame * 20.0}});
-        renderer.render(stage(), SCALE);
+        banded.render(stage(), SCALE);
         alone.render(stage(), SCALE);
-        ASSERT_TRUE(std::ranges::equal(renderer.pixels(), alone.pixels())) << "in frame " << frame;
+        ASSERT_TRUE(std::ranges::equal(banded.pixels(), alone.pixels())) << "in frame " << frame;
     }
     // At rest the badge is made exact again.
     for (int frame = 0; frame < 6; ++frame)
-        renderer.render(stage(), SCALE);
-    EXPECT_EQ(differenceFromScratch(SCALE), 0);
+        banded.render(stage(), SCALE);
+    EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
 }
 
 TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
