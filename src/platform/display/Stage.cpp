@@ -47,7 +47,16 @@ bool Stage::prepareToShow(const DisplayObject& object) const {
     bool ready = true;
     for (Preparer* preparer : preparers_)
         ready = preparer->prepare(*this, object) && ready;
-    return ready;
+    std::erase_if(asked_, [](const auto& entry) { return !entry.first; });
+    const auto entry = std::ranges::find_if(asked_, [&](const auto& e) { return e.first.get() == &object; });
+    if (ready || (entry != asked_.end() && ++entry->second >= MOST_TIMES_ASKED)) {
+        if (entry != asked_.end())
+            asked_.erase(entry);
+        return true;
+    }
+    if (entry == asked_.end())
+        asked_.emplace_back(object, 1);
+    return false;
 }
 
 void Stage::addPreparer(Preparer& preparer) const {

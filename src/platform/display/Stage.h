@@ -84,8 +84,10 @@ public:
 
     /// Asks whatever draws the stage to get the art of an object on it ready before it is shown, away from the logic.
     /// Ask again on later frames until it answers true: once all have it ready, or at once when nothing draws the
-    /// stage.
+    /// stage, and in any case once it has been asked `MOST_TIMES_ASKED` times, since several renderers may each have
+    /// it ready in turn and never together while it changes.
     [[nodiscard]] bool prepareToShow(const DisplayObject& object) const;
+    static constexpr int MOST_TIMES_ASKED = 90;
     /// Who draws the stage is not part of what it shows, so a const stage takes them.
     void addPreparer(Preparer& preparer) const;
     void removePreparer(Preparer& preparer) const;
@@ -130,6 +132,8 @@ private:
     bool pointerInside_ = false;
     bool cursorHidden_ = false;
     mutable std::vector<Preparer*> preparers_;
+    /// What has been asked for and is not ready yet, with how often it was asked.
+    mutable std::vector<std::pair<Weak<const DisplayObject>, int>> asked_;
     bool fullScreen_ = false;
 };
 

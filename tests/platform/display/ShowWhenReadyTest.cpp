@@ -79,5 +79,17 @@ TEST_F(ShowingWhenReady, ArtShowsRegardlessOnceItHasWaitedLongEnough) {
     stage().removePreparer(never);
 }
 
+TEST_F(ShowingWhenReady, TheStageAnswersTrueOnceAnObjectHasBeenAskedForLongEnough) {
+    // Several renderers may each have it ready in turn and never together, while it changes.
+    NeverReady never;
+    stage().addPreparer(never);
+    auto& art = addArt();
+    for (int asked = 1; asked < Stage::MOST_TIMES_ASKED; ++asked)
+        ASSERT_FALSE(stage().prepareToShow(art)) << "asked " << asked << " times";
+    EXPECT_TRUE(stage().prepareToShow(art));
+    EXPECT_FALSE(stage().prepareToShow(art)) << "asked afresh";
+    stage().removePreparer(never);
+}
+
 } // namespace
 } // namespace solvenna::test
