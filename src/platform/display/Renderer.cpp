@@ -138,9 +138,9 @@ constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
 constexpr double LEAST_RASTER_MS = 1.5;
 /// A frame that lacks no more pixels than this makes them all: little enough to cost a millisecond or two at worst.
 constexpr double PIXELS_MADE_ANYWAY = 256 * 256;
-/// How long part of the screen may be held back, in frames and in time, whichever is longer, and in frames at most.
-/// Then the frame waits for the art: so that what changes faster than it can be made on the side still shows, at a
-/// lower rate.
+/// How long part of the screen may go without a new picture while it is held back, in frames and in time, whichever is
+/// longer, and in frames at most. Each picture made on the side shows as it is finished, so that what changes faster
+/// than it can be made still plays, at a lower rate; when none comes in that time, the frame waits for the art.
 constexpr int MOST_FRAMES_HELD = 8;
 constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
 /// The threads that make the art put off by a frame, beside the one that composes it.
@@ -244,16 +244,25 @@ struct Renderer::State final : Stage::Preparer {
     /// Makes what frames left unmade, the keys of which it is making.
     render::AheadPainter deferred;
     std::unordered_set<std::uint64_t> deferredKeys;
+    /// What the screen is about, counted each time that it starts afresh, and what it was about when the job began.
+    std::uint64_t looks = 0;
+    std::uint64_t deferredLooks = 0;
+    /// The whole picture that the job on the side composed, of a description a few frames old, until a frame shows it.
+    std::vector<Blit> sidePicture;
     /// The changes that the last frame held back, owed to the next.
     std::vector<PixelRect> owed;
     int framesHeld = 0;
     std::chrono::steady_clock::time_point heldSince;
     std::uint64_t rastersPutOff = 0;
+    std::uint64_t framesWaited = 0;
 
     void adoptDeferred() {
-        if (const std::optional<render::RasterCache> made = deferred.takeFinished()) {
-            cache.adopt(*made);
+        if (std::optional<render::AheadPainter::Finished> made = deferred.takeFinished()) {
+            cache.adopt(made->cache);
             deferredKeys.clear();
+            // A picture for another stage, screen or scale shows nothing of this one.
+            if (deferredLooks == looks)
+                sidePicture = std::move(made->blits);
         }
     }
 
@@ -314,10 +323,10 @@ struct Renderer::State final : Stage::Preparer {
     /// Takes what the helper made. What changed while it worked, such as pictures that arrived, is made again, until a
     /// pass finds little to do and nothing has changed since it began.
     void adoptPrepared() {
-        const std::optional<render::RasterCache> made = ahead.takeFinished();
+        const std::optional<render::AheadPainter::Finished> made = ahead.takeFinished();
         if (!made)
             return;
-        const std::size_t taken = cache.adopt(*made);
+        const std::size_t taken = cache.adopt(made->cache);
         const DisplayObject* object = preparing.get();
         if (!object)
             return;
@@ -389,7 +398,10 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.changedParts.clear();
     state.bandTimes = {};
     const bool afresh = state.adopt(stage, scale);
+    if (afresh)
+        ++state.looks;
     ++state.renders;
+    state.sidePicture.clear();
     state.adoptPrepared();
     state.adoptDeferred();
     const std::uint64_t revision = stage.revision();
@@ -402,6 +414,7 @@ bool Renderer::render(const Stage& stage, double scale) {
         state.framesHeld >= LONGEST_PREPARATION_FRAMES ||
         (state.framesHeld >= MOST_FRAMES_HELD && std::chrono::steady_clock::now() - state.heldSince >= LONGEST_HOLD);
     if (waitsForArt) {
+        ++state.framesWaited;
         state.deferred.waitUntilIdle();
         state.adoptDeferred();
     }
@@ -434,10 +447,22 @@ bool Renderer::render(const Stage& stage, double scale) {
                     break;
                 }
     }
-    if (state.framesHeld == 0)
+    // What is held shows the picture made on the side, if one has come: whole, if older than the rest of the screen.
+    // It is still owed, since it is not what this frame describes.
+    std::vector<PixelRect> shownFromSide;
+    if (!state.sidePicture.empty())
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (held[i])
+                shownFromSide.push_back(damage.parts()[i]);
+    if (state.framesHeld == 0 || !shownFromSide.empty())
         state.heldSince = std::chrono::steady_clock::now();
-    state.framesHeld = state.owed.empty() ? 0 : state.framesHeld + 1;
+    state.framesHeld = state.owed.empty() ? 0 : !shownFromSide.empty() ? 1 : state.framesHeld + 1;
     state.paint(painted, blits);
+    if (!shownFromSide.empty()) {
+        state.paint(shownFromSide, state.sidePicture);
+        painted.insert(painted.end(), shownFromSide.begin(), shownFromSide.end());
+    }
+    state.sidePicture.clear();
     for (const PixelRect& part : painted)
         state.changed = state.changed.united(part);
     state.changedParts = painted;
@@ -447,7 +472,8 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (!painter.unmade().empty() && !state.deferred.isBusy()) {
         state.deferredKeys = painter.unmade();
         state.rastersPutOff += state.deferredKeys.size();
-        state.deferred.start(root, state.cache, state.screen.area(), scale);
+        state.deferredLooks = state.looks;
+        state.deferred.start(root, state.cache, state.screen.area(), scale, true);
     }
     state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
     if (state.changed.isEmpty())
@@ -481,7 +507,7 @@ std::vector<Rect> Renderer::changedParts() const {
 
 Renderer::Statistics Renderer::statistics() const {
     return {state_->framesDrawn,      state_->cache.rastersMade(), state_->cache.bytes(), state_->bandTimes.longest,
-            state_->bandTimes.caller, state_->rastersPutOff,       !state_->owed.empty()};
+            state_->bandTimes.caller, state_->rastersPutOff,       !state_->owed.empty(), state_->framesWaited};
 }
 
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {

@@ -29,6 +29,8 @@ public:
         std::uint64_t rastersPutOff = 0;
         /// Whether the last frame held back part of the screen for art still being made.
         bool heldBack = false;
+        /// Frames that waited for art made on the side, having gone too long without a picture of it, in all.
+        std::uint64_t framesWaited = 0;
     };
 
     struct Options {

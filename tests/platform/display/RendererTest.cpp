@@ -285,7 +285,10 @@ TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
 
     const std::uint64_t made = deferring.statistics().rastersMade;
     std::vector<Color> before = withoutPopUp;
-    int countsShown = 0;
+    // What each frame describes, and the latest of them whose count shows.
+    std::vector<std::vector<Color>> described;
+    int countShownFrom = 0;
+    int newCounts = 0;
     bool popUpShown = false;
     // Past the most frames that part of the screen is held back, however quickly they come.
     for (int frame = 1; frame <= 50; ++frame) {
@@ -294,6 +297,7 @@ TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
         deferring.render(stage(), SCALE);
         const std::vector<Color> now = shownNow();
         const std::vector<Color> wanted = scratch();
+        described.push_back(wanted);
         if (frame == 1) {
             EXPECT_EQ(deferring.statistics().rastersMade, made) << "the first frame of the pop-up made no art";
             EXPECT_TRUE(deferring.statistics().heldBack);
@@ -304,13 +308,22 @@ TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
         ASSERT_TRUE(popUpWhole || (!popUpShown && sameIn(popUpArea, now, withoutPopUp)))
             << "the pop-up shows whole or not at all, in frame " << frame;
         popUpShown = popUpWhole;
-        const bool countShown = sameIn(counterArea, now, wanted);
-        ASSERT_TRUE(countShown || sameIn(counterArea, now, before)) << "the count shows whole, in frame " << frame;
-        countsShown += countShown ? 1 : 0;
+        // The count is never made within a frame, so what shows of it is a frame or two old: whole, and never older
+        // than what showed before.
+        int shownFrom = 0;
+        for (int earlier = frame; earlier > countShownFrom && shownFrom == 0; --earlier)
+            if (sameIn(counterArea, now, described[static_cast<std::size_t>(earlier - 1)]))
+                shownFrom = earlier;
+        ASSERT_TRUE(shownFrom > 0 || sameIn(counterArea, now, before)) << "the count shows whole, in frame " << frame;
+        if (shownFrom > 0) {
+            ++newCounts;
+            countShownFrom = shownFrom;
+        }
         before = now;
     }
     EXPECT_TRUE(popUpShown);
-    EXPECT_GE(countsShown, 1) << "a count that changes every frame still shows, if less often";
+    EXPECT_GE(newCounts, 5) << "a count that changes every frame shows anew every few frames";
+    EXPECT_EQ(deferring.statistics().framesWaited, 0U) << "as its pictures come, no frame waits for its art";
 
     for (int frame = 0; deferring.statistics().heldBack; ++frame) {
         ASSERT_LT(frame, 50);

@@ -20,14 +20,14 @@ AheadPainter::~AheadPainter() {
         thread_.join();
 }
 
-void AheadPainter::start(Placed root, RasterCache known, const PixelRect& screen, double scale) {
+void AheadPainter::start(Placed root, RasterCache known, const PixelRect& screen, double scale, bool asFrame) {
     {
         const std::scoped_lock lock(mutex_);
         if (busy_)
             return;
         busy_ = true;
         finished_.reset();
-        waiting_.emplace(Job{std::move(root), std::move(known), screen, scale});
+        waiting_.emplace(Job{std::move(root), std::move(known), screen, scale, asFrame});
     }
     if (!thread_.joinable())
         thread_ = std::thread([this] { work(); });
@@ -44,7 +44,7 @@ void AheadPainter::waitUntilIdle() {
     idle_.wait(lock, [this] { return !busy_; });
 }
 
-std::optional<RasterCache> AheadPainter::takeFinished() {
+std::optional<AheadPainter::Finished> AheadPainter::takeFinished() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(finished_, std::nullopt);
 }
@@ -58,20 +58,25 @@ void AheadPainter::work() {
         Job job = std::move(*std::exchange(waiting_, std::nullopt));
         lock.unlock();
 
+        std::vector<Blit> blits;
         try {
-            // What is about to be shown may be about to fade in, as a whole or in parts.
             Painter painter(job.cache, job.screen, job.scale, false, bands_.get());
-            painter.makeFadedOut();
-            std::ignore = painter.compose(job.root);
+            // What is about to be shown may be about to fade in, as a whole or in parts.
+            if (!job.asFrame)
+                painter.makeFadedOut();
+            blits = painter.compose(job.root);
+            if (!job.asFrame)
+                blits.clear();
         } catch (const std::exception&) {
             // Whatever could not be made here is made, or fails with its error, in the frame that shows it.
+            blits.clear();
         }
         job.root = {};
         // This thread's pool of memory would otherwise keep the peak of every job.
         malloc_trim(0);
 
         lock.lock();
-        finished_ = std::move(job.cache);
+        finished_.emplace(Finished{std::move(job.cache), std::move(blits)});
         busy_ = false;
         idle_.notify_all();
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/display/render/BandPool.h"
+#include "platform/display/render/Blit.h"
 #include "platform/display/render/Drawing.h"
 #include "platform/display/render/RasterCache.h"
 
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace solvenna::render {
 
@@ -24,14 +26,21 @@ public:
     AheadPainter(const AheadPainter&) = delete;
     AheadPainter& operator=(const AheadPainter&) = delete;
 
-    /// Composes `root` for a screen of that size and scale into `known`, which holds what is made already. Does
-    /// nothing while it is busy.
-    void start(Placed root, RasterCache known, const PixelRect& screen, double scale);
+    /// What a job made: the cache with its rasters added and, for a frame, the blits that its compose returned.
+    struct Finished {
+        RasterCache cache;
+        std::vector<Blit> blits;
+    };
+
+    /// Composes `root` for a screen of that size and scale into `known`, which holds what is made already. With
+    /// `asFrame`, it composes as a frame would, leaving out what is faded out, and keeps the blits: a whole picture of
+    /// that description. Does nothing while it is busy.
+    void start(Placed root, RasterCache known, const PixelRect& screen, double scale, bool asFrame = false);
     [[nodiscard]] bool isBusy() const;
     /// Returns once the job in hand, if any, has finished.
     void waitUntilIdle();
-    /// The cache of the last job once it has finished, and then nothing until the next one has.
-    [[nodiscard]] std::optional<RasterCache> takeFinished();
+    /// What the last job made once it has finished, and then nothing until the next one has.
+    [[nodiscard]] std::optional<Finished> takeFinished();
 
 private:
     struct Job {
@@ -39,6 +48,7 @@ private:
         RasterCache cache;
         PixelRect screen;
         double scale;
+        bool asFrame;
     };
 
     void work();
@@ -47,7 +57,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::optional<Job> waiting_;
-    std::optional<RasterCache> finished_;
+    std::optional<Finished> finished_;
     bool busy_ = false;
     bool stopping_ = false;
     std::unique_ptr<BandPool> bands_;
