@@ -58,6 +58,7 @@ void AheadPainter::work() {
         Job job = std::move(*std::exchange(waiting_, std::nullopt));
         lock.unlock();
 
+        job.cache.markInherited();
         try {
             // What is about to be shown may be about to fade in, as a whole or in parts.
             Painter painter(job.cache, job.screen, job.scale, false, bands_.get());
