@@ -59,6 +59,7 @@ void AheadPainter::work() {
         lock.unlock();
 
         std::vector<Blit> blits;
+        job.cache.markInherited();
         try {
             Painter painter(job.cache, job.screen, job.scale, false, bands_.get());
             // What is about to be shown may be about to fade in, as a whole or in parts.

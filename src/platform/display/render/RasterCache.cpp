@@ -31,6 +31,7 @@ SharedRaster RasterCache::find(std::uint64_t key) {
     if (found == entries_.end())
         return nullptr;
     found->second.lastPass = pass_;
+    found->second.inherited = false;
     return found->second.raster;
 }
 
@@ -56,6 +57,8 @@ void RasterCache::add(const std::shared_ptr<Raster>& made) {
 std::size_t RasterCache::adopt(const RasterCache& other) {
     std::size_t taken = 0;
     for (const auto& [key, entry] : other.entries_) {
+        if (entry.inherited)
+            continue;
         const Entry adopted{.raster = entry.raster, .firstPass = pass_, .lastPass = pass_, .madeAhead = true};
         if (entries_.emplace(key, adopted).second) {
             bytes_ += adopted.bytes();
@@ -64,6 +67,11 @@ std::size_t RasterCache::adopt(const RasterCache& other) {
         }
     }
     return taken;
+}
+
+void RasterCache::markInherited() {
+    for (auto& [key, entry] : entries_)
+        entry.inherited = true;
 }
 
 bool RasterCache::hasExpired(const Entry& entry) const {

@@ -27,6 +27,9 @@ public:
     /// them. They are kept as if they had been used twice, since they were asked for, but those that are never shown
     /// go as soon as a raster that waits for reuse would. Returns the bytes that it took.
     std::size_t adopt(const RasterCache& other);
+    /// Marks every raster as one this cache was given, which `adopt` leaves unless it has been found since: a copy
+    /// handed to another thread would otherwise bring back, when taken, every raster that its source let go meanwhile.
+    void markInherited();
 
     /// Ends a painting pass. Drops what looks like one frame of an animation, what has lain unused for long, and then
     /// the least recently used down to the budget; never what this pass used.
@@ -42,6 +45,7 @@ private:
         std::uint64_t firstPass = 0;
         std::uint64_t lastPass = 0;
         bool madeAhead = false;
+        bool inherited = false;
 
         [[nodiscard]] std::size_t bytes() const { return raster->surface.pixels().size_bytes(); }
         [[nodiscard]] bool wasReused() const { return madeAhead || lastPass != firstPass; }
