@@ -28,6 +28,8 @@ constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 constexpr std::array SCALES{1.0, 2.0, 3.0};
 constexpr int WARM_OPENINGS = 10;
+/// Windows that may still open while a game is left, each closed in turn.
+constexpr int MOST_CLOSES = 5;
 constexpr int OPENINGS = 200;
 
 /// A returning player with coins to spare, whom no window greets.
@@ -115,7 +117,12 @@ public:
 
     void closeGame() {
         place_ = "closing";
-        run("close windows\ntap btnBackToLobby when ready\nexpect absent gameWindow\nwait 2\nclose windows");
+        // A win that the game reports as it is left opens its window after the first close, and the player would
+        // close that one too before leaving.
+        run("close windows");
+        for (int tries = 0; tries < MOST_CLOSES && !sim::findTappable(sim_.stage(), "btnBackToLobby"); ++tries)
+            run("wait 1\nclose windows");
+        run("tap btnBackToLobby when ready\nexpect absent gameWindow\nwait 2\nclose windows");
         frame();
         place_ = "lobby";
     }
