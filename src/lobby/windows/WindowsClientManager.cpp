@@ -16,6 +16,7 @@
 #include "lobby/windows/alerts/BaseAlert.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/ShowWhenReady.h"
 #include "platform/display/Stage.h"
 
 namespace solvenna::lobby {
@@ -185,20 +186,17 @@ void WindowsClientManager::display(const QueuedWindow& entry, bool fadesIn) {
     window.init();
     revealing_.cancel();
     const Weak<DisplayObject> shown = entry.window;
-    if (!reveal(shown, fadesIn, sound))
-        revealing_ = onFrameStart(this, [this, shown, fadesIn, sound] {
-            if (reveal(shown, fadesIn, sound))
-                revealing_.cancel();
-        });
+    const auto reveal = [this, shown, fadesIn, sound] { revealed(shown, fadesIn, sound); };
+    if (window.shadeBackground)
+        revealing_ = showWhenReady(this, window, reveal);
+    else
+        reveal();
 }
 
-bool WindowsClientManager::reveal(const Weak<DisplayObject>& shown, bool fadesIn, const std::string& sound) {
+void WindowsClientManager::revealed(const Weak<DisplayObject>& shown, bool fadesIn, const std::string& sound) {
     BaseWindow* window = shown ? shown->as<BaseWindow>() : nullptr;
     if (!window || window->parent() != windowsContainer.get())
-        return true;
-    if (!window->visible() && !runtime().stage().prepareToShow(*window))
-        return false;
-    window->setVisible(true);
+        return;
     if (!sound.empty())
         dispatch(MsgDef::PLAY_SOUND, sound);
     if (fadesIn) {
@@ -206,7 +204,6 @@ bool WindowsClientManager::reveal(const Weak<DisplayObject>& shown, bool fadesIn
         tween(this, *window, FADE_TIME).alpha(1).linear();
     }
     window->revealed();
-    return true;
 }
 
 void WindowsClientManager::closeCurrentWindow() {

@@ -118,8 +118,8 @@ private:
 
     void putUp(const QueuedWindow& entry, bool putToQueue);
     void display(const QueuedWindow& entry, bool fadesIn = false);
-    /// Shows the window once its art is made, with its sound if it has one; true once it shows, or is gone.
-    bool reveal(const Weak<DisplayObject>& shown, bool fadesIn, const std::string& sound);
+    /// Once the window shows: its sound, if it has one, and its fade or opening.
+    void revealed(const Weak<DisplayObject>& shown, bool fadesIn, const std::string& sound);
     bool showNextWindow();
     void onWindowFaded(DisplayObject& window);
     bool mustWaitForLobby(const QueuedWindow& entry) const;
@@ -157,7 +157,7 @@ private:
     /// The name of the reconnect alert, once the connection is lost.
     std::string_view reconnectAlert_;
 
-    /// Asks each frame whether the art of the window on display is made, until it shows.
+    /// The wait of the window on display for its art, until it shows.
     Connection revealing_;
     Ref<GameWindow> gameWindow_;
     Ref<DisplayObject> gridArt_;
