@@ -373,6 +373,8 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
         session.closeGame();
         report.atMost("rss_growth_mb", growthOverOpenings(session, games), 2);
     }
+    if (options.memoryOnly)
+        return;
 
     Floor floor;
     std::vector<Round> rounds;
