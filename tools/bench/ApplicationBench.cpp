@@ -160,6 +160,13 @@ public:
         return needless;
     }
 
+    /// Lets go of the times of the frames drawn so far, which would otherwise grow the benchmark's own memory by a
+    /// megabyte over the openings that measure the application's.
+    void forgetFrameTimes() {
+        for (const auto& screen : screens_)
+            std::vector<double>().swap(screen->frames);
+    }
+
     /// Every frame drawn so far at the scale of that index.
     [[nodiscard]] const std::vector<double>& frames(std::size_t screen) const { return screens_.at(screen)->frames; }
     /// The most that the logic of one frame took, without its drawing.
@@ -275,6 +282,7 @@ double growthOverOpenings(Session& session, const std::vector<int>& games) {
             session.openGame(id);
             session.closeGame();
             session.run("forget");
+            session.forgetFrameTimes();
             if (turn == WARM_TURNS + 1)
                 first.push_back(memoryMb("VmRSS"));
             else if (turn == LAST_TURN)
