@@ -27,10 +27,15 @@ constexpr double LONG_LOGIC_MS = 4;
 constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 constexpr std::array SCALES{1.0, 2.0, 3.0};
-constexpr int WARM_OPENINGS = 10;
+/// Every game is opened and closed this many times before memory is first read, so that what the process keeps once
+/// for each game has been made: a reading taken before some game had ever been opened counted that as growth.
+constexpr int WARM_TURNS = 2;
+/// Memory is read after each game of the turn after those, and of the last: each reading at the same point of a turn
+/// as its counterpart, with the same art last shown. Their medians are compared, since what the renderer happens to
+/// keep cached as the reading is taken moves a single reading by a few megabytes.
+constexpr int LAST_TURN = 12;
 /// Windows that may still open while a game is left, each closed in turn.
 constexpr int MOST_CLOSES = 5;
-constexpr int OPENINGS = 200;
 
 /// A returning player with coins to spare, whom no window greets.
 constexpr const char* SET_UP = R"(
@@ -155,6 +160,13 @@ public:
         return needless;
     }
 
+    /// Lets go of the times of the frames drawn so far, which would otherwise grow the benchmark's own memory by a
+    /// megabyte over the openings that measure the application's.
+    void forgetFrameTimes() {
+        for (const auto& screen : screens_)
+            std::vector<double>().swap(screen->frames);
+    }
+
     /// Every frame drawn so far at the scale of that index.
     [[nodiscard]] const std::vector<double>& frames(std::size_t screen) const { return screens_.at(screen)->frames; }
     /// The most that the logic of one frame took, without its drawing.
@@ -263,15 +275,20 @@ std::vector<int> playableGames() {
 }
 
 double growthOverOpenings(Session& session, const std::vector<int>& games) {
-    double warm = 0;
-    for (int opening = 1; opening <= OPENINGS; ++opening) {
-        session.openGame(games[opening % games.size()]);
-        session.closeGame();
-        session.run("forget");
-        if (opening == WARM_OPENINGS)
-            warm = memoryMb("VmRSS");
-    }
-    return memoryMb("VmRSS") - warm;
+    std::vector<double> first;
+    std::vector<double> last;
+    for (int turn = 1; turn <= LAST_TURN; ++turn)
+        for (const int id : games) {
+            session.openGame(id);
+            session.closeGame();
+            session.run("forget");
+            session.forgetFrameTimes();
+            if (turn == WARM_TURNS + 1)
+                first.push_back(memoryMb("VmRSS"));
+            else if (turn == LAST_TURN)
+                last.push_back(memoryMb("VmRSS"));
+        }
+    return Timing::of(last).median - Timing::of(first).median;
 }
 
 /// What one round measured.
@@ -373,6 +390,8 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
         session.closeGame();
         report.atMost("rss_growth_mb", growthOverOpenings(session, games), 2);
     }
+    if (options.memoryOnly)
+        return;
 
     Floor floor;
     std::vector<Round> rounds;

@@ -21,6 +21,8 @@ struct ApplicationOptions {
     std::string latePictures;
     /// When given, the rounds play only these games, and the figures of the start and of memory are left out.
     std::vector<int> games;
+    /// Only the figures of the start and of memory, without the rounds.
+    bool memoryOnly = false;
     Renderer::Options drawing;
 };
 

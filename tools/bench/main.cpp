@@ -25,6 +25,10 @@ int main(int argc, char** argv) try {
         ->delimiter(',')
         ->excludes(renderer);
     options
+        .add_flag("--memory", application.memoryOnly, "Only the figures of the start and of memory, without the rounds")
+        ->excludes(renderer)
+        ->excludes("--games");
+    options
         .add_option("--band-helpers", application.drawing.bandHelpers,
                     "Threads that paint bands of large changes beside the drawing thread; 0 for none")
         ->check(CLI::Range(0, 15))

@@ -36,14 +36,24 @@ void Mixer::mix(std::span<SampleFrame> out) {
 void Mixer::add(Voice& voice, std::span<SampleFrame> out) {
     block_.resize(out.size());
     const std::size_t count = voice.read(block_);
-    for (std::size_t i = 0; i < count; ++i) {
-        const SampleFrame from = voice.previous.apply(block_[i]);
-        const SampleFrame to = voice.transform.apply(block_[i]);
-        const float progress = static_cast<float>(i + 1) / static_cast<float>(out.size());
-        out[i].left += std::lerp(from.left, to.left, progress);
-        out[i].right += std::lerp(from.right, to.right, progress);
+    if (voice.previous == voice.transform) {
+        // Most blocks play at a steady volume and pan, as the music under the lobby does: there is no glide to work
+        // out.
+        for (std::size_t i = 0; i < count; ++i) {
+            const SampleFrame frame = voice.transform.apply(block_[i]);
+            out[i].left += frame.left;
+            out[i].right += frame.right;
+        }
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const SampleFrame from = voice.previous.apply(block_[i]);
+            const SampleFrame to = voice.transform.apply(block_[i]);
+            const float progress = static_cast<float>(i + 1) / static_cast<float>(out.size());
+            out[i].left += std::lerp(from.left, to.left, progress);
+            out[i].right += std::lerp(from.right, to.right, progress);
+        }
+        voice.previous = voice.transform;
     }
-    voice.previous = voice.transform;
     voice.ended = count < out.size();
 }
 

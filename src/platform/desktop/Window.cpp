@@ -180,11 +180,15 @@ public:
         bool anyEvent = false;
         for (SDL_Event event; SDL_PollEvent(&event) != 0; anyEvent = true)
             loop_.runEvent([&] { handle(event); });
-        // Under a resting pointer, things move only when the tree changes; switches and listeners that do not show are
-        // caught up with a few times a second. Walking the tree every frame would be most of an idle frame's cost.
-        const std::uint64_t revision = stage_.revision();
-        if (anyEvent || std::exchange(seenRevision_, revision) != revision || ++framesSinceHover_ >= HOVER_FRAMES) {
+        // Under a resting pointer, things move only when the tree changes, and then they are followed ten times a
+        // second, soon enough for a roll-over or the hand; switches and listeners that do not show are caught up with
+        // a few times a second. Walking the tree every frame would be most of an idle frame's cost, and while a game
+        // animates, its tree changes every frame.
+        const bool changed = stage_.revision() != seenRevision_;
+        ++framesSinceHover_;
+        if (anyEvent || (changed && framesSinceHover_ >= CHANGED_HOVER_FRAMES) || framesSinceHover_ >= HOVER_FRAMES) {
             framesSinceHover_ = 0;
+            seenRevision_ = stage_.revision();
             stage_.refreshHover();
         }
     }
@@ -251,6 +255,7 @@ private:
     }
 
     static constexpr int HOVER_FRAMES = 8;
+    static constexpr int CHANGED_HOVER_FRAMES = 3;
 
     Loop& loop_;
     Stage& stage_;
