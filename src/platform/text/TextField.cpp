@@ -53,6 +53,7 @@ void TextField::setText(std::string_view text) {
         return;
     text_ = validUtf8(text);
     caret_ = text_.size();
+    changesWhileShown_ |= described_;
     relayout();
 }
 
@@ -221,7 +222,10 @@ render::SharedDrawing TextField::describeContent() const {
     const double scale = fittingScale();
     const auto lines = layoutAt(scale > 0 ? scale : 1);
     const Matrix matrix = layoutMatrix(*lines, scale);
-    std::vector<render::Placed> parts{render::place(lines->drawing(), matrix)};
+    described_ = true;
+    // A text that changes once it shows, such as a counter, is likely to change again: its letters are art to keep.
+    const auto& letters = changesWhileShown_ ? lines->letterByLetter() : lines->drawing();
+    std::vector<render::Placed> parts{render::place(letters, matrix)};
     if (focused_) {
         Rect caret = lines->boxAt(caret_);
         caret.width = CARET_WIDTH;

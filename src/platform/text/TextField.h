@@ -109,6 +109,8 @@ private:
     bool embedFonts_ = true;
     bool editable_ = false;
     bool focused_ = false;
+    mutable bool described_ = false;
+    bool changesWhileShown_ = false;
 };
 
 } // namespace solvenna

@@ -4,7 +4,10 @@
 #include "platform/display/render/Surface.h"
 #include "platform/display/render/Vectors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -122,6 +125,101 @@ Paint letterPaint(const TextFormat& format, double baseline) {
                          format.gradient);
 }
 
+/// A glyph with its origin on the baseline: its fill, and its outline when it has one.
+struct Letter {
+    render::SharedDrawing fill;
+    render::SharedDrawing outline;
+};
+
+/// The letters that texts were drawn from lately, made once each for a font and a look: a counter shows the same few
+/// digits over and over. A font is kept while its letters are, so that another cannot take its place.
+class Letters {
+public:
+    Letters() = default;
+    Letters(const Letters&) = delete;
+    Letters& operator=(const Letters&) = delete;
+    ~Letters() { forget(); }
+
+    const Letter& of(PangoFont* font, PangoGlyph glyph, const TextFormat& format) {
+        const std::uint64_t look = render::signatureOf(glyph, format.size, format.color, format.gradient,
+                                                       format.outlineColor, format.outlineWidth);
+        auto [fontEntry, newFont] = fonts_.try_emplace(font);
+        if (newFont)
+            g_object_ref(font);
+        auto [entry, newLetter] = fontEntry->second.try_emplace(look);
+        if (!newLetter)
+            return entry->second;
+        if (++count_ > MOST_LETTERS) {
+            forget();
+            g_object_ref(font);
+            count_ = 1;
+            return fonts_[font][look] = make(font, glyph, format);
+        }
+        return entry->second = make(font, glyph, format);
+    }
+
+private:
+    static constexpr std::size_t MOST_LETTERS = 2048;
+
+    static Letter make(PangoFont* font, PangoGlyph glyph, const TextFormat& format) {
+        PangoGlyphInfo info{.glyph = glyph, .geometry = {}, .attr = {}};
+        PangoGlyphString one{.num_glyphs = 1, .glyphs = &info, .log_clusters = nullptr, .space = 1};
+        const render::Context cairo;
+        cairo_move_to(cairo, 0, 0);
+        pango_cairo_glyph_string_path(cairo, font, &one);
+        Path path = render::currentPath(cairo);
+        Letter letter;
+        if (format.outlineWidth > 0)
+            letter.outline = render::Drawing::of(std::make_shared<const ShapeData>(
+                std::vector<Figure>{{.path = path, .stroke = Stroke{format.outlineColor, 2 * format.outlineWidth}}}));
+        letter.fill = render::Drawing::of(std::make_shared<const ShapeData>(
+            std::vector<Figure>{{.path = std::move(path), .fill = letterPaint(format, 0)}}));
+        return letter;
+    }
+
+    void forget() {
+        for (const auto& [font, letters] : fonts_)
+            g_object_unref(font);
+        fonts_.clear();
+        count_ = 0;
+    }
+
+    std::unordered_map<PangoFont*, std::unordered_map<std::uint64_t, Letter>> fonts_;
+    std::size_t count_ = 0;
+};
+
+bool isMissing(const PangoGlyphInfo& info) {
+    return (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0 && info.glyph != PANGO_GLYPH_EMPTY;
+}
+
+/// Each letter of a run whose baseline starts at `origin`, its fill among `fills` and its outline among `outlines`.
+/// False when the run has a glyph that the font lacks, whose box is Pango's own drawing.
+bool placeLetters(const PangoGlyphItem& run, Point origin, const TextFormat& format, std::vector<render::Placed>& fills,
+                  std::vector<render::Placed>& outlines) {
+    thread_local Letters letters;
+    PangoFont* font = run.item->analysis.font;
+    const std::span glyphs(run.glyphs->glyphs, static_cast<std::size_t>(run.glyphs->num_glyphs));
+    if (!font || std::ranges::any_of(glyphs, isMissing))
+        return false;
+    int advance = 0;
+    for (const PangoGlyphInfo& info : glyphs) {
+        if (info.glyph != PANGO_GLYPH_EMPTY) {
+            const Letter& letter = letters.of(font, info.glyph, format);
+            const Matrix at = Matrix::translation(origin.x + fromPango(advance + info.geometry.x_offset),
+                                                  origin.y + fromPango(info.geometry.y_offset));
+            for (auto [drawing, into] : {std::pair{letter.fill, &fills}, std::pair{letter.outline, &outlines}}) {
+                if (!drawing)
+                    continue;
+                render::Placed placed = render::place(drawing, at);
+                placed.apart = true;
+                into->push_back(std::move(placed));
+            }
+        }
+        advance += info.geometry.width;
+    }
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<const TextLayout> TextLayout::of(std::string_view text, const TextFormat& format,
@@ -210,6 +308,41 @@ render::SharedDrawing TextLayout::draw() const {
                                          .stroke = Stroke{format_.outlineColor, 2 * format_.outlineWidth}});
     parts.push_back(render::place(render::Drawing::of(std::make_shared<const ShapeData>(std::move(figures)))));
     return render::Drawing::of(std::move(parts));
+}
+
+const render::SharedDrawing& TextLayout::letterByLetter() const {
+    if (!letters_) {
+        render::SharedDrawing letters = drawLetters();
+        letters_ = letters ? std::move(letters) : drawing();
+    }
+    return *letters_;
+}
+
+render::SharedDrawing TextLayout::drawLetters() const {
+    // Where two letters overlap, a see-through colour would show twice.
+    const auto opaque = [](Color color) { return color.a == std::numeric_limits<std::uint8_t>::max(); };
+    if ((format_.outlineWidth > 0 && !opaque(format_.outlineColor)) ||
+        (format_.gradient.empty() ? !opaque(format_.color)
+                                  : !std::ranges::all_of(format_.gradient, opaque, &GradientStop::color)))
+        return nullptr;
+    std::vector<render::Placed> outlines;
+    std::vector<render::Placed> fills;
+    const Iterator position = iterate(layout_.get());
+    do {
+        PangoGlyphItem* run = pango_layout_iter_get_run_readonly(position.get());
+        if (!run)
+            continue;
+        PangoRectangle logical;
+        pango_layout_iter_get_run_extents(position.get(), nullptr, &logical);
+        const Point origin{fromPango(logical.x) - extent_.x, fromPango(pango_layout_iter_get_baseline(position.get()))};
+        if (isEmoji(*run))
+            placeEmoji(*run, pango_layout_get_text(layout_.get()), origin, format_.size, fills);
+        else if (!placeLetters(*run, origin, format_, fills, outlines))
+            return nullptr;
+    } while (pango_layout_iter_next_run(position.get()));
+    // Every outline under every letter, as in the whole text's drawing.
+    outlines.insert(outlines.end(), std::make_move_iterator(fills.begin()), std::make_move_iterator(fills.end()));
+    return render::Drawing::of(std::move(outlines));
 }
 
 } // namespace solvenna

@@ -30,15 +30,22 @@ public:
 
     /// The letters as outlines and the emoji as pictures.
     [[nodiscard]] const render::SharedDrawing& drawing() const;
+    /// The same, each letter placed apart from one drawing that every text of its font and look shares, so that a text
+    /// whose value changes often is a few copies of art made once. Letters stand to a quarter of a pixel, and an
+    /// outline is one for each letter: a picture of it differs from `drawing()`'s only at the edges.
+    [[nodiscard]] const render::SharedDrawing& letterByLetter() const;
 
 private:
     [[nodiscard]] render::SharedDrawing draw() const;
+    /// Null when some letter cannot be drawn so, or its outline would show where two overlap.
+    [[nodiscard]] render::SharedDrawing drawLetters() const;
 
     TextFormat format_;
     fonts::Owned<PangoLayout> layout_;
     /// Where the text lies in Pango's space.
     Rect extent_;
     mutable std::optional<render::SharedDrawing> drawing_;
+    mutable std::optional<render::SharedDrawing> letters_;
 };
 
 } // namespace solvenna

@@ -508,6 +508,97 @@ TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
     }
 }
 
+TEST_F(Rendering, ACounterIsDrawnFromRastersOfItsLettersAndLooksAsTheWholeTextDoes) {
+    // Each counter shows a text that a field beside it was given from the start, which is drawn as a whole: the two
+    // differ only where a letter stands a little off, to a quarter of a pixel, and where two letters' outlines meet.
+    stage().resize(320, 200);
+    addBox(stage(), "", {0, 0, 320, 200}, BLUE);
+    const std::vector<GradientStop> gold{{0, WHITE}, {1, Color::rgb(0xFFB000)}};
+    struct Case {
+        const char* name;
+        TextFormat format;
+        double boxWidth;
+        bool shrinks = false;
+    };
+    const std::vector<Case> cases{
+        {"outlined, with a gradient, spaced and centred",
+         {.font = "DejaVu Sans",
+          .size = 22,
+          .bold = true,
+          .align = TextAlign::Center,
+          .letterSpacing = 1.5,
+          .gradient = gold,
+          .outlineColor = BLACK,
+          .outlineWidth = 2},
+         140},
+        {"right aligned and shrunk to fit", {.size = 30, .align = TextAlign::Right}, 70, true},
+    };
+    // With time for all the art in each frame, so that each frame shows every change.
+    Renderer renderer(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
+    for (const double scale : {1.0, 2.0}) {
+        std::vector<std::pair<TextField*, TextField*>> pairs;
+        for (int row = 0; const Case& test : cases) {
+            for (const bool counts : {true, false}) {
+                auto& field = stage().add<TextField>(counts ? "0" : "12,345", test.format, test.boxWidth, 44);
+                field.setShrinkToFit(test.shrinks);
+                // Named, it stands on whole pixels and has a raster of its own, as a counter does.
+                field.setName("amount");
+                field.setPosition(counts ? 5 : 165, 6 + 48 * row);
+                if (counts)
+                    pairs.emplace_back(&field, nullptr);
+                else
+                    pairs.back().second = &field;
+            }
+            ++row;
+        }
+        renderer.render(stage(), scale);
+        for (const auto& [counter, _] : pairs)
+            counter->setText("12,345");
+        renderer.render(stage(), scale);
+
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Rect box = pairs[i].first->boundsIn(stage()).inflated(4, 4);
+            const Point across{pairs[i].second->x() - pairs[i].first->x(), 0};
+            int largest = 0;
+            double summed = 0;
+            int inked = 0;
+            for (auto y = static_cast<int>(box.top() * scale); y < static_cast<int>(box.bottom() * scale); ++y)
+                for (auto x = static_cast<int>(box.left() * scale); x < static_cast<int>(box.right() * scale); ++x) {
+                    const auto at = [&](int dx) {
+                        return Color::rgb(renderer.pixels()[static_cast<std::size_t>(y * renderer.width() + x + dx)]);
+                    };
+                    const Color counted = at(0);
+                    const Color whole = at(static_cast<int>(across.x * scale));
+                    const int difference = std::max(
+                        {std::abs(counted.r - whole.r), std::abs(counted.g - whole.g), std::abs(counted.b - whole.b)});
+                    largest = std::max(largest, difference);
+                    summed += difference;
+                    inked += whole != BLUE;
+                }
+            EXPECT_GT(inked, 200 * scale * scale) << cases[i].name << " at " << scale;
+            EXPECT_LE(largest, 96) << cases[i].name << " at " << scale;
+            EXPECT_LT(summed / inked, 10) << cases[i].name << " at " << scale;
+        }
+
+        // Soon every digit has been drawn at each place it stands at, and a new value costs no raster at all.
+        for (int value = 10007; value < 99999; value += 1733) {
+            for (const auto& [counter, _] : pairs)
+                counter->setText(std::to_string(value).insert(2, ","));
+            renderer.render(stage(), scale);
+        }
+        const std::uint64_t rastersBefore = renderer.statistics().rastersMade;
+        for (const auto& [counter, _] : pairs)
+            counter->setText("97,531");
+        renderer.render(stage(), scale);
+        EXPECT_EQ(renderer.statistics().rastersMade, rastersBefore) << "at " << scale;
+
+        for (const auto& [counter, still] : pairs) {
+            counter->removeFromParent();
+            still->removeFromParent();
+        }
+    }
+}
+
 TEST_F(Rendering, RandomChangesLeaveNothingStaleOnTheScreen) {
     constexpr double SCALE = 1.3;
     std::mt19937 random(7);

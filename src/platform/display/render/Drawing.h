@@ -35,6 +35,9 @@ struct Placed {
 
     /// Not expected to change, and so worth rasterising together with its neighbours.
     bool fixed = true;
+    /// Painted from a raster of its own even among fixed neighbours, wherever it stands, so that one raster serves each
+    /// place it stands at to the same fraction of a pixel: a letter of a text that changes often.
+    bool apart = false;
     /// Until this frame it counts as turning or scaling, and is drawn from a raster that suits many angles and sizes.
     std::uint64_t turningUntil = 0;
 

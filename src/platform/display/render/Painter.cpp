@@ -40,7 +40,7 @@ bool isWorthOneRaster(const Rect& bounds, double coverage) {
 }
 
 bool canJoinNeighbours(const Placed& placed) {
-    return placed.fixed && !placed.blendsWithBackdrop();
+    return placed.fixed && !placed.apart && !placed.blendsWithBackdrop();
 }
 
 double roundTo(double value, double steps) {
