@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/AheadPainter.h"
 #include "platform/display/render/BandPool.h"
+#include "platform/display/render/Disposer.h"
 #include "platform/display/render/Painter.h"
 
 #include <chrono>
@@ -208,6 +209,8 @@ struct Renderer::State final : Stage::Preparer {
             shown->removePreparer(*this);
     }
 
+    /// Frees what the frames let go of, first made and last destroyed.
+    render::Disposer disposer;
     Surface screen{1, 1};
     render::RasterCache cache;
     std::vector<Blit> blits;
@@ -263,6 +266,8 @@ struct Renderer::State final : Stage::Preparer {
             // A picture for another stage, screen or scale shows nothing of this one.
             if (deferredLooks == looks)
                 sidePicture = std::move(made->blits);
+            // The copy of the cache holds whatever this one dropped while the job ran.
+            disposer.letGo(std::move(*made));
         }
     }
 
@@ -296,10 +301,9 @@ struct Renderer::State final : Stage::Preparer {
                 markReady();
             return true;
         }
-        if (!ahead.isBusy()) {
+        if (!ahead.isBusy() && ahead.start(asShown(object), cache, screen.area(), scale)) {
             ++passes;
             preparingRevision = object.revision();
-            ahead.start(asShown(object), cache, screen.area(), scale);
         }
         return false;
     }
@@ -323,10 +327,11 @@ struct Renderer::State final : Stage::Preparer {
     /// Takes what the helper made. What changed while it worked, such as pictures that arrived, is made again, until a
     /// pass finds little to do and nothing has changed since it began.
     void adoptPrepared() {
-        const std::optional<render::AheadPainter::Finished> made = ahead.takeFinished();
+        std::optional<render::AheadPainter::Finished> made = ahead.takeFinished();
         if (!made)
             return;
         const std::size_t taken = cache.adopt(made->cache);
+        disposer.letGo(std::move(*made));
         const DisplayObject* object = preparing.get();
         if (!object)
             return;
@@ -368,9 +373,11 @@ struct Renderer::State final : Stage::Preparer {
         if (!resized && newScale == scale && stage == &shown && shown.background() == background)
             return false;
         if (resized)
-            screen = Surface(width, height);
-        if (newScale != scale)
+            disposer.letGo(std::exchange(screen, Surface(width, height)));
+        if (newScale != scale) {
+            disposer.letGo(std::move(cache));
             cache.clear();
+        }
         if (stage != &shown) {
             if (const Stage* before = stage.get())
                 before->removePreparer(*this);
@@ -401,7 +408,8 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (afresh)
         ++state.looks;
     ++state.renders;
-    state.sidePicture.clear();
+    if (!state.sidePicture.empty())
+        state.disposer.letGo(std::exchange(state.sidePicture, {}));
     state.adoptPrepared();
     state.adoptDeferred();
     const std::uint64_t revision = stage.revision();
@@ -462,20 +470,24 @@ bool Renderer::render(const Stage& stage, double scale) {
         state.paint(shownFromSide, state.sidePicture);
         painted.insert(painted.end(), shownFromSide.begin(), shownFromSide.end());
     }
-    state.sidePicture.clear();
+    if (!state.sidePicture.empty())
+        state.disposer.letGo(std::exchange(state.sidePicture, {}));
     for (const PixelRect& part : painted)
         state.changed = state.changed.united(part);
     state.changedParts = painted;
-    state.blits = std::move(blits);
+    state.disposer.letGo(std::exchange(state.blits, std::move(blits)));
 
     // What is still to be made is made on the side, from the same description, and taken by a later frame.
-    if (!painter.unmade().empty() && !state.deferred.isBusy()) {
+    if (!painter.unmade().empty() && !state.deferred.isBusy() &&
+        state.deferred.start(root, state.cache, state.screen.area(), scale, true)) {
         state.deferredKeys = painter.unmade();
         state.rastersPutOff += state.deferredKeys.size();
         state.deferredLooks = state.looks;
-        state.deferred.start(root, state.cache, state.screen.area(), scale, true);
     }
-    state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
+    if (std::vector<render::SharedRaster> dropped = state.cache.endPass(
+            std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
+        !dropped.empty())
+        state.disposer.letGo(std::move(dropped));
     if (state.changed.isEmpty())
         return false;
     ++state.framesDrawn;

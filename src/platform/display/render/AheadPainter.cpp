@@ -20,18 +20,18 @@ AheadPainter::~AheadPainter() {
         thread_.join();
 }
 
-void AheadPainter::start(Placed root, RasterCache known, const PixelRect& screen, double scale, bool asFrame) {
+bool AheadPainter::start(Placed root, RasterCache known, const PixelRect& screen, double scale, bool asFrame) {
     {
         const std::scoped_lock lock(mutex_);
-        if (busy_)
-            return;
+        if (busy_ || finished_)
+            return false;
         busy_ = true;
-        finished_.reset();
         waiting_.emplace(Job{std::move(root), std::move(known), screen, scale, asFrame});
     }
     if (!thread_.joinable())
         thread_ = std::thread([this] { work(); });
     wake_.notify_one();
+    return true;
 }
 
 bool AheadPainter::isBusy() const {

@@ -34,8 +34,9 @@ public:
 
     /// Composes `root` for a screen of that size and scale into `known`, which holds what is made already. With
     /// `asFrame`, it composes as a frame would, leaving out what is faded out, and keeps the blits: a whole picture of
-    /// that description. Does nothing while it is busy.
-    void start(Placed root, RasterCache known, const PixelRect& screen, double scale, bool asFrame = false);
+    /// that description. Does nothing while it is busy, or while what it made waits to be taken, which would be lost;
+    /// says whether it started.
+    bool start(Placed root, RasterCache known, const PixelRect& screen, double scale, bool asFrame = false);
     [[nodiscard]] bool isBusy() const;
     /// Returns once the job in hand, if any, has finished.
     void waitUntilIdle();
