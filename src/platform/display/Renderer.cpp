@@ -437,7 +437,9 @@ bool Renderer::render(const Stage& stage, double scale) {
     }
     render::Painter painter(state.cache, state.screen.area(), scale, false,
                             state.bandHelpers > 0 ? &state.bands : nullptr);
-    if (!afresh && !waitsForArt && state.bandHelpers > 0)
+    // Having waited, the frame shows the picture that it waited for where it holds back, and makes all that it lacks
+    // only when none came: the screen may have changed much since that job began.
+    if (!afresh && !(waitsForArt && !state.sidePicture) && state.bandHelpers > 0)
         painter.limitRasters(state.rasterBudget());
     const render::Placed root = stage.describe();
     std::vector<Blit> blits = painter.compose(root);
