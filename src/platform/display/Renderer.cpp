@@ -4,11 +4,14 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/AheadPainter.h"
 #include "platform/display/render/BandPool.h"
+#include "platform/display/render/Disposer.h"
 #include "platform/display/render/Painter.h"
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <malloc.h>
+#include <optional>
 #include <unordered_set>
 
 namespace solvenna {
@@ -112,15 +115,6 @@ std::vector<bool> partsToHold(const Damage& damage, const std::vector<Blit>& bli
     return held;
 }
 
-void repaint(Surface& screen, const PixelRect& part, const std::vector<Blit>& blits, Color background) {
-    const auto cover =
-        std::find_if(blits.rbegin(), blits.rend(), [&part](const Blit& blit) { return blit.hides(part); });
-    if (cover == blits.rend())
-        screen.fill(part, render::premultiplied(background));
-    for (auto blit = cover == blits.rend() ? blits.begin() : cover.base() - 1; blit != blits.end(); ++blit)
-        blit->paint(screen, part);
-}
-
 /// The frames for which an object waits for its art to be made ahead: a second and a half at the usual rate. Then it
 /// waits for the pass in hand and is shown.
 constexpr int LONGEST_PREPARATION_FRAMES = 45;
@@ -178,7 +172,7 @@ void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std:
                 const PixelRect& rows = {0, 0, 1 << 30, 1 << 30}) {
     for (const PixelRect& part : parts)
         if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
-            repaint(screen, piece, blits, background);
+            render::paintBlits(screen, piece, blits, render::premultiplied(background));
 }
 
 double areaOf(const std::vector<PixelRect>& parts) {
@@ -208,6 +202,8 @@ struct Renderer::State final : Stage::Preparer {
             shown->removePreparer(*this);
     }
 
+    /// Frees what the frames let go of, first made and last destroyed.
+    render::Disposer disposer;
     Surface screen{1, 1};
     render::RasterCache cache;
     std::vector<Blit> blits;
@@ -247,8 +243,8 @@ struct Renderer::State final : Stage::Preparer {
     /// What the screen is about, counted each time that it starts afresh, and what it was about when the job began.
     std::uint64_t looks = 0;
     std::uint64_t deferredLooks = 0;
-    /// The whole picture that the job on the side composed, of a description a few frames old, until a frame shows it.
-    std::vector<Blit> sidePicture;
+    /// The whole picture that the job on the side painted, of a description a few frames old, until a frame shows it.
+    std::optional<Surface> sidePicture;
     /// The changes that the last frame held back, owed to the next.
     std::vector<PixelRect> owed;
     int framesHeld = 0;
@@ -262,7 +258,9 @@ struct Renderer::State final : Stage::Preparer {
             deferredKeys.clear();
             // A picture for another stage, screen or scale shows nothing of this one.
             if (deferredLooks == looks)
-                sidePicture = std::move(made->blits);
+                sidePicture = std::move(made->picture);
+            // The copy of the cache holds whatever this one dropped while the job ran.
+            disposer.letGo(std::move(*made));
         }
     }
 
@@ -296,10 +294,9 @@ struct Renderer::State final : Stage::Preparer {
                 markReady();
             return true;
         }
-        if (!ahead.isBusy()) {
+        if (!ahead.isBusy() && ahead.start(asShown(object), cache, screen.area(), scale)) {
             ++passes;
             preparingRevision = object.revision();
-            ahead.start(asShown(object), cache, screen.area(), scale);
         }
         return false;
     }
@@ -323,10 +320,11 @@ struct Renderer::State final : Stage::Preparer {
     /// Takes what the helper made. What changed while it worked, such as pictures that arrived, is made again, until a
     /// pass finds little to do and nothing has changed since it began.
     void adoptPrepared() {
-        const std::optional<render::AheadPainter::Finished> made = ahead.takeFinished();
+        std::optional<render::AheadPainter::Finished> made = ahead.takeFinished();
         if (!made)
             return;
         const std::size_t taken = cache.adopt(made->cache);
+        disposer.letGo(std::move(*made));
         const DisplayObject* object = preparing.get();
         if (!object)
             return;
@@ -339,6 +337,22 @@ struct Renderer::State final : Stage::Preparer {
     /// Paints what changed, in bands on the helpers when it is large. A band paints the same pixels as the whole
     /// would, since every sample is placed in the screen's own coordinates and every raster is made already.
     void paint(const std::vector<PixelRect>& parts, const std::vector<Blit>& shown) {
+        inBands(parts,
+                [&](Surface& target, const PixelRect& rows) { repaintAll(target, parts, shown, background, rows); });
+    }
+
+    /// Copies those parts of a whole picture onto the screen.
+    void copy(const std::vector<PixelRect>& parts, const Surface& picture) {
+        inBands(parts, [&](Surface& target, const PixelRect& rows) {
+            for (const PixelRect& part : parts)
+                if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
+                    for (int y = piece.top; y < piece.bottom; ++y)
+                        std::copy_n(picture.row(y) + piece.left, piece.width(), target.row(y) + piece.left);
+        });
+    }
+
+    /// Runs `paint` over the rows of the screen that the parts hold, in bands on the helpers when they are large.
+    void inBands(const std::vector<PixelRect>& parts, const std::function<void(Surface&, const PixelRect&)>& paint) {
         const PixelRect whole = [&] {
             PixelRect all;
             for (const PixelRect& part : parts)
@@ -347,14 +361,14 @@ struct Renderer::State final : Stage::Preparer {
         }();
         const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
         if (bandHelpers <= 0 || count < 2 || areaOf(parts) < LEAST_BANDED_PIXELS) {
-            repaintAll(screen, parts, shown, background);
+            paint(screen, whole);
             return;
         }
         const render::BandPool::Times times = bands.run(count, [&](int band) {
             const int top = whole.top + whole.height() * band / count;
             const int bottom = whole.top + whole.height() * (band + 1) / count;
             Surface view = screen.view();
-            repaintAll(view, parts, shown, background, {whole.left, top, whole.right, bottom});
+            paint(view, {whole.left, top, whole.right, bottom});
         });
         bandTimes.longest += times.longest;
         bandTimes.caller += times.caller;
@@ -368,9 +382,11 @@ struct Renderer::State final : Stage::Preparer {
         if (!resized && newScale == scale && stage == &shown && shown.background() == background)
             return false;
         if (resized)
-            screen = Surface(width, height);
-        if (newScale != scale)
+            disposer.letGo(std::exchange(screen, Surface(width, height)));
+        if (newScale != scale) {
+            disposer.letGo(std::move(cache));
             cache.clear();
+        }
         if (stage != &shown) {
             if (const Stage* before = stage.get())
                 before->removePreparer(*this);
@@ -401,7 +417,8 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (afresh)
         ++state.looks;
     ++state.renders;
-    state.sidePicture.clear();
+    if (state.sidePicture)
+        state.disposer.letGo(*std::exchange(state.sidePicture, std::nullopt));
     state.adoptPrepared();
     state.adoptDeferred();
     const std::uint64_t revision = stage.revision();
@@ -420,7 +437,9 @@ bool Renderer::render(const Stage& stage, double scale) {
     }
     render::Painter painter(state.cache, state.screen.area(), scale, false,
                             state.bandHelpers > 0 ? &state.bands : nullptr);
-    if (!afresh && !waitsForArt && state.bandHelpers > 0)
+    // Having waited, the frame shows the picture that it waited for where it holds back, and makes all that it lacks
+    // only when none came: the screen may have changed much since that job began.
+    if (!afresh && !(waitsForArt && !state.sidePicture) && state.bandHelpers > 0)
         painter.limitRasters(state.rasterBudget());
     const render::Placed root = stage.describe();
     std::vector<Blit> blits = painter.compose(root);
@@ -450,7 +469,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     // What is held shows the picture made on the side, if one has come: whole, if older than the rest of the screen.
     // It is still owed, since it is not what this frame describes.
     std::vector<PixelRect> shownFromSide;
-    if (!state.sidePicture.empty())
+    if (state.sidePicture)
         for (std::size_t i = 0; i < held.size(); ++i)
             if (held[i])
                 shownFromSide.push_back(damage.parts()[i]);
@@ -459,23 +478,27 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.framesHeld = state.owed.empty() ? 0 : !shownFromSide.empty() ? 1 : state.framesHeld + 1;
     state.paint(painted, blits);
     if (!shownFromSide.empty()) {
-        state.paint(shownFromSide, state.sidePicture);
+        state.copy(shownFromSide, *state.sidePicture);
         painted.insert(painted.end(), shownFromSide.begin(), shownFromSide.end());
     }
-    state.sidePicture.clear();
+    if (state.sidePicture)
+        state.disposer.letGo(*std::exchange(state.sidePicture, std::nullopt));
     for (const PixelRect& part : painted)
         state.changed = state.changed.united(part);
     state.changedParts = painted;
-    state.blits = std::move(blits);
+    state.disposer.letGo(std::exchange(state.blits, std::move(blits)));
 
     // What is still to be made is made on the side, from the same description, and taken by a later frame.
-    if (!painter.unmade().empty() && !state.deferred.isBusy()) {
+    if (!painter.unmade().empty() && !state.deferred.isBusy() &&
+        state.deferred.start(root, state.cache, state.screen.area(), scale, render::premultiplied(state.background))) {
         state.deferredKeys = painter.unmade();
         state.rastersPutOff += state.deferredKeys.size();
         state.deferredLooks = state.looks;
-        state.deferred.start(root, state.cache, state.screen.area(), scale, true);
     }
-    state.cache.endPass(std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
+    if (std::vector<render::SharedRaster> dropped = state.cache.endPass(
+            std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
+        !dropped.empty())
+        state.disposer.letGo(std::move(dropped));
     if (state.changed.isEmpty())
         return false;
     ++state.framesDrawn;

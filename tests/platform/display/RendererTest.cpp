@@ -234,6 +234,15 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     EXPECT_TRUE(drawBoth());
     EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
     EXPECT_EQ(banded.statistics().rastersPutOff, 0U);
+
+    // Intricate art that a frame makes alone is shared out as well, though smaller than the changes above.
+    auto& emblem = stage().add<Shape>();
+    for (int ring = 0; ring < 6; ++ring)
+        emblem.stroke(Path::ellipse({25, 20}, 24 - ring * 3.0, 19 - ring * 2.5),
+                      Paint::linear({0, 0}, {50, 0}, {{0, RED}, {1, WHITE}}), 1.5);
+    emblem.setPosition(2, 2);
+    ASSERT_TRUE(drawBoth());
+    EXPECT_GT(banded.statistics().bandsLongestMs, 0);
 }
 
 TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/render/Painter.h"
 
+#include <algorithm>
 #include <malloc.h>
 #include <utility>
 
@@ -20,18 +21,19 @@ AheadPainter::~AheadPainter() {
         thread_.join();
 }
 
-void AheadPainter::start(Placed root, RasterCache known, const PixelRect& screen, double scale, bool asFrame) {
+bool AheadPainter::start(Placed root, RasterCache known, const PixelRect& screen, double scale,
+                         std::optional<std::uint32_t> frameOver) {
     {
         const std::scoped_lock lock(mutex_);
-        if (busy_)
-            return;
+        if (busy_ || finished_)
+            return false;
         busy_ = true;
-        finished_.reset();
-        waiting_.emplace(Job{std::move(root), std::move(known), screen, scale, asFrame});
+        waiting_.emplace(Job{std::move(root), std::move(known), screen, scale, frameOver});
     }
     if (!thread_.joinable())
         thread_ = std::thread([this] { work(); });
     wake_.notify_one();
+    return true;
 }
 
 bool AheadPainter::isBusy() const {
@@ -58,29 +60,47 @@ void AheadPainter::work() {
         Job job = std::move(*std::exchange(waiting_, std::nullopt));
         lock.unlock();
 
-        std::vector<Blit> blits;
+        std::optional<Surface> picture;
         job.cache.markInherited();
         try {
             Painter painter(job.cache, job.screen, job.scale, false, bands_.get());
             // What is about to be shown may be about to fade in, as a whole or in parts.
-            if (!job.asFrame)
+            if (!job.frameOver)
                 painter.makeFadedOut();
-            blits = painter.compose(job.root);
-            if (!job.asFrame)
-                blits.clear();
+            const std::vector<Blit> blits = painter.compose(job.root);
+            if (job.frameOver)
+                picture = paintPicture(blits, job.screen, *job.frameOver);
         } catch (const std::exception&) {
             // Whatever could not be made here is made, or fails with its error, in the frame that shows it.
-            blits.clear();
+            picture.reset();
         }
         job.root = {};
         // This thread's pool of memory would otherwise keep the peak of every job.
         malloc_trim(0);
 
         lock.lock();
-        finished_.emplace(Finished{std::move(job.cache), std::move(blits)});
+        finished_.emplace(Finished{std::move(job.cache), std::move(picture)});
         busy_ = false;
         idle_.notify_all();
     }
+}
+
+Surface AheadPainter::paintPicture(const std::vector<Blit>& blits, const PixelRect& screen, std::uint32_t over) {
+    constexpr int LEAST_BAND_ROWS = 32;
+    constexpr int BANDS_PER_THREAD = 2;
+    Surface picture(screen.width(), screen.height());
+    const int count = bands_ ? std::min(bands_->threads() * BANDS_PER_THREAD, picture.height() / LEAST_BAND_ROWS) : 0;
+    if (count < 2) {
+        paintBlits(picture, picture.area(), blits, over);
+        return picture;
+    }
+    bands_->run(count, [&](int band) {
+        Surface view = picture.view();
+        const PixelRect rows{0, picture.height() * band / count, picture.width(),
+                             picture.height() * (band + 1) / count};
+        paintBlits(view, rows, blits, over);
+    });
+    return picture;
 }
 
 } // namespace solvenna::render

@@ -26,16 +26,18 @@ public:
     AheadPainter(const AheadPainter&) = delete;
     AheadPainter& operator=(const AheadPainter&) = delete;
 
-    /// What a job made: the cache with its rasters added and, for a frame, the blits that its compose returned.
+    /// What a job made: the cache with its rasters added and, for a frame, the whole picture that it composed.
     struct Finished {
         RasterCache cache;
-        std::vector<Blit> blits;
+        std::optional<Surface> picture;
     };
 
     /// Composes `root` for a screen of that size and scale into `known`, which holds what is made already. With
-    /// `asFrame`, it composes as a frame would, leaving out what is faded out, and keeps the blits: a whole picture of
-    /// that description. Does nothing while it is busy.
-    void start(Placed root, RasterCache known, const PixelRect& screen, double scale, bool asFrame = false);
+    /// `frameOver`, it composes as a frame would, leaving out what is faded out, and paints the whole picture of that
+    /// description over that pixel, here rather than in the frame that shows it. Does nothing while it is busy, or
+    /// while what it made waits to be taken, which would be lost; says whether it started.
+    bool start(Placed root, RasterCache known, const PixelRect& screen, double scale,
+               std::optional<std::uint32_t> frameOver = std::nullopt);
     [[nodiscard]] bool isBusy() const;
     /// Returns once the job in hand, if any, has finished.
     void waitUntilIdle();
@@ -48,10 +50,11 @@ private:
         RasterCache cache;
         PixelRect screen;
         double scale;
-        bool asFrame;
+        std::optional<std::uint32_t> frameOver;
     };
 
     void work();
+    [[nodiscard]] Surface paintPicture(const std::vector<Blit>& blits, const PixelRect& screen, std::uint32_t over);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

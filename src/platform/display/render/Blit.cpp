@@ -3,6 +3,7 @@
 #include "platform/display/render/Resampler.h"
 #include "platform/display/render/Signature.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace solvenna::render {
@@ -48,6 +49,15 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
     cairo_set_source_surface(cairo, source.cairo(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cairo, alpha);
+}
+
+void paintBlits(Surface& target, const PixelRect& part, std::span<const Blit> blits, std::uint32_t background) {
+    const auto cover =
+        std::find_if(blits.rbegin(), blits.rend(), [&part](const Blit& blit) { return blit.hides(part); });
+    if (cover == blits.rend())
+        target.fill(part, background);
+    for (auto blit = cover == blits.rend() ? blits.begin() : cover.base() - 1; blit != blits.end(); ++blit)
+        blit->paint(target, part);
 }
 
 } // namespace solvenna::render

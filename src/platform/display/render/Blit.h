@@ -21,4 +21,7 @@ struct Blit {
     void paint(Surface& target, const PixelRect& part) const;
 };
 
+/// Paints a part of the target as the blits make it up over `background`, from the last that hides all of it.
+void paintBlits(Surface& target, const PixelRect& part, std::span<const Blit> blits, std::uint32_t background);
+
 } // namespace solvenna::render

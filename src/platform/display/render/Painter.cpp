@@ -26,7 +26,8 @@ constexpr double LEAST_FILL = 0.6;
 constexpr double SMALL_AREA = 200 * 200;
 /// A raster smaller than this is painted by one thread: waking the others would cost more than it saves.
 constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
-/// Filters cost many times what plain art does for each pixel, so that a smaller layer with them is worth banding.
+/// Filters cost many times what plain art does for each pixel, so that a smaller layer with them is worth banding; and
+/// so is one of intricate art that is made alone, which can take 100 ns a pixel.
 constexpr double LEAST_BANDED_LAYER_PIXELS = 64.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
@@ -304,10 +305,11 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
     return cache_.add(key, std::move(surface));
 }
 
-void Painter::paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface) {
+void Painter::paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface,
+                        bool alone) {
     const View whole{
         .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
-    if (!bands_ || inBands_ || !isWorthBands(subject, area))
+    if (!bands_ || inBands_ || !isWorthBands(subject, area, alone))
         subject.paint(whole);
     else if (subject.paintsApart)
         paintInBands(subject, whole);
@@ -315,13 +317,13 @@ void Painter::paintInto(const Subject& subject, const Matrix& matrix, const Pixe
         paintLayerInBands(subject, whole);
 }
 
-bool Painter::isWorthBands(const Subject& subject, const PixelRect& area) {
+bool Painter::isWorthBands(const Subject& subject, const PixelRect& area, bool alone) {
     if (area.height() < 2 * LEAST_BAND_ROWS)
         return false;
     if (subject.paintsApart)
-        return area.area() >= LEAST_BANDED_PIXELS;
+        return area.area() >= (alone ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
     const bool filtered = subject.isLayer && !subject.effects.empty();
-    return subject.isLayer && area.area() >= (filtered ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
+    return subject.isLayer && area.area() >= (filtered || alone ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
 }
 
 void Painter::makeWaitingRasters() {
@@ -355,7 +357,8 @@ void Painter::makeRasters(std::span<Waiting* const> rasters) {
             paintInto(waiting.subject, waiting.matrix, waiting.area, view);
         });
     } else if (!small.empty()) {
-        paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface);
+        paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface,
+                  true);
     }
 }
 

@@ -114,9 +114,11 @@ private:
     /// What shows on the screen itself may be made later in the pass, beside other rasters.
     [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area,
                                          bool onScreen);
-    void paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface);
+    /// With `alone`, nothing else is being made beside it, so that the painting threads would be idle but for it.
+    void paintInto(const Subject& subject, const Matrix& matrix, const PixelRect& area, Surface& surface,
+                   bool alone = false);
     /// Whether it is dear enough that waking the painting threads costs less than they save.
-    [[nodiscard]] static bool isWorthBands(const Subject& subject, const PixelRect& area);
+    [[nodiscard]] static bool isWorthBands(const Subject& subject, const PixelRect& area, bool alone = false);
     void paintInBands(const Subject& subject, const View& whole);
     void paintLayerInBands(const Subject& subject, const View& whole);
     void runInBands(int count, const std::function<void(int band)>& paint);

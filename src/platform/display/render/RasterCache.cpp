@@ -83,19 +83,23 @@ bool RasterCache::hasExpired(const Entry& entry) const {
     return idle > (entry.bytes() > LARGE_BYTES ? 0 : PASSES_TO_WAIT_FOR_REUSE);
 }
 
-void RasterCache::endPass(std::size_t budgetBytes) {
-    std::erase_if(entries_, [this](const auto& item) {
+std::vector<SharedRaster> RasterCache::endPass(std::size_t budgetBytes) {
+    std::vector<SharedRaster> dropped;
+    std::erase_if(entries_, [&](const auto& item) {
         const bool expired = hasExpired(item.second);
-        if (expired)
+        if (expired) {
             bytes_ -= item.second.bytes();
+            dropped.push_back(item.second.raster);
+        }
         return expired;
     });
     if (bytes_ > budgetBytes)
-        shrinkTo(budgetBytes);
+        shrinkTo(budgetBytes, dropped);
     ++pass_;
+    return dropped;
 }
 
-void RasterCache::shrinkTo(std::size_t budgetBytes) {
+void RasterCache::shrinkTo(std::size_t budgetBytes, std::vector<SharedRaster>& dropped) {
     std::vector<std::tuple<bool, std::uint64_t, std::uint64_t>> idle;
     for (const auto& [key, entry] : entries_)
         if (entry.lastPass != pass_)
@@ -104,7 +108,9 @@ void RasterCache::shrinkTo(std::size_t budgetBytes) {
     for (const auto& [reused, lastPass, key] : idle) {
         if (bytes_ <= budgetBytes)
             break;
-        bytes_ -= entries_.extract(key).mapped().bytes();
+        const auto entry = entries_.extract(key);
+        bytes_ -= entry.mapped().bytes();
+        dropped.push_back(entry.mapped().raster);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display/render/Surface.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace solvenna::render {
 
@@ -32,8 +33,9 @@ public:
     void markInherited();
 
     /// Ends a painting pass. Drops what looks like one frame of an animation, what has lain unused for long, and then
-    /// the least recently used down to the budget; never what this pass used.
-    void endPass(std::size_t budgetBytes);
+    /// the least recently used down to the budget; never what this pass used. Returns what it dropped, for the caller
+    /// to let go of where freeing costs the frame nothing.
+    [[nodiscard]] std::vector<SharedRaster> endPass(std::size_t budgetBytes);
     void clear();
 
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
@@ -52,7 +54,7 @@ private:
     };
 
     [[nodiscard]] bool hasExpired(const Entry& entry) const;
-    void shrinkTo(std::size_t budgetBytes);
+    void shrinkTo(std::size_t budgetBytes, std::vector<SharedRaster>& dropped);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t pass_ = 0;

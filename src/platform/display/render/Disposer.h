@@ -1,0 +1,41 @@
+// Destroys, on a thread of its own, what the drawing thread lets go of. A large raster is mapped apart, and handing its
+// pages back costs the kernel about a millisecond for each screenful: a frame that drops a few of them, or a cache
+// copy that held many, would spend more time on that than on drawing.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace solvenna::render {
+
+class Disposer {
+public:
+    Disposer() = default;
+    /// Destroys what it was given and not yet destroyed.
+    ~Disposer();
+    Disposer(const Disposer&) = delete;
+    Disposer& operator=(const Disposer&) = delete;
+
+    /// Takes `thing` to be destroyed soon on the disposing thread. What it shares with others, such as rasters that
+    /// are still shown, lives on with them.
+    template <class Thing>
+    void letGo(Thing&& thing) {
+        hand(std::make_shared<std::decay_t<Thing>>(std::forward<Thing>(thing)));
+    }
+
+private:
+    void hand(std::shared_ptr<void> thing);
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<std::shared_ptr<void>> waiting_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace solvenna::render
