@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <span>
+#include <utility>
 
 namespace solvenna::bench {
 
@@ -71,7 +72,8 @@ double memoryMb(std::string_view field) {
 }
 
 /// The application played by the simulator, every frame of it drawn at each scale as the window draws it. A frame's
-/// time is its logic and its drawing at one scale, without what the stand-in server took to answer.
+/// time is its logic and its drawing at one scale, without what the stand-in server took to answer, and with the time
+/// that either waited for art made on the side.
 class Session {
 public:
     Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor,
@@ -171,6 +173,9 @@ public:
     [[nodiscard]] const std::vector<double>& frames(std::size_t screen) const { return screens_.at(screen)->frames; }
     /// The most that the logic of one frame took, without its drawing.
     [[nodiscard]] double worstLogic() const { return worstLogic_; }
+    [[nodiscard]] Renderer::Statistics statistics(std::size_t screen) const {
+        return screens_.at(screen)->renderer.statistics();
+    }
     /// The floor's times, taken a second's worth after each second of frames.
     [[nodiscard]] const std::vector<double>& floorTimes() const { return floorTimes_; }
 
@@ -184,29 +189,36 @@ private:
     };
 
     void draw() {
+        // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
+        double preparing = 0;
+        for (const auto& screen : screens_)
+            preparing += screen->renderer.statistics().preparingWaitMs;
+        const double logicWaited = preparing - std::exchange(preparingWaitMs_, preparing);
         if (!drawing_)
             return;
-        const double logic = ownTime() - frameStart_;
+        const double logic = ownTime() - frameStart_ + logicWaited;
         worstLogic_ = std::max(worstLogic_, logic);
         ++frameNumber_;
         if (tellsLate_ && logic > LONG_LOGIC_MS)
             std::fprintf(stderr, "long logic %s frame %d: %.1f ms\n", place_.c_str(), frameNumber_, logic);
         bool late = false;
         for (const auto& screen : screens_) {
-            const std::uint64_t made = screen->renderer.statistics().rastersMade;
+            const Renderer::Statistics before = screen->renderer.statistics();
             const double start = threadTime();
             screen->renderer.render(sim_.stage(), screen->scale);
             // Bands painted beside this thread count by the one that took longest, as if each had a core.
             const Renderer::Statistics drawn = screen->renderer.statistics();
-            const double time = logic + threadTime() - start - drawn.bandsCallerMs + drawn.bandsLongestMs;
+            const double waited = drawn.renderingWaitMs - before.renderingWaitMs;
+            const double time = logic + threadTime() - start - drawn.bandsCallerMs + drawn.bandsLongestMs + waited;
             screen->frames.push_back(time);
             const double limit = screen->scale >= 3 ? MS_AT_30 : MS_AT_60;
             if (tellsLate_ && screen->scale >= 2 && time > limit) {
                 const Rect changed = screen->renderer.changedArea();
                 std::fprintf(
-                    stderr, "late x%g %s frame %d: %.1f ms (logic %.1f, bands %.1f), %d rasters, %.0f%% changed\n",
+                    stderr,
+                    "late x%g %s frame %d: %.1f ms (logic %.1f, bands %.1f, waits %.1f), %d rasters, %.0f%% changed\n",
                     screen->scale, place_.c_str(), frameNumber_, time, logic, drawn.bandsLongestMs,
-                    static_cast<int>(drawn.rastersMade - made),
+                    logicWaited + waited, static_cast<int>(drawn.rastersMade - before.rastersMade),
                     100 * changed.width * changed.height / (screen->renderer.width() * screen->renderer.height()));
                 late = true;
             }
@@ -259,6 +271,7 @@ private:
     bool drawing_ = true;
     double frameStart_ = 0;
     double worstLogic_ = 0;
+    double preparingWaitMs_ = 0;
     bool tellsLate_ = false;
     std::string latePictures_;
     std::string place_ = "lobby";
@@ -305,6 +318,9 @@ struct Round {
     std::array<Timing, SCALES.size()> frames;
     std::array<int, SCALES.size()> over60{};
     std::array<int, SCALES.size()> over30{};
+    double longestWait = 0;
+    std::array<double, SCALES.size()> putOff{};
+    std::array<double, SCALES.size()> waited{};
 };
 
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
@@ -337,6 +353,10 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
         round.frames[screen] = Timing::of(session.frames(screen));
         round.over60[screen] = countOver(session.frames(screen), MS_AT_60);
         round.over30[screen] = countOver(session.frames(screen), MS_AT_30);
+        const Renderer::Statistics drawn = session.statistics(screen);
+        round.longestWait = std::max(round.longestWait, drawn.longestWaitMs);
+        round.putOff[screen] = static_cast<double>(drawn.rastersPutOff);
+        round.waited[screen] = static_cast<double>(drawn.framesWaited);
     }
     return round;
 }
@@ -413,6 +433,7 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     report.atMost("frame_p99_least_vs_floor", leastP99VsFloor(rounds), 8);
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
+    report.add("longest_wait_ms", overRounds(rounds, [](const Round& r) { return r.longestWait; }));
     for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
         const std::string scale = concat(SCALES.at(screen));
         const double limit = SCALES.at(screen) >= 3   ? MS_AT_30
@@ -426,6 +447,10 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                    overRounds(rounds, [screen](const Round& r) { return r.over60[screen]; }));
         report.add(concat("frames_over_30th_x", scale),
                    overRounds(rounds, [screen](const Round& r) { return r.over30[screen]; }));
+        report.add(concat("rasters_put_off_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.putOff[screen]; }));
+        report.add(concat("frames_waited_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.waited[screen]; }));
     }
 }
 

@@ -116,8 +116,10 @@ std::vector<bool> partsToHold(const Damage& damage, const std::vector<Blit>& bli
 }
 
 /// The frames for which an object waits for its art to be made ahead: a second and a half at the usual rate. Then it
-/// waits for the pass in hand and is shown.
+/// waits for the pass in hand no longer than this, and is shown: what is still unmade then is held back as any art
+/// that a frame has no time for.
 constexpr int LONGEST_PREPARATION_FRAMES = 45;
+constexpr auto LONGEST_PREPARATION_WAIT = std::chrono::milliseconds(2);
 /// Art that changes while it is hidden is made again, until a pass makes less than this share of a screen.
 constexpr std::size_t SETTLED_SHARE_OF_SCREEN = 4;
 constexpr int MOST_PREPARATION_PASSES = 3;
@@ -134,9 +136,11 @@ constexpr double LEAST_RASTER_MS = 1.5;
 constexpr double PIXELS_MADE_ANYWAY = 256 * 256;
 /// How long part of the screen may go without a new picture while it is held back, in frames and in time, whichever is
 /// longer, and in frames at most. Each picture made on the side shows as it is finished, so that what changes faster
-/// than it can be made still plays, at a lower rate; when none comes in that time, the frame waits for the art.
+/// than it can be made still plays, at a lower rate; when none comes in that time, each frame waits for the art as long
+/// as it can spare, and the first that finds it done makes the rest itself and shows all of it.
 constexpr int MOST_FRAMES_HELD = 8;
 constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
+constexpr auto LONGEST_ART_WAIT = std::chrono::milliseconds(4);
 /// The threads that make the art put off by a frame, beside the one that composes it.
 constexpr int DEFERRED_BAND_HELPERS = 3;
 
@@ -251,6 +255,21 @@ struct Renderer::State final : Stage::Preparer {
     std::chrono::steady_clock::time_point heldSince;
     std::uint64_t rastersPutOff = 0;
     std::uint64_t framesWaited = 0;
+    double preparingWaitMs = 0;
+    double renderingWaitMs = 0;
+    double longestWaitMs = 0;
+
+    /// Waits for a painter on the side no longer than `longest`, adding the time to `waited`; true when it is idle.
+    bool waitFor(render::AheadPainter& painter, std::chrono::steady_clock::duration longest, double& waited) {
+        if (!painter.isBusy())
+            return true;
+        const auto start = std::chrono::steady_clock::now();
+        const bool idle = painter.waitUntilIdle(longest);
+        const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        waited += time;
+        longestWaitMs = std::max(longestWaitMs, time);
+        return idle;
+    }
 
     void adoptDeferred() {
         if (std::optional<render::AheadPainter::Finished> made = deferred.takeFinished()) {
@@ -287,8 +306,9 @@ struct Renderer::State final : Stage::Preparer {
             passes = 0;
         }
         if (++framesPreparing > LONGEST_PREPARATION_FRAMES) {
-            // Time enough has passed at any real frame rate: what the helper has in hand is worth the wait.
-            ahead.waitUntilIdle();
+            // Time enough has passed at any real frame rate: what the helper has in hand is worth a short wait, and
+            // whatever it has not made by then the frames that show the object make or hold back.
+            waitFor(ahead, LONGEST_PREPARATION_WAIT, preparingWaitMs);
             adoptPrepared();
             if (preparing)
                 markReady();
@@ -426,20 +446,22 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens && state.owed.empty())
         return false;
 
-    // A frame that has held back part of the screen for long enough waits for its art rather than hold it longer.
+    // A frame that has held back part of the screen for long enough waits a little for its art, and once that is made,
+    // makes what else it lacks rather than hold it longer.
     const bool waitsForArt =
         state.framesHeld >= LONGEST_PREPARATION_FRAMES ||
         (state.framesHeld >= MOST_FRAMES_HELD && std::chrono::steady_clock::now() - state.heldSince >= LONGEST_HOLD);
+    bool artMade = false;
     if (waitsForArt) {
         ++state.framesWaited;
-        state.deferred.waitUntilIdle();
+        artMade = state.waitFor(state.deferred, LONGEST_ART_WAIT, state.renderingWaitMs);
         state.adoptDeferred();
     }
     render::Painter painter(state.cache, state.screen.area(), scale, false,
                             state.bandHelpers > 0 ? &state.bands : nullptr);
     // Having waited, the frame shows the picture that it waited for where it holds back, and makes all that it lacks
-    // only when none came: the screen may have changed much since that job began.
-    if (!afresh && !(waitsForArt && !state.sidePicture) && state.bandHelpers > 0)
+    // only when the job finished without one: the screen may have changed much since that job began.
+    if (!afresh && !(artMade && !state.sidePicture) && state.bandHelpers > 0)
         painter.limitRasters(state.rasterBudget());
     const render::Placed root = stage.describe();
     std::vector<Blit> blits = painter.compose(root);
@@ -529,8 +551,18 @@ std::vector<Rect> Renderer::changedParts() const {
 }
 
 Renderer::Statistics Renderer::statistics() const {
-    return {state_->framesDrawn,      state_->cache.rastersMade(), state_->cache.bytes(), state_->bandTimes.longest,
-            state_->bandTimes.caller, state_->rastersPutOff,       !state_->owed.empty(), state_->framesWaited};
+    const State& state = *state_;
+    return {.framesDrawn = state.framesDrawn,
+            .rastersMade = state.cache.rastersMade(),
+            .cachedBytes = state.cache.bytes(),
+            .bandsLongestMs = state.bandTimes.longest,
+            .bandsCallerMs = state.bandTimes.caller,
+            .rastersPutOff = state.rastersPutOff,
+            .heldBack = !state.owed.empty(),
+            .framesWaited = state.framesWaited,
+            .preparingWaitMs = state.preparingWaitMs,
+            .renderingWaitMs = state.renderingWaitMs,
+            .longestWaitMs = state.longestWaitMs};
 }
 
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {

@@ -29,8 +29,16 @@ public:
         std::uint64_t rastersPutOff = 0;
         /// Whether the last frame held back part of the screen for art still being made.
         bool heldBack = false;
-        /// Frames that waited for art made on the side, having gone too long without a picture of it, in all.
+        /// Frames that waited for art made on the side, having gone too long without a picture of it, in all. Each
+        /// waits a few milliseconds at most, and holds the art back again if it is not made by then.
         std::uint64_t framesWaited = 0;
+        /// The time, by the clock, spent waiting for art made on the side, in milliseconds, in all: asked by the logic
+        /// to get art ready before it shows, which waits a couple of milliseconds at most once it has waited long
+        /// enough in frames, and in `render`. The processor is idle meanwhile, so no thread's time counts it.
+        double preparingWaitMs = 0;
+        double renderingWaitMs = 0;
+        /// The longest of those waits.
+        double longestWaitMs = 0;
     };
 
     struct Options {

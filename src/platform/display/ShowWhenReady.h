@@ -14,7 +14,7 @@ namespace solvenna {
 class DisplayObject;
 
 /// The most frames that art waits, hidden, for its rasters before it shows regardless: more than a renderer takes to
-/// answer, since it waits for its helper in the end.
+/// answer, since it stops waiting for its helper in fewer and shows the rest of the art as it is made.
 inline constexpr int MOST_FRAMES_AWAITING_ART = 60;
 
 /// Hides `object` until the stage has its art ready, then shows it and calls `shown`: at once when it is ready

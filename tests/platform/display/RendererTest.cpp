@@ -3,8 +3,10 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 
+#include <chrono>
 #include <limits>
 #include <random>
+#include <thread>
 
 namespace solvenna::test {
 namespace {
@@ -33,6 +35,9 @@ protected:
         }
         return largest;
     }
+
+    /// Lets a frame's time go by, as a window's frames do, so that art being made on the side can be finished.
+    static void waitAFrame() { std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 30)); }
 
     /// Copies the changed parts of the last frame to `shown`, as a window does.
     void takeChangedParts() {
@@ -185,9 +190,16 @@ TEST_F(Rendering, AnimationsOverAStillSceneArePaintedAsFromScratch) {
     }
 }
 
-TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
+/// The time that a renderer with band helpers has for new art in a frame: all it needs, or none, so that all of it is
+/// made on the side and shown from there.
+class DrawnEitherWay : public Rendering, public testing::WithParamInterface<double> {};
+
+INSTANTIATE_TEST_SUITE_P(Rendering, DrawnEitherWay, testing::Values(std::numeric_limits<double>::infinity(), 0.0),
+                         [](const auto& budget) { return budget.param > 0 ? "AllArtInTheFrame" : "AllArtOnTheSide"; });
+
+TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     // Large enough at this scale for its changes to be shared out in bands: masks, filters, text, an added light,
-    // art that turns and scales, and a window that fades in over all of it.
+    // art and a picture that turn and scale, and a window that fades in over all of it.
     constexpr double SCALE = 6;
     // The backdrop is rasterised in bands too, with a soft light inside that is rasterised on its own.
     auto& backdrop = addBox(stage(), "", {0, 0, 120, 80}, BLUE);
@@ -206,14 +218,26 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     wheel.setPosition(60, 40);
     auto& light = addBox(stage(), "", {80, 8, 16, 16}, WHITE);
     light.setBlendMode(BlendMode::Add);
+    const auto picture = make<Image>(24, 16);
+    picture->draw(*make<Shape>(Rect{0, 0, 24, 16}, Paint::linear({0, 0}, {24, 16}, {{0, GREEN}, {1, RED}})));
+    picture->draw(*make<Shape>(Rect{4, 4, 8, 8}, WHITE));
+    auto& symbol = stage().add<Bitmap>(picture);
+    symbol.setPosition(20, 45);
     auto& window = addBox(stage(), "", {5, 5, 110, 70}, Color{40, 20, 60, 200});
     window.add<TextField>("Collect", TextFormat{.font = "DejaVu Sans", .size = 10}).setPosition(10, 10);
 
-    // With time for all the art in each frame, so that each frame can be compared.
-    Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
+    const bool allInTheFrame = GetParam() > 0;
+    Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
     Renderer alone(Renderer::Options{.bandHelpers = 0});
+    // Each frame is compared once nothing is held back for art still being made.
     const auto drawBoth = [&] {
         banded.render(stage(), SCALE);
+        for (int waited = 0; banded.statistics().heldBack; ++waited) {
+            if (waited > 5000)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            banded.render(stage(), SCALE);
+        }
         alone.render(stage(), SCALE);
         return std::ranges::equal(banded.pixels(), alone.pixels());
     };
@@ -221,9 +245,11 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         window.setAlpha(frame / 12.0);
         wheel.setRotation(frame * 11);
         wheel.setScale(1 + frame / 8.0);
+        symbol.setRotation(-frame * 9);
+        symbol.setScale(1 + frame / 10.0);
         light.setAlpha(frame % 2 ? 0.4 : 1);
         ASSERT_TRUE(drawBoth()) << "in frame " << frame;
-        if (frame > 0) {
+        if (frame > 0 && allInTheFrame) {
             EXPECT_GT(banded.statistics().bandsLongestMs, 0) << "in frame " << frame << ", which was not banded";
         }
         EXPECT_EQ(alone.statistics().bandsLongestMs, 0);
@@ -233,6 +259,10 @@ TEST_F(Rendering, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         drawBoth();
     EXPECT_TRUE(drawBoth());
     EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
+    if (!allInTheFrame) {
+        EXPECT_GT(banded.statistics().rastersPutOff, 0U);
+        return;
+    }
     EXPECT_EQ(banded.statistics().rastersPutOff, 0U);
 
     // Intricate art that a frame makes alone is shared out as well, though smaller than the changes above.
@@ -390,9 +420,11 @@ TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     EXPECT_TRUE(stage().prepareToShow(game)) << "nothing draws the stage yet";
 
     renderer.render(stage(), 2);
-    // Asked once a frame, it waits for the helper after a second and a half of frames at most.
-    for (int frame = 0; !stage().prepareToShow(game); ++frame)
+    // Asked once a frame, it answers true after a second and a half of frames at most, by when the art is made.
+    for (int frame = 0; !stage().prepareToShow(game); ++frame) {
         ASSERT_LT(frame, 60);
+        waitAFrame();
+    }
     const std::uint64_t made = renderer.statistics().rastersMade;
     EXPECT_GT(made, 0U);
 
@@ -413,6 +445,7 @@ TEST_F(Rendering, ArtAskedForAgainIsMadeAfreshAndWhatFadesInIsMadeAsIfIn) {
     const auto prepare = [&] {
         for (int frame = 0; !stage().prepareToShow(window); ++frame) {
             ASSERT_LT(frame, 60);
+            waitAFrame();
             renderer.render(stage(), 2);
         }
     };
@@ -452,6 +485,7 @@ TEST_F(Rendering, ArtPreparedAheadAndNeverShownIsLetGo) {
         renderer.render(stage(), 2);
     };
     while (!stage().prepareToShow(game)) {
+        waitAFrame();
         nextFrame();
         ASSERT_LT(frame, 60);
     }

@@ -28,7 +28,7 @@ bool AheadPainter::start(Placed root, RasterCache known, const PixelRect& screen
         if (busy_ || finished_)
             return false;
         busy_ = true;
-        waiting_.emplace(Job{std::move(root), std::move(known), screen, scale, frameOver});
+        waiting_.emplace(Job{std::move(root), std::move(known), screen, scale, frameOver, currentFrame()});
     }
     if (!thread_.joinable())
         thread_ = std::thread([this] { work(); });
@@ -41,9 +41,9 @@ bool AheadPainter::isBusy() const {
     return busy_;
 }
 
-void AheadPainter::waitUntilIdle() {
+bool AheadPainter::waitUntilIdle(std::chrono::steady_clock::duration longest) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !busy_; });
+    return idle_.wait_for(lock, longest, [this] { return !busy_; });
 }
 
 std::optional<AheadPainter::Finished> AheadPainter::takeFinished() {
@@ -64,6 +64,7 @@ void AheadPainter::work() {
         job.cache.markInherited();
         try {
             Painter painter(job.cache, job.screen, job.scale, false, bands_.get());
+            painter.judgeTurningAt(job.describedAt);
             // What is about to be shown may be about to fade in, as a whole or in parts.
             if (!job.frameOver)
                 painter.makeFadedOut();

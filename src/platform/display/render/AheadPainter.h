@@ -8,7 +8,9 @@
 #include "platform/display/render/Drawing.h"
 #include "platform/display/render/RasterCache.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,12 +37,14 @@ public:
     /// Composes `root` for a screen of that size and scale into `known`, which holds what is made already. With
     /// `frameOver`, it composes as a frame would, leaving out what is faded out, and paints the whole picture of that
     /// description over that pixel, here rather than in the frame that shows it. Does nothing while it is busy, or
-    /// while what it made waits to be taken, which would be lost; says whether it started.
+    /// while what it made waits to be taken, which would be lost; says whether it started. What turns is judged as of
+    /// the frame that `root` was described in, not of the frames drawn while the job works.
     bool start(Placed root, RasterCache known, const PixelRect& screen, double scale,
                std::optional<std::uint32_t> frameOver = std::nullopt);
     [[nodiscard]] bool isBusy() const;
-    /// Returns once the job in hand, if any, has finished.
-    void waitUntilIdle();
+    /// Returns once the job in hand, if any, has finished, or after `longest`: true when it is idle. A job may take
+    /// longer than any frame, so nothing that a frame waits on waits for it unbounded.
+    bool waitUntilIdle(std::chrono::steady_clock::duration longest);
     /// What the last job made once it has finished, and then nothing until the next one has.
     [[nodiscard]] std::optional<Finished> takeFinished();
 
@@ -51,6 +55,7 @@ private:
         PixelRect screen;
         double scale;
         std::optional<std::uint32_t> frameOver;
+        std::uint64_t describedAt;
     };
 
     void work();

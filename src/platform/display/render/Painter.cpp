@@ -88,7 +88,7 @@ void Painter::paintPlaced(const Placed& placed, View view) {
     if (unseen || !view.matrix.apply(placed.bounds).inflated(1, 1).intersects(view.clip.toRect()))
         return;
 
-    if (!exact_ && !view.direct && placed.turningUntil > currentFrame()) {
+    if (!exact_ && !view.direct && placed.turningUntil > frame_) {
         view.turning = true;
         // Bands only read it: the pass that makes their rasters has found the same already.
         if (placed.turningUntil > sharpenAt_)

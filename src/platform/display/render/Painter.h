@@ -47,6 +47,9 @@ public:
     [[nodiscard]] std::vector<Blit> compose(const Placed& root);
     /// Rasterises what is faded out as well, as the art made before a fade in needs; its blits show nothing.
     void makeFadedOut() { makesFadedOut_ = true; }
+    /// Judges what turns as of that frame rather than the one in which it was made: that of a description that is
+    /// composed later, on the side.
+    void judgeTurningAt(std::uint64_t frame) { frame_ = frame; }
 
     /// The frame in which something that was resampled should be composed again, even if nothing changes; or 0.
     [[nodiscard]] std::uint64_t sharpenAt() const { return sharpenAt_; }
@@ -137,6 +140,7 @@ private:
     double largestRaster_;
     std::vector<Blit> blits_;
     std::uint64_t sharpenAt_ = 0;
+    std::uint64_t frame_ = currentFrame();
     BandPool* bands_;
     std::vector<Waiting> waiting_;
     std::optional<RasterBudget> budget_;
