@@ -44,20 +44,55 @@ constexpr const char* SET_UP = R"(
     store SOZembrioCasino slotTutorial true
 )";
 
-/// The lobby's windows, each shown for a while.
+/// The lobby's windows, each opened by its button and shown for a while.
 constexpr const char* LOBBY_WINDOWS = R"(
-    open window leaderboard
+    tap btnMenu when ready
     wait 3
     close windows
     wait 1
-    open window InviteMoreFriends
-    wait 3
+    tap buttonGifts when ready
+    wait 2
+    tap btnCollectAll when ready
+    wait 2
     close windows
     wait 1
     tap btnBuyCoins when ready
     wait 3
     close windows
     wait 1
+    tap btnLeaderboard when ready
+    wait 3
+    close windows
+    wait 1
+    tap btnFriends when ready
+    tap btnInviteFriends when ready
+    wait 3
+    close windows
+    wait 1
+)";
+
+/// A spin without the coins for it opens the window that says so, and its button the shop.
+constexpr const char* OUT_OF_COINS = R"(
+    tap ButtonStart when ready
+    expect WindowZeroCoins
+    wait 3
+    tap WindowZeroCoins.btnClose when ready
+    wait 1
+    tap ButtonStart when ready
+    tap varBtnGetCoins when ready
+    wait 3
+    close windows
+)";
+
+/// The set-up's balance, given back.
+constexpr const char* COINS_BACK = "account balance 10000000";
+/// Experience a coin short of the second level, which the next spin reaches.
+constexpr const char* SHORT_OF_A_LEVEL = "account experience 2999";
+constexpr const char* NEW_LEVEL = R"(
+    tap ButtonStart when ready
+    expect WindowNewLevel
+    wait 3
+    close windows
 )";
 
 double memoryMb(std::string_view field) {
@@ -120,6 +155,22 @@ public:
         run(concat("run game ", id, "\nexpect engine"));
         place_ = concat("game ", id);
         frame();
+    }
+
+    /// The lobby's windows that a game opens: out of coins, which leads to the shop, and a new level.
+    void meetWindowsInGame(int id) {
+        run("account balance 3");
+        openGame(id);
+        place_ = concat("windows in game ", id);
+        run(OUT_OF_COINS);
+        // The lobby reads the balance again when the game is left.
+        run(COINS_BACK);
+        closeGame();
+        run(SHORT_OF_A_LEVEL);
+        openGame(id);
+        place_ = concat("windows in game ", id);
+        run(NEW_LEVEL);
+        closeGame();
     }
 
     void closeGame() {
@@ -301,6 +352,7 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
     Session session(contentFolder, SCALES, &floor, options.drawing, options.late, options.latePictures);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
+    session.meetWindowsInGame(games.front());
     Round round;
     for (const int id : games) {
         session.openGame(id);
