@@ -27,7 +27,7 @@ constexpr double LONG_LOGIC_MS = 4;
 constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 /// Undrawn play before the speed is timed, for auto spin to have started.
-constexpr int SPEED_WARM_FRAMES = 3 * FRAMES_PER_SECOND;
+constexpr int SPEED_WARM_FRAMES = 4 * FRAMES_PER_SECOND;
 constexpr int SPEED_FRAMES = PLAY_FRAMES / 2;
 constexpr std::array SCALES{1.0, 2.0, 3.0};
 constexpr int WARM_OPENINGS = 10;
