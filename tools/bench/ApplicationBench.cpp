@@ -27,6 +27,9 @@ constexpr double MS_AT_30 = 1000.0 / 30;
 constexpr double LONG_LOGIC_MS = 4;
 constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
+/// Undrawn play before the speed is timed, for auto spin to have started.
+constexpr int SPEED_WARM_FRAMES = 4 * FRAMES_PER_SECOND;
+constexpr int SPEED_FRAMES = PLAY_FRAMES / 2;
 constexpr std::array SCALES{1.0, 2.0, 3.0};
 /// Every game is opened and closed this many times before memory is first read, so that what the process keeps once
 /// for each game has been made: a reading taken before some game had ever been opened counted that as growth.
@@ -47,20 +50,55 @@ constexpr const char* SET_UP = R"(
     store SOZembrioCasino slotTutorial true
 )";
 
-/// The lobby's windows, each shown for a while.
+/// The lobby's windows, each opened by its button and shown for a while.
 constexpr const char* LOBBY_WINDOWS = R"(
-    open window leaderboard
+    tap btnMenu when ready
     wait 3
     close windows
     wait 1
-    open window InviteMoreFriends
-    wait 3
+    tap buttonGifts when ready
+    wait 2
+    tap btnCollectAll when ready
+    wait 2
     close windows
     wait 1
     tap btnBuyCoins when ready
     wait 3
     close windows
     wait 1
+    tap btnLeaderboard when ready
+    wait 3
+    close windows
+    wait 1
+    tap btnFriends when ready
+    tap btnInviteFriends when ready
+    wait 3
+    close windows
+    wait 1
+)";
+
+/// A spin without the coins for it opens the window that says so, and its button the shop.
+constexpr const char* OUT_OF_COINS = R"(
+    tap ButtonStart when ready
+    expect WindowZeroCoins
+    wait 3
+    tap WindowZeroCoins.btnClose when ready
+    wait 1
+    tap ButtonStart when ready
+    tap varBtnGetCoins when ready
+    wait 3
+    close windows
+)";
+
+/// The set-up's balance, given back.
+constexpr const char* COINS_BACK = "account balance 10000000";
+/// Experience a coin short of the second level, which the next spin reaches.
+constexpr const char* SHORT_OF_A_LEVEL = "account experience 2999";
+constexpr const char* NEW_LEVEL = R"(
+    tap ButtonStart when ready
+    expect WindowNewLevel
+    wait 3
+    close windows
 )";
 
 double memoryMb(std::string_view field) {
@@ -90,8 +128,12 @@ public:
           floor_(floor),
           tellsLate_(tellsLate),
           latePictures_(std::move(latePictures)) {
-        for (const double scale : scales)
-            screens_.push_back(std::make_unique<Screen>(scale, drawing));
+        // The renderers draw the same frames, which the first counts.
+        for (const double scale : scales) {
+            Renderer::Options options = drawing;
+            options.countsFrames = drawing.countsFrames && screens_.empty();
+            screens_.push_back(std::make_unique<Screen>(scale, options));
+        }
         Loop& loop = sim_.runtime().loop();
         loop.on(
             Phase::Input, scope_, [this] { frameStart_ = ownTime(); }, std::numeric_limits<int>::max());
@@ -122,6 +164,22 @@ public:
         frame();
     }
 
+    /// The lobby's windows that a game opens: out of coins, which leads to the shop, and a new level.
+    void meetWindowsInGame(int id) {
+        run("account balance 3");
+        openGame(id);
+        place_ = concat("windows in game ", id);
+        run(OUT_OF_COINS);
+        // The lobby reads the balance again when the game is left.
+        run(COINS_BACK);
+        closeGame();
+        run(SHORT_OF_A_LEVEL);
+        openGame(id);
+        place_ = concat("windows in game ", id);
+        run(NEW_LEVEL);
+        closeGame();
+    }
+
     void closeGame() {
         place_ = "closing";
         // A win that the game reports as it is left opens its window after the first close, and the player would
@@ -134,11 +192,10 @@ public:
         place_ = "lobby";
     }
 
-    /// The time of each frame of auto spin at the first scale, with its wins, features and pop-ups; none when it does
-    /// not draw.
-    std::vector<double> autoSpin(int frames, bool draws = true) {
+    /// The time of each frame of auto spin at the first scale, with its wins, features and pop-ups; none without
+    /// scales.
+    std::vector<double> autoSpin(int frames) {
         std::vector<double> times;
-        drawing_ = draws;
         spinning_ = &times;
         for (int count = 0; count < frames; ++count) {
             if (++quietFrames_ > 2 * FRAMES_PER_SECOND && quietFrames_ % FRAMES_PER_SECOND == 0)
@@ -146,7 +203,6 @@ public:
             frame();
         }
         spinning_ = nullptr;
-        drawing_ = true;
         return times;
     }
 
@@ -194,7 +250,7 @@ private:
         for (const auto& screen : screens_)
             preparing += screen->renderer.statistics().preparingWaitMs;
         const double logicWaited = preparing - std::exchange(preparingWaitMs_, preparing);
-        if (!drawing_)
+        if (screens_.empty())
             return;
         const double logic = ownTime() - frameStart_ + logicWaited;
         worstLogic_ = std::max(worstLogic_, logic);
@@ -268,7 +324,6 @@ private:
     std::vector<double> floorTimes_;
     int framesSinceFloor_ = 0;
     std::vector<double>* spinning_ = nullptr;
-    bool drawing_ = true;
     double frameStart_ = 0;
     double worstLogic_ = 0;
     double preparingWaitMs_ = 0;
@@ -306,13 +361,15 @@ double growthOverOpenings(Session& session, const std::vector<int>& games) {
 
 /// What one round measured.
 struct Round {
-    /// The slowest game's median and 99th percentile frame, over the floor's median.
+    /// The slowest game's median and 99th percentile frame, each game's over the median of the floor timed in
+    /// between its own frames, so that load which comes and goes during a round moves both alike.
     double medianVsFloor = 0;
     double p99VsFloor = 0;
     double simSpeed = std::numeric_limits<double>::infinity();
     double worstLogic = 0;
-    double floorMedian = 0;
     std::map<int, Timing> games;
+    /// The floor's median during each game's auto spin.
+    std::map<int, double> floors;
     /// Each game's frames of auto spin, in order.
     std::map<int, std::vector<double>> spins;
     std::array<Timing, SCALES.size()> frames;
@@ -328,26 +385,22 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
     Session session(contentFolder, SCALES, &floor, options.drawing, options.late, options.latePictures);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
+    session.meetWindowsInGame(games.front());
     Round round;
-    double slowestMedian = 0;
-    double slowestP99 = 0;
     for (const int id : games) {
         session.openGame(id);
+        const std::size_t floorsBefore = session.floorTimes().size();
         round.spins[id] = session.autoSpin(PLAY_FRAMES);
         const Timing spin = Timing::of(round.spins[id]);
-        const double start = threadTime();
-        session.autoSpin(PLAY_FRAMES / 2, false);
-        const double seconds = (threadTime() - start) / 1000;
+        const double floorMedian = Timing::of({session.floorTimes().begin() + static_cast<std::ptrdiff_t>(floorsBefore),
+                                               session.floorTimes().end()})
+                                       .median;
         session.closeGame();
         round.games[id] = spin;
-        slowestMedian = std::max(slowestMedian, spin.median);
-        slowestP99 = std::max(slowestP99, spin.p99);
-        round.simSpeed = std::min(round.simSpeed, PLAY_FRAMES / 2.0 / FRAMES_PER_SECOND / seconds);
+        round.floors[id] = floorMedian;
+        round.medianVsFloor = std::max(round.medianVsFloor, spin.median / floorMedian);
+        round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
     }
-    const double floorMedian = Timing::of(session.floorTimes()).median;
-    round.floorMedian = floorMedian;
-    round.medianVsFloor = slowestMedian / floorMedian;
-    round.p99VsFloor = slowestP99 / floorMedian;
     round.worstLogic = session.worstLogic();
     for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
         round.frames[screen] = Timing::of(session.frames(screen));
@@ -361,6 +414,24 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
     return round;
 }
 
+/// Simulated seconds a second of processor time in the game that plays slowest undrawn, which is how fast scenarios
+/// and random play run. Played apart, so that every frame of the drawn rounds is drawn.
+double simSpeed(const std::string& contentFolder, const std::vector<int>& games) {
+    Session session(contentFolder, {}, nullptr, {});
+    session.waitForTappable("GameIcon");
+    double slowest = std::numeric_limits<double>::infinity();
+    for (const int id : games) {
+        session.openGame(id);
+        session.autoSpin(SPEED_WARM_FRAMES);
+        const double start = threadTime();
+        session.autoSpin(SPEED_FRAMES);
+        const double seconds = (threadTime() - start) / 1000;
+        session.closeGame();
+        slowest = std::min(slowest, SPEED_FRAMES / static_cast<double>(FRAMES_PER_SECOND) / seconds);
+    }
+    return slowest;
+}
+
 template <class Figure>
 Repeated overRounds(const std::vector<Round>& rounds, Figure figure) {
     std::vector<double> values;
@@ -369,24 +440,24 @@ Repeated overRounds(const std::vector<Round>& rounds, Figure figure) {
     return Repeated::of(values);
 }
 
-/// The slowest game's 99th percentile over the floor, taken over each frame's least time in all the rounds, which
-/// replay the same frames: what the machine's other work adds to a frame in one round it seldom adds in every one.
+/// The slowest game's 99th percentile over its floor, taken over each frame's least time in all the rounds, which
+/// mostly replay the same frames: what the machine's other work adds to a frame in one round it seldom adds in every
+/// one. For a look only, since a frame of one round need not be the same frame of another.
 double leastP99VsFloor(const std::vector<Round>& rounds) {
     double slowest = 0;
     for (const auto& [id, frames] : rounds.front().spins) {
         std::vector<double> least = frames;
+        double floor = std::numeric_limits<double>::infinity();
         for (const Round& round : rounds) {
             const std::vector<double>& other = round.spins.at(id);
             least.resize(std::min(least.size(), other.size()));
             for (std::size_t i = 0; i < least.size(); ++i)
                 least[i] = std::min(least[i], other[i]);
+            floor = std::min(floor, round.floors.at(id));
         }
-        slowest = std::max(slowest, Timing::of(least).p99);
+        slowest = std::max(slowest, Timing::of(least).p99 / floor);
     }
-    double floor = std::numeric_limits<double>::infinity();
-    for (const Round& round : rounds)
-        floor = std::min(floor, round.floorMedian);
-    return slowest / floor;
+    return slowest;
 }
 
 } // namespace
@@ -418,6 +489,7 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     for (int round = 1; round <= options.rounds; ++round) {
         const double start = threadTime();
         rounds.push_back(playRound(contentFolder, games, floor, options));
+        rounds.back().simSpeed = simSpeed(contentFolder, games);
         std::fprintf(stderr, "round %d of %d took %.0f s\n", round, options.rounds, (threadTime() - start) / 1000);
     }
 
@@ -427,26 +499,30 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).median; }));
             report.add(concat("frame_p99_ms_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99; }));
+            report.add(concat("frame_vs_floor_", id),
+                       overRounds(rounds, [id](const Round& r) { return r.games.at(id).median / r.floors.at(id); }));
         }
     report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
-    report.add("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }));
-    report.atMost("frame_p99_least_vs_floor", leastP99VsFloor(rounds), 8);
+    report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);
+    report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds));
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
     report.add("longest_wait_ms", overRounds(rounds, [](const Round& r) { return r.longestWait; }));
     for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
         const std::string scale = concat(SCALES.at(screen));
-        const double limit = SCALES.at(screen) >= 3   ? MS_AT_30
-                             : SCALES.at(screen) >= 2 ? MS_AT_60
-                                                      : std::numeric_limits<double>::infinity();
+        // No frame late at a scale with a limit: held in every round, not by a typical one.
+        const double unbounded = std::numeric_limits<double>::infinity();
+        const double limit = SCALES.at(screen) >= 3 ? MS_AT_30 : SCALES.at(screen) >= 2 ? MS_AT_60 : unbounded;
         report.add(concat("frame_ms_x", scale),
                    overRounds(rounds, [screen](const Round& r) { return r.frames[screen].median; }));
-        report.atMost(concat("worst_frame_ms_x", scale),
-                      overRounds(rounds, [screen](const Round& r) { return r.frames[screen].worst; }), limit);
-        report.add(concat("frames_over_60th_x", scale),
-                   overRounds(rounds, [screen](const Round& r) { return r.over60[screen]; }));
-        report.add(concat("frames_over_30th_x", scale),
-                   overRounds(rounds, [screen](const Round& r) { return r.over30[screen]; }));
+        report.atMostInEvery(concat("worst_frame_ms_x", scale),
+                             overRounds(rounds, [screen](const Round& r) { return r.frames[screen].worst; }), limit);
+        report.atMostInEvery(concat("frames_over_60th_x", scale),
+                             overRounds(rounds, [screen](const Round& r) { return r.over60[screen]; }),
+                             limit == MS_AT_60 ? 0 : unbounded);
+        report.atMostInEvery(concat("frames_over_30th_x", scale),
+                             overRounds(rounds, [screen](const Round& r) { return r.over30[screen]; }),
+                             limit == MS_AT_30 ? 0 : unbounded);
         report.add(concat("rasters_put_off_x", scale),
                    overRounds(rounds, [screen](const Round& r) { return r.putOff[screen]; }));
         report.add(concat("frames_waited_x", scale),

@@ -53,6 +53,13 @@ void Report::print(std::string_view name, const Repeated& value, bool isWithinBo
     note(name, isWithinBound);
 }
 
+void Report::atMostInEvery(std::string_view name, const Repeated& value, double bound) {
+    const std::string label(name);
+    std::printf("%s %.4g (highest of %.4g..%.4g over %d)\n", label.c_str(), value.highest, value.lowest, value.highest,
+                value.count);
+    note(name, value.highest <= bound);
+}
+
 void Report::note(std::string_view name, bool isWithinBound) {
     std::fflush(stdout);
     if (!isWithinBound)

@@ -34,7 +34,8 @@ Timing timeFrames(const std::function<void()>& frame, int count = 600);
 int countOver(const std::vector<double>& times, double limit);
 
 /// Prints a line `name value` for each figure, or `name median (lowest..highest over N)` for a repeated one, and
-/// remembers whether all kept their bounds. A repeated figure is held to its bound by its median.
+/// remembers whether all kept their bounds. A repeated figure is held to its bound by its median, unless the bound
+/// holds in every repeat: that one prints `name highest (highest of lowest..highest over N)`.
 class Report {
 public:
     void add(std::string_view name, double value) { atMost(name, value, std::numeric_limits<double>::infinity()); }
@@ -49,6 +50,7 @@ public:
     void atLeast(std::string_view name, const Repeated& value, double bound) {
         print(name, value, value.median >= bound);
     }
+    void atMostInEvery(std::string_view name, const Repeated& value, double bound);
 
     bool keptBounds() const { return keptBounds_; }
 

@@ -197,6 +197,7 @@ struct Renderer::State final : Stage::Preparer {
     explicit State(const Options& options)
         : bands(options.bandHelpers),
           bandHelpers(options.bandHelpers),
+          countsFrames(options.countsFrames),
           rasterBudgetMs(options.rasterBudgetMs),
           deferred(DEFERRED_BAND_HELPERS) {}
     State(const State&) = delete;
@@ -222,6 +223,7 @@ struct Renderer::State final : Stage::Preparer {
     render::AheadPainter ahead;
     render::BandPool bands;
     int bandHelpers;
+    bool countsFrames;
     render::BandPool::Times bandTimes;
     /// An object whose art has been made ahead.
     struct Ready {
@@ -429,7 +431,8 @@ Renderer::~Renderer() = default;
 
 bool Renderer::render(const Stage& stage, double scale) {
     State& state = *state_;
-    render::beginFrame();
+    if (state.countsFrames)
+        render::beginFrame();
     state.changed = {};
     state.changedParts.clear();
     state.bandTimes = {};

@@ -48,6 +48,10 @@ public:
         /// grows with the screen. The parts of the screen that would show what does not fit keep what they showed
         /// until it has been made on the side, so that it appears whole a few frames later.
         double rasterBudgetMs = -1;
+        /// Whether each `render` is a new frame of the application. A renderer that draws the same frames as another,
+        /// at another size, leaves it off, so that what counts frames (how long art has been turning, when it
+        /// sharpens) counts each frame once.
+        bool countsFrames = true;
     };
 
     explicit Renderer(Options options);
