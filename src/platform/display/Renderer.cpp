@@ -168,7 +168,8 @@ void keepRastersOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
 }
 
-/// A change smaller than this is painted on the calling thread: waking the helpers would cost more than it saves.
+/// A change that costs less than laying this many pixels is painted on the calling thread: waking the helpers would
+/// cost more than it saves.
 constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
@@ -181,11 +182,25 @@ void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std:
             repaint(screen, piece, blits, background);
 }
 
-double areaOf(const std::vector<PixelRect>& parts) {
-    double area = 0;
-    for (const PixelRect& part : parts)
-        area += part.area();
-    return area;
+/// A turned or scaled blit costs about as much as laying this many plain copies of its pixels.
+constexpr double RESAMPLED_PIXEL_COST = 4;
+
+/// Whether painting the parts costs at least `least` pixels laid: art stacked over a small change may cost more than
+/// a large change.
+bool costsAtLeast(double least, const std::vector<PixelRect>& parts, const std::vector<Blit>& blits) {
+    double cost = 0;
+    for (const PixelRect& part : parts) {
+        // As `repaint` paints it: what lies under the last blit that hides the part is not painted.
+        for (auto blit = blits.rbegin(); blit != blits.rend(); ++blit) {
+            if (const PixelRect shown = blit->area.intersected(part); !shown.isEmpty())
+                cost += shown.area() * (blit->isPlainCopy() ? 1 : RESAMPLED_PIXEL_COST);
+            if (cost >= least)
+                return true;
+            if (blit->hides(part))
+                break;
+        }
+    }
+    return false;
 }
 
 int toPixels(int units, double scale) {
@@ -346,7 +361,7 @@ struct Renderer::State final : Stage::Preparer {
             return all;
         }();
         const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
-        if (bandHelpers <= 0 || count < 2 || areaOf(parts) < LEAST_BANDED_PIXELS) {
+        if (bandHelpers <= 0 || count < 2 || !costsAtLeast(LEAST_BANDED_PIXELS, parts, shown)) {
             repaintAll(screen, parts, shown, background);
             return;
         }
