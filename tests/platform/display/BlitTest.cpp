@@ -29,6 +29,7 @@ void paintByCairo(const Blit& blit, Surface& target, const PixelRect& part) {
     const render::Context cairo(target, clip, blit.matrix);
     cairo_set_operator(cairo, blit.blend == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
     cairo_set_source_surface(cairo, source.cairo(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cairo, blit.alpha);
 }
 
@@ -65,6 +66,39 @@ TEST(Blits, CopiesByWholePixelsPaintWhatCairoPaintsAtEveryAlpha) {
                     << "alpha " << alpha << ", additive " << (blend == BlendMode::Add) << ", at " << place.at.x << ", "
                     << place.at.y;
             }
+}
+
+TEST(Blits, ArtMovedByAFractionOrScaledUprightIsResampledAsCairoWouldWithinRounding) {
+    std::mt19937 random(11);
+    auto raster = std::make_shared<Raster>(Raster{.surface = Surface(41, 29)});
+    scatter(raster->surface, random);
+    Surface backdrop(80, 60);
+    scatter(backdrop, random);
+    // Cairo weighs neighbours in steps of 1/128, and the resampler in steps of 1/256.
+    constexpr int TOLERANCE = 3;
+    for (const Matrix& matrix : {Matrix{1, 0, 0, 1, 10.25, 7.5}, Matrix{1, 0, 0, 1, -6.7, 40.1},
+                                 Matrix{1, 0, 0, 1.6, 20.5, 3.3}, Matrix{1.5, 0, 0, 0.8, 5.2, 9.9}})
+        for (const double alpha : {1.0, 0.45}) {
+            const Blit blit{.raster = raster,
+                            .matrix = matrix,
+                            .area = PixelRect::around(matrix.apply(Rect{0, 0, 41, 29})),
+                            .alpha = alpha};
+            ASSERT_FALSE(blit.isPlainCopy());
+            Surface ours(80, 60);
+            Surface cairos(80, 60);
+            std::ranges::copy(backdrop.pixels(), ours.pixels().begin());
+            std::ranges::copy(backdrop.pixels(), cairos.pixels().begin());
+            blit.paint(ours, ours.area());
+            paintByCairo(blit, cairos, cairos.area());
+            cairo_surface_flush(cairos.cairo());
+            int largest = 0;
+            for (std::size_t i = 0; i < ours.pixels().size(); ++i)
+                for (int shift = 0; shift < 32; shift += 8)
+                    largest = std::max(largest, std::abs(static_cast<int>(ours.pixels()[i] >> shift & 0xFF) -
+                                                         static_cast<int>(cairos.pixels()[i] >> shift & 0xFF)));
+            EXPECT_LE(largest, TOLERANCE) << "moved by " << matrix.tx << ", " << matrix.ty << ", scaled by " << matrix.a
+                                          << ", " << matrix.d << ", alpha " << alpha;
+        }
 }
 
 TEST(Blits, AnOpaqueCopyReplacesWhatItHides) {
