@@ -166,7 +166,8 @@ void keepRastersOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
 }
 
-/// A change smaller than this is painted on the calling thread: waking the helpers would cost more than it saves.
+/// A change that costs less than laying this many pixels is painted on the calling thread: waking the helpers would
+/// cost more than it saves.
 constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
@@ -179,11 +180,25 @@ void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std:
             render::paintBlits(screen, piece, blits, render::premultiplied(background));
 }
 
-double areaOf(const std::vector<PixelRect>& parts) {
-    double area = 0;
-    for (const PixelRect& part : parts)
-        area += part.area();
-    return area;
+/// A turned or scaled blit costs about as much as laying this many plain copies of its pixels.
+constexpr double RESAMPLED_PIXEL_COST = 4;
+
+/// Whether painting the parts costs at least `least` pixels laid: art stacked over a small change may cost more than
+/// a large change.
+bool costsAtLeast(double least, const std::vector<PixelRect>& parts, const std::vector<Blit>& blits) {
+    double cost = 0;
+    for (const PixelRect& part : parts) {
+        // As `repaint` paints it: what lies under the last blit that hides the part is not painted.
+        for (auto blit = blits.rbegin(); blit != blits.rend(); ++blit) {
+            if (const PixelRect shown = blit->area.intersected(part); !shown.isEmpty())
+                cost += shown.area() * (blit->isPlainCopy() ? 1 : RESAMPLED_PIXEL_COST);
+            if (cost >= least)
+                return true;
+            if (blit->hides(part))
+                break;
+        }
+    }
+    return false;
 }
 
 int toPixels(int units, double scale) {
@@ -359,13 +374,16 @@ struct Renderer::State final : Stage::Preparer {
     /// Paints what changed, in bands on the helpers when it is large. A band paints the same pixels as the whole
     /// would, since every sample is placed in the screen's own coordinates and every raster is made already.
     void paint(const std::vector<PixelRect>& parts, const std::vector<Blit>& shown) {
-        inBands(parts,
+        inBands(parts, costsAtLeast(LEAST_BANDED_PIXELS, parts, shown),
                 [&](Surface& target, const PixelRect& rows) { repaintAll(target, parts, shown, background, rows); });
     }
 
     /// Copies those parts of a whole picture onto the screen.
     void copy(const std::vector<PixelRect>& parts, const Surface& picture) {
-        inBands(parts, [&](Surface& target, const PixelRect& rows) {
+        double area = 0;
+        for (const PixelRect& part : parts)
+            area += part.area();
+        inBands(parts, area >= LEAST_BANDED_PIXELS, [&](Surface& target, const PixelRect& rows) {
             for (const PixelRect& part : parts)
                 if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
                     for (int y = piece.top; y < piece.bottom; ++y)
@@ -373,8 +391,9 @@ struct Renderer::State final : Stage::Preparer {
         });
     }
 
-    /// Runs `paint` over the rows of the screen that the parts hold, in bands on the helpers when they are large.
-    void inBands(const std::vector<PixelRect>& parts, const std::function<void(Surface&, const PixelRect&)>& paint) {
+    /// Runs `paint` over the rows of the screen that the parts hold, in bands on the helpers when it is worth them.
+    void inBands(const std::vector<PixelRect>& parts, bool worthBands,
+                 const std::function<void(Surface&, const PixelRect&)>& paint) {
         const PixelRect whole = [&] {
             PixelRect all;
             for (const PixelRect& part : parts)
@@ -382,7 +401,7 @@ struct Renderer::State final : Stage::Preparer {
             return all;
         }();
         const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
-        if (bandHelpers <= 0 || count < 2 || areaOf(parts) < LEAST_BANDED_PIXELS) {
+        if (bandHelpers <= 0 || count < 2 || !worthBands) {
             paint(screen, whole);
             return;
         }

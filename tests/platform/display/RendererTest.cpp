@@ -411,6 +411,32 @@ TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
     EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
 }
 
+TEST_F(Rendering, ASmallChangeUnderManyLayersIsPaintedInBands) {
+    // The change is smaller than the least that is shared out, but faded veils over it make it dearer than that.
+    constexpr double SCALE = 4;
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    auto& fading = addBox(stage(), "", {10, 5, 100, 70}, RED);
+    for (int veil = 0; veil < 4; ++veil)
+        addBox(stage(), "", {0, 0, 120, 80}, Color::rgb(0x305070U * static_cast<std::uint32_t>(veil + 1)))
+            .setAlpha(0.3);
+
+    Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
+    Renderer alone(Renderer::Options{.bandHelpers = 0});
+    for (int frame = 0; frame <= 4; ++frame) {
+        fading.setAlpha(1 - frame * 0.2);
+        banded.render(stage(), SCALE);
+        alone.render(stage(), SCALE);
+        ASSERT_TRUE(std::ranges::equal(banded.pixels(), alone.pixels())) << "in frame " << frame;
+        if (frame > 0) {
+            double changed = 0;
+            for (const Rect& part : banded.changedParts())
+                changed += part.area();
+            EXPECT_LT(changed, 256 * 1024) << "in frame " << frame;
+            EXPECT_GT(banded.statistics().bandsLongestMs, 0) << "in frame " << frame << ", which was not banded";
+        }
+    }
+}
+
 TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     auto& game = stage().add<Container>();
     game.setName("game");

@@ -1,5 +1,6 @@
 #include "platform/display/render/Blit.h"
 
+#include "platform/display/render/Overlay.h"
 #include "platform/display/render/Resampler.h"
 #include "platform/display/render/Signature.h"
 
@@ -39,13 +40,20 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
     const PixelRect clip = area.intersected(part);
     if (clip.isEmpty())
         return;
-    if (!isPlainCopy() && (blend == BlendMode::Normal || blend == BlendMode::Add)) {
-        resample(raster->surface, matrix, alpha, blend == BlendMode::Add, target, clip);
+    if (blend == BlendMode::Normal || blend == BlendMode::Add) {
+        const bool additive = blend == BlendMode::Add;
+        if (!isPlainCopy())
+            resample(raster->surface, matrix, alpha, additive, target, clip);
+        else if (hides(clip))
+            replace(raster->surface, static_cast<int>(matrix.tx), static_cast<int>(matrix.ty), target, clip);
+        else
+            overlay(raster->surface, static_cast<int>(matrix.tx), static_cast<int>(matrix.ty), alpha, additive, target,
+                    clip);
         return;
     }
     const Surface source = raster->surface.view();
     const Context cairo(target, clip, matrix);
-    cairo_set_operator(cairo, hides(clip) ? CAIRO_OPERATOR_SOURCE : toCairo(blend));
+    cairo_set_operator(cairo, toCairo(blend));
     cairo_set_source_surface(cairo, source.cairo(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cairo, alpha);

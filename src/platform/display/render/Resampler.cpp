@@ -136,6 +136,17 @@ private:
     }
 
     [[nodiscard, gnu::always_inline]] Corners fetchInside(int u, int v) const {
+        if (stepU_ == 1 << FRACTION_BITS && stepV_ == 0) {
+            // Moved by a fraction, or scaled only upright: the four lie side by side in two rows.
+            const std::uint32_t* at =
+                pixels_ + static_cast<std::ptrdiff_t>(v >> FRACTION_BITS) * width_ + (u >> FRACTION_BITS);
+            const auto load = [](const std::uint32_t* from) {
+                Pixels pixels;
+                std::memcpy(&pixels, from, sizeof pixels);
+                return pixels;
+            };
+            return {load(at), load(at + 1), load(at + width_), load(at + width_ + 1)};
+        }
         const auto address = [&](int i) {
             return pixels_ + static_cast<std::ptrdiff_t>((v + i * stepV_) >> FRACTION_BITS) * width_ +
                    ((u + i * stepU_) >> FRACTION_BITS);

@@ -1,0 +1,169 @@
+#include "platform/display/render/Overlay.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace solvenna::render {
+
+namespace {
+
+constexpr int BATCH = 4;
+
+/// Four pixels, and the same bits as eight lanes that each have room for a channel times a weight.
+using Pixels = std::uint32_t __attribute__((vector_size(16)));
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+
+/// A channel times a weight out of 255, rounded as Cairo rounds it.
+Lanes times(Lanes channel, Lanes weight) {
+    const Lanes product = channel * weight + 0x80;
+#ifdef __SSE2__
+    // The same as adding the high byte and dropping the low one, in one instruction.
+    return std::bit_cast<Lanes>(_mm_mulhi_epu16(std::bit_cast<__m128i>(product), _mm_set1_epi16(0x0101)));
+#else
+    return (product + (product >> 8)) >> 8;
+#endif
+}
+
+/// Each pixel's colours times a weight for each pixel.
+Pixels times(Pixels pixels, Lanes weight) {
+    const Lanes blueAndRed = times(std::bit_cast<Lanes>(pixels) & 0xFF, weight);
+    const Lanes greenAndAlpha = times(std::bit_cast<Lanes>(pixels) >> 8, weight);
+    return std::bit_cast<Pixels>(blueAndRed | greenAndAlpha << 8);
+}
+
+/// No channel goes beyond 255.
+Pixels plus(Pixels one, Pixels other) {
+#ifdef __SSE2__
+    return std::bit_cast<Pixels>(_mm_adds_epu8(std::bit_cast<__m128i>(one), std::bit_cast<__m128i>(other)));
+#else
+    const auto saturated = [](Lanes sum) { return (sum | -(sum >> 8)) & 0xFF; };
+    const Lanes blueAndRed = (std::bit_cast<Lanes>(one) & 0xFF) + (std::bit_cast<Lanes>(other) & 0xFF);
+    const Lanes greenAndAlpha = (std::bit_cast<Lanes>(one) >> 8) + (std::bit_cast<Lanes>(other) >> 8);
+    return std::bit_cast<Pixels>(saturated(blueAndRed) | saturated(greenAndAlpha) << 8);
+#endif
+}
+
+/// Each pixel's alpha in both of its lanes.
+Lanes alphaOf(Pixels pixels) {
+    const Pixels alpha = pixels >> 24;
+    return std::bit_cast<Lanes>(alpha | alpha << 16);
+}
+
+/// Whether a comparison holds in every lane.
+bool everywhere(Pixels comparison) {
+#ifdef __SSE2__
+    return _mm_movemask_epi8(std::bit_cast<__m128i>(comparison)) == 0xFFFF;
+#else
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(comparison);
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+#endif
+}
+
+/// Art is mostly clear or opaque: four such pixels in a row cost a test.
+template <bool faded, bool additive>
+class RowOverlay {
+public:
+    explicit RowOverlay(std::uint32_t coverage) : coverage_(Lanes{} + static_cast<std::uint16_t>(coverage)) {}
+
+    void paint(const std::uint32_t* source, std::uint32_t* target, int count) const {
+        if (count < BATCH) {
+            std::array<std::uint32_t, BATCH> from{};
+            std::array<std::uint32_t, BATCH> onto{};
+            for (int x = 0; x < count; ++x) {
+                from[x] = source[x];
+                onto[x] = target[x];
+            }
+            paintBatch(from.data(), onto.data());
+            for (int x = 0; x < count; ++x)
+                target[x] = onto[x];
+            return;
+        }
+        // The last four are painted first, from what lay there, and put back last over the batch that they share.
+        const int last = count - BATCH;
+        std::array<std::uint32_t, BATCH> end{};
+        std::memcpy(end.data(), target + last, sizeof end);
+        paintBatch(source + last, end.data());
+        for (int x = 0; x < last; x += BATCH)
+            paintBatch(source + x, target + x);
+        std::memcpy(target + last, end.data(), sizeof end);
+    }
+
+private:
+    [[gnu::always_inline]] void paintBatch(const std::uint32_t* source, std::uint32_t* target) const {
+        Pixels above;
+        std::memcpy(&above, source, sizeof above);
+        if (everywhere(above == 0))
+            return;
+        if (!faded && !additive && everywhere(above >= 0xFF000000)) {
+            std::memcpy(target, &above, sizeof above);
+            return;
+        }
+        if (faded)
+            above = times(above, coverage_);
+        Pixels below;
+        std::memcpy(&below, target, sizeof below);
+        if (!additive)
+            below = times(below, 255 - alphaOf(above));
+        below = plus(above, below);
+        std::memcpy(target, &below, sizeof below);
+    }
+
+    Lanes coverage_;
+};
+
+template <bool faded, bool additive>
+void overlayRows(const Surface& source, int left, int top, std::uint32_t coverage, Surface& target,
+                 const PixelRect& part) {
+    const RowOverlay<faded, additive> rows(coverage);
+    for (int y = part.top; y < part.bottom; ++y)
+        rows.paint(source.row(y - top) + (part.left - left), target.row(y) + part.left, part.width());
+}
+
+/// The part of `clip` that the source covers.
+PixelRect covered(const Surface& source, int left, int top, const Surface& target, const PixelRect& clip) {
+    return clip.intersected(target.area()).intersected(source.area().translated(left, top));
+}
+
+} // namespace
+
+std::uint32_t coverageOf(double alpha) {
+    // Cairo paints as opaque what is within a 16-bit step of it, and otherwise keeps the top 8 of 16 bits.
+    if (alpha >= 0xFF00 / 65535.0)
+        return 255;
+    if (!(alpha > 0))
+        return 0;
+    return static_cast<std::uint32_t>(alpha * 65535 + 0.5) >> 8;
+}
+
+void overlay(const Surface& source, int left, int top, double alpha, bool additive, Surface& target,
+             const PixelRect& clip) {
+    const PixelRect part = covered(source, left, top, target, clip);
+    const std::uint32_t coverage = coverageOf(alpha);
+    if (part.isEmpty() || coverage == 0)
+        return;
+    const bool faded = coverage < 255;
+    if (faded && additive)
+        overlayRows<true, true>(source, left, top, coverage, target, part);
+    else if (faded)
+        overlayRows<true, false>(source, left, top, coverage, target, part);
+    else if (additive)
+        overlayRows<false, true>(source, left, top, coverage, target, part);
+    else
+        overlayRows<false, false>(source, left, top, coverage, target, part);
+}
+
+void replace(const Surface& source, int left, int top, Surface& target, const PixelRect& clip) {
+    const PixelRect part = covered(source, left, top, target, clip);
+    if (part.isEmpty())
+        return;
+    for (int y = part.top; y < part.bottom; ++y)
+        std::memcpy(target.row(y) + part.left, source.row(y - top) + (part.left - left),
+                    static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t));
+}
+
+} // namespace solvenna::render

@@ -1,0 +1,20 @@
+// Lays a surface moved by whole pixels onto another without a Cairo context for each copy: most of what a frame
+// paints is art laid over or faded, and a context costs more than copying a small part.
+#pragma once
+
+#include "platform/display/render/Surface.h"
+
+namespace solvenna::render {
+
+/// The weight out of 255 by which Cairo multiplies a surface that it paints with `alpha`.
+[[nodiscard]] std::uint32_t coverageOf(double alpha);
+
+/// `source`, with its top left at `left`, `top` of `target`, within `clip`: laid over it, or with `additive` its
+/// colours added. The same pixels as Cairo paints with the operator OVER or ADD and `alpha`.
+void overlay(const Surface& source, int left, int top, double alpha, bool additive, Surface& target,
+             const PixelRect& clip);
+
+/// Copies `source`, with its top left at `left`, `top`, into `target` within `clip`, over whatever was there.
+void replace(const Surface& source, int left, int top, Surface& target, const PixelRect& clip);
+
+} // namespace solvenna::render
