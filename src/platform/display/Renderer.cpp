@@ -371,7 +371,7 @@ struct Renderer::State final : Stage::Preparer {
             markReady();
     }
 
-    /// Paints what changed, in bands on the helpers when it is large. A band paints the same pixels as the whole
+    /// Paints what changed, in bands on the helpers when it is dear enough. A band paints the same pixels as the whole
     /// would, since every sample is placed in the screen's own coordinates and every raster is made already.
     void paint(const std::vector<PixelRect>& parts, const std::vector<Blit>& shown) {
         inBands(parts, costsAtLeast(LEAST_BANDED_PIXELS, parts, shown),
