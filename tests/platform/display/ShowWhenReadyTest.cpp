@@ -7,7 +7,7 @@ namespace {
 
 /// Something that draws the stage and never has the art ready.
 struct NeverReady final : Stage::Preparer {
-    bool prepare(const Stage&, const DisplayObject&) override { return false; }
+    bool prepare(const Stage&, const DisplayObject&, const Stage::AsShown&) override { return false; }
 };
 
 class ShowingWhenReady : public DisplayTest {
