@@ -131,7 +131,11 @@ public:
                         // waits for.
                         const double start = ownTime();
                         event();
-                        actedTime_ += ownTime() - start;
+                        const double time = ownTime() - start;
+                        actedTime_ += time;
+                        if (tellsLate_ && time > LONG_LOGIC_MS)
+                            std::fprintf(stderr, "long act %s before frame %d: %.1f ms\n", place_.c_str(),
+                                         frameNumber_ + 1, time);
                     }}),
           floor_(floor),
           tellsLate_(tellsLate),
