@@ -27,10 +27,13 @@ public:
 
 private:
     void onResult(const LoadResult& result, int needWidth);
+    void finish(const LoadResult& result, int needWidth);
     bool show(const LoadResult& result);
 
     OwnedCallback<> onComplete_;
     Connection transfer_;
+    /// Active while the picture that came waits for a frame with room to decode it.
+    Connection decoding_;
     std::string url_;
     bool abandoned_ = false;
 };
