@@ -1,5 +1,6 @@
 // Shows a picture from an http or https address, at its own size or scaled to a width. An address that it has shown, or
-// is loading, is not fetched again. Once it leaves the stage it loads no more. The lobby's avatars and the slot's
+// is loading, is not fetched again. Once it leaves the stage it loads no more. Pictures that arrive together are
+// decoded a few a frame, so the last may show a frame or two after its reply. The lobby's avatars and the slot's
 // jackpot winners use it.
 #pragma once
 
