@@ -124,6 +124,18 @@ public:
                         serverTime_ += threadTime() - start;
                         quietFrames_ = contains(request.url, "/game/") ? 0 : quietFrames_;
                         return reply;
+                    },
+                .aroundAct =
+                    [this](const Callback& event) {
+                        // What the player does between frames, such as leaving a game, is logic that the next frame
+                        // waits for.
+                        const double start = ownTime();
+                        event();
+                        const double time = ownTime() - start;
+                        actedTime_ += time;
+                        if (tellsLate_ && time > LONG_LOGIC_MS)
+                            std::fprintf(stderr, "long act %s before frame %d: %.1f ms\n", place_.c_str(),
+                                         frameNumber_ + 1, time);
                     }}),
           floor_(floor),
           tellsLate_(tellsLate),
@@ -252,7 +264,7 @@ private:
         const double logicWaited = preparing - std::exchange(preparingWaitMs_, preparing);
         if (screens_.empty())
             return;
-        const double logic = ownTime() - frameStart_ + logicWaited;
+        const double logic = ownTime() - frameStart_ + logicWaited + std::exchange(actedTime_, 0);
         worstLogic_ = std::max(worstLogic_, logic);
         ++frameNumber_;
         if (tellsLate_ && logic > LONG_LOGIC_MS)
@@ -325,6 +337,8 @@ private:
     int framesSinceFloor_ = 0;
     std::vector<double>* spinning_ = nullptr;
     double frameStart_ = 0;
+    /// The time of what was acted since the last frame was drawn.
+    double actedTime_ = 0;
     double worstLogic_ = 0;
     double preparingWaitMs_ = 0;
     bool tellsLate_ = false;

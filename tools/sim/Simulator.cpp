@@ -107,8 +107,11 @@ void Simulator::connectToRealServer() {
 }
 
 void Simulator::start() {
-    if (!std::exchange(started_, true))
-        act([this] { application_ = options_.launch(configuration_); });
+    // The launch comes before any frame, and is no act of the player's.
+    if (!std::exchange(started_, true)) {
+        runtime_->loop().runEvent([this] { application_ = options_.launch(configuration_); });
+        throwTrappedError();
+    }
 }
 
 void Simulator::kill() {
@@ -168,7 +171,10 @@ void Simulator::act(const Callback& event) {
     start();
     if (hasExited())
         throw Error("the application has exited");
-    runtime_->loop().runEvent(event);
+    if (options_.aroundAct)
+        options_.aroundAct([&] { runtime_->loop().runEvent(event); });
+    else
+        runtime_->loop().runEvent(event);
     throwTrappedError();
 }
 

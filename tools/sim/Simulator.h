@@ -34,6 +34,8 @@ struct SimulatorOptions {
     Launcher launch = launchSolvenna;
     /// Stands in front of the scripted replies and the stand-in, which `ask` reaches.
     std::function<SimulatedReply(const HttpRequest& request, const SimulatedNetwork::Handler& ask)> intercept{};
+    /// Runs each event that `act` gives the application, such as a tap, in place of running it directly: to time it.
+    std::function<void(const Callback& event)> aroundAct{};
 };
 
 class Simulator {

@@ -1,5 +1,6 @@
 #include "platform/display/RemotePicture.h"
 
+#include "platform/core/FrameShare.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
@@ -15,6 +16,14 @@ void logError(std::string_view cause) {
     logLine(concat("RemotePicture error: ", cause));
 }
 
+/// Pictures often arrive together, such as the avatars of a row of friends as the lobby comes back from a game. Each
+/// frame decodes about this much of them and leaves the rest, in turn, to the frames after it.
+constexpr std::size_t BYTES_DECODED_IN_A_FRAME = 32 * 1024;
+
+struct Decoding {
+    FrameShare share{BYTES_DECODED_IN_A_FRAME};
+};
+
 } // namespace
 
 RemotePicture::RemotePicture(OwnedCallback<> onComplete) : onComplete_(std::move(onComplete)) {
@@ -23,6 +32,7 @@ RemotePicture::RemotePicture(OwnedCallback<> onComplete) : onComplete_(std::move
     on(EventKind::RemovedFromStage, this, [this] {
         abandoned_ = true;
         transfer_.cancel();
+        decoding_.cancel();
     });
 }
 
@@ -39,6 +49,7 @@ void RemotePicture::load(const std::string& url, int needWidth) {
         }));
     } else if (url != url_) {
         url_ = url;
+        decoding_.cancel();
         transfer_.replace(
             runtime().network().send(this, {.url = url, .maxReplyBytes = ReplyBound::FILE},
                                      [this, needWidth](const LoadResult& result) { onResult(result, needWidth); }));
@@ -46,6 +57,11 @@ void RemotePicture::load(const std::string& url, int needWidth) {
 }
 
 void RemotePicture::onResult(const LoadResult& result, int needWidth) {
+    decoding_.replace(runtime().state<Decoding>().share.run(this, result.body.size(),
+                                                            [this, result, needWidth] { finish(result, needWidth); }));
+}
+
+void RemotePicture::finish(const LoadResult& result, int needWidth) {
     if (!show(result))
         raise(std::string(INIT), {}, false);
     onComplete_();

@@ -1,5 +1,6 @@
 // Shows a picture from an http or https address, at its own size or scaled to a width. An address that it has shown, or
-// is loading, is not fetched again. Once it leaves the stage it loads no more. The lobby's avatars and the slot's
+// is loading, is not fetched again. Once it leaves the stage it loads no more. Pictures that arrive together are
+// decoded a few a frame, so the last may show a frame or two after its reply. The lobby's avatars and the slot's
 // jackpot winners use it.
 #pragma once
 
@@ -27,10 +28,13 @@ public:
 
 private:
     void onResult(const LoadResult& result, int needWidth);
+    void finish(const LoadResult& result, int needWidth);
     bool show(const LoadResult& result);
 
     OwnedCallback<> onComplete_;
     Connection transfer_;
+    /// Active while the picture that came waits for a frame with room to decode it.
+    Connection decoding_;
     std::string url_;
     bool abandoned_ = false;
 };

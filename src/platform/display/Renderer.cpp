@@ -144,19 +144,6 @@ constexpr auto LONGEST_ART_WAIT = std::chrono::milliseconds(4);
 /// The threads that make the art put off by a frame, beside the one that composes it.
 constexpr int DEFERRED_BAND_HELPERS = 3;
 
-/// The object in the places of its ancestors up to the stage, without their other content: what the frame that shows
-/// it will compose of it.
-render::Placed asShown(const DisplayObject& object) {
-    render::Placed placed = object.describe();
-    for (const DisplayObject* above = object.parent(); above; above = above->parent()) {
-        render::Placed outer = above->describe();
-        outer.drawing = render::Drawing::of({std::move(placed)});
-        outer.seal();
-        placed = std::move(outer);
-    }
-    return placed;
-}
-
 /// Rasters are large, many threads make them and another frees them, in no order. Taken from the heap they leave holes
 /// that the process keeps, and by default the allocator moves its threshold up to the largest block freed, so that
 /// after a while every raster comes from the heap. A fixed threshold maps each one apart and returns it when it goes.
@@ -309,7 +296,7 @@ struct Renderer::State final : Stage::Preparer {
                 .madeElsewhere = &deferredKeys};
     }
 
-    bool prepare(const Stage& shown, const DisplayObject& object) override {
+    bool prepare(const Stage& shown, const DisplayObject& object, const Stage::AsShown& described) override {
         if (&shown != stage.get() || object.stage() != &shown)
             return true;
         adoptPrepared();
@@ -331,7 +318,7 @@ struct Renderer::State final : Stage::Preparer {
                 markReady();
             return true;
         }
-        if (!ahead.isBusy() && ahead.start(asShown(object), cache, screen.area(), scale)) {
+        if (!ahead.isBusy() && ahead.start(described.placed(), cache, screen.area(), scale)) {
             ++passes;
             preparingRevision = object.revision();
         }

@@ -43,10 +43,30 @@ Stage::~Stage() {
         customCursor_->host_ = nullptr;
 }
 
+Stage::AsShown::AsShown(const DisplayObject& object) : object_(object) {}
+
+Stage::AsShown::~AsShown() = default;
+
+const render::Placed& Stage::AsShown::placed() const {
+    if (placed_)
+        return *placed_;
+    render::Placed placed = object_.describe();
+    for (const DisplayObject* above = object_.parent(); above; above = above->parent()) {
+        render::Placed outer = above->describe();
+        outer.drawing = render::Drawing::of({std::move(placed)});
+        outer.seal();
+        placed = std::move(outer);
+    }
+    placed_ = std::make_unique<render::Placed>(std::move(placed));
+    return *placed_;
+}
+
 bool Stage::prepareToShow(const DisplayObject& object) const {
+    // Every renderer that draws the stage prepares the same object, of which one description serves them all.
+    const AsShown shown(object);
     bool ready = true;
     for (Preparer* preparer : preparers_)
-        ready = preparer->prepare(*this, object) && ready;
+        ready = preparer->prepare(*this, object, shown) && ready;
     std::erase_if(asked_, [](const auto& entry) { return !entry.first; });
     const auto entry = std::ranges::find_if(asked_, [&](const auto& e) { return e.first.get() == &object; });
     if (ready || (entry != asked_.end() && ++entry->second >= MOST_TIMES_ASKED)) {

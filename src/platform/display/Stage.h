@@ -13,11 +13,29 @@ enum class StageQuality : std::uint8_t { Low, Medium, High, Best };
 
 class Stage : public Container {
 public:
+    /// An object in the places of its ancestors up to the stage, without their other content: what the frame that
+    /// shows it will compose of it. Described when first asked for, and then the same for whoever asks, since nothing
+    /// changes while the preparers of one request look at it.
+    class AsShown {
+    public:
+        explicit AsShown(const DisplayObject& object);
+        ~AsShown();
+        AsShown(const AsShown&) = delete;
+        AsShown& operator=(const AsShown&) = delete;
+
+        [[nodiscard]] const render::Placed& placed() const;
+
+    private:
+        const DisplayObject& object_;
+        mutable std::unique_ptr<render::Placed> placed_;
+    };
+
     /// Something that draws the stage and can rasterise art before it shows, such as a renderer.
     class Preparer {
     public:
-        /// True once the art of the object, hidden as it may still be, is ready for the frame that shows it.
-        virtual bool prepare(const Stage& stage, const DisplayObject& object) = 0;
+        /// True once the art of the object, hidden as it may still be, is ready for the frame that shows it. `shown`
+        /// is its description, which the preparers of a request share.
+        virtual bool prepare(const Stage& stage, const DisplayObject& object, const AsShown& shown) = 0;
 
     protected:
         Preparer() = default;

@@ -339,6 +339,35 @@ TEST_F(ContentTest, PicturesAreScaledAndComeOnlyFromTheWeb) {
     EXPECT_EQ(ended, 2);
 }
 
+TEST_F(ContentTest, PicturesThatArriveTogetherAreDecodedAFewAFrameAndAllShow) {
+    // Noise, so that each file is too large for two to be decoded in one frame.
+    std::vector<std::uint32_t> noise(120 * 120);
+    std::uint32_t seed = 1;
+    for (std::uint32_t& pixel : noise)
+        pixel = (seed = seed * 1664525 + 1013904223) | 0xff000000;
+    const Bytes png = Image::fromPixels(120, 120, noise)->encodePng();
+    ASSERT_GT(png.size(), 32U * 1024);
+    int ended = 0;
+    std::vector<Ref<RemotePicture>> pictures;
+    for (int face = 0; face < 3; ++face) {
+        const std::string name = concat("face", face, ".png");
+        serveFile(name, png);
+        pictures.push_back(root->add<RemotePicture>(OwnedCallback<>{this, [&] { ++ended; }}));
+        pictures.back()->load(concat("http://host/", name), RemotePicture::OWN_WIDTH);
+    }
+    std::vector<int> endedByFrame;
+    for (int frame = 0; frame < 60 && ended < 3; ++frame) {
+        runFrames(1);
+        endedByFrame.push_back(ended);
+    }
+    EXPECT_EQ(ended, 3);
+    for (const Ref<RemotePicture>& picture : pictures)
+        EXPECT_EQ(picture->height(), 120);
+    int before = 0;
+    for (const int count : endedByFrame)
+        EXPECT_LE(count - std::exchange(before, count), 1) << "one frame decoded more than one";
+}
+
 } // namespace
 
 } // namespace solvenna::lobby

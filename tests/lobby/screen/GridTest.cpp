@@ -68,7 +68,7 @@ TEST_F(GridTest, ASwipeTurnsThePageAndSelectsNothingButAWobblingTapStillSelects)
 
 TEST_F(GridTest, TheGridFadesInOnlyOnceItsTilesAreMade) {
     struct GridPainter final : Stage::Preparer {
-        bool prepare(const Stage&, const DisplayObject& object) override {
+        bool prepare(const Stage&, const DisplayObject& object, const Stage::AsShown&) override {
             return ready || object.name() != LobbyView::GAMES_CATEGORIES;
         }
         bool ready = false;

@@ -77,7 +77,7 @@ TEST_F(WindowsTest, AWindowReplacesOrQueuesAndOnlyTheLastCloseIsAnnounced) {
 
 TEST_F(WindowsTest, AShadedWindowWaitsHiddenForItsArtBehindItsShadeAndThenPlaysIn) {
     struct SlowPainter final : Stage::Preparer {
-        bool prepare(const Stage&, const DisplayObject&) override { return ready; }
+        bool prepare(const Stage&, const DisplayObject&, const Stage::AsShown&) override { return ready; }
         bool ready = false;
     } painter;
     const Stage& stage = simulator.stage();

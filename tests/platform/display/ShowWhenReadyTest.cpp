@@ -7,7 +7,7 @@ namespace {
 
 /// Something that draws the stage and never has the art ready.
 struct NeverReady final : Stage::Preparer {
-    bool prepare(const Stage&, const DisplayObject&) override { return false; }
+    bool prepare(const Stage&, const DisplayObject&, const Stage::AsShown&) override { return false; }
 };
 
 class ShowingWhenReady : public DisplayTest {
@@ -52,6 +52,44 @@ TEST_F(ShowingWhenReady, ArtWaitsHiddenUntilItsRastersAreMadeAndThenOnlyCopies) 
     renderer.render(stage(), 2);
     EXPECT_EQ(renderer.statistics().rastersMade, made);
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(ShowingWhenReady, RenderersAtSeveralScalesEachHaveTheArtReadyFromTheOneDescriptionTheyShare) {
+    // What each preparer is handed for a request, which must be one description for all.
+    struct Watcher final : Stage::Preparer {
+        bool prepare(const Stage&, const DisplayObject&, const Stage::AsShown& shown) override {
+            seen = &shown.placed();
+            return true;
+        }
+        const render::Placed* seen = nullptr;
+    } first, second;
+    Renderer large;
+    renderer.render(stage(), 2);
+    large.render(stage(), 3);
+    stage().addPreparer(first);
+    stage().addPreparer(second);
+    auto& moved = stage().add<Container>();
+    moved.setPosition(10, 6);
+    auto& art = addBox(moved, "art", {0, 0, 60, 40}, GREEN);
+    art.setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    showWhenReady(scope, art, [this] { ++shown; });
+    ASSERT_NE(first.seen, nullptr);
+    EXPECT_EQ(first.seen, second.seen);
+
+    for (int frames = 0; shown == 0; ++frames) {
+        ASSERT_LE(frames, MOST_FRAMES_AWAITING_ART);
+        runFrames(1);
+        renderer.render(stage(), 2);
+        large.render(stage(), 3);
+    }
+    const std::uint64_t made = renderer.statistics().rastersMade;
+    const std::uint64_t madeLarge = large.statistics().rastersMade;
+    renderer.render(stage(), 2);
+    large.render(stage(), 3);
+    EXPECT_EQ(renderer.statistics().rastersMade, made) << "the art as placed was made at scale 2";
+    EXPECT_EQ(large.statistics().rastersMade, madeLarge) << "and at scale 3";
+    stage().removePreparer(first);
+    stage().removePreparer(second);
 }
 
 TEST_F(ShowingWhenReady, ArtShowsRegardlessOnceItHasWaitedLongEnough) {
