@@ -27,6 +27,8 @@ constexpr std::size_t SMALLEST_CACHE_BUDGET = std::size_t{32} << 20;
 /// A screen that stands still ages the cache by as many frames once in so many, so that what a closed screen left
 /// behind goes in time even while nothing is drawn, at a cost that an idle frame does not feel.
 constexpr std::uint64_t STILL_FRAMES_PER_PASS = 30;
+/// Once the screen stands still after this many frames drawn, such as a game's, what they let go of is given back.
+constexpr std::uint64_t DRAWN_FRAMES_WORTH_GIVING_BACK = 300;
 
 /// The parts of the screen that must be painted again, as a few rectangles.
 class Damage {
@@ -244,6 +246,7 @@ struct Renderer::State final : Stage::Preparer {
     std::vector<Ready> ready;
     std::uint64_t renders = 0;
     std::uint64_t stillFrames = 0;
+    std::uint64_t framesDrawnAtGiveBack = 0;
     int passes = 0;
     double rasterBudgetMs;
     render::Painter::RasterCosts rasterCosts;
@@ -420,6 +423,10 @@ struct Renderer::State final : Stage::Preparer {
             if (blit.raster)
                 std::ignore = cache.find(blit.raster->key);
         endPass();
+        if (framesDrawn - framesDrawnAtGiveBack >= DRAWN_FRAMES_WORTH_GIVING_BACK) {
+            framesDrawnAtGiveBack = framesDrawn;
+            disposer.giveBackFreeMemory();
+        }
     }
 
     /// Starts afresh when the stage or the screen is not what it was, and says so.
