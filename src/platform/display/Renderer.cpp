@@ -24,6 +24,11 @@ namespace {
 
 constexpr std::size_t CACHE_BUDGET_IN_SCREENS = 10;
 constexpr std::size_t SMALLEST_CACHE_BUDGET = std::size_t{32} << 20;
+/// A screen that stands still ages the cache by as many frames once in so many, so that what a closed screen left
+/// behind goes in time even while nothing is drawn, at a cost that an idle frame does not feel.
+constexpr std::uint64_t STILL_FRAMES_PER_PASS = 30;
+/// Once the screen stands still after this many frames drawn, such as a game's, what they let go of is given back.
+constexpr std::uint64_t DRAWN_FRAMES_WORTH_GIVING_BACK = 300;
 
 /// The parts of the screen that must be painted again, as a few rectangles.
 class Damage {
@@ -242,6 +247,8 @@ struct Renderer::State final : Stage::Preparer {
     /// order: with one, each would keep taking the others' place.
     std::vector<Ready> ready;
     std::uint64_t renders = 0;
+    std::uint64_t stillFrames = 0;
+    std::uint64_t framesDrawnAtGiveBack = 0;
     int passes = 0;
     double rasterBudgetMs;
     render::Painter::RasterCosts rasterCosts;
@@ -402,6 +409,32 @@ struct Renderer::State final : Stage::Preparer {
         bandTimes.caller += times.caller;
     }
 
+    [[nodiscard]] std::size_t cacheBudget() const {
+        return std::max(screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET);
+    }
+
+    /// Ends a pass of the cache, and frees what it dropped on the disposing thread.
+    void endPass() {
+        if (std::vector<render::SharedRaster> dropped = cache.endPass(cacheBudget()); !dropped.empty())
+            disposer.letGo(std::move(dropped));
+    }
+
+    /// A frame with nothing to draw still counts for the cache: what the screen shows is used, the rest ages.
+    void ageWhileStill() {
+        if (++stillFrames < STILL_FRAMES_PER_PASS)
+            return;
+        stillFrames = 0;
+        cache.age(STILL_FRAMES_PER_PASS - 1);
+        for (const Blit& blit : blits)
+            if (blit.raster)
+                std::ignore = cache.find(blit.raster->key);
+        endPass();
+        if (framesDrawn - framesDrawnAtGiveBack >= DRAWN_FRAMES_WORTH_GIVING_BACK) {
+            framesDrawnAtGiveBack = framesDrawn;
+            disposer.giveBackFreeMemory();
+        }
+    }
+
     /// Starts afresh when the stage or the screen is not what it was, and says so.
     bool adopt(const Stage& shown, double newScale) {
         const int width = toPixels(shown.stageWidth(), newScale);
@@ -452,8 +485,11 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.adoptDeferred();
     const std::uint64_t revision = stage.revision();
     const bool sharpens = state.sharpenAt != 0 && render::currentFrame() >= state.sharpenAt;
-    if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens && state.owed.empty())
+    if (std::exchange(state.revision, revision) == revision && !afresh && !sharpens && state.owed.empty()) {
+        state.ageWhileStill();
         return false;
+    }
+    state.stillFrames = 0;
 
     // A frame that has held back part of the screen for long enough waits a little for its art, and once that is made,
     // makes what else it lacks rather than hold it longer.
@@ -526,10 +562,7 @@ bool Renderer::render(const Stage& stage, double scale) {
         state.rastersPutOff += state.deferredKeys.size();
         state.deferredLooks = state.looks;
     }
-    if (std::vector<render::SharedRaster> dropped = state.cache.endPass(
-            std::max(state.screen.pixels().size_bytes() * CACHE_BUDGET_IN_SCREENS, SMALLEST_CACHE_BUDGET));
-        !dropped.empty())
-        state.disposer.letGo(std::move(dropped));
+    state.endPass();
     if (state.changed.isEmpty())
         return false;
     ++state.framesDrawn;

@@ -525,6 +525,31 @@ TEST_F(Rendering, ArtPreparedAheadAndNeverShownIsLetGo) {
     EXPECT_EQ(renderer.statistics().cachedBytes, shownBytes);
 }
 
+TEST_F(Rendering, WhatAClosedScreenLeftGoesWhileTheScreenStandsStill) {
+    addBox(stage(), "lobby", {0, 0, 120, 80});
+    renderer.render(stage(), 2);
+    const std::size_t lobbyBytes = renderer.statistics().cachedBytes;
+    auto& game = addBox(stage(), "game", {10, 10, 50, 50}, GREEN);
+    for (int frame = 0; frame < 3; ++frame) {
+        game.setPosition(10 + frame, 10);
+        renderer.render(stage(), 2);
+    }
+    ASSERT_GT(renderer.statistics().cachedBytes, lobbyBytes);
+
+    // Nothing is drawn while the lobby stands still, and yet within a couple of minutes the game's art goes, and the
+    // lobby's stays.
+    game.removeFromParent();
+    renderer.render(stage(), 2);
+    for (int frame = 0; frame < 2 * 60 * 30; ++frame)
+        EXPECT_FALSE(renderer.render(stage(), 2));
+    EXPECT_EQ(renderer.statistics().cachedBytes, lobbyBytes);
+    const std::uint64_t made = renderer.statistics().rastersMade;
+    addBox(stage(), "badge", {0, 0, 10, 10}, BLUE);
+    renderer.render(stage(), 2);
+    EXPECT_EQ(renderer.statistics().rastersMade, made + 1);
+    EXPECT_EQ(differenceFromScratch(2), 0);
+}
+
 TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
     // The colour that the stops give at a point, by the gradient's own definition.
     const auto expected = [](const Paint& paint, Point local) {

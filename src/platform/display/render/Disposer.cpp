@@ -1,5 +1,7 @@
 #include "platform/display/render/Disposer.h"
 
+#include <malloc.h>
+
 namespace solvenna::render {
 
 Disposer::~Disposer() {
@@ -21,6 +23,16 @@ void Disposer::hand(std::shared_ptr<void> thing) {
             thread_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
+}
+
+void Disposer::giveBackFreeMemory() {
+    struct Trim {
+        Trim() = default;
+        Trim(const Trim&) = delete;
+        Trim& operator=(const Trim&) = delete;
+        ~Trim() { malloc_trim(0); }
+    };
+    hand(std::make_shared<Trim>());
 }
 
 void Disposer::work() {

@@ -27,6 +27,10 @@ public:
         hand(std::make_shared<std::decay_t<Thing>>(std::forward<Thing>(thing)));
     }
 
+    /// Once what it was given before is destroyed, hands the allocator's free pages back to the system: a screen that
+    /// was let go of leaves most of its memory in holes that the heap would otherwise keep.
+    void giveBackFreeMemory();
+
 private:
     void hand(std::shared_ptr<void> thing);
     void work();

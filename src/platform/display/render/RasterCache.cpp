@@ -11,6 +11,9 @@ namespace {
 constexpr std::size_t LARGE_BYTES = std::size_t{512} * 1024;
 constexpr std::uint64_t PASSES_TO_WAIT_FOR_REUSE = 100;
 constexpr std::uint64_t PASSES_TO_KEEP = 1800;
+/// Looking over every raster each pass costs an idle animation more than the rest of its frame's bookkeeping, and
+/// nothing but a large one-pass raster needs to go the very next pass: the others may wait a few passes longer.
+constexpr std::uint64_t PASSES_BETWEEN_SWEEPS = 8;
 
 PixelRect findOpaque(const Surface& surface) {
     constexpr double SMALLEST_WORTH_KNOWING = 200 * 200;
@@ -41,7 +44,7 @@ SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
                       .firstPass = pass_,
                       .lastPass = pass_};
     if (entries_.emplace(key, entry).second)
-        bytes_ += entry.bytes();
+        counted(entry);
     ++rastersMade_;
     return entry.raster;
 }
@@ -50,7 +53,7 @@ void RasterCache::add(const std::shared_ptr<Raster>& made) {
     made->opaque = findOpaque(made->surface);
     const Entry entry{.raster = made, .firstPass = pass_, .lastPass = pass_};
     if (entries_.emplace(made->key, entry).second)
-        bytes_ += entry.bytes();
+        counted(entry);
     ++rastersMade_;
 }
 
@@ -69,6 +72,12 @@ std::size_t RasterCache::adopt(const RasterCache& other) {
     return taken;
 }
 
+void RasterCache::counted(const Entry& entry) {
+    bytes_ += entry.bytes();
+    if (entry.bytes() > LARGE_BYTES)
+        largeAddedAt_ = pass_;
+}
+
 void RasterCache::markInherited() {
     for (auto& [key, entry] : entries_)
         entry.inherited = true;
@@ -85,14 +94,17 @@ bool RasterCache::hasExpired(const Entry& entry) const {
 
 std::vector<SharedRaster> RasterCache::endPass(std::size_t budgetBytes) {
     std::vector<SharedRaster> dropped;
-    std::erase_if(entries_, [&](const auto& item) {
-        const bool expired = hasExpired(item.second);
-        if (expired) {
-            bytes_ -= item.second.bytes();
-            dropped.push_back(item.second.raster);
-        }
-        return expired;
-    });
+    if (pass_ >= nextSweep_ || pass_ <= largeAddedAt_ + 1) {
+        nextSweep_ = pass_ + PASSES_BETWEEN_SWEEPS;
+        std::erase_if(entries_, [&](const auto& item) {
+            const bool expired = hasExpired(item.second);
+            if (expired) {
+                bytes_ -= item.second.bytes();
+                dropped.push_back(item.second.raster);
+            }
+            return expired;
+        });
+    }
     if (bytes_ > budgetBytes)
         shrinkTo(budgetBytes, dropped);
     ++pass_;

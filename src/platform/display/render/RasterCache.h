@@ -36,6 +36,8 @@ public:
     /// the least recently used down to the budget; never what this pass used. Returns what it dropped, for the caller
     /// to let go of where freeing costs the frame nothing.
     [[nodiscard]] std::vector<SharedRaster> endPass(std::size_t budgetBytes);
+    /// Counts that many passes gone by in which nothing was used, as while the screen stands still.
+    void age(std::uint64_t passes) { pass_ += passes; }
     void clear();
 
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
@@ -54,10 +56,14 @@ private:
     };
 
     [[nodiscard]] bool hasExpired(const Entry& entry) const;
+    void counted(const Entry& entry);
     void shrinkTo(std::size_t budgetBytes, std::vector<SharedRaster>& dropped);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t pass_ = 0;
+    std::uint64_t nextSweep_ = 0;
+    /// The last pass that added a large raster, which may be gone the pass after.
+    std::uint64_t largeAddedAt_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t rastersMade_ = 0;
 };
