@@ -179,6 +179,29 @@ void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std:
             render::paintBlits(screen, piece, blits, render::premultiplied(background));
 }
 
+/// The rows at which to cut the parts into `count` bands of about as many pixels each, from `whole.top` to
+/// `whole.bottom`. Bands of equal height would leave threads idle wherever the change is wide in some rows and narrow
+/// in others, such as a pop-up over a strip of reels.
+std::vector<int> bandEdges(const std::vector<PixelRect>& parts, const PixelRect& whole, int count) {
+    std::vector<double> widths(static_cast<std::size_t>(whole.height()) + 1, 0);
+    for (const PixelRect& part : parts) {
+        widths[static_cast<std::size_t>(part.top - whole.top)] += part.width();
+        widths[static_cast<std::size_t>(part.bottom - whole.top)] -= part.width();
+    }
+    double total = 0;
+    for (double width = 0; double& row : widths)
+        total += row = width += row;
+    std::vector<int> edges{whole.top};
+    double painted = 0;
+    for (int row = 0; row < whole.height() && static_cast<int>(edges.size()) < count; ++row) {
+        painted += widths[static_cast<std::size_t>(row)];
+        if (painted >= total * static_cast<double>(edges.size()) / count)
+            edges.push_back(whole.top + row + 1);
+    }
+    edges.push_back(whole.bottom);
+    return edges;
+}
+
 double areaOf(const std::vector<PixelRect>& parts) {
     double area = 0;
     for (const PixelRect& part : parts)
@@ -386,11 +409,10 @@ struct Renderer::State final : Stage::Preparer {
             paint(screen, whole);
             return;
         }
-        const render::BandPool::Times times = bands.run(count, [&](int band) {
-            const int top = whole.top + whole.height() * band / count;
-            const int bottom = whole.top + whole.height() * (band + 1) / count;
+        const std::vector<int> edges = bandEdges(parts, whole, count);
+        const render::BandPool::Times times = bands.run(static_cast<int>(edges.size()) - 1, [&](int band) {
             Surface view = screen.view();
-            paint(view, {whole.left, top, whole.right, bottom});
+            paint(view, {whole.left, edges[band], whole.right, edges[band + 1]});
         });
         bandTimes.longest += times.longest;
         bandTimes.caller += times.caller;
