@@ -193,6 +193,36 @@ bool costsAtLeast(double least, const std::vector<PixelRect>& parts, const std::
     return false;
 }
 
+/// The rows at which to cut the parts into `count` bands of about as many pixels each, from `whole.top` to
+/// `whole.bottom`. Bands of equal height would leave threads idle wherever the change is wide in some rows and narrow
+/// in others, such as a pop-up over a strip of reels.
+std::vector<int> bandEdges(const std::vector<PixelRect>& parts, const PixelRect& whole, int count) {
+    std::vector<double> widths(static_cast<std::size_t>(whole.height()) + 1, 0);
+    for (const PixelRect& part : parts) {
+        widths[static_cast<std::size_t>(part.top - whole.top)] += part.width();
+        widths[static_cast<std::size_t>(part.bottom - whole.top)] -= part.width();
+    }
+    double total = 0;
+    for (double width = 0; double& row : widths)
+        total += row = width += row;
+    std::vector<int> edges{whole.top};
+    double painted = 0;
+    for (int row = 0; row < whole.height() && static_cast<int>(edges.size()) < count; ++row) {
+        painted += widths[static_cast<std::size_t>(row)];
+        if (painted >= total * static_cast<double>(edges.size()) / count)
+            edges.push_back(whole.top + row + 1);
+    }
+    edges.push_back(whole.bottom);
+    return edges;
+}
+
+double areaOf(const std::vector<PixelRect>& parts) {
+    double area = 0;
+    for (const PixelRect& part : parts)
+        area += part.area();
+    return area;
+}
+
 int toPixels(int units, double scale) {
     const double pixels = std::round(units * scale);
     return pixels >= 1 ? static_cast<int>(std::min<double>(pixels, Image::MAX_SIDE)) : 1;
@@ -374,10 +404,7 @@ struct Renderer::State final : Stage::Preparer {
 
     /// Copies those parts of a whole picture onto the screen.
     void copy(const std::vector<PixelRect>& parts, const Surface& picture) {
-        double area = 0;
-        for (const PixelRect& part : parts)
-            area += part.area();
-        inBands(parts, area >= LEAST_BANDED_PIXELS, [&](Surface& target, const PixelRect& rows) {
+        inBands(parts, areaOf(parts) >= LEAST_BANDED_PIXELS, [&](Surface& target, const PixelRect& rows) {
             for (const PixelRect& part : parts)
                 if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
                     for (int y = piece.top; y < piece.bottom; ++y)
@@ -399,11 +426,10 @@ struct Renderer::State final : Stage::Preparer {
             paint(screen, whole);
             return;
         }
-        const render::BandPool::Times times = bands.run(count, [&](int band) {
-            const int top = whole.top + whole.height() * band / count;
-            const int bottom = whole.top + whole.height() * (band + 1) / count;
+        const std::vector<int> edges = bandEdges(parts, whole, count);
+        const render::BandPool::Times times = bands.run(static_cast<int>(edges.size()) - 1, [&](int band) {
             Surface view = screen.view();
-            paint(view, {whole.left, top, whole.right, bottom});
+            paint(view, {whole.left, edges[band], whole.right, edges[band + 1]});
         });
         bandTimes.longest += times.longest;
         bandTimes.caller += times.caller;

@@ -575,6 +575,8 @@ TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
         {"slanted, three stops", Paint::linear({10, 10}, {70, 60}, {{0, GOLD}, {0.3, GREEN}, {1, BLACK}}), 0, 3},
         {"round", Paint::radial({50, 30}, 40, 40, {{0, WHITE}, {0.5, GOLD}, {1, BLUE}}), 0, 2.5},
         {"oval and turned", Paint::radial({40, 30}, 50, 20, {{0, GREEN}, {1, RED}}), 25, 3},
+        {"large enough to be shaded a strip of rows at a time",
+         Paint::radial({40, 30}, 50, 20, {{0, GREEN}, {0.6, GOLD}, {1, RED}}), 25, 8},
         {"too small to gain by a surface of its own", Paint::linear({0, 0}, {6, 0}, {{0, RED}, {1, GREEN}}), 0, 1, 6},
     };
     for (const Case& test : cases) {

@@ -105,30 +105,18 @@ private:
     bool radial_;
 };
 
-/// A thread keeps this much for the fills that follow.
+/// The shades that a thread keeps for its fills. A larger fill is shaded a strip of rows at a time: memory of its own
+/// would be mapped afresh for each fill, its pages faulted in and then taken from every thread again as it goes.
 constexpr std::size_t KEPT_PIXELS = std::size_t{256} * 1024;
 
-/// Memory for the shades of one fill. Every pixel is written, so memory that is not cleared serves, and a thread keeps
-/// a little of it for the fills that follow; a larger fill has its own, for as long as it lasts.
-class ShadingMemory {
-public:
-    explicit ShadingMemory(std::size_t pixels) {
-        thread_local std::unique_ptr<std::uint32_t[]> kept;
-        if (pixels > KEPT_PIXELS) {
-            own_ = std::make_unique_for_overwrite<std::uint32_t[]>(pixels);
-            data_ = own_.get();
-            return;
-        }
-        if (!kept)
-            kept = std::make_unique_for_overwrite<std::uint32_t[]>(KEPT_PIXELS);
-        data_ = kept.get();
-    }
+std::uint32_t* shadingMemory() {
+    thread_local const std::unique_ptr<std::uint32_t[]> kept =
+        std::make_unique_for_overwrite<std::uint32_t[]>(KEPT_PIXELS);
+    return kept.get();
+}
 
-    [[nodiscard]] std::uint32_t* data() const { return data_; }
-
-private:
-    std::unique_ptr<std::uint32_t[]> own_;
-    std::uint32_t* data_ = nullptr;
+struct PathDestroy {
+    void operator()(cairo_path_t* path) const { cairo_path_destroy(path); }
 };
 
 struct SurfaceDestroy {
@@ -155,20 +143,38 @@ bool fillWithGradient(cairo_t* cairo, const Paint& paint) {
         return false;
     }
 
-    const ShadingMemory memory(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
     const Shades shades = shadesOf(paint.stops);
     const GradientSpace space(toDevice.inverted().then(paint.matrix.inverted()), paint.kind == Paint::Kind::Radial);
-    for (int y = 0; y < area.height; ++y)
-        space.paintRow(memory.data() + static_cast<std::ptrdiff_t>(y) * area.width, area.top + y, area.left, area.width,
-                       shades);
-    const std::unique_ptr<cairo_surface_t, SurfaceDestroy> shaded(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(memory.data()), CAIRO_FORMAT_ARGB32, area.width, area.height, area.width * 4));
-
-    cairo_set_source_surface(cairo, shaded.get(), area.left, area.top);
-    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
-    cairo_fill_preserve(cairo);
-    // The memory may be used again, so nothing may keep the surface.
-    cairo_set_source_rgba(cairo, 0, 0, 0, 0);
+    std::uint32_t* const memory = shadingMemory();
+    const int rowsAtOnce = static_cast<int>(KEPT_PIXELS / static_cast<std::size_t>(area.width));
+    // Each strip is clipped to its own rows, which takes the path, so the path is put back after.
+    const std::unique_ptr<cairo_path_t, PathDestroy> path(rowsAtOnce < area.height ? cairo_copy_path(cairo) : nullptr);
+    for (int top = 0; top < area.height; top += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, area.height - top);
+        for (int y = 0; y < rows; ++y)
+            space.paintRow(memory + static_cast<std::ptrdiff_t>(y) * area.width, area.top + top + y, area.left,
+                           area.width, shades);
+        const std::unique_ptr<cairo_surface_t, SurfaceDestroy> shaded(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(memory), CAIRO_FORMAT_ARGB32, area.width, rows, area.width * 4));
+        if (path) {
+            cairo_save(cairo);
+            cairo_new_path(cairo);
+            cairo_rectangle(cairo, area.left, area.top + top, area.width, rows);
+            cairo_clip(cairo);
+            cairo_append_path(cairo, path.get());
+        }
+        cairo_set_source_surface(cairo, shaded.get(), area.left, area.top + top);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+        cairo_fill_preserve(cairo);
+        // The memory is used again, so nothing may keep the surface.
+        cairo_set_source_rgba(cairo, 0, 0, 0, 0);
+        if (path)
+            cairo_restore(cairo);
+    }
+    if (path) {
+        cairo_new_path(cairo);
+        cairo_append_path(cairo, path.get());
+    }
     cairo_set_matrix(cairo, &user);
     return true;
 }
