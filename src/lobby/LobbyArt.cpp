@@ -16,6 +16,11 @@ class ArtLibrary {
 public:
     ArtLibrary() { collect(runtime().files().application()); }
 
+    void readAll() {
+        for (Entry& entry : entries_)
+            read(entry);
+    }
+
     /// The first movie that exports the name. Looking through the others by their text, and remembering the answer,
     /// leaves unread the movies that nothing has asked for yet.
     Ref<Movie> movieWith(std::string_view className) {
@@ -40,12 +45,19 @@ private:
                     entry.text = entry.file.read();
                 if (!Movie::mayExport(*entry.text, className))
                     continue;
-                entry.movie = Movie::parse(*std::exchange(entry.text, std::nullopt), entry.file.path());
+                read(entry);
             }
             if (entry.movie->has(className))
                 return entry.movie;
         }
         return {};
+    }
+
+    static void read(Entry& entry) {
+        if (entry.movie)
+            return;
+        entry.movie =
+            Movie::parse(entry.text ? *std::exchange(entry.text, std::nullopt) : entry.file.read(), entry.file.path());
     }
 
     void collect(const File& folder) {
@@ -71,6 +83,10 @@ std::optional<ArtClass> LobbyArt::find(std::string_view className) {
     if (const Ref<Movie> movie = runtime().state<ArtLibrary>().movieWith(className))
         return ArtClass{movie, std::string(className)};
     return {};
+}
+
+void LobbyArt::readAll() {
+    runtime().state<ArtLibrary>().readAll();
 }
 
 Ref<Clip> LobbyArt::create(std::string_view className) {
