@@ -12,13 +12,17 @@ namespace solvenna::lobby {
 
 namespace {
 
+/// A movie larger than this is a whole game's, such as the wheel's, which is read when the game first asks for it.
+constexpr std::uint64_t LARGEST_READ_AHEAD = 128 * 1024;
+
 class ArtLibrary {
 public:
     ArtLibrary() { collect(runtime().files().application()); }
 
-    void readAll() {
+    void readAhead() {
         for (Entry& entry : entries_)
-            read(entry);
+            if (entry.file.size() <= LARGEST_READ_AHEAD)
+                read(entry);
     }
 
     /// The first movie that exports the name. Looking through the others by their text, and remembering the answer,
@@ -85,8 +89,8 @@ std::optional<ArtClass> LobbyArt::find(std::string_view className) {
     return {};
 }
 
-void LobbyArt::readAll() {
-    runtime().state<ArtLibrary>().readAll();
+void LobbyArt::readAhead() {
+    runtime().state<ArtLibrary>().readAhead();
 }
 
 Ref<Clip> LobbyArt::create(std::string_view className) {

@@ -83,7 +83,7 @@ void Slots::added() {
     stage()->setQuality(StageQuality::Low);
 
     // Before the first frame, which would otherwise read the movies that the lobby and its windows are made from.
-    LobbyArt::readAll();
+    LobbyArt::readAhead();
     addModule<entityengine::Config>(Brand::current().configuration);
     const NetInfo& netInfo = addModule<NetInfo>();
     SOManager& settings = addModule<SOManager>();
