@@ -115,6 +115,8 @@ void GamesCategories::onMessage(const Envelope& msg) {
             updateGames();
     } else if (const int* id = msg.as(MsgDef::SELECT_GAME); id && !restrictRunGames) {
         getModule<WindowsClientManager>().runGame(*id);
+    } else if (msg.is(SignalsDef::GAME_LOADED)) {
+        outlastedAGame_ = true;
     }
 }
 
@@ -153,9 +155,9 @@ std::vector<GameIcon::Game> GamesCategories::gameTiles(const UserInfo& user) {
     return tiles;
 }
 
-bool GamesCategories::showsLatest() const {
+bool GamesCategories::fellBehindAGame() const {
     const UserInfo& user = getModule<UserInfo>();
-    return slider_ && shownPromotions_ == promotionTiles(user) && shownGames_ == gameTiles(user);
+    return outlastedAGame_ && (!slider_ || shownPromotions_ != promotionTiles(user) || shownGames_ != gameTiles(user));
 }
 
 void GamesCategories::unlockTiles(bool alsoComing) const {

@@ -25,8 +25,8 @@ public:
     void init() override;
     /// Builds the tiles from the game list and the promotions.
     void postInit();
-    /// Whether the tiles are those that the game list and the promotions call for now.
-    [[nodiscard]] bool showsLatest() const;
+    /// Whether a game has shown since the tiles were made, and the game list or the promotions have changed meanwhile.
+    [[nodiscard]] bool fellBehindAGame() const;
     void remove() override;
 
     Clip& getGraphic() const { return *graphic_; }
@@ -64,6 +64,7 @@ private:
     /// What the tiles were made from.
     std::vector<PromoVO> shownPromotions_;
     std::vector<GameIcon::Game> shownGames_;
+    bool outlastedAGame_ = false;
     int layerIndex_ = -1;
     /// Waits for the tiles' art before a fade in.
     Connection fading_;
