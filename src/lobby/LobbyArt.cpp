@@ -12,9 +12,18 @@ namespace solvenna::lobby {
 
 namespace {
 
+/// A movie larger than this is a whole game's, such as the wheel's, which is read when the game first asks for it.
+constexpr std::uint64_t LARGEST_READ_AHEAD = 128 * 1024;
+
 class ArtLibrary {
 public:
     ArtLibrary() { collect(runtime().files().application()); }
+
+    void readAhead() {
+        for (Entry& entry : entries_)
+            if (entry.file.size() <= LARGEST_READ_AHEAD)
+                read(entry);
+    }
 
     /// The first movie that exports the name. Looking through the others by their text, and remembering the answer,
     /// leaves unread the movies that nothing has asked for yet.
@@ -40,12 +49,19 @@ private:
                     entry.text = entry.file.read();
                 if (!Movie::mayExport(*entry.text, className))
                     continue;
-                entry.movie = Movie::parse(*std::exchange(entry.text, std::nullopt), entry.file.path());
+                read(entry);
             }
             if (entry.movie->has(className))
                 return entry.movie;
         }
         return {};
+    }
+
+    static void read(Entry& entry) {
+        if (entry.movie)
+            return;
+        entry.movie =
+            Movie::parse(entry.text ? *std::exchange(entry.text, std::nullopt) : entry.file.read(), entry.file.path());
     }
 
     void collect(const File& folder) {
@@ -71,6 +87,10 @@ std::optional<ArtClass> LobbyArt::find(std::string_view className) {
     if (const Ref<Movie> movie = runtime().state<ArtLibrary>().movieWith(className))
         return ArtClass{movie, std::string(className)};
     return {};
+}
+
+void LobbyArt::readAhead() {
+    runtime().state<ArtLibrary>().readAhead();
 }
 
 Ref<Clip> LobbyArt::create(std::string_view className) {

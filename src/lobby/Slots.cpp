@@ -2,6 +2,7 @@
 
 #include "entityengine/modules/Config.h"
 #include "lobby/Brand.h"
+#include "lobby/LobbyArt.h"
 #include "lobby/components_main/GamesCategories.h"
 #include "lobby/components_main/JackpotModule.h"
 #include "lobby/components_main/LobbyResize.h"
@@ -81,6 +82,8 @@ void Slots::added() {
     logLine(concat("stage.numChildren: ", stage()->numChildren()));
     stage()->setQuality(StageQuality::Low);
 
+    // Before the first frame, which would otherwise read the movies that the lobby and its windows are made from.
+    LobbyArt::readAhead();
     addModule<entityengine::Config>(Brand::current().configuration);
     const NetInfo& netInfo = addModule<NetInfo>();
     SOManager& settings = addModule<SOManager>();

@@ -116,7 +116,7 @@ void GamesCategories::onMessage(const Envelope& msg) {
     } else if (const int* id = msg.as(MsgDef::SELECT_GAME); id && !restrictRunGames) {
         getModule<WindowsClientManager>().runGame(*id);
     } else if (msg.is(SignalsDef::GAME_LOADED)) {
-        removeSelf();
+        outlastedAGame_ = true;
     }
 }
 
@@ -124,21 +124,40 @@ void GamesCategories::onMessage(const Envelope& msg) {
 // with which the game list begins.
 void GamesCategories::initGameIcons() {
     const UserInfo& user = getModule<UserInfo>();
-    for (const PromoVO& promo : user.promoList) {
-        if (promo.type != PromoTypeDef::LOBBY)
-            continue;
+    shownPromotions_ = promotionTiles(user);
+    shownGames_ = gameTiles(user);
+    for (const PromoVO& promo : shownPromotions_) {
         if (promo.pricesVO.empty())
             promoTiles_.emplace_back(make<LobbyPromoPrizesIcon>(promo));
         else
             promoTiles_.emplace(promoTiles_.begin(), make<LobbyPromoLoadable>(promo));
     }
-    for (const GameVO& game : GamesInfo::games())
-        gameIcons_.push_back(make<GameIcon>(describe(game, user)));
+    for (const GameIcon::Game& game : shownGames_)
+        gameIcons_.push_back(make<GameIcon>(game));
 
     std::vector<Ref<DisplayObject>> tiles(promoTiles_.begin(), promoTiles_.end());
     tiles.insert(tiles.end(), gameIcons_.begin(), gameIcons_.end());
     if (!tiles.empty())
         slider_->addElements(std::move(tiles));
+}
+
+std::vector<PromoVO> GamesCategories::promotionTiles(const UserInfo& user) {
+    std::vector<PromoVO> tiles;
+    std::ranges::copy_if(user.promoList, std::back_inserter(tiles),
+                         [](const PromoVO& promo) { return promo.type == PromoTypeDef::LOBBY; });
+    return tiles;
+}
+
+std::vector<GameIcon::Game> GamesCategories::gameTiles(const UserInfo& user) {
+    std::vector<GameIcon::Game> tiles;
+    for (const GameVO& game : GamesInfo::games())
+        tiles.push_back(describe(game, user));
+    return tiles;
+}
+
+bool GamesCategories::fellBehindAGame() const {
+    const UserInfo& user = getModule<UserInfo>();
+    return outlastedAGame_ && (!slider_ || shownPromotions_ != promotionTiles(user) || shownGames_ != gameTiles(user));
 }
 
 void GamesCategories::unlockTiles(bool alsoComing) const {
@@ -151,7 +170,7 @@ void GamesCategories::unlockTiles(bool alsoComing) const {
 void GamesCategories::fade(double alpha, Seconds time, Seconds delay) {
     killTweensOf(graphic_);
     fading_.cancel();
-    // The fade belongs to the art, which stays when this module goes with a game's start.
+    // The fade belongs to the art, which stays when this module is made anew.
     const auto start = [graphic = graphic_, alpha, time, delay] {
         tween(*graphic, graphic, time).alpha(alpha).linear().delay(delay);
     };

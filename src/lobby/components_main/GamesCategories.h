@@ -1,7 +1,11 @@
-// The game grid: pages of promotion tiles and game tiles. It removes itself when a game shows, and is made anew after.
+// The game grid: pages of promotion tiles and game tiles. It stays, off the screen, while a game shows, and is made
+// anew after only if the games or the promotions that it shows have changed meanwhile: making it costs the frame that
+// leaves the game more than that frame can spare.
 #pragma once
 
 #include "lobby/Framework.h"
+#include "lobby/components_main/grid/GameIcon.h"
+#include "lobby/sharedinfo/Prices.h"
 #include "platform/core/Time.h"
 
 namespace solvenna {
@@ -11,17 +15,18 @@ class DisplayObject;
 
 namespace solvenna::lobby {
 
-class GameIcon;
 class ISlider;
+class UserInfo;
 
 class GamesCategories : public Module {
 public:
-    /// Null while a game runs.
     static GamesCategories* getInstance();
 
     void init() override;
     /// Builds the tiles from the game list and the promotions.
     void postInit();
+    /// Whether a game has shown since the tiles were made, and the game list or the promotions have changed meanwhile.
+    [[nodiscard]] bool fellBehindAGame() const;
     void remove() override;
 
     Clip& getGraphic() const { return *graphic_; }
@@ -42,6 +47,8 @@ public:
 private:
     void onMessage(const Envelope& msg);
     void initGameIcons();
+    static std::vector<PromoVO> promotionTiles(const UserInfo& user);
+    static std::vector<GameIcon::Game> gameTiles(const UserInfo& user);
     void unlockTiles(bool alsoComing) const;
     static constexpr Seconds FADE_TIME = 0.5s;
 
@@ -54,6 +61,10 @@ private:
     Ref<ISlider> slider_;
     std::vector<Ref<GameIcon>> gameIcons_;
     std::vector<Ref<BaseDisplayObject>> promoTiles_;
+    /// What the tiles were made from.
+    std::vector<PromoVO> shownPromotions_;
+    std::vector<GameIcon::Game> shownGames_;
+    bool outlastedAGame_ = false;
     int layerIndex_ = -1;
     /// Waits for the tiles' art before a fade in.
     Connection fading_;

@@ -19,6 +19,8 @@ void ModulesFactory::onMessage(const Envelope& msg) {
 }
 
 void ModulesFactory::restoreModules() const {
+    if (auto* kept = findModule<GamesCategories>(); kept && kept->fellBehindAGame())
+        kept->removeSelf();
     if (!findModule<GamesCategories>()) {
         // The new grid may report its first page while it is built.
         const int page = currentPage_;

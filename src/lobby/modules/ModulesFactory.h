@@ -1,4 +1,5 @@
-// The grid and the bottom panel end when a game starts. This makes new ones for the way back.
+// The bottom panel ends when a game starts, and the grid may have fallen behind the game list or the promotions by the
+// time the game ends. This makes new ones for the way back.
 #pragma once
 
 #include "lobby/Framework.h"

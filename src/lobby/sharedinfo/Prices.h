@@ -10,10 +10,14 @@ namespace solvenna::lobby {
 struct CoinsPriceVO {
     double price = 0;
     int mcoins = 0;
+
+    bool operator==(const CoinsPriceVO&) const = default;
 };
 
 struct PromoPriceVO : CoinsPriceVO {
     int id = 0;
+
+    bool operator==(const PromoPriceVO&) const = default;
 };
 
 struct WheelPriceVO {
@@ -34,6 +38,8 @@ struct PromoVO {
     /// The highest price first.
     std::vector<PromoPriceVO> pricesVO;
     std::string type;
+
+    bool operator==(const PromoVO&) const = default;
 };
 
 } // namespace solvenna::lobby

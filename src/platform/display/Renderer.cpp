@@ -176,19 +176,21 @@ void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std:
 constexpr double RESAMPLED_PIXEL_COST = 4;
 
 /// Whether painting the parts costs at least `least` pixels laid: art stacked over a small change may cost more than
-/// a large change.
+/// a large change, and a part that no art hides is filled with the background first, as the whole of a new screen is.
 bool costsAtLeast(double least, const std::vector<PixelRect>& parts, const std::vector<Blit>& blits) {
     double cost = 0;
     for (const PixelRect& part : parts) {
         // As `repaint` paints it: what lies under the last blit that hides the part is not painted.
-        for (auto blit = blits.rbegin(); blit != blits.rend(); ++blit) {
+        bool hidden = false;
+        for (auto blit = blits.rbegin(); blit != blits.rend() && !hidden; ++blit) {
             if (const PixelRect shown = blit->area.intersected(part); !shown.isEmpty())
                 cost += shown.area() * (blit->isPlainCopy() ? 1 : RESAMPLED_PIXEL_COST);
-            if (cost >= least)
-                return true;
-            if (blit->hides(part))
-                break;
+            hidden = blit->hides(part);
         }
+        if (!hidden)
+            cost += part.area();
+        if (cost >= least)
+            return true;
     }
     return false;
 }

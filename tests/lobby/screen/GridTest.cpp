@@ -66,6 +66,28 @@ TEST_F(GridTest, ASwipeTurnsThePageAndSelectsNothingButAWobblingTapStillSelects)
     EXPECT_NEAR(strip().x(), firstPage - 4 * PITCH, 4) << "the grid comes back on the same page";
 }
 
+TEST_F(GridTest, TheGridOutlastsAGameUnlessTheGamesItShowsChangeMeanwhile) {
+    enterLobby();
+    const std::string before = cells();
+    const auto playAndLeave = [this](const std::function<void()>& meanwhile = {}) {
+        steps("tap game151\n expect tutorial");
+        if (meanwhile)
+            meanwhile();
+        steps("tap btnBackToLobby\n expect tappable game151");
+    };
+    steps("tap game151\n expect request en_151.zip\n expect absent game151.download");
+    const Weak<DisplayObject> tile = strip().child("game151");
+    playAndLeave();
+    EXPECT_EQ(&strip().child("game151"), tile.get()) << "the same tiles, not new ones";
+    EXPECT_EQ(cells(), before);
+
+    steps("expect absent game152.featured");
+    playAndLeave([this] { get<UserInfo>().OpenGames.emplace_back("152"); });
+    EXPECT_FALSE(tile) << "a grid made anew";
+    EXPECT_EQ(cells(), before);
+    steps("expect game152.featured");
+}
+
 TEST_F(GridTest, TheGridFadesInOnlyOnceItsTilesAreMade) {
     struct GridPainter final : Stage::Preparer {
         bool prepare(const Stage&, const DisplayObject& object, const Stage::AsShown&) override {

@@ -437,6 +437,27 @@ TEST_F(Rendering, ASmallChangeUnderManyLayersIsPaintedInBands) {
     }
 }
 
+TEST_F(Rendering, ALargeChangeToTheBareBackgroundIsFilledInBands) {
+    // A new screen with nothing on it yet, and then a large box gone: there is no art to paint, but a screenful to
+    // fill.
+    constexpr double SCALE = 8;
+    Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
+    Renderer alone(Renderer::Options{.bandHelpers = 0});
+    for (const bool withBox : {false, true, false}) {
+        if (withBox) {
+            addBox(stage(), "box", {0, 0, 120, 80}, BLUE);
+        } else if (DisplayObject* box = stage().find("box")) {
+            box->removeFromParent();
+        }
+        banded.render(stage(), SCALE);
+        alone.render(stage(), SCALE);
+        ASSERT_TRUE(std::ranges::equal(banded.pixels(), alone.pixels()));
+        if (!withBox) {
+            EXPECT_GT(banded.statistics().bandsLongestMs, 0) << "a bare background that was not banded";
+        }
+    }
+}
+
 TEST_F(Rendering, ArtPreparedAheadIsOnlyCopiedWhenItShows) {
     auto& game = stage().add<Container>();
     game.setName("game");

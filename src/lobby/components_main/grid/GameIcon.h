@@ -18,6 +18,8 @@ public:
         bool isFeatureIcon = false;
         std::string gameConfig{};
         bool isBig = false;
+
+        bool operator==(const Game&) const = default;
     };
 
     explicit GameIcon(Game game);
