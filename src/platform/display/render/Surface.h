@@ -34,6 +34,7 @@ struct PixelRect {
     }
     [[nodiscard]] PixelRect united(const PixelRect& r) const;
     [[nodiscard]] PixelRect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 class Surface {
