@@ -83,8 +83,15 @@ std::vector<Blit> Painter::compose(const Placed& root) {
     paintPlaced(root, {.matrix = Matrix::scaling(scale_, scale_), .clip = screen_});
     makeWaitingRasters();
     if (before_)
-        before_->keep(root, std::move(runs_));
+        before_->keep(root, std::move(runs_), blits_);
     return std::exchange(blits_, {});
+}
+
+void Painter::recall(Composition& before, const std::vector<Blit>& blits) {
+    if (before.blits_ != blits.data() || before.blitCount_ != blits.size())
+        before.clear();
+    before_ = &before;
+    blitsBefore_ = &blits;
 }
 
 void Painter::paintPlaced(const Placed& placed, View view) {
@@ -551,8 +558,10 @@ void Painter::runInBands(int count, const std::function<void(int band)>& paint) 
     inBands_ = false;
 }
 
-void Composition::keep(const Placed& root, std::vector<Painter::Run> runs) {
+void Composition::keep(const Placed& root, std::vector<Painter::Run> runs, const std::vector<Blit>& blits) {
     runs_ = std::move(runs);
+    blits_ = blits.data();
+    blitCount_ = blits.size();
     index_.clear();
     for (std::size_t i = 0; i < runs_.size(); ++i)
         index_.emplace_back(runs_[i].drawing, i);

@@ -50,10 +50,7 @@ public:
     /// Takes from the pass before, which gave `blits`, the blits of each drawing with children that is shown as it was
     /// then and whose rasters are all still cached, rather than walk it again; and keeps what this pass gives in the
     /// same place, for the next. Both passes must be of this screen at this scale.
-    void recall(Composition& before, const std::vector<Blit>& blits) {
-        before_ = &before;
-        blitsBefore_ = &blits;
-    }
+    void recall(Composition& before, const std::vector<Blit>& blits);
     /// Rasterises what is faded out as well, as the art made before a fade in needs; its blits show nothing.
     void makeFadedOut() { makesFadedOut_ = true; }
     /// Judges what turns as of that frame rather than the one in which it was made: that of a description that is
@@ -195,7 +192,7 @@ public:
 private:
     friend class Painter;
 
-    void keep(const Placed& root, std::vector<Painter::Run> runs);
+    void keep(const Placed& root, std::vector<Painter::Run> runs, const std::vector<Blit>& blits);
     /// Null when it has none that shows `drawing` so.
     [[nodiscard]] const Painter::Run* find(const Drawing& drawing, const Painter::View& view) const;
 
@@ -204,6 +201,9 @@ private:
     std::vector<std::pair<const Drawing*, std::size_t>> index_;
     /// Keeps every drawing of the runs alive, so that no new one comes to have the address of one of them.
     Placed root_;
+    /// The blits that the runs lie among, known by their memory: a frame that failed after its pass never got them.
+    const Blit* blits_ = nullptr;
+    std::size_t blitCount_ = 0;
 };
 
 /// Paints over a surface, keeping nothing for later.
