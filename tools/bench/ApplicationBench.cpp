@@ -30,7 +30,8 @@ constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 /// Undrawn play before the speed is timed, for auto spin to have started.
 constexpr int SPEED_WARM_FRAMES = 4 * FRAMES_PER_SECOND;
 constexpr int SPEED_FRAMES = PLAY_FRAMES / 2;
-constexpr std::array SCALES{1.0, 2.0, 3.0};
+/// The start and memory are measured as the window draws at its usual size.
+constexpr std::array START_SCALES{1.0};
 /// Every game is opened and closed this many times before memory is first read, so that what the process keeps once
 /// for each game has been made: a reading taken before some game had ever been opened counted that as growth.
 constexpr int WARM_TURNS = 2;
@@ -205,10 +206,11 @@ public:
     }
 
     /// The time of each frame of auto spin at the first scale, with its wins, features and pop-ups; none without
-    /// scales.
-    std::vector<double> autoSpin(int frames) {
+    /// scales. A call of its own, so that a profiler can be told to count auto spin alone.
+    [[gnu::noinline]] std::vector<double> autoSpin(int frames) {
         std::vector<double> times;
         spinning_ = &times;
+        spinLogic_.clear();
         for (int count = 0; count < frames; ++count) {
             if (++quietFrames_ > 2 * FRAMES_PER_SECOND && quietFrames_ % FRAMES_PER_SECOND == 0)
                 keepPlaying();
@@ -239,6 +241,8 @@ public:
 
     /// Every frame drawn so far at the scale of that index.
     [[nodiscard]] const std::vector<double>& frames(std::size_t screen) const { return screens_.at(screen)->frames; }
+    /// The logic of each frame of the last auto spin, without its drawing.
+    [[nodiscard]] const std::vector<double>& spinLogic() const { return spinLogic_; }
     /// The most that the logic of one frame took, without its drawing.
     [[nodiscard]] double worstLogic() const { return worstLogic_; }
     [[nodiscard]] Renderer::Statistics statistics(std::size_t screen) const {
@@ -296,8 +300,10 @@ private:
             std::ofstream(concat(latePictures_, "/", frameNumber_, ".png"), std::ios::binary)
                 << Image::fromPixels(first.width(), first.height(), first.pixels())->encodePng();
         }
-        if (spinning_)
+        if (spinning_) {
             spinning_->push_back(screens_.front()->frames.back());
+            spinLogic_.push_back(logic);
+        }
         if (floor_ && ++framesSinceFloor_ == FRAMES_PER_SECOND) {
             framesSinceFloor_ = 0;
             floor_->time(FRAMES_PER_SECOND, floorTimes_);
@@ -336,6 +342,7 @@ private:
     std::vector<double> floorTimes_;
     int framesSinceFloor_ = 0;
     std::vector<double>* spinning_ = nullptr;
+    std::vector<double> spinLogic_;
     double frameStart_ = 0;
     /// The time of what was acted since the last frame was drawn.
     double actedTime_ = 0;
@@ -382,21 +389,24 @@ struct Round {
     double simSpeed = std::numeric_limits<double>::infinity();
     double worstLogic = 0;
     std::map<int, Timing> games;
+    /// The median logic of each game's frames of auto spin.
+    std::map<int, double> logic;
     /// The floor's median during each game's auto spin.
     std::map<int, double> floors;
     /// Each game's frames of auto spin, in order.
     std::map<int, std::vector<double>> spins;
-    std::array<Timing, SCALES.size()> frames;
-    std::array<int, SCALES.size()> over60{};
-    std::array<int, SCALES.size()> over30{};
+    /// For each scale drawn.
+    std::vector<Timing> frames;
+    std::vector<int> over60;
+    std::vector<int> over30;
     double longestWait = 0;
-    std::array<double, SCALES.size()> putOff{};
-    std::array<double, SCALES.size()> waited{};
+    std::vector<double> putOff;
+    std::vector<double> waited;
 };
 
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
                 const ApplicationOptions& options) {
-    Session session(contentFolder, SCALES, &floor, options.drawing, options.late, options.latePictures);
+    Session session(contentFolder, options.scales, &floor, options.drawing, options.late, options.latePictures);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     session.meetWindowsInGame(games.front());
@@ -411,19 +421,20 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
                                        .median;
         session.closeGame();
         round.games[id] = spin;
+        round.logic[id] = Timing::of(session.spinLogic()).median;
         round.floors[id] = floorMedian;
         round.medianVsFloor = std::max(round.medianVsFloor, spin.median / floorMedian);
         round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
     }
     round.worstLogic = session.worstLogic();
-    for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
-        round.frames[screen] = Timing::of(session.frames(screen));
-        round.over60[screen] = countOver(session.frames(screen), MS_AT_60);
-        round.over30[screen] = countOver(session.frames(screen), MS_AT_30);
+    for (std::size_t screen = 0; screen < options.scales.size(); ++screen) {
+        round.frames.push_back(Timing::of(session.frames(screen)));
+        round.over60.push_back(countOver(session.frames(screen), MS_AT_60));
+        round.over30.push_back(countOver(session.frames(screen), MS_AT_30));
         const Renderer::Statistics drawn = session.statistics(screen);
         round.longestWait = std::max(round.longestWait, drawn.longestWaitMs);
-        round.putOff[screen] = static_cast<double>(drawn.rastersPutOff);
-        round.waited[screen] = static_cast<double>(drawn.framesWaited);
+        round.putOff.push_back(static_cast<double>(drawn.rastersPutOff));
+        round.waited.push_back(static_cast<double>(drawn.framesWaited));
     }
     return round;
 }
@@ -479,7 +490,7 @@ double leastP99VsFloor(const std::vector<Round>& rounds) {
 void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options) {
     std::vector<int> games = options.games;
     if (games.empty()) {
-        Session session(contentFolder, std::span(SCALES).first(1), nullptr, options.drawing);
+        Session session(contentFolder, START_SCALES, nullptr, options.drawing);
         session.waitForTappable("GameIcon");
         session.frame();
         report.atMost("start_ms", session.ownTime(), 500);
@@ -513,6 +524,8 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).median; }));
             report.add(concat("frame_p99_ms_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99; }));
+            report.add(concat("frame_logic_ms_", id),
+                       overRounds(rounds, [id](const Round& r) { return r.logic.at(id); }));
             report.add(concat("frame_vs_floor_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).median / r.floors.at(id); }));
         }
@@ -522,11 +535,12 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
     report.add("longest_wait_ms", overRounds(rounds, [](const Round& r) { return r.longestWait; }));
-    for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
-        const std::string scale = concat(SCALES.at(screen));
+    for (std::size_t screen = 0; screen < options.scales.size(); ++screen) {
+        const double drawnAt = options.scales[screen];
+        const std::string scale = concat(drawnAt);
         // No frame late at a scale with a limit: held in every round, not by a typical one.
         const double unbounded = std::numeric_limits<double>::infinity();
-        const double limit = SCALES.at(screen) >= 3 ? MS_AT_30 : SCALES.at(screen) >= 2 ? MS_AT_60 : unbounded;
+        const double limit = drawnAt >= 3 ? MS_AT_30 : drawnAt >= 2 ? MS_AT_60 : unbounded;
         report.add(concat("frame_ms_x", scale),
                    overRounds(rounds, [screen](const Round& r) { return r.frames[screen].median; }));
         report.atMostInEvery(concat("worst_frame_ms_x", scale),

@@ -23,6 +23,8 @@ struct ApplicationOptions {
     std::vector<int> games;
     /// Only the figures of the start and of memory, without the rounds.
     bool memoryOnly = false;
+    /// Every frame is drawn at each of these; the ratios to the floor are of the first.
+    std::vector<double> scales{1, 2, 3};
     Renderer::Options drawing;
 };
 

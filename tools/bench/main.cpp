@@ -28,6 +28,11 @@ int main(int argc, char** argv) try {
         .add_flag("--memory", application.memoryOnly, "Only the figures of the start and of memory, without the rounds")
         ->excludes(renderer)
         ->excludes("--games");
+    options.add_option("--scales", application.scales, "Draw every frame at these scales, 1,2,3 unless told")
+        ->delimiter(',')
+        ->expected(1, 3)
+        ->check(CLI::Range(0.25, 4.0))
+        ->excludes(renderer);
     options
         .add_option("--band-helpers", application.drawing.bandHelpers,
                     "Threads that paint bands of large changes beside the drawing thread; 0 for none")

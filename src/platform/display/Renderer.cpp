@@ -256,6 +256,8 @@ struct Renderer::State final : Stage::Preparer {
     Color background;
     std::uint64_t revision = 0;
     std::uint64_t sharpenAt = 0;
+    /// What the last frame composed, of which `blits` are the blits.
+    render::Composition composed;
     PixelRect changed;
     std::vector<PixelRect> changedParts;
     std::uint64_t framesDrawn = 0;
@@ -504,8 +506,10 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.changedParts.clear();
     state.bandTimes = {};
     const bool afresh = state.adopt(stage, scale);
-    if (afresh)
+    if (afresh) {
         ++state.looks;
+        state.composed.clear();
+    }
     ++state.renders;
     if (state.sidePicture)
         state.disposer.letGo(*std::exchange(state.sidePicture, std::nullopt));
@@ -536,6 +540,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     // only when the job finished without one: the screen may have changed much since that job began.
     if (!afresh && !(artMade && !state.sidePicture) && state.bandHelpers > 0)
         painter.limitRasters(state.rasterBudget());
+    painter.recall(state.composed, state.blits);
     const render::Placed root = stage.describe();
     std::vector<Blit> blits = painter.compose(root);
     state.sharpenAt = painter.sharpenAt();

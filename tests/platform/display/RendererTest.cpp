@@ -4,6 +4,7 @@
 #include "platform/text/TextField.h"
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <random>
 #include <thread>
@@ -188,6 +189,67 @@ TEST_F(Rendering, AnimationsOverAStillSceneArePaintedAsFromScratch) {
         ASSERT_EQ(differenceFromScratch(SCALE), 0) << "in frame " << frame;
         ASSERT_TRUE(std::ranges::equal(shown, renderer.pixels())) << "in frame " << frame;
     }
+}
+
+TEST_F(Rendering, AChangeWithinOrAboveArtThatStaysAsItWasShows) {
+    // Named boxes three deep, which each frame walks, under a window that clips them and beside a light that blinks
+    // every frame, so that every frame is composed while most of the tree is as it was in the frame before.
+    constexpr double SCALE = 1.5;
+    auto& light = addBox(stage(), "light", {0, 70, 8, 8}, WHITE);
+    auto& outer = addBox(stage(), "outer", {10, 10, 90, 55}, BLUE);
+    auto& middle = addBox(outer, "middle", {5, 5, 60, 40}, GREEN);
+    auto& inner = addBox(middle, "inner", {5, 5, 30, 20}, RED);
+    auto& leaf = addBox(inner, "leaf", {4, 4, 8, 8}, WHITE);
+    auto& wheel = addBox(middle, "wheel", {40, 20, 16, 6}, Color::rgb(0xFFCC00));
+    auto& window = stage().add<Shape>(Rect{0, 0, 80, 50}, RED);
+    window.setPosition(5, 5);
+    outer.setMask(window);
+
+    int frame = 0;
+    const auto drawFrames = [&](int count, const std::string& after) {
+        for (int i = 0; i < count; ++i, ++frame) {
+            light.setAlpha(frame % 2 ? 0.4 : 1);
+            renderer.render(stage(), SCALE);
+            takeChangedParts();
+            ASSERT_EQ(differenceFromScratch(SCALE), 0) << after;
+            ASSERT_TRUE(std::ranges::equal(shown, renderer.pixels())) << after;
+        }
+    };
+    drawFrames(3, "at first");
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a shape deep within is redrawn",
+         [&] {
+             leaf.childAt<Shape>(0).clear().fillCircle({4, 4}, 5, BLACK);
+         }},
+        {"a box deep within moves", [&] { leaf.setX(11); }},
+        {"a box deep within is hidden", [&] { leaf.setVisible(false); }},
+        {"a box deep within comes back", [&] { leaf.setVisible(true); }},
+        {"a box above moves by a fraction", [&] { middle.setX(5.3); }},
+        {"a box above moves", [&] { outer.setPosition(14, 8); }},
+        {"a box above fades", [&] { middle.setAlpha(0.5); }},
+        {"the window that clips it moves", [&] { window.setX(9); }},
+        {"a box above is scaled", [&] { inner.setScale(1.25); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        drawFrames(3, "after " + change);
+    }
+
+    // Art that turns, in a branch that then stays as it was while other art changes, is made exact once it rests.
+    for (int turn = 1; turn <= 6; ++turn) {
+        wheel.setRotation(turn * 9);
+        light.setAlpha(turn % 2 ? 0.4 : 1);
+        renderer.render(stage(), SCALE);
+        takeChangedParts();
+    }
+    EXPECT_GT(differenceFromScratch(SCALE), 0);
+    for (int still = 0; still < 4; ++still) {
+        light.setAlpha(still % 2 ? 0.4 : 1);
+        renderer.render(stage(), SCALE);
+        takeChangedParts();
+    }
+    drawFrames(3, "once the turning art rests");
 }
 
 /// The time that a renderer with band helpers has for new art in a frame: all it needs, or none, so that all of it is

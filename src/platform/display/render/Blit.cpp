@@ -28,8 +28,9 @@ bool Blit::isPlainCopy() const {
 }
 
 bool Blit::hides(const PixelRect& part) const {
-    return !raster->opaque.isEmpty() && alpha >= 1 && blend == BlendMode::Normal && area.contains(part) &&
-           isPlainCopy() && matrix.apply(raster->opaque.toRect()).contains(part.toRect());
+    // The raster is read last: most blits do not reach over the part, and theirs would only cost a cache miss each.
+    return alpha >= 1 && blend == BlendMode::Normal && area.contains(part) && isPlainCopy() &&
+           !raster->opaque.isEmpty() && matrix.apply(raster->opaque.toRect()).contains(part.toRect());
 }
 
 std::uint64_t Blit::signature() const {

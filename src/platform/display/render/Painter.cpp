@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -77,9 +78,20 @@ Painter::Painter(RasterCache& cache, const PixelRect& screen, double scale, bool
       bands_(bands) {}
 
 std::vector<Blit> Painter::compose(const Placed& root) {
+    if (blitsBefore_)
+        blits_.reserve(blitsBefore_->size());
     paintPlaced(root, {.matrix = Matrix::scaling(scale_, scale_), .clip = screen_});
     makeWaitingRasters();
+    if (before_)
+        before_->keep(root, std::move(runs_), blits_);
     return std::exchange(blits_, {});
+}
+
+void Painter::recall(Composition& before, const std::vector<Blit>& blits) {
+    if (before.blits_ != blits.data() || before.blitCount_ != blits.size())
+        before.clear();
+    before_ = &before;
+    blitsBefore_ = &blits;
 }
 
 void Painter::paintPlaced(const Placed& placed, View view) {
@@ -93,6 +105,8 @@ void Painter::paintPlaced(const Placed& placed, View view) {
         // Bands only read it: the pass that makes their rasters has found the same already.
         if (placed.turningUntil > sharpenAt_)
             sharpenAt_ = placed.turningUntil;
+        runSharpenAt_ = std::max(runSharpenAt_, placed.turningUntil);
+        runKeptUntil_ = std::min(runKeptUntil_, placed.turningUntil);
     }
     view.matrix = placed.matrix.then(view.matrix);
     if (!view.matrix.isInvertible())
@@ -119,8 +133,58 @@ void Painter::paintPlaced(const Placed& placed, View view) {
     const bool keepsBlendingIn = placed.blend == BlendMode::Layer && placed.drawing->blendsWithBackdrop;
     if (placed.effects || withMask || placed.drawing->isolated || keepsBlendingIn)
         paintLayer(placed, withMask, view);
+    else if (before_ && !view.target && !view.makesRastersOnly && !placed.drawing->children.empty())
+        paintRun(*placed.drawing, view);
     else
         paintDrawing(*placed.drawing, view);
+}
+
+void Painter::paintRun(const Drawing& drawing, const View& view) {
+    const std::uint64_t outerKeptUntil = std::exchange(runKeptUntil_, std::numeric_limits<std::uint64_t>::max());
+    const std::uint64_t outerSharpenAt = std::exchange(runSharpenAt_, 0);
+    const std::size_t first = blits_.size();
+    const std::size_t nested = runs_.size();
+    if (!repeatRun(drawing, view)) {
+        paintDrawing(drawing, view);
+        runs_.push_back({&drawing, view, first, blits_.size(), nested, runKeptUntil_, runSharpenAt_});
+    }
+    runKeptUntil_ = std::min(outerKeptUntil, runKeptUntil_);
+    runSharpenAt_ = std::max(outerSharpenAt, runSharpenAt_);
+}
+
+bool Painter::repeatRun(const Drawing& drawing, const View& view) {
+    const Run* run = before_->find(drawing, view);
+    if (!run || run->keptUntil <= frame_)
+        return false;
+    const std::span<const Blit> blits = std::span(*blitsBefore_).subspan(run->first, run->last - run->first);
+    {
+        // What was made since, or dropped, or is still to be made elsewhere, is not what the walk would give.
+        const std::scoped_lock lock(cacheLock_);
+        for (const Blit& blit : blits)
+            if (cache_.find(blit.raster->key) != blit.raster)
+                return false;
+    }
+    const std::size_t first = blits_.size();
+    blits_.insert(blits_.end(), blits.begin(), blits.end());
+    // Its runs come along, so that the next pass finds them even if this one changes.
+    const std::span<const Run> before = before_->runs_;
+    const auto index = static_cast<std::size_t>(run - before.data());
+    const std::size_t nested = runs_.size();
+    for (Run inner : before.subspan(run->nested, index - run->nested)) {
+        inner.first = inner.first - run->first + first;
+        inner.last = inner.last - run->first + first;
+        inner.nested = inner.nested - run->nested + nested;
+        runs_.push_back(inner);
+    }
+    Run again = *run;
+    again.first = first;
+    again.last = blits_.size();
+    again.nested = nested;
+    runs_.push_back(again);
+    runKeptUntil_ = run->keptUntil;
+    runSharpenAt_ = run->sharpenAt;
+    sharpenAt_ = std::max(sharpenAt_, run->sharpenAt);
+    return true;
 }
 
 void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) {
@@ -492,6 +556,25 @@ void Painter::runInBands(int count, const std::function<void(int band)>& paint) 
         throw;
     }
     inBands_ = false;
+}
+
+void Composition::keep(const Placed& root, std::vector<Painter::Run> runs, const std::vector<Blit>& blits) {
+    runs_ = std::move(runs);
+    blits_ = blits.data();
+    blitCount_ = blits.size();
+    index_.clear();
+    for (std::size_t i = 0; i < runs_.size(); ++i)
+        index_.emplace_back(runs_[i].drawing, i);
+    std::ranges::sort(index_);
+    root_ = root;
+}
+
+const Painter::Run* Composition::find(const Drawing& drawing, const Painter::View& view) const {
+    for (auto at = std::ranges::lower_bound(index_, std::pair(&drawing, std::size_t{0}));
+         at != index_.end() && at->first == &drawing; ++at)
+        if (runs_[at->second].view == view)
+            return &runs_[at->second];
+    return nullptr;
 }
 
 void paintOnce(Surface& target, const Placed& root, double scale) {

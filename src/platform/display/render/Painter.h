@@ -19,6 +19,8 @@
 
 namespace solvenna::render {
 
+class Composition;
+
 class Painter {
 public:
     /// How much of the art that the screen lacks a pass may make. What does not fit is left unmade, for the caller to
@@ -45,6 +47,10 @@ public:
 
     /// The blits that make up the screen, from back to front.
     [[nodiscard]] std::vector<Blit> compose(const Placed& root);
+    /// Takes from the pass before, which gave `blits`, the blits of each drawing with children that is shown as it was
+    /// then and whose rasters are all still cached, rather than walk it again; and keeps what this pass gives in the
+    /// same place, for the next. Both passes must be of this screen at this scale.
+    void recall(Composition& before, const std::vector<Blit>& blits);
     /// Rasterises what is faded out as well, as the art made before a fade in needs; its blits show nothing.
     void makeFadedOut() { makesFadedOut_ = true; }
     /// Judges what turns as of that frame rather than the one in which it was made: that of a description that is
@@ -62,6 +68,8 @@ public:
     [[nodiscard]] const std::unordered_set<std::uint64_t>& unmade() const { return unmade_; }
 
 private:
+    friend class Composition;
+
     /// Where and how a drawing is being painted.
     struct View {
         /// Null for the screen, whose blits are collected instead.
@@ -77,6 +85,21 @@ private:
         bool makesRastersOnly = false;
 
         [[nodiscard]] bool paintsOutlines() const { return direct && alpha >= 1 && blend == BlendMode::Normal; }
+        friend bool operator==(const View&, const View&) = default;
+    };
+
+    /// The blits that a drawing with children gave, as part of those of a pass, and the runs of its children, which
+    /// are listed before it.
+    struct Run {
+        const Drawing* drawing;
+        View view;
+        std::size_t first;
+        std::size_t last;
+        std::size_t nested;
+        /// It gives the same blits until this frame, when something in it starts to count as resting.
+        std::uint64_t keptUntil;
+        /// What it asks of `sharpenAt`.
+        std::uint64_t sharpenAt;
     };
 
     /// Something that can be rasterised.
@@ -104,6 +127,9 @@ private:
     };
 
     void paintPlaced(const Placed& placed, View view);
+    /// Paints a drawing with children on the screen, as the pass before did if it can.
+    void paintRun(const Drawing& drawing, const View& view);
+    [[nodiscard]] bool repeatRun(const Drawing& drawing, const View& view);
     void paintLayer(const Placed& placed, bool withMask, const View& view);
     void applyMask(const Placed& placed, const View& view);
     void paintDrawing(const Drawing& drawing, const View& view);
@@ -140,6 +166,12 @@ private:
     double largestRaster_;
     std::vector<Blit> blits_;
     std::uint64_t sharpenAt_ = 0;
+    Composition* before_ = nullptr;
+    const std::vector<Blit>* blitsBefore_ = nullptr;
+    std::vector<Run> runs_;
+    /// Of the run being painted.
+    std::uint64_t runKeptUntil_ = 0;
+    std::uint64_t runSharpenAt_ = 0;
     std::uint64_t frame_ = currentFrame();
     BandPool* bands_;
     std::vector<Waiting> waiting_;
@@ -149,6 +181,29 @@ private:
     /// While bands are painted, the rasters that they hold are made and cached on several threads at once.
     std::mutex cacheLock_;
     bool inBands_ = false;
+};
+
+/// What a pass of a painter composed, for the next pass on the same screen.
+class Composition {
+public:
+    /// Forgets the pass, as when the screen or its scale changes.
+    void clear() { *this = {}; }
+
+private:
+    friend class Painter;
+
+    void keep(const Placed& root, std::vector<Painter::Run> runs, const std::vector<Blit>& blits);
+    /// Null when it has none that shows `drawing` so.
+    [[nodiscard]] const Painter::Run* find(const Drawing& drawing, const Painter::View& view) const;
+
+    std::vector<Painter::Run> runs_;
+    /// The runs by their drawings.
+    std::vector<std::pair<const Drawing*, std::size_t>> index_;
+    /// Keeps every drawing of the runs alive, so that no new one comes to have the address of one of them.
+    Placed root_;
+    /// The blits that the runs lie among, known by their memory: a frame that failed after its pass never got them.
+    const Blit* blits_ = nullptr;
+    std::size_t blitCount_ = 0;
 };
 
 /// Paints over a surface, keeping nothing for later.

@@ -30,12 +30,6 @@ PixelRect PixelRect::nearest(const Rect& rect) {
     return {round(rect.left()), round(rect.top()), round(rect.right()), round(rect.bottom())};
 }
 
-PixelRect PixelRect::united(const PixelRect& r) const {
-    if (isEmpty() || r.isEmpty())
-        return isEmpty() ? r : *this;
-    return {std::min(left, r.left), std::min(top, r.top), std::max(right, r.right), std::max(bottom, r.bottom)};
-}
-
 Surface::Surface(int width, int height) : width_(width), height_(height) {
     if (area().area() <= MOST_PIXELS)
         surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));

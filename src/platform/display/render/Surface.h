@@ -32,8 +32,13 @@ struct PixelRect {
     [[nodiscard]] PixelRect intersected(const PixelRect& r) const {
         return {std::max(left, r.left), std::max(top, r.top), std::min(right, r.right), std::min(bottom, r.bottom)};
     }
-    [[nodiscard]] PixelRect united(const PixelRect& r) const;
+    [[nodiscard]] PixelRect united(const PixelRect& r) const {
+        if (isEmpty() || r.isEmpty())
+            return isEmpty() ? r : *this;
+        return {std::min(left, r.left), std::min(top, r.top), std::max(right, r.right), std::max(bottom, r.bottom)};
+    }
     [[nodiscard]] PixelRect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 class Surface {
