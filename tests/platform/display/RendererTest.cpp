@@ -578,6 +578,7 @@ TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
         {"large enough to be shaded a strip of rows at a time",
          Paint::radial({40, 30}, 50, 20, {{0, GREEN}, {0.6, GOLD}, {1, RED}}), 25, 8},
         {"too small to gain by a surface of its own", Paint::linear({0, 0}, {6, 0}, {{0, RED}, {1, GREEN}}), 0, 1, 6},
+        {"straight down, a shade to a row", Paint::linear({0, 5}, {0, 55}, {{0, GOLD}, {0.4, RED}, {1, BLUE}}), 0, 2},
     };
     for (const Case& test : cases) {
         auto& shape = stage().add<Shape>(Rect{0, 0, test.width, 60}, test.paint);
@@ -602,6 +603,23 @@ TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
         EXPECT_LE(largest, 3) << test.name;
         shape.removeFromParent();
     }
+}
+
+TEST_F(Rendering, EachGradientHasTheShadesOfItsOwnStopsHoweverManyWereFilledBefore) {
+    // More gradients than are remembered, each of one colour, and then the same backwards: the latest are found again
+    // and the earliest made afresh in place of others, and each fill must show its own colour.
+    constexpr int GRADIENTS = 40;
+    auto& shape = stage().add<Shape>();
+    const auto fill = [&](int i) {
+        const Color colour{static_cast<std::uint8_t>(i * 6), 90, static_cast<std::uint8_t>(255 - i * 6), 255};
+        shape.clear();
+        shape.fillRect({0, 0, 100, 70}, Paint::linear({0, 0}, {100, 0}, {{0, colour}, {0.5, colour}, {1, colour}}));
+        EXPECT_EQ(Renderer::capture(stage())->pixel(50, 35), colour) << "gradient " << i;
+    };
+    for (int i = 0; i < GRADIENTS; ++i)
+        fill(i);
+    for (int i = GRADIENTS - 1; i >= 0; --i)
+        fill(i);
 }
 
 TEST_F(Rendering, ACounterIsDrawnFromRastersOfItsLettersAndLooksAsTheWholeTextDoes) {
