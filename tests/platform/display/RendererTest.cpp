@@ -228,8 +228,10 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
 
     const bool allInTheFrame = GetParam() > 0;
     Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
-    Renderer alone(Renderer::Options{.bandHelpers = 0});
-    // Each frame is compared once nothing is held back for art still being made.
+    // The frames are those of the banded renderer, which draws each again until nothing is held back for art still
+    // being made, and then compares it: the other draws the same frame and counts none, or what was turning when the
+    // first composed it might have come to rest by the time that the other does.
+    Renderer alone(Renderer::Options{.bandHelpers = 0, .countsFrames = false});
     const auto drawBoth = [&] {
         banded.render(stage(), SCALE);
         for (int waited = 0; banded.statistics().heldBack; ++waited) {
@@ -254,7 +256,7 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         }
         EXPECT_EQ(alone.statistics().bandsLongestMs, 0);
     }
-    // Each render counts a frame, so the two sharpen what came to rest one frame apart.
+    // What came to rest is sharpened a few frames later.
     for (int frame = 0; frame < 5; ++frame)
         drawBoth();
     EXPECT_TRUE(drawBoth());
