@@ -116,7 +116,7 @@ double memoryMb(std::string_view field) {
 class Session {
 public:
     Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor,
-            const Renderer::Options& drawing, bool tellsLate = false, std::string latePictures = {})
+            const Renderer::Options& drawing, bool tellsLate = false, std::string latePictures = {}, int slowest = 0)
         : sim_({.contentFolder = contentFolder,
                 .intercept =
                     [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
@@ -140,7 +140,8 @@ public:
                     }}),
           floor_(floor),
           tellsLate_(tellsLate),
-          latePictures_(std::move(latePictures)) {
+          latePictures_(std::move(latePictures)),
+          slowest_(slowest) {
         // The renderers draw the same frames, which the first counts.
         for (const double scale : scales) {
             Renderer::Options options = drawing;
@@ -150,6 +151,11 @@ public:
         Loop& loop = sim_.runtime().loop();
         loop.on(
             Phase::Input, scope_, [this] { frameStart_ = ownTime(); }, std::numeric_limits<int>::max());
+        if (slowest_ > 0)
+            for (std::size_t phase = 1; phase < LOGIC_PHASES.size(); ++phase)
+                loop.on(
+                    LOGIC_PHASES.at(phase), scope_, [this, phase] { phaseStarts_.at(phase) = ownTime(); },
+                    std::numeric_limits<int>::max());
         loop.on(
             Phase::Draw, scope_, [this] { draw(); }, std::numeric_limits<int>::min());
         run(SET_UP);
@@ -217,6 +223,7 @@ public:
             frame();
         }
         spinning_ = nullptr;
+        tellSlowest();
         return times;
     }
 
@@ -252,6 +259,24 @@ public:
     [[nodiscard]] const std::vector<double>& floorTimes() const { return floorTimes_; }
 
 private:
+    /// The phases of a frame's logic, each timed from its start to the next one's.
+    static constexpr std::array LOGIC_PHASES{Phase::Input,      Phase::Completions, Phase::Clips,
+                                             Phase::FrameStart, Phase::Tweens,      Phase::FrameEnd};
+
+    /// Where the time of a frame of auto spin at the first scale went.
+    struct FrameCost {
+        int frame = 0;
+        double time = 0;
+        double acted = 0;
+        std::array<double, LOGIC_PHASES.size()> phases{};
+        double waited = 0;
+        double drawing = 0;
+        double drawingWaited = 0;
+        double bands = 0;
+        int rasters = 0;
+        double changedShare = 0;
+    };
+
     struct Screen {
         Screen(double scale, const Renderer::Options& drawing) : scale(scale), renderer(drawing) {}
 
@@ -268,7 +293,9 @@ private:
         const double logicWaited = preparing - std::exchange(preparingWaitMs_, preparing);
         if (screens_.empty())
             return;
-        const double logic = ownTime() - frameStart_ + logicWaited + std::exchange(actedTime_, 0);
+        const double drawStart = ownTime();
+        const double acted = std::exchange(actedTime_, 0);
+        const double logic = drawStart - frameStart_ + logicWaited + acted;
         worstLogic_ = std::max(worstLogic_, logic);
         ++frameNumber_;
         if (tellsLate_ && logic > LONG_LOGIC_MS)
@@ -283,6 +310,21 @@ private:
             const double waited = drawn.renderingWaitMs - before.renderingWaitMs;
             const double time = logic + threadTime() - start - drawn.bandsCallerMs + drawn.bandsLongestMs + waited;
             screen->frames.push_back(time);
+            if (slowest_ > 0 && spinning_ && screen == screens_.front()) {
+                FrameCost cost{.frame = frameNumber_, .time = time, .acted = acted, .waited = logicWaited};
+                cost.drawingWaited = waited;
+                phaseStarts_.front() = frameStart_;
+                for (std::size_t phase = 0; phase < LOGIC_PHASES.size(); ++phase)
+                    cost.phases.at(phase) = (phase + 1 < LOGIC_PHASES.size() ? phaseStarts_.at(phase + 1) : drawStart) -
+                                            phaseStarts_.at(phase);
+                cost.drawing = time - logic;
+                cost.bands = drawn.bandsLongestMs;
+                cost.rasters = static_cast<int>(drawn.rastersMade - before.rastersMade);
+                const Rect changed = screen->renderer.changedArea();
+                cost.changedShare =
+                    changed.width * changed.height / (screen->renderer.width() * screen->renderer.height());
+                spinCosts_.push_back(cost);
+            }
             const double limit = screen->scale >= 3 ? MS_AT_30 : MS_AT_60;
             if (tellsLate_ && screen->scale >= 2 && time > limit) {
                 const Rect changed = screen->renderer.changedArea();
@@ -308,6 +350,22 @@ private:
             framesSinceFloor_ = 0;
             floor_->time(FRAMES_PER_SECOND, floorTimes_);
         }
+    }
+
+    void tellSlowest() {
+        std::ranges::sort(spinCosts_, std::greater{}, &FrameCost::time);
+        spinCosts_.resize(std::min(spinCosts_.size(), static_cast<std::size_t>(slowest_)));
+        for (const FrameCost& cost : spinCosts_) {
+            const auto& [input, completions, clips, frameStart, tweens, frameEnd] = cost.phases;
+            std::fprintf(stderr,
+                         "slow %s frame %d: %.2f ms = logic %.2f (acted %.2f, input %.2f, replies and timers %.2f, "
+                         "clips %.2f, frame start %.2f, tweens %.2f, frame end %.2f, waits %.2f) + drawing %.2f "
+                         "(bands %.2f, waits %.2f), %d rasters, %.0f%% changed\n",
+                         place_.c_str(), cost.frame, cost.time, cost.time - cost.drawing, cost.acted, input,
+                         completions, clips, frameStart, tweens, frameEnd, cost.waited, cost.drawing, cost.bands,
+                         cost.drawingWaited, cost.rasters, 100 * cost.changedShare);
+        }
+        spinCosts_.clear();
     }
 
     /// Switches auto spin on, or answers whatever is waiting for the player.
@@ -352,6 +410,9 @@ private:
     std::string latePictures_;
     std::string place_ = "lobby";
     int frameNumber_ = 0;
+    int slowest_ = 0;
+    std::array<double, LOGIC_PHASES.size()> phaseStarts_{};
+    std::vector<FrameCost> spinCosts_;
     Scope scope_;
 };
 
@@ -406,7 +467,8 @@ struct Round {
 
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
                 const ApplicationOptions& options) {
-    Session session(contentFolder, options.scales, &floor, options.drawing, options.late, options.latePictures);
+    Session session(contentFolder, options.scales, &floor, options.drawing, options.late, options.latePictures,
+                    options.slowest);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     session.meetWindowsInGame(games.front());
@@ -528,6 +590,8 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                        overRounds(rounds, [id](const Round& r) { return r.logic.at(id); }));
             report.add(concat("frame_vs_floor_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).median / r.floors.at(id); }));
+            report.add(concat("frame_p99_vs_floor_", id),
+                       overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99 / r.floors.at(id); }));
         }
     report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
     report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);

@@ -17,6 +17,8 @@ struct ApplicationOptions {
     int rounds = 5;
     /// Also say on the error stream where each frame over its time fell, and what it drew.
     bool late = false;
+    /// The slowest frames of each game's auto spin to describe on the error stream, none if 0: where their time went.
+    int slowest = 0;
     /// With `late`, a folder for a picture of each late frame at the first scale.
     std::string latePictures;
     /// When given, the rounds play only these games, and the figures of the start and of memory are left out.

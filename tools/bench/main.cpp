@@ -18,6 +18,11 @@ int main(int argc, char** argv) try {
     options.add_flag("--late", application.late, "Say where each frame over its time fell")->excludes(renderer);
     options.add_option("--late-pictures", application.latePictures, "A folder for a picture of each late frame")
         ->needs("--late");
+    options
+        .add_option("--slowest", application.slowest,
+                    "Say where the time of so many slowest frames of each game's auto spin went")
+        ->check(CLI::Range(1, 100))
+        ->excludes(renderer);
     options.add_option("--rounds", application.rounds, "Rounds of every game, five unless a quick look will do")
         ->check(CLI::Range(1, 20))
         ->excludes(renderer);

@@ -290,8 +290,10 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
 
     const bool allInTheFrame = GetParam() > 0;
     Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
-    Renderer alone(Renderer::Options{.bandHelpers = 0});
-    // Each frame is compared once nothing is held back for art still being made.
+    // The frames are those of the banded renderer, which draws each again until nothing is held back for art still
+    // being made, and then compares it: the other draws the same frame and counts none, or what was turning when the
+    // first composed it might have come to rest by the time that the other does.
+    Renderer alone(Renderer::Options{.bandHelpers = 0, .countsFrames = false});
     const auto drawBoth = [&] {
         banded.render(stage(), SCALE);
         for (int waited = 0; banded.statistics().heldBack; ++waited) {
@@ -316,7 +318,7 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         }
         EXPECT_EQ(alone.statistics().bandsLongestMs, 0);
     }
-    // Each render counts a frame, so the two sharpen what came to rest one frame apart.
+    // What came to rest is sharpened a few frames later.
     for (int frame = 0; frame < 5; ++frame)
         drawBoth();
     EXPECT_TRUE(drawBoth());
@@ -661,6 +663,7 @@ TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
         {"large enough to be shaded a strip of rows at a time",
          Paint::radial({40, 30}, 50, 20, {{0, GREEN}, {0.6, GOLD}, {1, RED}}), 25, 8},
         {"too small to gain by a surface of its own", Paint::linear({0, 0}, {6, 0}, {{0, RED}, {1, GREEN}}), 0, 1, 6},
+        {"straight down, a shade to a row", Paint::linear({0, 5}, {0, 55}, {{0, GOLD}, {0.4, RED}, {1, BLUE}}), 0, 2},
     };
     for (const Case& test : cases) {
         auto& shape = stage().add<Shape>(Rect{0, 0, test.width, 60}, test.paint);
@@ -685,6 +688,23 @@ TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
         EXPECT_LE(largest, 3) << test.name;
         shape.removeFromParent();
     }
+}
+
+TEST_F(Rendering, EachGradientHasTheShadesOfItsOwnStopsHoweverManyWereFilledBefore) {
+    // More gradients than are remembered, each of one colour, and then the same backwards: the latest are found again
+    // and the earliest made afresh in place of others, and each fill must show its own colour.
+    constexpr int GRADIENTS = 40;
+    auto& shape = stage().add<Shape>();
+    const auto fill = [&](int i) {
+        const Color colour{static_cast<std::uint8_t>(i * 6), 90, static_cast<std::uint8_t>(255 - i * 6), 255};
+        shape.clear();
+        shape.fillRect({0, 0, 100, 70}, Paint::linear({0, 0}, {100, 0}, {{0, colour}, {0.5, colour}, {1, colour}}));
+        EXPECT_EQ(Renderer::capture(stage())->pixel(50, 35), colour) << "gradient " << i;
+    };
+    for (int i = 0; i < GRADIENTS; ++i)
+        fill(i);
+    for (int i = GRADIENTS - 1; i >= 0; --i)
+        fill(i);
 }
 
 TEST_F(Rendering, ACounterIsDrawnFromRastersOfItsLettersAndLooksAsTheWholeTextDoes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,43 @@ Shades shadesOf(std::vector<GradientStop> stops) {
     for (int i = 0; i < SHADES; ++i)
         shades[i] = shadeAt(stops, static_cast<double>(i) / (SHADES - 1));
     return shades;
+}
+
+/// The shades of the gradients that a thread filled lately. Working out a table takes about as long as shading 10,000
+/// pixels, and art fills the same few gradients again and again: every symbol of a kind, every panel of a theme.
+class RecentShades {
+public:
+    const Shades& of(const std::vector<GradientStop>& stops) {
+        const auto found = std::ranges::find(recent_, stops, &Entry::stops);
+        if (found != recent_.end()) {
+            found->lastUse = ++uses_;
+            return *found->shades;
+        }
+        if (recent_.size() < KEPT) {
+            recent_.push_back({stops, std::make_unique<Shades>(shadesOf(stops)), ++uses_});
+            return *recent_.back().shades;
+        }
+        Entry& oldest = *std::ranges::min_element(recent_, {}, &Entry::lastUse);
+        oldest = {stops, std::make_unique<Shades>(shadesOf(stops)), ++uses_};
+        return *oldest.shades;
+    }
+
+private:
+    static constexpr std::size_t KEPT = 32;
+
+    struct Entry {
+        std::vector<GradientStop> stops;
+        std::unique_ptr<Shades> shades;
+        std::uint64_t lastUse = 0;
+    };
+
+    std::vector<Entry> recent_;
+    std::uint64_t uses_ = 0;
+};
+
+const Shades& shadesFor(const std::vector<GradientStop>& stops) {
+    thread_local RecentShades recent;
+    return recent.of(stops);
 }
 
 /// The device pixels that the fill may touch.
@@ -89,6 +127,9 @@ public:
                 const float py = v + stepV * static_cast<float>(x);
                 row[x] = shades[indexOf(std::sqrt(px * px + py * py) * LAST)];
             }
+        } else if (stepU == 0) {
+            // Running straight up or down the screen, as most do, the gradient has one shade for the whole row.
+            std::fill_n(row, width, shades[indexOf(u * LAST)]);
         } else {
             for (int x = 0; x < width; ++x)
                 row[x] = shades[indexOf((u + stepU * static_cast<float>(x)) * LAST)];
@@ -143,7 +184,7 @@ bool fillWithGradient(cairo_t* cairo, const Paint& paint) {
         return false;
     }
 
-    const Shades shades = shadesOf(paint.stops);
+    const Shades& shades = shadesFor(paint.stops);
     const GradientSpace space(toDevice.inverted().then(paint.matrix.inverted()), paint.kind == Paint::Kind::Radial);
     std::uint32_t* const memory = shadingMemory();
     const int rowsAtOnce = static_cast<int>(KEPT_PIXELS / static_cast<std::size_t>(area.width));

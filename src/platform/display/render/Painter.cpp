@@ -30,6 +30,9 @@ constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
 /// Filters cost many times what plain art does for each pixel, so that a smaller layer with them is worth banding; and
 /// so is one of intricate art that is made alone, which can take 100 ns a pixel.
 constexpr double LEAST_BANDED_LAYER_PIXELS = 64.0 * 1024;
+/// Plain art made alone is cut into bands from a quarter of that: a symbol of deep gradients, the size of a reel's
+/// cell, takes a millisecond or more on one thread, and the others would be idle meanwhile.
+constexpr double LEAST_BANDED_ALONE_PIXELS = 16.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
@@ -385,7 +388,7 @@ bool Painter::isWorthBands(const Subject& subject, const PixelRect& area, bool a
     if (area.height() < 2 * LEAST_BAND_ROWS)
         return false;
     if (subject.paintsApart)
-        return area.area() >= (alone ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
+        return area.area() >= (alone ? LEAST_BANDED_ALONE_PIXELS : LEAST_BANDED_PIXELS);
     const bool filtered = subject.isLayer && !subject.effects.empty();
     return subject.isLayer && area.area() >= (filtered || alone ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
 }
@@ -415,15 +418,62 @@ void Painter::makeRasters(std::span<Waiting* const> rasters) {
             small.push_back(waiting);
     }
     if (small.size() > 1) {
-        runInBands(static_cast<int>(small.size()), [&](int index) {
-            Waiting& waiting = *small[static_cast<std::size_t>(index)];
-            Surface view = waiting.raster->surface.view();
-            paintInto(waiting.subject, waiting.matrix, waiting.area, view);
-        });
+        makeSideBySide(small);
     } else if (!small.empty()) {
         paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface,
                   true);
     }
+}
+
+void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
+    // Each piece should take about a band's share of the whole; what is dearer than that is cut into bands of rows.
+    double total = 0;
+    for (const Waiting* waiting : rasters)
+        total += waiting->area.area();
+    const int most = bands_->threads() * BANDS_PER_THREAD;
+    const double share = total / most;
+    struct Piece {
+        Waiting* waiting;
+        int top;
+        int bottom;
+    };
+    std::vector<Piece> pieces;
+    for (Waiting* waiting : rasters) {
+        const PixelRect& area = waiting->area;
+        int count = 1;
+        if (waiting->subject.paintsApart && area.area() >= LEAST_BANDED_ALONE_PIXELS &&
+            area.height() >= 2 * LEAST_BAND_ROWS)
+            count = std::clamp(static_cast<int>(std::lround(area.area() / share)), 1,
+                               std::min(most, area.height() / LEAST_BAND_ROWS));
+        if (count > 1) {
+            // The rasters that it holds are made here first, or each band that shows one would make it anew.
+            const View whole{.target = &waiting->raster->surface,
+                             .matrix = waiting->matrix.translated(-area.left, -area.top),
+                             .clip = waiting->raster->surface.area(),
+                             .direct = true,
+                             .makesRastersOnly = true};
+            waiting->subject.paint(whole);
+        }
+        for (int band = 0; band < count; ++band)
+            pieces.push_back({waiting, area.height() * band / count, area.height() * (band + 1) / count});
+    }
+    // The largest first, so that no thread is left with a large one at the end.
+    std::ranges::stable_sort(pieces, std::greater{}, [](const Piece& piece) {
+        return piece.waiting->area.width() * (piece.bottom - piece.top);
+    });
+    runInBands(static_cast<int>(pieces.size()), [&](int index) {
+        const Piece& piece = pieces[static_cast<std::size_t>(index)];
+        Waiting& waiting = *piece.waiting;
+        Surface view = waiting.raster->surface.view();
+        if (piece.top == 0 && piece.bottom == waiting.area.height()) {
+            paintInto(waiting.subject, waiting.matrix, waiting.area, view);
+            return;
+        }
+        waiting.subject.paint({.target = &view,
+                               .matrix = waiting.matrix.translated(-waiting.area.left, -waiting.area.top),
+                               .clip = {0, piece.top, waiting.area.width(), piece.bottom},
+                               .direct = true});
+    });
 }
 
 void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {

@@ -154,6 +154,8 @@ private:
     void makeWaitingRasters();
     /// Makes them, large ones in bands one after the other and the rest side by side.
     void makeRasters(std::span<Waiting* const> rasters);
+    /// Makes several on the painting threads at once, cutting the dearer ones into bands.
+    void makeSideBySide(std::span<Waiting* const> rasters);
     /// Makes what fits the budget, the smallest first, and leaves the rest unmade.
     void makeWithinBudget(std::vector<Waiting*> lacking);
 
