@@ -152,7 +152,10 @@ constexpr int DEFERRED_BAND_HELPERS = 3;
 /// Rasters are large, many threads make them and another frees them, in no order. Taken from the heap they leave holes
 /// that the process keeps, and by default the allocator moves its threshold up to the largest block freed, so that
 /// after a while every raster comes from the heap. A fixed threshold maps each one apart and returns it when it goes.
-constexpr int LEAST_MAPPED_BYTES = 256 * 1024;
+/// It lies low enough for the art of a button or a symbol, 128 pixels square: a game's many of them, freed among the
+/// small blocks of what stays, would leave the heap in holes that a trim cannot hand back. Blocks this large are
+/// made a few times a second, so mapping them costs nothing that shows.
+constexpr int LEAST_MAPPED_BYTES = 64 * 1024;
 
 void keepRastersOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
