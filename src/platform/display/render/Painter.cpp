@@ -32,9 +32,9 @@ constexpr double LEAST_BANDED_LAYER_PIXELS = 64.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
-/// The bounds of what a pixel of new raster is taken to cost, whatever a few odd ones took.
-constexpr double LEAST_MS_PER_PIXEL = 1e-7;
-constexpr double MOST_MS_PER_PIXEL = 1e-3;
+/// The bounds of what a pixel of solid colour laid is taken to cost, whatever a few odd rasters took.
+constexpr double LEAST_MS_PER_COST = 1e-8;
+constexpr double MOST_MS_PER_COST = 1e-4;
 
 bool isWorthOneRaster(const Rect& bounds, double coverage) {
     return bounds.area() <= SMALL_AREA || coverage >= bounds.area() * LEAST_FILL;
@@ -152,6 +152,14 @@ void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) 
     subject.isLayer = true;
     if (placed.effects)
         subject.effects = *placed.effects;
+    subject.count = [&placed, withMask](PaintCost& cost, const Matrix& toPixels, const Rect& area) {
+        cost.addRaster(area.area());
+        cost.addDrawing(*placed.drawing, toPixels, area);
+        if (placed.effects)
+            cost.addEffects(*placed.effects, area.area());
+        if (withMask)
+            cost.addMask(*placed.mask, placed.maskMatrix.then(toPixels), area);
+    };
     paintRaster(subject, view);
 }
 
@@ -162,7 +170,11 @@ void Painter::applyMask(const Placed& placed, const View& view) {
             paintSilhouette(Context(*inner.target, inner.clip, inner.matrix), *placed.mask);
     };
     constexpr std::string_view AS_SILHOUETTE = "silhouette";
-    const Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint, true};
+    Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint, true};
+    silhouette.count = [&placed](PaintCost& cost, const Matrix& toPixels, const Rect& area) {
+        cost.addRaster(area.area());
+        cost.addSilhouette(*placed.mask, toPixels, area);
+    };
     const Blit stencil =
         prepare(silhouette, {.target = view.target, .matrix = placed.maskMatrix.then(view.matrix), .clip = view.clip});
     if (view.makesRastersOnly)
@@ -188,7 +200,17 @@ void Painter::paintDrawing(const Drawing& drawing, const View& view) {
     else if (view.paintsOutlines())
         paint(view);
     else
-        paintRaster({drawing.signature, drawing.bounds, 0, paint, true}, view);
+        paintRaster({.signature = drawing.signature,
+                     .bounds = drawing.bounds,
+                     .reach = 0,
+                     .paint = paint,
+                     .paintsApart = true,
+                     .count =
+                         [&drawing](PaintCost& cost, const Matrix& toPixels, const Rect& area) {
+                             cost.addRaster(area.area());
+                             cost.addDrawing(drawing, toPixels, area);
+                         }},
+                    view);
 }
 
 void Painter::paintChildren(std::span<const Placed> children, const View& view) {
@@ -220,7 +242,18 @@ void Painter::paintTogether(std::span<const Placed> run, const Rect& bounds, con
         for (const Placed& placed : run)
             paintPlaced(placed, inner);
     };
-    paintRaster({signature.value(), bounds, 0, paint, true}, view);
+    const auto count = [run](PaintCost& cost, const Matrix& toPixels, const Rect& area) {
+        cost.addRaster(area.area());
+        for (const Placed& placed : run)
+            cost.addPlaced(placed, toPixels, area);
+    };
+    paintRaster({.signature = signature.value(),
+                 .bounds = bounds,
+                 .reach = 0,
+                 .paint = paint,
+                 .paintsApart = true,
+                 .count = count},
+                view);
 }
 
 void Painter::paintRaster(const Subject& subject, const View& view) {
@@ -269,6 +302,15 @@ Blit Painter::prepare(const Subject& subject, const View& view) {
             view.alpha, view.blend};
 }
 
+double Painter::costOf(const Subject& subject, const Matrix& matrix, const PixelRect& area) {
+    PaintCost cost;
+    if (subject.count)
+        subject.count(cost, matrix, area.toRect());
+    else
+        cost.addRaster(area.area());
+    return cost.total();
+}
+
 bool Painter::isTooLarge(const Rect& pixels) const {
     return pixels.area() > largestRaster_ || std::max(pixels.width, pixels.height) > LONGEST_RASTER_SIDE;
 }
@@ -295,8 +337,9 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
         if (const auto waiting = std::ranges::find(waiting_, key, [](const Waiting& w) { return w.raster->key; });
             waiting != waiting_.end())
             return waiting->raster;
-        waiting_.push_back(
-            {subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
+        waiting_.push_back({subject, matrix, area,
+                            std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key}),
+                            budget_ ? costOf(subject, matrix, area) : 0});
         return waiting_.back().raster;
     }
     Surface surface(area.width(), area.height());
@@ -370,20 +413,17 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
             unmade_.insert(waiting->raster->key);
         return elsewhere;
     });
-    double pixels = 0;
+    double lackingCost = 0;
     for (const Waiting* waiting : lacking)
-        pixels += waiting->area.area();
-    if (pixels <= budget.pixelsMadeAnyway) {
+        lackingCost += waiting->cost;
+    if (lackingCost <= budget.costMadeAnyway) {
         makeRasters(lacking);
         return;
     }
 
-    // The small ones first, a few at a time, so that the time that they take is known before the next are begun.
-    std::ranges::stable_sort(lacking, {}, [](const Waiting* waiting) { return waiting->area.area(); });
-    RasterCosts& costs = *budget.costs;
-    const auto costOf = [&costs](const Waiting* waiting) {
-        return waiting->area.area() * (waiting->subject.paintsApart ? costs.plain : costs.layered);
-    };
+    // The cheap ones first, a few at a time, so that the time that they take is known before the next are begun.
+    std::ranges::stable_sort(lacking, {}, &Waiting::cost);
+    double& msPerCost = *budget.msPerCost;
     const auto atOnce = static_cast<std::size_t>(bands_->threads() * BANDS_PER_THREAD);
     const auto start = std::chrono::steady_clock::now();
     const auto since = [](std::chrono::steady_clock::time_point from) {
@@ -394,13 +434,11 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
         const double spent = since(start);
         std::size_t end = next;
         double expected = 0;
-        bool plain = false;
-        bool layered = false;
         for (; end < lacking.size() && end - next < atOnce; ++end) {
-            if (spent + expected + costOf(lacking[end]) > budget.milliseconds)
+            const double time = lacking[end]->cost * msPerCost;
+            if (spent + expected + time > budget.milliseconds)
                 break;
-            expected += costOf(lacking[end]);
-            (lacking[end]->subject.paintsApart ? plain : layered) = true;
+            expected += time;
         }
         if (end == next)
             break;
@@ -408,14 +446,8 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
         makeRasters(std::span(lacking).subspan(next, end - next));
         // A cost found higher is believed at once, and one found lower only by degrees.
         const double found = since(begun) / expected;
-        const auto learn = [found](double& cost) {
-            cost = std::clamp(found > 1 ? cost * found : cost * (0.75 + 0.25 * found), LEAST_MS_PER_PIXEL,
-                              MOST_MS_PER_PIXEL);
-        };
-        if (plain)
-            learn(costs.plain);
-        if (layered)
-            learn(costs.layered);
+        msPerCost = std::clamp(found > 1 ? msPerCost * found : msPerCost * (0.75 + 0.25 * found), LEAST_MS_PER_COST,
+                               MOST_MS_PER_COST);
         next = end;
     }
     for (; next < lacking.size(); ++next)
