@@ -30,7 +30,6 @@ constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 /// Undrawn play before the speed is timed, for auto spin to have started.
 constexpr int SPEED_WARM_FRAMES = 4 * FRAMES_PER_SECOND;
 constexpr int SPEED_FRAMES = PLAY_FRAMES / 2;
-constexpr std::array SCALES{1.0, 2.0, 3.0};
 /// Every game is opened and closed this many times before memory is first read, so that what the process keeps once
 /// for each game has been made: a reading taken before some game had ever been opened counted that as growth.
 constexpr int WARM_TURNS = 2;
@@ -386,17 +385,17 @@ struct Round {
     std::map<int, double> floors;
     /// Each game's frames of auto spin, in order.
     std::map<int, std::vector<double>> spins;
-    std::array<Timing, SCALES.size()> frames;
-    std::array<int, SCALES.size()> over60{};
-    std::array<int, SCALES.size()> over30{};
+    std::vector<Timing> frames;
+    std::vector<int> over60;
+    std::vector<int> over30;
     double longestWait = 0;
-    std::array<double, SCALES.size()> putOff{};
-    std::array<double, SCALES.size()> waited{};
+    std::vector<double> putOff;
+    std::vector<double> waited;
 };
 
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
                 const ApplicationOptions& options) {
-    Session session(contentFolder, SCALES, &floor, options.drawing, options.late, options.latePictures);
+    Session session(contentFolder, options.scales, &floor, options.drawing, options.late, options.latePictures);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     session.meetWindowsInGame(games.front());
@@ -416,14 +415,14 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
         round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
     }
     round.worstLogic = session.worstLogic();
-    for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
-        round.frames[screen] = Timing::of(session.frames(screen));
-        round.over60[screen] = countOver(session.frames(screen), MS_AT_60);
-        round.over30[screen] = countOver(session.frames(screen), MS_AT_30);
+    for (std::size_t screen = 0; screen < options.scales.size(); ++screen) {
+        round.frames.push_back(Timing::of(session.frames(screen)));
+        round.over60.push_back(countOver(session.frames(screen), MS_AT_60));
+        round.over30.push_back(countOver(session.frames(screen), MS_AT_30));
         const Renderer::Statistics drawn = session.statistics(screen);
         round.longestWait = std::max(round.longestWait, drawn.longestWaitMs);
-        round.putOff[screen] = static_cast<double>(drawn.rastersPutOff);
-        round.waited[screen] = static_cast<double>(drawn.framesWaited);
+        round.putOff.push_back(static_cast<double>(drawn.rastersPutOff));
+        round.waited.push_back(static_cast<double>(drawn.framesWaited));
     }
     return round;
 }
@@ -479,7 +478,7 @@ double leastP99VsFloor(const std::vector<Round>& rounds) {
 void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options) {
     std::vector<int> games = options.games;
     if (games.empty()) {
-        Session session(contentFolder, std::span(SCALES).first(1), nullptr, options.drawing);
+        Session session(contentFolder, std::span(options.scales).first(1), nullptr, options.drawing);
         session.waitForTappable("GameIcon");
         session.frame();
         report.atMost("start_ms", session.ownTime(), 500);
@@ -522,11 +521,13 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
     report.add("longest_wait_ms", overRounds(rounds, [](const Round& r) { return r.longestWait; }));
-    for (std::size_t screen = 0; screen < SCALES.size(); ++screen) {
-        const std::string scale = concat(SCALES.at(screen));
+    for (std::size_t screen = 0; screen < options.scales.size(); ++screen) {
+        const std::string scale = concat(options.scales.at(screen));
         // No frame late at a scale with a limit: held in every round, not by a typical one.
         const double unbounded = std::numeric_limits<double>::infinity();
-        const double limit = SCALES.at(screen) >= 3 ? MS_AT_30 : SCALES.at(screen) >= 2 ? MS_AT_60 : unbounded;
+        const double limit = options.scales.at(screen) >= 3   ? MS_AT_30
+                             : options.scales.at(screen) >= 2 ? MS_AT_60
+                                                              : unbounded;
         report.add(concat("frame_ms_x", scale),
                    overRounds(rounds, [screen](const Round& r) { return r.frames[screen].median; }));
         report.atMostInEvery(concat("worst_frame_ms_x", scale),

@@ -23,6 +23,9 @@ struct ApplicationOptions {
     std::vector<int> games;
     /// Only the figures of the start and of memory, without the rounds.
     bool memoryOnly = false;
+    /// Each frame is drawn at each of these, the first of which the ratios to the floor are taken at. Fewer are for a
+    /// closer look at some: each renderer draws the same frames, whichever others there are.
+    std::vector<double> scales{1, 2, 3};
     Renderer::Options drawing;
 };
 

@@ -24,6 +24,10 @@ int main(int argc, char** argv) try {
     options.add_option("--games", application.games, "Play only these games, for a closer look at them")
         ->delimiter(',')
         ->excludes(renderer);
+    options.add_option("--scales", application.scales, "Draw each frame at only these scales, for a closer look")
+        ->delimiter(',')
+        ->check(CLI::Range(0.25, 4.0))
+        ->excludes(renderer);
     options
         .add_flag("--memory", application.memoryOnly, "Only the figures of the start and of memory, without the rounds")
         ->excludes(renderer)
