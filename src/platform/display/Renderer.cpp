@@ -286,6 +286,7 @@ struct Renderer::State final : Stage::Preparer {
     int passes = 0;
     double rasterBudgetMs;
     double msPerCost = FIRST_MS_PER_COST;
+    render::ArtCosts artCosts;
     /// Makes what frames left unmade, the keys of which it is making.
     render::AheadPainter deferred;
     std::unordered_set<std::uint64_t> deferredKeys;
@@ -334,6 +335,7 @@ struct Renderer::State final : Stage::Preparer {
                                                     : std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS),
                 .costMadeAnyway = rasterBudgetMs >= 0 ? 0 : COST_MADE_ANYWAY,
                 .msPerCost = &msPerCost,
+                .art = &artCosts,
                 .madeElsewhere = &deferredKeys};
     }
 

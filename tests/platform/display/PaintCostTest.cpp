@@ -1,5 +1,6 @@
 #include "platform/display/render/PaintCost.h"
 
+#include "platform/display/render/ArtCosts.h"
 #include "platform/display/render/Effects.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,25 @@ TEST(PaintCosts, IntricateArtCountsForFarMoreThanPlainArtOfItsSize) {
         EXPECT_GT(cost, before) << each.art << " costs more than the art before it";
         before = cost;
     }
+}
+
+TEST(PaintCosts, ArtFoundDearerThanItsCountIsExpectedSoWhenMadeAgain) {
+    render::ArtCosts art;
+    constexpr double MS_PER_COST = 1e-5;
+    constexpr std::uint64_t ORDINARY = 1;
+    constexpr std::uint64_t MASKED = 2;
+    constexpr std::uint64_t QUICK = 3;
+    for (int made = 0; made < 50; ++made)
+        art.made(ORDINARY + static_cast<std::uint64_t>(made % 5) * 10, 1e5, 1e5 * MS_PER_COST * (made % 2 ? 1.1 : 0.9));
+    art.made(MASKED, 1e5, 8e5 * MS_PER_COST);
+    art.made(QUICK, 1e3, 8e3 * MS_PER_COST);
+    EXPECT_NEAR(art.factorOf(ORDINARY), 1, 0.01) << "art that costs about what it counts is expected at its count";
+    EXPECT_NEAR(art.factorOf(MASKED), 8, 1);
+    EXPECT_EQ(art.factorOf(QUICK), 1) << "a time too short to tell the art from the clock";
+    EXPECT_EQ(art.factorOf(99), 1) << "art never made";
+    // Once found as its count says, it is expected so again.
+    art.made(MASKED, 1e5, 1e5 * MS_PER_COST);
+    EXPECT_NEAR(art.factorOf(MASKED), 1, 0.01);
 }
 
 } // namespace

@@ -337,10 +337,13 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
         if (const auto waiting = std::ranges::find(waiting_, key, [](const Waiting& w) { return w.raster->key; });
             waiting != waiting_.end())
             return waiting->raster;
-        waiting_.push_back({subject, matrix, area,
-                            std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key}),
-                            budget_ ? costOf(subject, matrix, area) : 0});
-        return waiting_.back().raster;
+        Waiting& waiting = waiting_.emplace_back(Waiting{
+            subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
+        if (budget_) {
+            waiting.counted = costOf(subject, matrix, area);
+            waiting.cost = waiting.counted * (budget_->art ? budget_->art->factorOf(subject.signature) : 1);
+        }
+        return waiting.raster;
     }
     Surface surface(area.width(), area.height());
     paintInto(subject, matrix, area, surface);
@@ -397,12 +400,25 @@ void Painter::makeRasters(std::span<Waiting* const> rasters) {
         runInBands(static_cast<int>(small.size()), [&](int index) {
             Waiting& waiting = *small[static_cast<std::size_t>(index)];
             Surface view = waiting.raster->surface.view();
+            const double start = threadProcessorTime();
             paintInto(waiting.subject, waiting.matrix, waiting.area, view);
+            waiting.milliseconds = threadProcessorTime() - start;
         });
     } else if (!small.empty()) {
-        paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface,
-                  true);
+        Waiting& waiting = *small.front();
+        const double start = threadProcessorTime();
+        paintInto(waiting.subject, waiting.matrix, waiting.area, waiting.raster->surface, true);
+        if (!isWorthBands(waiting.subject, waiting.area, true))
+            waiting.milliseconds = threadProcessorTime() - start;
     }
+}
+
+void Painter::makeAndLearn(std::span<Waiting* const> rasters) {
+    makeRasters(rasters);
+    if (ArtCosts* art = budget_->art)
+        for (const Waiting* waiting : rasters)
+            if (waiting->milliseconds > 0)
+                art->made(waiting->subject.signature, waiting->counted, waiting->milliseconds);
 }
 
 void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
@@ -417,7 +433,7 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     for (const Waiting* waiting : lacking)
         lackingCost += waiting->cost;
     if (lackingCost <= budget.costMadeAnyway) {
-        makeRasters(lacking);
+        makeAndLearn(lacking);
         return;
     }
 
@@ -443,7 +459,7 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
         if (end == next)
             break;
         const auto begun = std::chrono::steady_clock::now();
-        makeRasters(std::span(lacking).subspan(next, end - next));
+        makeAndLearn(std::span(lacking).subspan(next, end - next));
         // A cost found higher is believed at once, and one found lower only by degrees.
         const double found = since(begun) / expected;
         msPerCost = std::clamp(found > 1 ? msPerCost * found : msPerCost * (0.75 + 0.25 * found), LEAST_MS_PER_COST,

@@ -6,6 +6,7 @@
 // rests.
 #pragma once
 
+#include "platform/display/render/ArtCosts.h"
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Blit.h"
 #include "platform/display/render/Drawing.h"
@@ -32,6 +33,8 @@ public:
         /// The time that a pixel of solid colour laid is expected to take on the painting threads, in milliseconds,
         /// from earlier passes; updated as rasters are made.
         double* msPerCost = nullptr;
+        /// What art was found to cost before, beyond its count; updated as rasters are made.
+        ArtCosts* art = nullptr;
         /// Rasters being made elsewhere: they are left unmade here, at no cost.
         const std::unordered_set<std::uint64_t>* madeElsewhere = nullptr;
     };
@@ -100,8 +103,12 @@ private:
         Matrix matrix;
         PixelRect area;
         std::shared_ptr<Raster> raster;
-        /// What making it is expected to cost, in pixels of solid colour laid.
+        /// What making it is expected to cost, in pixels of solid colour laid: as counted, and as art of its kind
+        /// was found to cost before.
+        double counted = 0;
         double cost = 0;
+        /// The processor time that making it took on one thread, when it was made so.
+        double milliseconds = 0;
     };
 
     void paintPlaced(const Placed& placed, View view);
@@ -133,6 +140,8 @@ private:
     void makeRasters(std::span<Waiting* const> rasters);
     /// Makes what fits the budget, the smallest first, and leaves the rest unmade.
     void makeWithinBudget(std::vector<Waiting*> lacking);
+    /// Makes them, and tells the budget's record of art what they took.
+    void makeAndLearn(std::span<Waiting* const> rasters);
 
     RasterCache& cache_;
     PixelRect screen_;
