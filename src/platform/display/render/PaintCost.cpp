@@ -9,9 +9,10 @@ namespace solvenna::render {
 
 namespace {
 
-/// What each thing counted costs, against a pixel of solid colour laid, as timed on the sample games' art. A raster
-/// costs more than its fill: its memory is mapped, cleared and looked over for opaque parts, and a curve is dear
-/// whatever its size, being cut into lines and each line into rows.
+/// What each thing counted costs, against a pixel of solid colour laid: timed on the sample games' art, and for the
+/// filters, of which that art has few, reckoned from their loops over the pixels. A raster costs more than its fill:
+/// its memory is mapped, cleared and looked over for opaque parts. A line costs about as much as a hundred pixels,
+/// being cut into rows and sorted with its neighbours in each.
 constexpr double RASTER = 10000;
 constexpr double RASTER_PIXEL = 4.5;
 constexpr double SEGMENT = 100;

@@ -1,6 +1,6 @@
 // What making a raster will cost, counted from the art before it is painted: the outlines that it traces, the pixels
 // that each fill, picture and filter covers. Its area alone says little: a panel of one gradient and an emblem of a
-// thousand curves under a glow can be the same size and differ in cost by a factor of fifty.
+// thousand curves under a glow can be the same size and differ in cost many times over.
 #pragma once
 
 #include "platform/display/render/Drawing.h"
