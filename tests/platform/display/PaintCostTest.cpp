@@ -107,23 +107,31 @@ TEST(PaintCosts, IntricateArtCountsForFarMoreThanPlainArtOfItsSize) {
     }
 }
 
-TEST(PaintCosts, ArtFoundDearerThanItsCountIsExpectedSoWhenMadeAgain) {
+TEST(PaintCosts, ArtFoundDearerThanItsCountIsExpectedSoWhenMadeAgainAndOthersOfItsKindToo) {
+    using Kind = render::ArtCosts::Kind;
     render::ArtCosts art;
     constexpr double MS_PER_COST = 1e-5;
     constexpr std::uint64_t ORDINARY = 1;
     constexpr std::uint64_t MASKED = 2;
     constexpr std::uint64_t QUICK = 3;
+    constexpr std::uint64_t ANOTHER_MASKED = 4;
+    constexpr std::uint64_t NEVER_MADE = 99;
     for (int made = 0; made < 50; ++made)
-        art.made(ORDINARY + static_cast<std::uint64_t>(made % 5) * 10, 1e5, 1e5 * MS_PER_COST * (made % 2 ? 1.1 : 0.9));
-    art.made(MASKED, 1e5, 8e5 * MS_PER_COST);
-    art.made(QUICK, 1e3, 8e3 * MS_PER_COST);
-    EXPECT_NEAR(art.factorOf(ORDINARY), 1, 0.01) << "art that costs about what it counts is expected at its count";
-    EXPECT_NEAR(art.factorOf(MASKED), 8, 1);
-    EXPECT_EQ(art.factorOf(QUICK), 1) << "a time too short to tell the art from the clock";
-    EXPECT_EQ(art.factorOf(99), 1) << "art never made";
-    // Once found as its count says, it is expected so again.
-    art.made(MASKED, 1e5, 1e5 * MS_PER_COST);
-    EXPECT_NEAR(art.factorOf(MASKED), 1, 0.01);
+        art.made(ORDINARY + static_cast<std::uint64_t>(made % 5) * 10, Kind::Plain, 1e5,
+                 1e5 * MS_PER_COST * (made % 2 ? 1.1 : 0.9));
+    art.made(MASKED, Kind::Layer, 1e5, 8e5 * MS_PER_COST);
+    art.made(QUICK, Kind::FilteredLayer, 1e3, 8e3 * MS_PER_COST);
+    EXPECT_NEAR(art.factorOf(ORDINARY, Kind::Plain), 1, 0.05) << "art that costs about what it counts";
+    EXPECT_NEAR(art.factorOf(MASKED, Kind::Layer), 8, 1);
+    EXPECT_EQ(art.factorOf(QUICK, Kind::FilteredLayer), 1) << "a time too short to tell the art from the clock";
+    EXPECT_NEAR(art.factorOf(NEVER_MADE, Kind::Plain), 1, 0.05);
+    const double ofItsKind = art.factorOf(ANOTHER_MASKED, Kind::Layer);
+    EXPECT_GT(ofItsKind, 1.5) << "a layer never made is expected to cost what another layer did, in part";
+    EXPECT_LT(ofItsKind, 8);
+    // Once found as its count says, it is expected as others of its kind are.
+    art.made(MASKED, Kind::Layer, 1e5, 1e5 * MS_PER_COST);
+    EXPECT_EQ(art.factorOf(MASKED, Kind::Layer), art.factorOf(ANOTHER_MASKED, Kind::Layer));
+    EXPECT_LT(art.factorOf(MASKED, Kind::Layer), ofItsKind);
 }
 
 } // namespace

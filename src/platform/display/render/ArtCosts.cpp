@@ -9,8 +9,9 @@ namespace {
 
 /// Shorter times say more of the clock than of the art.
 constexpr double LEAST_TIMED_MS = 0.2;
-/// How far one raster moves the time of a unit of count, in proportion.
+/// How far one raster moves the time of a unit of count, and what its kind is expected to cost, in proportion.
 constexpr double SHARE_OF_ONE = 0.05;
+constexpr double SHARE_OF_ONE_OF_A_KIND = 0.3;
 /// Art found within this factor of its count is forgotten: its count says enough.
 constexpr double NEAR_ENOUGH = 1.5;
 constexpr double LEAST_FACTOR = 0.25;
@@ -20,17 +21,19 @@ constexpr std::size_t MOST_KNOWN = 2048;
 
 } // namespace
 
-double ArtCosts::factorOf(std::uint64_t art) const {
+double ArtCosts::factorOf(std::uint64_t art, Kind kind) const {
     const auto known = factors_.find(art);
-    return known == factors_.end() ? 1 : known->second;
+    return known == factors_.end() ? kindFactors_.at(static_cast<std::size_t>(kind)) : known->second;
 }
 
-void ArtCosts::made(std::uint64_t art, double cost, double milliseconds) {
+void ArtCosts::made(std::uint64_t art, Kind kind, double cost, double milliseconds) {
     if (milliseconds < LEAST_TIMED_MS || cost <= 0)
         return;
     const double rate = milliseconds / cost;
     msPerCost_ = msPerCost_ > 0 ? msPerCost_ * std::pow(rate / msPerCost_, SHARE_OF_ONE) : rate;
     const double factor = std::clamp(rate / msPerCost_, LEAST_FACTOR, MOST_FACTOR);
+    double& ofItsKind = kindFactors_.at(static_cast<std::size_t>(kind));
+    ofItsKind *= std::pow(factor / ofItsKind, SHARE_OF_ONE_OF_A_KIND);
     if (factor < NEAR_ENOUGH && factor > 1 / NEAR_ENOUGH) {
         factors_.erase(art);
         return;

@@ -302,6 +302,12 @@ Blit Painter::prepare(const Subject& subject, const View& view) {
             view.alpha, view.blend};
 }
 
+ArtCosts::Kind Painter::kindOf(const Subject& subject) {
+    if (!subject.isLayer)
+        return ArtCosts::Kind::Plain;
+    return subject.effects.empty() ? ArtCosts::Kind::Layer : ArtCosts::Kind::FilteredLayer;
+}
+
 double Painter::costOf(const Subject& subject, const Matrix& matrix, const PixelRect& area) {
     PaintCost cost;
     if (subject.count)
@@ -341,7 +347,8 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
             subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
         if (budget_) {
             waiting.counted = costOf(subject, matrix, area);
-            waiting.cost = waiting.counted * (budget_->art ? budget_->art->factorOf(subject.signature) : 1);
+            waiting.cost =
+                waiting.counted * (budget_->art ? budget_->art->factorOf(subject.signature, kindOf(subject)) : 1);
         }
         return waiting.raster;
     }
@@ -418,7 +425,8 @@ void Painter::makeAndLearn(std::span<Waiting* const> rasters) {
     if (ArtCosts* art = budget_->art)
         for (const Waiting* waiting : rasters)
             if (waiting->milliseconds > 0)
-                art->made(waiting->subject.signature, waiting->counted, waiting->milliseconds);
+                art->made(waiting->subject.signature, kindOf(waiting->subject), waiting->counted,
+                          waiting->milliseconds);
 }
 
 void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {

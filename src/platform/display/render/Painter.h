@@ -121,6 +121,7 @@ private:
     /// Without a raster when nothing of the subject shows.
     [[nodiscard]] Blit prepare(const Subject& subject, const View& view);
     [[nodiscard]] bool isTooLarge(const Rect& pixels) const;
+    [[nodiscard]] static ArtCosts::Kind kindOf(const Subject& subject);
     /// What making its raster is expected to cost, in pixels of solid colour laid.
     [[nodiscard]] static double costOf(const Subject& subject, const Matrix& matrix, const PixelRect& area);
     [[nodiscard]] double turningScale(const Subject& subject, const Matrix& matrix) const;
