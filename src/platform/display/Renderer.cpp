@@ -508,8 +508,11 @@ bool Renderer::render(const Stage& stage, double scale) {
     state.changedParts.clear();
     state.bandTimes = {};
     const bool afresh = state.adopt(stage, scale);
-    if (afresh)
+    if (afresh) {
         ++state.looks;
+        // What was held back is painted with all the rest, and may lie outside a screen that has shrunk.
+        state.owed.clear();
+    }
     ++state.renders;
     if (state.sidePicture)
         state.disposer.letGo(*std::exchange(state.sidePicture, std::nullopt));

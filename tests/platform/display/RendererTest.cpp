@@ -310,6 +310,18 @@ TEST_F(Rendering, IntricateArtOfFewPixelsIsMadeOnTheSideAndShowsAsOneThreadDraws
     EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
 }
 
+TEST_F(Rendering, WhatIsHeldBackWhenTheScreenShrinksIsPaintedAfreshWithinIt) {
+    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    deferring.render(stage(), 4);
+    addBox(stage(), "", {60, 40, 60, 40}, GREEN);
+    deferring.render(stage(), 4);
+    ASSERT_TRUE(deferring.statistics().heldBack);
+    deferring.render(stage(), 2);
+    EXPECT_FALSE(deferring.statistics().heldBack);
+    EXPECT_EQ(differenceFromScratch(deferring, 2), 0);
+}
+
 TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
     constexpr double SCALE = 4;
     // With no time for new art at all, whatever a frame lacks is made on the side.
