@@ -138,9 +138,9 @@ constexpr std::size_t MOST_READY_KEPT = 4;
 /// least. What does not fit is made on the side and shown whole a few frames later.
 constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
 constexpr double LEAST_RASTER_MS = 1.5;
-/// A frame that lacks no more than this makes it all: about what 256 by 256 pixels of plain art cost, a millisecond at
-/// worst.
-const double COST_MADE_ANYWAY = render::PaintCost::ofPlainRaster(256 * 256);
+/// A frame that lacks no more than this makes it all: about what 512 by 512 pixels of plain art cost, or a small
+/// emblem of a few hundred curves; a couple of milliseconds.
+const double COST_MADE_ANYWAY = render::PaintCost::ofPlainRaster(512 * 512);
 /// What a pixel of solid colour laid takes on the painting threads, until frames have found out.
 constexpr double FIRST_MS_PER_COST = 2e-6;
 /// How long part of the screen may go without a new picture while it is held back, in frames and in time, whichever is
