@@ -17,6 +17,8 @@ public:
     /// How much dearer than its count the art of that signature has been found, or else art of its kind; 1 when
     /// nothing is known of either.
     [[nodiscard]] double factorOf(std::uint64_t art, Kind kind) const;
+    /// What a unit of count has taken on one thread, over all the art timed; 0 before any was.
+    [[nodiscard]] double msPerCostOnAThread() const { return msPerCost_; }
     /// A raster of that art, counted at `cost`, took this much processor time on the thread that made it alone.
     void made(std::uint64_t art, Kind kind, double cost, double milliseconds);
 

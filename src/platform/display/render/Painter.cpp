@@ -453,17 +453,25 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     const auto since = [](std::chrono::steady_clock::time_point from) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
     };
+    // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one.
+    const double msPerCostAlone = budget.art ? budget.art->msPerCostOnAThread() : 0;
+    const auto timeAlone = [&](const Waiting* waiting) {
+        return isWorthBands(waiting->subject, waiting->area) ? 0 : waiting->cost * msPerCostAlone;
+    };
     std::size_t next = 0;
     while (next < lacking.size()) {
         const double spent = since(start);
         std::size_t end = next;
-        double expected = 0;
+        double shared = 0;
+        double longest = 0;
         for (; end < lacking.size() && end - next < atOnce; ++end) {
             const double time = lacking[end]->cost * msPerCost;
-            if (spent + expected + time > budget.milliseconds)
+            if (spent + std::max({shared + time, longest, timeAlone(lacking[end])}) > budget.milliseconds)
                 break;
-            expected += time;
+            shared += time;
+            longest = std::max(longest, timeAlone(lacking[end]));
         }
+        const double expected = std::max(shared, longest);
         if (end == next)
             break;
         const auto begun = std::chrono::steady_clock::now();
