@@ -35,6 +35,8 @@ constexpr int BANDS_PER_THREAD = 2;
 /// The bounds of what a pixel of solid colour laid is taken to cost, whatever a few odd rasters took.
 constexpr double LEAST_MS_PER_COST = 1e-8;
 constexpr double MOST_MS_PER_COST = 1e-4;
+/// How much longer than is typical for its count a raster made on one thread is taken to take, to be safe.
+constexpr double ALONE_MARGIN = 2;
 
 bool isWorthOneRaster(const Rect& bounds, double coverage) {
     return bounds.area() <= SMALL_AREA || coverage >= bounds.area() * LEAST_FILL;
@@ -453,8 +455,9 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     const auto since = [](std::chrono::steady_clock::time_point from) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
     };
-    // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one.
-    const double msPerCostAlone = budget.art ? budget.art->msPerCostOnAThread() : 0;
+    // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one, and
+    // that time varies more: a large one took twice and three times the typical for its count beside the others.
+    const double msPerCostAlone = budget.art ? budget.art->msPerCostOnAThread() * ALONE_MARGIN : 0;
     const auto timeAlone = [&](const Waiting* waiting) {
         return isWorthBands(waiting->subject, waiting->area) ? 0 : waiting->cost * msPerCostAlone;
     };
