@@ -5,6 +5,7 @@
 #include "platform/display/render/AheadPainter.h"
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Disposer.h"
+#include "platform/display/render/PaintCost.h"
 #include "platform/display/render/Painter.h"
 
 #include <chrono>
@@ -137,8 +138,11 @@ constexpr std::size_t MOST_READY_KEPT = 4;
 /// least. What does not fit is made on the side and shown whole a few frames later.
 constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
 constexpr double LEAST_RASTER_MS = 1.5;
-/// A frame that lacks no more pixels than this makes them all: little enough to cost a millisecond or two at worst.
-constexpr double PIXELS_MADE_ANYWAY = 256 * 256;
+/// A frame that lacks no more than this makes it all: about what 512 by 512 pixels of plain art cost, or a small
+/// emblem of a few hundred curves; a couple of milliseconds.
+const double COST_MADE_ANYWAY = render::PaintCost::ofPlainRaster(512 * 512);
+/// What a pixel of solid colour laid takes on the painting threads, until frames have found out.
+constexpr double FIRST_MS_PER_COST = 2e-6;
 /// How long part of the screen may go without a new picture while it is held back, in frames and in time, whichever is
 /// longer, and in frames at most. Each picture made on the side shows as it is finished, so that what changes faster
 /// than it can be made still plays, at a lower rate; when none comes in that time, each frame waits for the art as long
@@ -288,7 +292,8 @@ struct Renderer::State final : Stage::Preparer {
     std::uint64_t framesDrawnAtGiveBack = 0;
     int passes = 0;
     double rasterBudgetMs;
-    render::Painter::RasterCosts rasterCosts;
+    double msPerCost = FIRST_MS_PER_COST;
+    render::ArtCosts artCosts;
     /// Makes what frames left unmade, the keys of which it is making.
     render::AheadPainter deferred;
     std::unordered_set<std::uint64_t> deferredKeys;
@@ -335,8 +340,9 @@ struct Renderer::State final : Stage::Preparer {
         const double megapixels = screen.area().area() / 1e6;
         return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs
                                                     : std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS),
-                .pixelsMadeAnyway = rasterBudgetMs >= 0 ? 0 : PIXELS_MADE_ANYWAY,
-                .costs = &rasterCosts,
+                .costMadeAnyway = rasterBudgetMs >= 0 ? 0 : COST_MADE_ANYWAY,
+                .msPerCost = &msPerCost,
+                .art = &artCosts,
                 .madeElsewhere = &deferredKeys};
     }
 
@@ -512,6 +518,8 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (afresh) {
         ++state.looks;
         state.composed.clear();
+        // What was held back is painted with all the rest, and may lie outside a screen that has shrunk.
+        state.owed.clear();
     }
     ++state.renders;
     if (state.sidePicture)

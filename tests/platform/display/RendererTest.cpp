@@ -339,6 +339,53 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     EXPECT_GT(banded.statistics().bandsLongestMs, 0);
 }
 
+TEST_F(Rendering, IntricateArtOfFewPixelsIsMadeOnTheSideAndShowsAsOneThreadDrawsIt) {
+    // Fewer pixels than a frame makes whatever they cost, had they been plain, but far too many curves for any frame's
+    // time: an emblem of fine gold rings over a panel.
+    constexpr double SCALE = 6;
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    Renderer banded;
+    Renderer alone(Renderer::Options{.bandHelpers = 0});
+    banded.render(stage(), SCALE);
+    alone.render(stage(), SCALE);
+
+    auto& emblem = stage().add<Shape>();
+    for (int ring = 0; ring < 80; ++ring)
+        emblem.stroke(Path::ellipse({20, 20}, 19 - ring * 0.2, 18 - ring * 0.2),
+                      Paint::linear({0, 0}, {40, 0}, {{0, Color::rgb(0xFFCC00)}, {1, WHITE}}), 1.5);
+    emblem.setPosition(40, 20);
+    auto& plain = addBox(stage(), "", {4, 4, 30, 30}, GREEN);
+    banded.render(stage(), SCALE);
+    EXPECT_EQ(banded.statistics().rastersPutOff, 1U) << "the emblem, and not the plain box beside it";
+    for (int waited = 0; banded.statistics().heldBack; ++waited) {
+        ASSERT_LT(waited, 5000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        banded.render(stage(), SCALE);
+    }
+    alone.render(stage(), SCALE);
+    EXPECT_TRUE(std::ranges::equal(banded.pixels(), alone.pixels()));
+    EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
+
+    // Once made, it moves as any art does, in the frame.
+    plain.setX(6);
+    emblem.setX(50);
+    banded.render(stage(), SCALE);
+    EXPECT_FALSE(banded.statistics().heldBack);
+    EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
+}
+
+TEST_F(Rendering, WhatIsHeldBackWhenTheScreenShrinksIsPaintedAfreshWithinIt) {
+    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    deferring.render(stage(), 4);
+    addBox(stage(), "", {60, 40, 60, 40}, GREEN);
+    deferring.render(stage(), 4);
+    ASSERT_TRUE(deferring.statistics().heldBack);
+    deferring.render(stage(), 2);
+    EXPECT_FALSE(deferring.statistics().heldBack);
+    EXPECT_EQ(differenceFromScratch(deferring, 2), 0);
+}
+
 TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
     constexpr double SCALE = 4;
     // With no time for new art at all, whatever a frame lacks is made on the side.

@@ -6,15 +6,11 @@
 
 namespace solvenna::render {
 
-namespace {
-
-double processorTime() {
+double threadProcessorTime() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
-
-} // namespace
 
 BandPool::BandPool(int helpers) : helpers_(std::max(helpers, 0)) {}
 
@@ -84,7 +80,7 @@ void BandPool::work() {
 }
 
 double BandPool::paintBands() {
-    const double start = processorTime();
+    const double start = threadProcessorTime();
     for (;;) {
         int band = 0;
         {
@@ -105,7 +101,7 @@ double BandPool::paintBands() {
         const std::scoped_lock lock(mutex_);
         ++painted_;
     }
-    return processorTime() - start;
+    return threadProcessorTime() - start;
 }
 
 void BandPool::finish(double milliseconds, std::exception_ptr error) {

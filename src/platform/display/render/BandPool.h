@@ -12,6 +12,9 @@
 
 namespace solvenna::render {
 
+/// The processor time of the calling thread, in milliseconds.
+[[nodiscard]] double threadProcessorTime();
+
 class BandPool {
 public:
     /// Processor time in milliseconds.

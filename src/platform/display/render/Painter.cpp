@@ -36,9 +36,11 @@ constexpr double LEAST_BANDED_ALONE_PIXELS = 16.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
-/// The bounds of what a pixel of new raster is taken to cost, whatever a few odd ones took.
-constexpr double LEAST_MS_PER_PIXEL = 1e-7;
-constexpr double MOST_MS_PER_PIXEL = 1e-3;
+/// The bounds of what a pixel of solid colour laid is taken to cost, whatever a few odd rasters took.
+constexpr double LEAST_MS_PER_COST = 1e-8;
+constexpr double MOST_MS_PER_COST = 1e-4;
+/// How much longer than is typical for its count a raster made on one thread is taken to take, to be safe.
+constexpr double ALONE_MARGIN = 2;
 
 bool isWorthOneRaster(const Rect& bounds, double coverage) {
     return bounds.area() <= SMALL_AREA || coverage >= bounds.area() * LEAST_FILL;
@@ -219,6 +221,14 @@ void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) 
     subject.isLayer = true;
     if (placed.effects)
         subject.effects = *placed.effects;
+    subject.count = [&placed, withMask](PaintCost& cost, const Matrix& toPixels, const Rect& area) {
+        cost.addRaster(area.area());
+        cost.addDrawing(*placed.drawing, toPixels, area);
+        if (placed.effects)
+            cost.addEffects(*placed.effects, area.area());
+        if (withMask)
+            cost.addMask(*placed.mask, placed.maskMatrix.then(toPixels), area);
+    };
     paintRaster(subject, view);
 }
 
@@ -229,7 +239,11 @@ void Painter::applyMask(const Placed& placed, const View& view) {
             paintSilhouette(Context(*inner.target, inner.clip, inner.matrix), *placed.mask);
     };
     constexpr std::string_view AS_SILHOUETTE = "silhouette";
-    const Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint, true};
+    Subject silhouette{signatureOf(placed.mask->signature, AS_SILHOUETTE), placed.mask->bounds, 0, paint, true};
+    silhouette.count = [&placed](PaintCost& cost, const Matrix& toPixels, const Rect& area) {
+        cost.addRaster(area.area());
+        cost.addSilhouette(*placed.mask, toPixels, area);
+    };
     const Blit stencil =
         prepare(silhouette, {.target = view.target, .matrix = placed.maskMatrix.then(view.matrix), .clip = view.clip});
     if (view.makesRastersOnly)
@@ -255,7 +269,17 @@ void Painter::paintDrawing(const Drawing& drawing, const View& view) {
     else if (view.paintsOutlines())
         paint(view);
     else
-        paintRaster({drawing.signature, drawing.bounds, 0, paint, true}, view);
+        paintRaster({.signature = drawing.signature,
+                     .bounds = drawing.bounds,
+                     .reach = 0,
+                     .paint = paint,
+                     .paintsApart = true,
+                     .count =
+                         [&drawing](PaintCost& cost, const Matrix& toPixels, const Rect& area) {
+                             cost.addRaster(area.area());
+                             cost.addDrawing(drawing, toPixels, area);
+                         }},
+                    view);
 }
 
 void Painter::paintChildren(std::span<const Placed> children, const View& view) {
@@ -287,7 +311,18 @@ void Painter::paintTogether(std::span<const Placed> run, const Rect& bounds, con
         for (const Placed& placed : run)
             paintPlaced(placed, inner);
     };
-    paintRaster({signature.value(), bounds, 0, paint, true}, view);
+    const auto count = [run](PaintCost& cost, const Matrix& toPixels, const Rect& area) {
+        cost.addRaster(area.area());
+        for (const Placed& placed : run)
+            cost.addPlaced(placed, toPixels, area);
+    };
+    paintRaster({.signature = signature.value(),
+                 .bounds = bounds,
+                 .reach = 0,
+                 .paint = paint,
+                 .paintsApart = true,
+                 .count = count},
+                view);
 }
 
 void Painter::paintRaster(const Subject& subject, const View& view) {
@@ -336,6 +371,21 @@ Blit Painter::prepare(const Subject& subject, const View& view) {
             view.alpha, view.blend};
 }
 
+ArtCosts::Kind Painter::kindOf(const Subject& subject) {
+    if (!subject.isLayer)
+        return ArtCosts::Kind::Plain;
+    return subject.effects.empty() ? ArtCosts::Kind::Layer : ArtCosts::Kind::FilteredLayer;
+}
+
+double Painter::costOf(const Subject& subject, const Matrix& matrix, const PixelRect& area) {
+    PaintCost cost;
+    if (subject.count)
+        subject.count(cost, matrix, area.toRect());
+    else
+        cost.addRaster(area.area());
+    return cost.total();
+}
+
 bool Painter::isTooLarge(const Rect& pixels) const {
     return pixels.area() > largestRaster_ || std::max(pixels.width, pixels.height) > LONGEST_RASTER_SIDE;
 }
@@ -362,9 +412,14 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
         if (const auto waiting = std::ranges::find(waiting_, key, [](const Waiting& w) { return w.raster->key; });
             waiting != waiting_.end())
             return waiting->raster;
-        waiting_.push_back(
-            {subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
-        return waiting_.back().raster;
+        Waiting& waiting = waiting_.emplace_back(Waiting{
+            subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
+        if (budget_) {
+            waiting.counted = costOf(subject, matrix, area);
+            waiting.cost =
+                waiting.counted * (budget_->art ? budget_->art->factorOf(subject.signature, kindOf(subject)) : 1);
+        }
+        return waiting.raster;
     }
     Surface surface(area.width(), area.height());
     paintInto(subject, matrix, area, surface);
@@ -420,8 +475,11 @@ void Painter::makeRasters(std::span<Waiting* const> rasters) {
     if (small.size() > 1) {
         makeSideBySide(small);
     } else if (!small.empty()) {
-        paintInto(small.front()->subject, small.front()->matrix, small.front()->area, small.front()->raster->surface,
-                  true);
+        Waiting& waiting = *small.front();
+        const double start = threadProcessorTime();
+        paintInto(waiting.subject, waiting.matrix, waiting.area, waiting.raster->surface, true);
+        if (!isWorthBands(waiting.subject, waiting.area, true))
+            waiting.milliseconds = threadProcessorTime() - start;
     }
 }
 
@@ -466,7 +524,10 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
         Waiting& waiting = *piece.waiting;
         Surface view = waiting.raster->surface.view();
         if (piece.top == 0 && piece.bottom == waiting.area.height()) {
+            // Made whole by one thread, so that what it took says what the art costs.
+            const double start = threadProcessorTime();
             paintInto(waiting.subject, waiting.matrix, waiting.area, view);
+            waiting.milliseconds = threadProcessorTime() - start;
             return;
         }
         waiting.subject.paint({.target = &view,
@@ -474,6 +535,15 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
                                .clip = {0, piece.top, waiting.area.width(), piece.bottom},
                                .direct = true});
     });
+}
+
+void Painter::makeAndLearn(std::span<Waiting* const> rasters) {
+    makeRasters(rasters);
+    if (ArtCosts* art = budget_->art)
+        for (const Waiting* waiting : rasters)
+            if (waiting->milliseconds > 0)
+                art->made(waiting->subject.signature, kindOf(waiting->subject), waiting->counted,
+                          waiting->milliseconds);
 }
 
 void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
@@ -484,52 +554,50 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
             unmade_.insert(waiting->raster->key);
         return elsewhere;
     });
-    double pixels = 0;
+    double lackingCost = 0;
     for (const Waiting* waiting : lacking)
-        pixels += waiting->area.area();
-    if (pixels <= budget.pixelsMadeAnyway) {
-        makeRasters(lacking);
+        lackingCost += waiting->cost;
+    if (lackingCost <= budget.costMadeAnyway) {
+        makeAndLearn(lacking);
         return;
     }
 
-    // The small ones first, a few at a time, so that the time that they take is known before the next are begun.
-    std::ranges::stable_sort(lacking, {}, [](const Waiting* waiting) { return waiting->area.area(); });
-    RasterCosts& costs = *budget.costs;
-    const auto costOf = [&costs](const Waiting* waiting) {
-        return waiting->area.area() * (waiting->subject.paintsApart ? costs.plain : costs.layered);
-    };
+    // The cheap ones first, a few at a time, so that the time that they take is known before the next are begun.
+    std::ranges::stable_sort(lacking, {}, &Waiting::cost);
+    double& msPerCost = *budget.msPerCost;
     const auto atOnce = static_cast<std::size_t>(bands_->threads() * BANDS_PER_THREAD);
     const auto start = std::chrono::steady_clock::now();
     const auto since = [](std::chrono::steady_clock::time_point from) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
     };
+    // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one, and
+    // that time varies more: a large one took twice and three times the typical for its count beside the others.
+    const double msPerCostAlone = budget.art ? budget.art->msPerCostOnAThread() * ALONE_MARGIN : 0;
+    const auto timeAlone = [&](const Waiting* waiting) {
+        return isWorthBands(waiting->subject, waiting->area) ? 0 : waiting->cost * msPerCostAlone;
+    };
     std::size_t next = 0;
     while (next < lacking.size()) {
         const double spent = since(start);
         std::size_t end = next;
-        double expected = 0;
-        bool plain = false;
-        bool layered = false;
+        double shared = 0;
+        double longest = 0;
         for (; end < lacking.size() && end - next < atOnce; ++end) {
-            if (spent + expected + costOf(lacking[end]) > budget.milliseconds)
+            const double time = lacking[end]->cost * msPerCost;
+            if (spent + std::max({shared + time, longest, timeAlone(lacking[end])}) > budget.milliseconds)
                 break;
-            expected += costOf(lacking[end]);
-            (lacking[end]->subject.paintsApart ? plain : layered) = true;
+            shared += time;
+            longest = std::max(longest, timeAlone(lacking[end]));
         }
+        const double expected = std::max(shared, longest);
         if (end == next)
             break;
         const auto begun = std::chrono::steady_clock::now();
-        makeRasters(std::span(lacking).subspan(next, end - next));
+        makeAndLearn(std::span(lacking).subspan(next, end - next));
         // A cost found higher is believed at once, and one found lower only by degrees.
         const double found = since(begun) / expected;
-        const auto learn = [found](double& cost) {
-            cost = std::clamp(found > 1 ? cost * found : cost * (0.75 + 0.25 * found), LEAST_MS_PER_PIXEL,
-                              MOST_MS_PER_PIXEL);
-        };
-        if (plain)
-            learn(costs.plain);
-        if (layered)
-            learn(costs.layered);
+        msPerCost = std::clamp(found > 1 ? msPerCost * found : msPerCost * (0.75 + 0.25 * found), LEAST_MS_PER_COST,
+                               MOST_MS_PER_COST);
         next = end;
     }
     for (; next < lacking.size(); ++next)

@@ -6,10 +6,12 @@
 // rests.
 #pragma once
 
+#include "platform/display/render/ArtCosts.h"
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Blit.h"
 #include "platform/display/render/Drawing.h"
 #include "platform/display/render/Effects.h"
+#include "platform/display/render/PaintCost.h"
 
 #include <functional>
 #include <mutex>
@@ -25,18 +27,16 @@ class Painter {
 public:
     /// How much of the art that the screen lacks a pass may make. What does not fit is left unmade, for the caller to
     /// have made elsewhere; the blits that show it are returned all the same.
-    /// In milliseconds for a pixel, of art alone and of art with effects or masks, which costs far more.
-    struct RasterCosts {
-        double plain = 1e-5;
-        double layered = 4e-5;
-    };
-
     struct RasterBudget {
         double milliseconds = 0;
-        /// When all that is lacking comes to no more pixels than this, it is made whatever it costs.
-        double pixelsMadeAnyway = 0;
-        /// What a pixel of new raster is expected to cost, from earlier passes; updated as rasters are made.
-        RasterCosts* costs = nullptr;
+        /// When all that is lacking is expected to cost no more than this, in pixels of solid colour laid (as
+        /// `PaintCost::total` counts), it is made whatever it turns out to cost.
+        double costMadeAnyway = 0;
+        /// The time that a pixel of solid colour laid is expected to take on the painting threads, in milliseconds,
+        /// from earlier passes; updated as rasters are made.
+        double* msPerCost = nullptr;
+        /// What art was found to cost before, beyond its count; updated as rasters are made.
+        ArtCosts* art = nullptr;
         /// Rasters being made elsewhere: they are left unmade here, at no cost.
         const std::unordered_set<std::uint64_t>* madeElsewhere = nullptr;
     };
@@ -116,6 +116,8 @@ private:
         /// that a band of it can be painted apart into a surface of its own with that many rows more on each side.
         bool isLayer = false;
         std::span<const Effect> effects;
+        /// Adds what painting it through the matrix into that area of pixels costs.
+        std::function<void(PaintCost&, const Matrix&, const Rect&)> count;
     };
 
     /// A raster that the screen shows, to be made at the end of the pass.
@@ -124,6 +126,12 @@ private:
         Matrix matrix;
         PixelRect area;
         std::shared_ptr<Raster> raster;
+        /// What making it is expected to cost, in pixels of solid colour laid: as counted, and as art of its kind
+        /// was found to cost before.
+        double counted = 0;
+        double cost = 0;
+        /// The processor time that making it took on one thread, when it was made so.
+        double milliseconds = 0;
     };
 
     void paintPlaced(const Placed& placed, View view);
@@ -139,6 +147,9 @@ private:
     /// Without a raster when nothing of the subject shows.
     [[nodiscard]] Blit prepare(const Subject& subject, const View& view);
     [[nodiscard]] bool isTooLarge(const Rect& pixels) const;
+    [[nodiscard]] static ArtCosts::Kind kindOf(const Subject& subject);
+    /// What making its raster is expected to cost, in pixels of solid colour laid.
+    [[nodiscard]] static double costOf(const Subject& subject, const Matrix& matrix, const PixelRect& area);
     [[nodiscard]] double turningScale(const Subject& subject, const Matrix& matrix) const;
     /// What shows on the screen itself may be made later in the pass, beside other rasters.
     [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area,
@@ -158,6 +169,8 @@ private:
     void makeSideBySide(std::span<Waiting* const> rasters);
     /// Makes what fits the budget, the smallest first, and leaves the rest unmade.
     void makeWithinBudget(std::vector<Waiting*> lacking);
+    /// Makes them, and tells the budget's record of art what they took.
+    void makeAndLearn(std::span<Waiting* const> rasters);
 
     RasterCache& cache_;
     PixelRect screen_;

@@ -1,0 +1,138 @@
+#include "platform/display/render/PaintCost.h"
+
+#include "platform/display/render/ArtCosts.h"
+#include "platform/display/render/Effects.h"
+
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace solvenna::test {
+namespace {
+
+using render::PaintCost;
+using render::Placed;
+
+constexpr Color GOLD = Color::rgb(0xFFCC00);
+constexpr Color WHITE = Color::rgb(0xFFFFFF);
+constexpr Rect TILE{0, 0, 100, 100};
+/// Device pixels to a unit, as on a large screen.
+constexpr double SCALE = 3;
+const Matrix TO_PIXELS = Matrix::scaling(SCALE, SCALE);
+const Rect RASTER = TO_PIXELS.apply(TILE);
+
+Placed placed(std::vector<Figure> figures) {
+    return render::place(render::Drawing::of(std::make_shared<const ShapeData>(std::move(figures))));
+}
+
+Placed plainTile() {
+    return placed({{Path::rect(TILE), GOLD}});
+}
+
+/// An emblem over the tile: a ring of petals, each a curve out and back, in a gradient and outlined.
+Placed emblem(int petals) {
+    Path path;
+    const Point middle = TILE.center();
+    path.moveTo(middle);
+    for (int petal = 0; petal < petals; ++petal) {
+        const double angle = 2 * std::numbers::pi * petal / petals;
+        const Point out{middle.x + 50 * std::cos(angle), middle.y + 50 * std::sin(angle)};
+        const Point side{middle.x + 30 * std::cos(angle + 0.3), middle.y + 30 * std::sin(angle + 0.3)};
+        path.cubicTo(side, out, out).cubicTo(out, side, middle);
+    }
+    path.close();
+    const Paint gold = Paint::linear({0, 0}, {100, 0}, {{0, GOLD}, {1, WHITE}});
+    return placed({{.path = path, .fill = gold, .stroke = Stroke{WHITE, 2}}});
+}
+
+PaintCost costOf(const Placed& art, const Rect& clip = RASTER) {
+    PaintCost cost;
+    cost.addRaster(clip.area());
+    cost.addPlaced(art, TO_PIXELS, clip);
+    return cost;
+}
+
+TEST(PaintCosts, AreCountedFromWhatTheArtPaintsThroughItsMatrix) {
+    const PaintCost plain = costOf(plainTile());
+    EXPECT_EQ(plain.rasters, 1);
+    EXPECT_EQ(plain.segments, 4);
+    EXPECT_DOUBLE_EQ(plain.solidPixels, RASTER.area());
+    EXPECT_DOUBLE_EQ(plain.total(), PaintCost::ofPlainRaster(RASTER.area()));
+
+    // What lies outside the raster is not painted; the outline is traced whole all the same.
+    const Rect half{0, 0, RASTER.width / 2, RASTER.height};
+    const PaintCost clipped = costOf(plainTile(), half);
+    EXPECT_DOUBLE_EQ(clipped.solidPixels, half.area());
+    EXPECT_EQ(clipped.segments, 4);
+
+    // A curve is traced as more lines the larger it shows.
+    const PaintCost small = costOf(emblem(12), RASTER);
+    PaintCost large;
+    large.addPlaced(emblem(12), Matrix::scaling(2 * SCALE, 2 * SCALE), TO_PIXELS.scaled(2, 2).apply(TILE));
+    EXPECT_GT(large.segments, small.segments);
+    EXPECT_LT(large.segments, 2 * small.segments);
+
+    // A layer's filters change each of its pixels, a blur each channel of them.
+    Placed blurred = plainTile();
+    blurred.setLook({BlurFilter{.blurX = 8, .blurY = 8}}, {});
+    blurred.seal();
+    const PaintCost soft = costOf(blurred, RASTER.inflated(24, 24));
+    EXPECT_EQ(soft.rasters, 2) << "the layer is painted apart";
+    EXPECT_DOUBLE_EQ(soft.blurPixels, 4 * RASTER.inflated(24, 24).area());
+}
+
+TEST(PaintCosts, IntricateArtCountsForFarMoreThanPlainArtOfItsSize) {
+    const double plain = costOf(plainTile()).total();
+    Placed glowing = emblem(60);
+    glowing.setLook({GlowFilter{.color = GOLD, .blurX = 6, .blurY = 6}}, {});
+    glowing.seal();
+    struct Case {
+        const char* art;
+        Placed placed;
+        double atLeast;
+        double atMost;
+    };
+    const std::vector<Case> cases{
+        {"a gradient", placed({{Path::rect(TILE), Paint::linear({0, 0}, {100, 0}, {{0, GOLD}, {1, WHITE}})}}), 1.2, 2},
+        {"an emblem of few petals", emblem(6), 1.3, 3},
+        {"an emblem of many petals", emblem(60), 3, 10},
+        {"an emblem of many petals that glows", glowing, 4, 15},
+    };
+    double before = plain;
+    for (const Case& each : cases) {
+        const double cost = costOf(each.placed).total();
+        EXPECT_GE(cost, each.atLeast * plain) << each.art;
+        EXPECT_LE(cost, each.atMost * plain) << each.art;
+        EXPECT_GT(cost, before) << each.art << " costs more than the art before it";
+        before = cost;
+    }
+}
+
+TEST(PaintCosts, ArtFoundDearerThanItsCountIsExpectedSoWhenMadeAgainAndOthersOfItsKindToo) {
+    using Kind = render::ArtCosts::Kind;
+    render::ArtCosts art;
+    constexpr double MS_PER_COST = 1e-5;
+    constexpr std::uint64_t ORDINARY = 1;
+    constexpr std::uint64_t MASKED = 2;
+    constexpr std::uint64_t QUICK = 3;
+    constexpr std::uint64_t ANOTHER_MASKED = 4;
+    constexpr std::uint64_t NEVER_MADE = 99;
+    for (int made = 0; made < 50; ++made)
+        art.made(ORDINARY + static_cast<std::uint64_t>(made % 5) * 10, Kind::Plain, 1e5,
+                 1e5 * MS_PER_COST * (made % 2 ? 1.1 : 0.9));
+    art.made(MASKED, Kind::Layer, 1e5, 8e5 * MS_PER_COST);
+    art.made(QUICK, Kind::FilteredLayer, 1e3, 8e3 * MS_PER_COST);
+    EXPECT_NEAR(art.factorOf(ORDINARY, Kind::Plain), 1, 0.05) << "art that costs about what it counts";
+    EXPECT_NEAR(art.factorOf(MASKED, Kind::Layer), 8, 1);
+    EXPECT_EQ(art.factorOf(QUICK, Kind::FilteredLayer), 1) << "a time too short to tell the art from the clock";
+    EXPECT_NEAR(art.factorOf(NEVER_MADE, Kind::Plain), 1, 0.05);
+    const double ofItsKind = art.factorOf(ANOTHER_MASKED, Kind::Layer);
+    EXPECT_GT(ofItsKind, 1.5) << "a layer never made is expected to cost what another layer did, in part";
+    EXPECT_LT(ofItsKind, 8);
+    // Once found as its count says, it is expected as others of its kind are.
+    art.made(MASKED, Kind::Layer, 1e5, 1e5 * MS_PER_COST);
+    EXPECT_EQ(art.factorOf(MASKED, Kind::Layer), art.factorOf(ANOTHER_MASKED, Kind::Layer));
+    EXPECT_LT(art.factorOf(MASKED, Kind::Layer), ofItsKind);
+}
+
+} // namespace
+} // namespace solvenna::test
