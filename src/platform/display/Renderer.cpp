@@ -640,6 +640,11 @@ Renderer::Statistics Renderer::statistics() const {
             .longestWaitMs = state.longestWaitMs};
 }
 
+void Renderer::waitUntilIdle() {
+    state_->ahead.waitUntilIdle();
+    state_->deferred.waitUntilIdle();
+}
+
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {
     Surface screen(toPixels(stage.stageWidth(), scale), toPixels(stage.stageHeight(), scale));
     screen.fill(screen.area(), render::premultiplied(stage.background()));

@@ -290,14 +290,16 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
 
     const bool allInTheFrame = GetParam() > 0;
     Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
-    Renderer alone(Renderer::Options{.bandHelpers = 0});
-    // Each frame is compared once nothing is held back for art still being made.
+    // It draws the frames that the banded one draws, so that both judge what turns, and when it rests, as of one frame.
+    Renderer alone(Renderer::Options{.bandHelpers = 0, .countsFrames = false});
+    // Each frame is compared once nothing is held back for art still being made. The frames that take it wait for it
+    // to be made, so that as many are drawn, and the same pictures come, however quickly the threads run.
     const auto drawBoth = [&] {
         banded.render(stage(), SCALE);
         for (int waited = 0; banded.statistics().heldBack; ++waited) {
-            if (waited > 5000)
+            if (waited > 4)
                 return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            banded.waitUntilIdle();
             banded.render(stage(), SCALE);
         }
         alone.render(stage(), SCALE);
@@ -316,10 +318,9 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         }
         EXPECT_EQ(alone.statistics().bandsLongestMs, 0);
     }
-    // Each render counts a frame, so the two sharpen what came to rest one frame apart.
-    for (int frame = 0; frame < 5; ++frame)
-        drawBoth();
-    EXPECT_TRUE(drawBoth());
+    // What came to rest is sharpened in the same frame by both.
+    for (int frame = 0; frame < 6; ++frame)
+        ASSERT_TRUE(drawBoth()) << "in frame " << frame << " at rest";
     EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
     if (!allInTheFrame) {
         EXPECT_GT(banded.statistics().rastersPutOff, 0U);
