@@ -434,6 +434,37 @@ TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
     EXPECT_EQ(differenceFromScratch(deferring, SCALE), 0);
 }
 
+TEST_F(Rendering, APictureMadeOnTheSideTakesBackNothingThatFramesPaintedSince) {
+    // Two lights with room for a box between them, and a glow that is slow to make. While the glow is made on the side,
+    // the box moves in between the lights; then both lights change, and the part of the screen that holds them shows
+    // the glow's picture, older than the box, until their own art is made; then a badge comes beside one of them.
+    constexpr double SCALE = 4;
+    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    auto& left = addBox(stage(), "left", {2, 2, 10, 10}, WHITE).childAt<Shape>(0);
+    auto& right = addBox(stage(), "right", {20, 2, 10, 10}, WHITE).childAt<Shape>(0);
+    auto& box = addBox(stage(), "box", {100, 2, 8, 10}, GREEN);
+    auto& badge = addBox(stage(), "badge", {100, 30, 10, 12}, RED);
+    deferring.render(stage(), SCALE);
+
+    stage().add<Shape>(Rect{0, 50, 120, 30}, RED).setFilters({GlowFilter{.color = WHITE, .blurX = 30, .blurY = 30}});
+    deferring.render(stage(), SCALE);
+    box.setX(12);
+    deferring.render(stage(), SCALE);
+    deferring.waitUntilIdle();
+    for (Shape* light : {&left, &right})
+        light->clear().fillRect({0, 0, 10, 10}, GREEN);
+    deferring.render(stage(), SCALE);
+    deferring.waitUntilIdle();
+    badge.setPosition(20, 12);
+    for (int frame = 0; frame == 0 || deferring.statistics().heldBack; ++frame) {
+        ASSERT_LT(frame, 10);
+        deferring.render(stage(), SCALE);
+        deferring.waitUntilIdle();
+    }
+    EXPECT_EQ(differenceFromScratch(deferring, SCALE), 0);
+}
+
 TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
     // Each of these is large enough at this scale to be rasterised in bands, with margins for its filters: a reel that
     // spins under a motion blur and a mask, a title with a glow and a drop shadow, and a badge that turns and scales
