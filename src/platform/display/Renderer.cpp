@@ -8,6 +8,7 @@
 #include "platform/display/render/PaintCost.h"
 #include "platform/display/render/Painter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -573,17 +574,15 @@ bool Renderer::render(const Stage& stage, double scale) {
         for (const PixelRect& change : damage.changes())
             for (std::size_t i = 0; i < held.size(); ++i)
                 if (held[i] && overlap(damage.parts()[i], change)) {
-                    state.owed.push_back(change);
+                    if (std::ranges::find(state.owed, change) == state.owed.end())
+                        state.owed.push_back(change);
                     break;
                 }
     }
-    // What is held shows the picture made on the side, if one has come: whole, if older than the rest of the screen.
-    // It is still owed, since it is not what this frame describes.
-    std::vector<PixelRect> shownFromSide;
-    if (state.sidePicture)
-        for (std::size_t i = 0; i < held.size(); ++i)
-            if (held[i])
-                shownFromSide.push_back(damage.parts()[i]);
+    // What is held shows the picture made on the side, if one has come, where it changed: whole, if older than the rest
+    // of the screen. It is still owed, since it is not what this frame describes. Elsewhere in a held part the screen
+    // shows this frame already, with what frames painted while that picture was being made.
+    const std::vector<PixelRect> shownFromSide = state.sidePicture ? state.owed : std::vector<PixelRect>{};
     if (state.framesHeld == 0 || !shownFromSide.empty())
         state.heldSince = std::chrono::steady_clock::now();
     state.framesHeld = state.owed.empty() ? 0 : !shownFromSide.empty() ? 1 : state.framesHeld + 1;
@@ -649,6 +648,11 @@ Renderer::Statistics Renderer::statistics() const {
             .preparingWaitMs = state.preparingWaitMs,
             .renderingWaitMs = state.renderingWaitMs,
             .longestWaitMs = state.longestWaitMs};
+}
+
+void Renderer::waitUntilIdle() {
+    state_->ahead.waitUntilIdle();
+    state_->deferred.waitUntilIdle();
 }
 
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {

@@ -74,6 +74,10 @@ public:
     /// The same pixels more closely, as a few rectangles of whole pixels; they may overlap.
     [[nodiscard]] std::vector<Rect> changedParts() const;
     [[nodiscard]] Statistics statistics() const;
+    /// Returns once the art being made on the side, ahead of a frame or put off by one, is finished, so that the next
+    /// `render` takes it. A frame never waits so: this is for what must know which picture a frame shows, such as a
+    /// comparison of two renderers, whatever the speed of the threads.
+    void waitUntilIdle();
 
     /// A screenshot, made from scratch: `Renderer::capture(stage)->encodePng()`.
     [[nodiscard]] static Ref<Image> capture(const Stage& stage, double scale = 1);

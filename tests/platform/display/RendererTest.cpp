@@ -290,16 +290,16 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
 
     const bool allInTheFrame = GetParam() > 0;
     Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
-    // The frames are those of the banded renderer, which draws each again until nothing is held back for art still
-    // being made, and then compares it: the other draws the same frame and counts none, or what was turning when the
-    // first composed it might have come to rest by the time that the other does.
+    // It draws the frames that the banded one draws, so that both judge what turns, and when it rests, as of one frame.
     Renderer alone(Renderer::Options{.bandHelpers = 0, .countsFrames = false});
+    // Each frame is compared once nothing is held back for art still being made. The frames that take it wait for it
+    // to be made, so that as many are drawn, and the same pictures come, however quickly the threads run.
     const auto drawBoth = [&] {
         banded.render(stage(), SCALE);
         for (int waited = 0; banded.statistics().heldBack; ++waited) {
-            if (waited > 5000)
+            if (waited > 4)
                 return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            banded.waitUntilIdle();
             banded.render(stage(), SCALE);
         }
         alone.render(stage(), SCALE);
@@ -318,10 +318,9 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         }
         EXPECT_EQ(alone.statistics().bandsLongestMs, 0);
     }
-    // What came to rest is sharpened a few frames later.
-    for (int frame = 0; frame < 5; ++frame)
-        drawBoth();
-    EXPECT_TRUE(drawBoth());
+    // What came to rest is sharpened in the same frame by both.
+    for (int frame = 0; frame < 6; ++frame)
+        ASSERT_TRUE(drawBoth()) << "in frame " << frame << " at rest";
     EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
     if (!allInTheFrame) {
         EXPECT_GT(banded.statistics().rastersPutOff, 0U);
@@ -478,6 +477,37 @@ TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
     for (int frame = 0; deferring.statistics().heldBack; ++frame) {
         ASSERT_LT(frame, 50);
         deferring.render(stage(), SCALE);
+    }
+    EXPECT_EQ(differenceFromScratch(deferring, SCALE), 0);
+}
+
+TEST_F(Rendering, APictureMadeOnTheSideTakesBackNothingThatFramesPaintedSince) {
+    // Two lights with room for a box between them, and a glow that is slow to make. While the glow is made on the side,
+    // the box moves in between the lights; then both lights change, and the part of the screen that holds them shows
+    // the glow's picture, older than the box, until their own art is made; then a badge comes beside one of them.
+    constexpr double SCALE = 4;
+    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    auto& left = addBox(stage(), "left", {2, 2, 10, 10}, WHITE).childAt<Shape>(0);
+    auto& right = addBox(stage(), "right", {20, 2, 10, 10}, WHITE).childAt<Shape>(0);
+    auto& box = addBox(stage(), "box", {100, 2, 8, 10}, GREEN);
+    auto& badge = addBox(stage(), "badge", {100, 30, 10, 12}, RED);
+    deferring.render(stage(), SCALE);
+
+    stage().add<Shape>(Rect{0, 50, 120, 30}, RED).setFilters({GlowFilter{.color = WHITE, .blurX = 30, .blurY = 30}});
+    deferring.render(stage(), SCALE);
+    box.setX(12);
+    deferring.render(stage(), SCALE);
+    deferring.waitUntilIdle();
+    for (Shape* light : {&left, &right})
+        light->clear().fillRect({0, 0, 10, 10}, GREEN);
+    deferring.render(stage(), SCALE);
+    deferring.waitUntilIdle();
+    badge.setPosition(20, 12);
+    for (int frame = 0; frame == 0 || deferring.statistics().heldBack; ++frame) {
+        ASSERT_LT(frame, 10);
+        deferring.render(stage(), SCALE);
+        deferring.waitUntilIdle();
     }
     EXPECT_EQ(differenceFromScratch(deferring, SCALE), 0);
 }

@@ -46,6 +46,11 @@ bool AheadPainter::waitUntilIdle(std::chrono::steady_clock::duration longest) {
     return idle_.wait_for(lock, longest, [this] { return !busy_; });
 }
 
+void AheadPainter::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !busy_; });
+}
+
 std::optional<AheadPainter::Finished> AheadPainter::takeFinished() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(finished_, std::nullopt);

@@ -45,6 +45,8 @@ public:
     /// Returns once the job in hand, if any, has finished, or after `longest`: true when it is idle. A job may take
     /// longer than any frame, so nothing that a frame waits on waits for it unbounded.
     bool waitUntilIdle(std::chrono::steady_clock::duration longest);
+    /// Returns once the job in hand, if any, has finished, however long it takes: for nothing that a frame waits on.
+    void waitUntilIdle();
     /// What the last job made once it has finished, and then nothing until the next one has.
     [[nodiscard]] std::optional<Finished> takeFinished();
 
