@@ -1,7 +1,10 @@
 #include "platform/display/render/PaintCost.h"
 
 #include "platform/display/render/ArtCosts.h"
+#include "platform/display/render/BandPool.h"
 #include "platform/display/render/Effects.h"
+#include "platform/display/render/Painter.h"
+#include "platform/display/render/RasterCache.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -132,6 +135,41 @@ TEST(PaintCosts, ArtFoundDearerThanItsCountIsExpectedSoWhenMadeAgainAndOthersOfI
     art.made(MASKED, Kind::Layer, 1e5, 1e5 * MS_PER_COST);
     EXPECT_EQ(art.factorOf(MASKED, Kind::Layer), art.factorOf(ANOTHER_MASKED, Kind::Layer));
     EXPECT_LT(art.factorOf(MASKED, Kind::Layer), ofItsKind);
+}
+
+TEST(RasterBudgets, LearnWhatArtMadeSideBySideTakesOnlyFromBatchesThatItsTimeGoverns) {
+    // A tile small enough for one thread, made alone in each of a few frames. Where what art takes on one thread is
+    // known, and is slow, the margin for it governs the batch: that the tile takes far less says nothing of the rate
+    // of art shared among the threads, which must stay as it was. Where nothing is known, the shared rate governs,
+    // and a rate far too high comes down.
+    struct Case {
+        const char* what;
+        double msPerCostOnAThread;
+        double rate;
+        bool learns;
+    };
+    const std::vector<Case> cases{
+        {"made on one thread with a margin", 1e-3, 2e-6, false},
+        {"shared among the threads", 0, 1e-4, true},
+    };
+    render::BandPool bands(3);
+    for (const Case& each : cases) {
+        render::ArtCosts art;
+        if (each.msPerCostOnAThread > 0)
+            art.made(1, render::ArtCosts::Kind::Plain, 1e5, 1e5 * each.msPerCostOnAThread);
+        double rate = each.rate;
+        for (int frame = 0; frame < 3; ++frame) {
+            render::RasterCache cache;
+            render::Painter painter(cache, {0, 0, 120, 80}, 1, false, &bands);
+            painter.limitRasters({.milliseconds = 1e9, .msPerCost = &rate, .art = &art});
+            EXPECT_EQ(painter.compose(plainTile()).size(), 1U) << each.what;
+            EXPECT_TRUE(painter.unmade().empty()) << each.what;
+        }
+        if (each.learns)
+            EXPECT_LT(rate, each.rate / 2) << each.what;
+        else
+            EXPECT_EQ(rate, each.rate) << each.what;
+    }
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "platform/display/render/Vectors.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -566,10 +565,9 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     std::ranges::stable_sort(lacking, {}, &Waiting::cost);
     double& msPerCost = *budget.msPerCost;
     const auto atOnce = static_cast<std::size_t>(bands_->threads() * BANDS_PER_THREAD);
-    const auto start = std::chrono::steady_clock::now();
-    const auto since = [](std::chrono::steady_clock::time_point from) {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
-    };
+    // Times are of the processor, the thread that took longest counting for all: a thread that others hold off on a
+    // busy machine says nothing of what the art costs.
+    double spent = 0;
     // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one, and
     // that time varies more: a large one took twice and three times the typical for its count beside the others.
     const double msPerCostAlone = budget.art ? budget.art->msPerCostOnAThread() * ALONE_MARGIN : 0;
@@ -578,7 +576,6 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     };
     std::size_t next = 0;
     while (next < lacking.size()) {
-        const double spent = since(start);
         std::size_t end = next;
         double shared = 0;
         double longest = 0;
@@ -589,15 +586,22 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
             shared += time;
             longest = std::max(longest, timeAlone(lacking[end]));
         }
-        const double expected = std::max(shared, longest);
         if (end == next)
             break;
-        const auto begun = std::chrono::steady_clock::now();
+        const BandPool::Times bandsBefore = bandTimes_;
+        const double callerBefore = threadProcessorTime();
         makeAndLearn(std::span(lacking).subspan(next, end - next));
-        // A cost found higher is believed at once, and one found lower only by degrees.
-        const double found = since(begun) / expected;
-        msPerCost = std::clamp(found > 1 ? msPerCost * found : msPerCost * (0.75 + 0.25 * found), LEAST_MS_PER_COST,
-                               MOST_MS_PER_COST);
+        const double took = bandTimes_.longest - bandsBefore.longest + threadProcessorTime() - callerBefore -
+                            (bandTimes_.caller - bandsBefore.caller);
+        spent += took;
+        // Only a batch that the threads' shared time was expected to govern tells of that time: one that a raster
+        // made on a single thread held up tells what that art takes there, which the record of art keeps. A cost
+        // found higher is believed at once, and one found lower only by degrees.
+        if (shared >= longest) {
+            const double found = took / shared;
+            msPerCost = std::clamp(found > 1 ? msPerCost * found : msPerCost * (0.75 + 0.25 * found), LEAST_MS_PER_COST,
+                                   MOST_MS_PER_COST);
+        }
         next = end;
     }
     for (; next < lacking.size(); ++next)

@@ -28,12 +28,13 @@ public:
     /// How much of the art that the screen lacks a pass may make. What does not fit is left unmade, for the caller to
     /// have made elsewhere; the blits that show it are returned all the same.
     struct RasterBudget {
+        /// Of processor time, the painting thread that takes longest counting for all.
         double milliseconds = 0;
         /// When all that is lacking is expected to cost no more than this, in pixels of solid colour laid (as
         /// `PaintCost::total` counts), it is made whatever it turns out to cost.
         double costMadeAnyway = 0;
         /// The time that a pixel of solid colour laid is expected to take on the painting threads, in milliseconds,
-        /// from earlier passes; updated as rasters are made.
+        /// from earlier passes; updated as rasters are made side by side or in bands.
         double* msPerCost = nullptr;
         /// What art was found to cost before, beyond its count; updated as rasters are made.
         ArtCosts* art = nullptr;
