@@ -22,22 +22,23 @@ constexpr double LARGEST_SPACING = 1000;
 
 using Description = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
-PangoContext* makeContext() {
-    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+/// Each thread's own, from its own font map: Pango's objects may not be shared between threads.
+Owned<PangoContext> makeContext() {
+    Owned<PangoContext> made(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(made, options);
+    pango_cairo_context_set_font_options(made.get(), options);
     cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(made, FALSE);
-    pango_context_set_language(made, pango_language_from_string("en"));
+    pango_context_set_round_glyph_positions(made.get(), FALSE);
+    pango_context_set_language(made.get(), pango_language_from_string("en"));
     return made;
 }
 
 PangoContext* context() {
-    static PangoContext* const shared = makeContext();
-    return shared;
+    thread_local const Owned<PangoContext> own = makeContext();
+    return own.get();
 }
 
 std::vector<std::string> listFamilies() {
@@ -121,6 +122,11 @@ bool hasGlyphs(std::string_view family, std::string_view text) {
 bool hasFirstGlyph(std::string_view family, std::string_view text) {
     return text.empty() ||
            hasGlyphs(family, text.substr(0, static_cast<std::size_t>(g_utf8_next_char(text.data()) - text.data())));
+}
+
+bool isEmoji(const PangoGlyphItem& run) {
+    PangoFontFace* face = run.item->analysis.font ? pango_font_get_face(run.item->analysis.font) : nullptr;
+    return face && std::string_view(pango_font_family_get_name(pango_font_face_get_family(face))) == EMOJI_FAMILY;
 }
 
 } // namespace solvenna::fonts
