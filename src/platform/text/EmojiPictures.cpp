@@ -12,7 +12,9 @@ namespace solvenna {
 namespace {
 
 /// Pictures of 136 by 128 pixels, about 70 KB each: more than the application's art shows at a time.
-constexpr std::size_t MOST_PICTURES = 128;
+constexpr std::size_t MOST_PICTURES = 96;
+/// Texts remembered as looked through, so that a movie read again is not laid out again.
+constexpr std::size_t MOST_TEXTS = 4096;
 
 /// Scaling this gives a far better picture than asking the font for another size.
 render::SharedDrawing draw(std::string_view emoji) {
@@ -65,6 +67,10 @@ void EmojiPictures::makeAhead(std::string_view text, const TextFormat& format) {
     if (!mayHoldEmoji(text))
         return;
     const std::scoped_lock hold(lock_);
+    if (lookedThrough_.size() >= MOST_TEXTS)
+        lookedThrough_.clear();
+    if (!lookedThrough_.insert(render::signatureOf(text, format.font, format.bold, format.italic)).second)
+        return;
     waiting_.push_back({std::string(text), format});
     if (!maker_.joinable())
         maker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace solvenna {
 
@@ -49,12 +50,14 @@ private:
     [[nodiscard]] bool has(std::uint64_t key) const;
     void keep(std::uint64_t key, render::SharedDrawing picture);
 
-    // The pictures, the texts waiting and the count are shared by the thread that asks and the one that makes, and
-    // are only touched under the lock. What is drawn is drawn outside it, each thread with its own fonts.
+    // The pictures, the texts waiting or looked through and the count are shared by the thread that asks and the one
+    // that makes, and are only touched under the lock. What is drawn is drawn outside it, each thread with its own
+    // fonts.
     mutable std::mutex lock_;
     std::condition_variable_any changed_;
     std::unordered_map<std::uint64_t, render::SharedDrawing> pictures_;
     std::deque<Text> waiting_;
+    std::unordered_set<std::uint64_t> lookedThrough_;
     bool busy_ = false;
     std::size_t madeAhead_ = 0;
     std::jthread maker_;
