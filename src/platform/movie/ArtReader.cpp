@@ -1,5 +1,8 @@
 #include "platform/movie/ArtReader.h"
 
+#include "platform/text/EmojiPictures.h"
+#include "platform/text/Fonts.h"
+
 #include <cmath>
 
 namespace solvenna::movie {
@@ -353,6 +356,9 @@ std::shared_ptr<const TextArt> readText(Record& node) {
     node["wrap"].into(art.wrap);
     node["shrink"].into(art.shrink);
     node["input"].into(art.input);
+    // A movie is read before its art shows, which leaves time to load the text's font and make its emoji.
+    fonts::loadAhead(art.text, art.format);
+    EmojiPictures::shared().makeAhead(art.text, art.format);
     return std::make_shared<const TextArt>(std::move(art));
 }
 

@@ -1,4 +1,4 @@
-// The process's one Pango context, set up so that text measures the same at every scale.
+// The Pango context of each thread, set up so that text measures the same at every scale and on every thread.
 #pragma once
 
 #include "platform/text/TextFormat.h"
@@ -15,7 +15,12 @@ struct Unref {
 template <class T>
 using Owned = std::unique_ptr<T, Unref>;
 
+inline constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
+
 /// A layout of the text in the format's font, size and spacing.
 [[nodiscard]] Owned<PangoLayout> makeLayout(std::string_view text, const TextFormat& format);
+
+/// Whether a run of a laid-out text is drawn from the emoji font.
+[[nodiscard]] bool isEmoji(const PangoGlyphItem& run);
 
 } // namespace solvenna::fonts

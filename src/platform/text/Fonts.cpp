@@ -1,9 +1,13 @@
 #include "platform/text/Fonts.h"
 
+#include "platform/core/FrameShare.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/render/Signature.h"
 #include "platform/text/FontLibrary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
@@ -20,24 +24,36 @@ namespace {
 constexpr double LARGEST_SIZE = 2000;
 constexpr double LARGEST_SPACING = 1000;
 
+/// Fonts loaded ahead in a frame, at about a millisecond each.
+constexpr std::size_t FONTS_LOADED_IN_A_FRAME = 2;
+/// Of a text whose font is loaded ahead, as much as shows which fonts it needs.
+constexpr std::size_t SAMPLE_BYTES = 64;
+
+struct FontsAhead {
+    FrameShare share{FONTS_LOADED_IN_A_FRAME};
+    std::unordered_set<std::uint64_t> asked;
+    std::size_t loaded = 0;
+};
+
 using Description = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
-PangoContext* makeContext() {
-    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+/// Each thread's own, from its own font map: Pango's objects may not be shared between threads.
+Owned<PangoContext> makeContext() {
+    Owned<PangoContext> made(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(made, options);
+    pango_cairo_context_set_font_options(made.get(), options);
     cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(made, FALSE);
-    pango_context_set_language(made, pango_language_from_string("en"));
+    pango_context_set_round_glyph_positions(made.get(), FALSE);
+    pango_context_set_language(made.get(), pango_language_from_string("en"));
     return made;
 }
 
 PangoContext* context() {
-    static PangoContext* const shared = makeContext();
-    return shared;
+    thread_local const Owned<PangoContext> own = makeContext();
+    return own.get();
 }
 
 std::vector<std::string> listFamilies() {
@@ -121,6 +137,37 @@ bool hasGlyphs(std::string_view family, std::string_view text) {
 bool hasFirstGlyph(std::string_view family, std::string_view text) {
     return text.empty() ||
            hasGlyphs(family, text.substr(0, static_cast<std::size_t>(g_utf8_next_char(text.data()) - text.data())));
+}
+
+bool isEmoji(const PangoGlyphItem& run) {
+    PangoFontFace* face = run.item->analysis.font ? pango_font_get_face(run.item->analysis.font) : nullptr;
+    return face && std::string_view(pango_font_family_get_name(pango_font_face_get_family(face))) == EMOJI_FAMILY;
+}
+
+void loadAhead(std::string_view text, const TextFormat& format) {
+    Runtime* const here = findRuntime();
+    if (!here || text.empty())
+        return;
+    auto& ahead = here->state<FontsAhead>();
+    if (!ahead.asked.insert(render::signatureOf(format.font, format.size, format.bold, format.italic)).second)
+        return;
+    // Laid out, the text loads every font that it is drawn from, as the first text of its look will.
+    std::string sample(text.substr(0, SAMPLE_BYTES));
+    ahead.share.run(here->scope(), 1, [&ahead, sample = std::move(sample), format] {
+        const Owned<PangoLayout> layout =
+            makeLayout(g_utf8_validate_len(sample.data(), sample.size(), nullptr) ? std::string_view(sample)
+                                                                                  : std::string_view("Aa"),
+                       format);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        ++ahead.loaded;
+    });
+}
+
+std::size_t loadedAhead() {
+    const Runtime* const here = findRuntime();
+    const FontsAhead* const ahead = here ? here->findState<FontsAhead>() : nullptr;
+    return ahead ? ahead->loaded : 0;
 }
 
 } // namespace solvenna::fonts

@@ -1,6 +1,8 @@
 // The fonts that texts can use. A character that a font lacks is drawn from another that has it.
 #pragma once
 
+#include "platform/text/TextFormat.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,5 +16,11 @@ namespace solvenna::fonts {
 [[nodiscard]] bool hasGlyphs(std::string_view family, std::string_view text);
 /// The same for the first character alone; true for an empty text.
 [[nodiscard]] bool hasFirstGlyph(std::string_view family, std::string_view text);
+
+/// Loads, in a coming frame with room for it, the font that a text which may show soon is laid out in: the first text
+/// of a font and size costs about a millisecond, and every later one a few microseconds. Nothing without a runtime.
+void loadAhead(std::string_view text, const TextFormat& format);
+/// How many fonts were loaded so.
+[[nodiscard]] std::size_t loadedAhead();
 
 } // namespace solvenna::fonts

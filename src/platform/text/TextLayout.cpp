@@ -3,6 +3,7 @@
 #include "platform/display/render/Signature.h"
 #include "platform/display/render/Surface.h"
 #include "platform/display/render/Vectors.h"
+#include "platform/text/EmojiPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,6 @@ constexpr double CAPITAL_HEIGHT = 0.7;
 constexpr double GRADIENT_TOP = 0.74;
 constexpr double GRADIENT_BOTTOM = 0.04;
 
-constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
-/// The size at which the emoji font's pictures are drawn pixel for pixel.
-constexpr double EMOJI_SIZE = 109;
 constexpr double LARGEST_COORDINATE = 1e5;
 
 /// Remembers the values that were asked for lately, between `capacity` and twice as many.
@@ -74,38 +72,14 @@ PangoAlignment toPango(TextAlign align) {
     return align == TextAlign::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
 }
 
-bool isEmoji(const PangoGlyphItem& run) {
-    PangoFontFace* face = run.item->analysis.font ? pango_font_get_face(run.item->analysis.font) : nullptr;
-    return face && std::string_view(pango_font_family_get_name(pango_font_face_get_family(face))) == EMOJI_FAMILY;
-}
-
-/// Emoji at their font's own size, with the origin on the baseline. Scaling this gives a far better picture than asking
-/// the font for another size.
-render::SharedDrawing drawEmoji(std::string_view text) {
-    const auto layout = fonts::makeLayout(text, {.font = EMOJI_FAMILY, .size = EMOJI_SIZE});
-    int width = 0;
-    int height = 0;
-    pango_layout_get_pixel_size(layout.get(), &width, &height);
-    auto picture = std::make_shared<render::Surface>(std::max(width, 1), std::max(height, 1));
-    const double baseline = std::round(fromPango(pango_layout_get_baseline(layout.get())));
-    {
-        const render::Context cairo(*picture);
-        cairo_move_to(cairo, 0, baseline);
-        pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(layout.get(), 0));
-    }
-    return render::Drawing::moved(render::Drawing::of(std::move(picture)), Matrix::translation(0, -baseline));
-}
-
 /// Each emoji of a run whose baseline starts at `origin`.
 void placeEmoji(PangoGlyphItem& run, const char* text, Point origin, double size, std::vector<render::Placed>& parts) {
-    static RecentValues<render::SharedDrawing> recent(48);
     PangoGlyphItemIter cluster;
     for (bool more = pango_glyph_item_iter_init_start(&cluster, &run, text); more;
          more = pango_glyph_item_iter_next_cluster(&cluster)) {
         const std::string_view emoji(text + cluster.start_index, text + cluster.end_index);
-        auto drawing = recent.get(render::signatureOf(emoji), [emoji] { return drawEmoji(emoji); });
-        parts.push_back(
-            render::place(std::move(drawing), Matrix::compose(origin, size / EMOJI_SIZE, size / EMOJI_SIZE, 0)));
+        const double scale = size / EmojiPictures::SIZE;
+        parts.push_back(render::place(EmojiPictures::shared().of(emoji), Matrix::compose(origin, scale, scale, 0)));
         for (int glyph = cluster.start_glyph; glyph < cluster.end_glyph; ++glyph)
             origin.x += fromPango(run.glyphs->glyphs[glyph].geometry.width);
     }
@@ -294,7 +268,7 @@ render::SharedDrawing TextLayout::draw() const {
         PangoRectangle logical;
         pango_layout_iter_get_run_extents(position.get(), nullptr, &logical);
         const Point origin{fromPango(logical.x) - extent_.x, fromPango(pango_layout_iter_get_baseline(position.get()))};
-        if (isEmoji(*run)) {
+        if (fonts::isEmoji(*run)) {
             placeEmoji(*run, pango_layout_get_text(layout_.get()), origin, format_.size, parts);
         } else {
             figures.push_back({.path = traceLetters(*run, origin), .fill = letterPaint(format_, origin.y)});
@@ -335,7 +309,7 @@ render::SharedDrawing TextLayout::drawLetters() const {
         PangoRectangle logical;
         pango_layout_iter_get_run_extents(position.get(), nullptr, &logical);
         const Point origin{fromPango(logical.x) - extent_.x, fromPango(pango_layout_iter_get_baseline(position.get()))};
-        if (isEmoji(*run))
+        if (fonts::isEmoji(*run))
             placeEmoji(*run, pango_layout_get_text(layout_.get()), origin, format_.size, fills);
         else if (!placeLetters(*run, origin, format_, fills, outlines))
             return nullptr;
