@@ -134,7 +134,7 @@ public:
                         event();
                         const double time = ownTime() - start;
                         actedTime_ += time;
-                        if (tellsLate_ && time > LONG_LOGIC_MS)
+                        if (tellsLate_ && floor_ && time > LONG_LOGIC_MS)
                             std::fprintf(stderr, "long act %s before frame %d: %.1f ms\n", place_.c_str(),
                                          frameNumber_ + 1, time);
                     }}),
@@ -298,7 +298,7 @@ private:
         const double logic = drawStart - frameStart_ + logicWaited + acted;
         worstLogic_ = std::max(worstLogic_, logic);
         ++frameNumber_;
-        if (tellsLate_ && logic > LONG_LOGIC_MS)
+        if (tellsLate_ && floor_ && logic > LONG_LOGIC_MS)
             std::fprintf(stderr, "long logic %s frame %d: %.1f ms\n", place_.c_str(), frameNumber_, logic);
         bool late = false;
         for (const auto& screen : screens_) {
@@ -465,10 +465,13 @@ struct Round {
     std::vector<double> waited;
 };
 
-Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
-                const ApplicationOptions& options) {
-    Session session(contentFolder, options.scales, &floor, options.drawing, options.late, options.latePictures,
-                    options.slowest);
+/// A play of the round drawn at these scales, each game's frames at the first compared with the floor if one is given.
+/// Only a play with the floor tells where the logic was long and where the slowest frames' time went, since every play
+/// of a round runs the same logic.
+Round playDrawnAt(std::span<const double> scales, const std::string& contentFolder, const std::vector<int>& games,
+                  Floor* floor, const ApplicationOptions& options) {
+    Session session(contentFolder, scales, floor, options.drawing, options.late, options.latePictures,
+                    floor ? options.slowest : 0);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     session.meetWindowsInGame(games.front());
@@ -477,6 +480,10 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
         session.openGame(id);
         const std::size_t floorsBefore = session.floorTimes().size();
         round.spins[id] = session.autoSpin(PLAY_FRAMES);
+        if (!floor) {
+            session.closeGame();
+            continue;
+        }
         const Timing spin = Timing::of(round.spins[id]);
         const double floorMedian = Timing::of({session.floorTimes().begin() + static_cast<std::ptrdiff_t>(floorsBefore),
                                                session.floorTimes().end()})
@@ -489,7 +496,7 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
         round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
     }
     round.worstLogic = session.worstLogic();
-    for (std::size_t screen = 0; screen < options.scales.size(); ++screen) {
+    for (std::size_t screen = 0; screen < scales.size(); ++screen) {
         round.frames.push_back(Timing::of(session.frames(screen)));
         round.over60.push_back(countOver(session.frames(screen), MS_AT_60));
         round.over30.push_back(countOver(session.frames(screen), MS_AT_30));
@@ -498,6 +505,27 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
         round.putOff.push_back(static_cast<double>(drawn.rastersPutOff));
         round.waited.push_back(static_cast<double>(drawn.framesWaited));
     }
+    return round;
+}
+
+/// The round played twice over, by the same script and seeds: drawn at the first scale alone, as the window's one
+/// renderer draws, and then at the others. A frame drawn right after the same frame at larger scales finds little of
+/// its memory still in the processor's caches, so that drawn among them, its logic and drawing would cost more than in
+/// the window.
+Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
+                const ApplicationOptions& options) {
+    const std::span<const double> scales = options.scales;
+    Round round = playDrawnAt(scales.first(1), contentFolder, games, &floor, options);
+    if (scales.size() == 1)
+        return round;
+    Round larger = playDrawnAt(scales.subspan(1), contentFolder, games, nullptr, options);
+    round.worstLogic = std::max(round.worstLogic, larger.worstLogic);
+    round.longestWait = std::max(round.longestWait, larger.longestWait);
+    round.frames.insert(round.frames.end(), larger.frames.begin(), larger.frames.end());
+    round.over60.insert(round.over60.end(), larger.over60.begin(), larger.over60.end());
+    round.over30.insert(round.over30.end(), larger.over30.begin(), larger.over30.end());
+    round.putOff.insert(round.putOff.end(), larger.putOff.begin(), larger.putOff.end());
+    round.waited.insert(round.waited.end(), larger.waited.begin(), larger.waited.end());
     return round;
 }
 

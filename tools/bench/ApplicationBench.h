@@ -19,13 +19,14 @@ struct ApplicationOptions {
     bool late = false;
     /// The slowest frames of each game's auto spin to describe on the error stream, none if 0: where their time went.
     int slowest = 0;
-    /// With `late`, a folder for a picture of each late frame at the first scale.
+    /// With `late`, a folder for a picture of each late frame, at the first scale of the play in which it was late.
     std::string latePictures;
     /// When given, the rounds play only these games, and the figures of the start and of memory are left out.
     std::vector<int> games;
     /// Only the figures of the start and of memory, without the rounds.
     bool memoryOnly = false;
-    /// Every frame is drawn at each of these; the ratios to the floor are of the first.
+    /// Every frame is drawn at each of these; the ratios to the floor are of the first, which is drawn alone, as the
+    /// window draws, in a play of its own.
     std::vector<double> scales{1, 2, 3};
     Renderer::Options drawing;
 };
