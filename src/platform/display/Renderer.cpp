@@ -31,6 +31,9 @@ constexpr std::size_t SMALLEST_CACHE_BUDGET = std::size_t{32} << 20;
 constexpr std::uint64_t STILL_FRAMES_PER_PASS = 30;
 /// Once the screen stands still after this many frames drawn, such as a game's, what they let go of is given back.
 constexpr std::uint64_t DRAWN_FRAMES_WORTH_GIVING_BACK = 300;
+/// Once the stage has let go of what was taken off it, art that no frame shows for this long goes: three seconds at the
+/// usual rate, so that a game opened again at once finds its art, and the lobby after it holds only its own.
+constexpr std::uint64_t FRAMES_KEPT_AFTER_LETTING_GO = 90;
 
 /// The parts of the screen that must be painted again, as a few rectangles.
 class Damage {
@@ -291,6 +294,9 @@ struct Renderer::State final : Stage::Preparer {
     std::uint64_t renders = 0;
     std::uint64_t stillFrames = 0;
     std::uint64_t framesDrawnAtGiveBack = 0;
+    /// The stage's count of letting go of art when last looked at, and the frame at which what was left behind goes.
+    std::uint64_t artLetGo = 0;
+    std::optional<std::uint64_t> dropLeftBehindAt;
     int passes = 0;
     double rasterBudgetMs;
     double msPerCost = FIRST_MS_PER_COST;
@@ -475,6 +481,25 @@ struct Renderer::State final : Stage::Preparer {
         }
     }
 
+    /// Marks the art in the cache as left behind when the stage has let go of some, and drops what is still unused a
+    /// while later. What the screen shows is used, even while it stands still.
+    void followLettingGo(const Stage& shown) {
+        if (std::exchange(artLetGo, shown.artLetGo()) != shown.artLetGo()) {
+            cache.markLeftBehind();
+            dropLeftBehindAt = renders + FRAMES_KEPT_AFTER_LETTING_GO;
+        }
+        if (!dropLeftBehindAt || renders < *dropLeftBehindAt)
+            return;
+        dropLeftBehindAt.reset();
+        for (const Blit& blit : blits)
+            if (blit.raster)
+                std::ignore = cache.find(blit.raster->key);
+        if (std::vector<render::SharedRaster> dropped = cache.dropLeftBehind(); !dropped.empty()) {
+            disposer.letGo(std::move(dropped));
+            disposer.giveBackFreeMemory();
+        }
+    }
+
     /// Starts afresh when the stage or the screen is not what it was, and says so.
     bool adopt(const Stage& shown, double newScale) {
         const int width = toPixels(shown.stageWidth(), newScale);
@@ -523,6 +548,7 @@ bool Renderer::render(const Stage& stage, double scale) {
         state.owed.clear();
     }
     ++state.renders;
+    state.followLettingGo(stage);
     if (state.sidePicture)
         state.disposer.letGo(*std::exchange(state.sidePicture, std::nullopt));
     state.adoptPrepared();

@@ -109,6 +109,12 @@ public:
     /// Who draws the stage is not part of what it shows, so a const stage takes them.
     void addPreparer(Preparer& preparer) const;
     void removePreparer(Preparer& preparer) const;
+    /// Says that what was just taken off the stage, such as a closed game, is not coming back soon: whatever draws the
+    /// stage may then let go, after a short while, of the art that it has not shown since, rather than keep it as long
+    /// as art that only hides for a moment.
+    void letGoOfArtTakenOff() { ++artLetGo_; }
+    /// How many times that was said.
+    [[nodiscard]] std::uint64_t artLetGo() const { return artLetGo_; }
 
     /// The object that a press at the point would go to; the stage itself when there is none.
     [[nodiscard]] DisplayObject& targetAt(Point point);
@@ -152,6 +158,7 @@ private:
     mutable std::vector<Preparer*> preparers_;
     /// What has been asked for and is not ready yet, with how often it was asked.
     mutable std::vector<std::pair<Weak<const DisplayObject>, int>> asked_;
+    std::uint64_t artLetGo_ = 0;
     bool fullScreen_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "lobby/sounds/SoundsManager.h"
 #include "lobby/windows/select_friends/WindowSelectFriendsForGifts.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 #include "support/lobby/ScreenTest.h"
 
 namespace solvenna::lobby {
@@ -143,7 +144,10 @@ TEST_F(HostingTest, TheGameStartsWithThePlayersSessionAndOnlyTheSoundsThatAreOn)
     simulator.act([] { game().raise(std::string(Events::DISABLE_BUY_BUTTON), "true"); });
     steps("tap featurePanelBtn\n expect untappable btnBuyCoins2");
     EXPECT_THAT(heard(), ElementsAre("TOGGLE_FEATURE_PANEL"));
+    // The game's art need not outlast it.
+    const std::uint64_t artLetGo = simulator.stage().artLetGo();
     steps("tap btnBackToLobby\n expect tappable btnBuyCoins2\n expect absent featurePanelBtn");
+    EXPECT_EQ(simulator.stage().artLetGo(), artLetGo + 1);
 }
 
 TEST_F(HostingTest, AGameThatWaitsForAWindowIsUnlockedWhenNoneComes) {

@@ -712,6 +712,57 @@ TEST_F(Rendering, WhatAClosedScreenLeftGoesWhileTheScreenStandsStill) {
     EXPECT_EQ(differenceFromScratch(2), 0);
 }
 
+TEST_F(Rendering, ArtThatTheStageLetGoOfGoesSoonAndWhatShowsStays) {
+    // Whether the lobby after the game blinks, so that every frame is drawn, or stands still.
+    for (const bool blinks : {true, false}) {
+        SCOPED_TRACE(blinks ? "blinking lobby" : "still lobby");
+        stage().removeAllChildren();
+        Renderer drawn;
+        addBox(stage(), "lobby", {0, 0, 120, 80});
+        auto& light = addBox(stage(), "light", {0, 70, 8, 8}, WHITE);
+        int frame = 0;
+        const auto nextFrame = [&] {
+            if (blinks)
+                light.setAlpha(++frame % 2 ? 0.5 : 1);
+            drawn.render(stage(), 2);
+        };
+        nextFrame();
+        nextFrame();
+        const std::size_t lobbyBytes = drawn.statistics().cachedBytes;
+        auto& game = addBox(stage(), "game", {10, 10, 50, 50}, GREEN);
+        auto& symbol = addBox(stage(), "symbol", {70, 10, 20, 20}, BLUE);
+        for (int played = 0; played < 3; ++played) {
+            game.setX(played);
+            nextFrame();
+        }
+        const std::size_t withGame = drawn.statistics().cachedBytes;
+        ASSERT_GT(withGame, lobbyBytes);
+
+        // Art that hides for a while, as that of an open game does, is kept for when it shows again.
+        symbol.setVisible(false);
+        for (int more = 0; more < 300; ++more)
+            nextFrame();
+        ASSERT_EQ(drawn.statistics().cachedBytes, withGame);
+
+        // Once the stage lets go of what was taken off it, that goes within a few seconds of frames, and what shows
+        // stays: nothing is made again.
+        game.removeFromParent();
+        symbol.removeFromParent();
+        stage().letGoOfArtTakenOff();
+        for (int more = 0; more < 60; ++more)
+            nextFrame();
+        EXPECT_EQ(drawn.statistics().cachedBytes, withGame);
+        const std::uint64_t made = drawn.statistics().rastersMade;
+        for (int more = 0; more < 60; ++more)
+            nextFrame();
+        EXPECT_EQ(drawn.statistics().cachedBytes, lobbyBytes);
+        light.setX(4);
+        nextFrame();
+        EXPECT_EQ(drawn.statistics().rastersMade, made);
+        EXPECT_EQ(differenceFromScratch(drawn, 2), 0);
+    }
+}
+
 TEST_F(Rendering, GradientsMatchTheirStopsAtEveryScaleAndTurn) {
     // The colour that the stops give at a point, by the gradient's own definition.
     const auto expected = [](const Paint& paint, Point local) {

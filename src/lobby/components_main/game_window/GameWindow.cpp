@@ -187,6 +187,8 @@ void GameWindow::closeGame() {
     runtime().loop().setFrameRate(startFrameRate_);
     if (const Ref<ClipGame> clip = std::exchange(clip_, nullptr))
         clip->removeFromParent();
+    // A closed game is not soon back, and its art is many megabytes.
+    runtime().stage().letGoOfArtTakenOff();
     dispatch(SignalsDef::GAME_WINDOW_CLOSED);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/display/render/RasterCache.h"
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -96,19 +97,29 @@ std::vector<SharedRaster> RasterCache::endPass(std::size_t budgetBytes) {
     std::vector<SharedRaster> dropped;
     if (pass_ >= nextSweep_ || pass_ <= largeAddedAt_ + 1) {
         nextSweep_ = pass_ + PASSES_BETWEEN_SWEEPS;
-        std::erase_if(entries_, [&](const auto& item) {
-            const bool expired = hasExpired(item.second);
-            if (expired) {
-                bytes_ -= item.second.bytes();
-                dropped.push_back(item.second.raster);
-            }
-            return expired;
-        });
+        dropWhere([this](const Entry& entry) { return hasExpired(entry); }, dropped);
     }
     if (bytes_ > budgetBytes)
         shrinkTo(budgetBytes, dropped);
     ++pass_;
     return dropped;
+}
+
+std::vector<SharedRaster> RasterCache::dropLeftBehind() {
+    std::vector<SharedRaster> dropped;
+    dropWhere([this](const Entry& entry) { return entry.lastPass < leftBehindBefore_; }, dropped);
+    return dropped;
+}
+
+void RasterCache::dropWhere(const std::function<bool(const Entry&)>& drops, std::vector<SharedRaster>& dropped) {
+    std::erase_if(entries_, [&](const auto& item) {
+        const bool gone = drops(item.second);
+        if (gone) {
+            bytes_ -= item.second.bytes();
+            dropped.push_back(item.second.raster);
+        }
+        return gone;
+    });
 }
 
 void RasterCache::shrinkTo(std::size_t budgetBytes, std::vector<SharedRaster>& dropped) {

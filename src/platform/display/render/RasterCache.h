@@ -3,6 +3,7 @@
 
 #include "platform/display/render/Surface.h"
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
     [[nodiscard]] std::vector<SharedRaster> endPass(std::size_t budgetBytes);
     /// Counts that many passes gone by in which nothing was used, as while the screen stands still.
     void age(std::uint64_t passes) { pass_ += passes; }
+    /// Marks what has been used so far as left behind, such as the art of a screen that closed: what no pass uses from
+    /// now on goes at `dropLeftBehind`, however recently it was used before.
+    void markLeftBehind() { leftBehindBefore_ = pass_; }
+    /// Drops what has not been used since the last mark. Returns it, as `endPass` does.
+    [[nodiscard]] std::vector<SharedRaster> dropLeftBehind();
     void clear();
 
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
@@ -58,12 +64,15 @@ private:
     [[nodiscard]] bool hasExpired(const Entry& entry) const;
     void counted(const Entry& entry);
     void shrinkTo(std::size_t budgetBytes, std::vector<SharedRaster>& dropped);
+    void dropWhere(const std::function<bool(const Entry&)>& drops, std::vector<SharedRaster>& dropped);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t pass_ = 0;
     std::uint64_t nextSweep_ = 0;
     /// The last pass that added a large raster, which may be gone the pass after.
     std::uint64_t largeAddedAt_ = 0;
+    /// Rasters last used before this pass are left behind.
+    std::uint64_t leftBehindBefore_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t rastersMade_ = 0;
 };
