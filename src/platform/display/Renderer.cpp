@@ -206,14 +206,28 @@ bool costsAtLeast(double least, const std::vector<PixelRect>& parts, const std::
     return false;
 }
 
-/// The rows at which to cut the parts into `count` bands of about as many pixels each, from `whole.top` to
+/// The rows at which to cut the parts into `count` bands of about as much work each, from `whole.top` to
 /// `whole.bottom`. Bands of equal height would leave threads idle wherever the change is wide in some rows and narrow
-/// in others, such as a pop-up over a strip of reels.
-std::vector<int> bandEdges(const std::vector<PixelRect>& parts, const PixelRect& whole, int count) {
+/// in others, such as a pop-up over a strip of reels, or where art is stacked deep over a few rows, such as a title
+/// over a glow over the backdrop. Without blits, each row weighs its pixels; with them, what painting it lays, as
+/// `costsAtLeast` counts.
+std::vector<int> bandEdges(const std::vector<PixelRect>& parts, const PixelRect& whole, int count,
+                           const std::vector<Blit>* blits = nullptr) {
     std::vector<double> widths(static_cast<std::size_t>(whole.height()) + 1, 0);
+    const auto addRows = [&](const PixelRect& rows, double weight) {
+        widths[static_cast<std::size_t>(rows.top - whole.top)] += rows.width() * weight;
+        widths[static_cast<std::size_t>(rows.bottom - whole.top)] -= rows.width() * weight;
+    };
     for (const PixelRect& part : parts) {
-        widths[static_cast<std::size_t>(part.top - whole.top)] += part.width();
-        widths[static_cast<std::size_t>(part.bottom - whole.top)] -= part.width();
+        bool hidden = false;
+        if (blits)
+            for (auto blit = blits->rbegin(); blit != blits->rend() && !hidden; ++blit) {
+                if (const PixelRect shown = blit->area.intersected(part); !shown.isEmpty())
+                    addRows(shown, blit->isPlainCopy() ? 1 : RESAMPLED_PIXEL_COST);
+                hidden = blit->hides(part);
+            }
+        if (!hidden)
+            addRows(part, 1);
     }
     double total = 0;
     for (double width = 0; double& row : widths)
@@ -316,6 +330,8 @@ struct Renderer::State final : Stage::Preparer {
     std::uint64_t rastersPutOff = 0;
     std::uint64_t framesWaited = 0;
     double preparingWaitMs = 0;
+    /// As it was at the last `render`, so that a frame knows what the logic before it waited.
+    double preparingWaitMsAtFrame = 0;
     double renderingWaitMs = 0;
     double longestWaitMs = 0;
 
@@ -343,10 +359,12 @@ struct Renderer::State final : Stage::Preparer {
         }
     }
 
-    [[nodiscard]] render::Painter::RasterBudget rasterBudget() {
+    /// What a frame may spend on the art that it lacks. One that has already waited for art, before it was drawn or
+    /// as it was, has that much less: the wait was of its time too.
+    [[nodiscard]] render::Painter::RasterBudget rasterBudget(double waited) {
         const double megapixels = screen.area().area() / 1e6;
-        return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs
-                                                    : std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS),
+        const double usual = std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS);
+        return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs : std::max(usual - waited, 0.0),
                 .costMadeAnyway = rasterBudgetMs >= 0 ? 0 : COST_MADE_ANYWAY,
                 .msPerCost = &msPerCost,
                 .art = &artCosts,
@@ -418,8 +436,10 @@ struct Renderer::State final : Stage::Preparer {
     /// Paints what changed, in bands on the helpers when it is dear enough. A band paints the same pixels as the whole
     /// would, since every sample is placed in the screen's own coordinates and every raster is made already.
     void paint(const std::vector<PixelRect>& parts, const std::vector<Blit>& shown) {
-        inBands(parts, costsAtLeast(LEAST_BANDED_PIXELS, parts, shown),
-                [&](Surface& target, const PixelRect& rows) { repaintAll(target, parts, shown, background, rows); });
+        inBands(
+            parts, costsAtLeast(LEAST_BANDED_PIXELS, parts, shown),
+            [&](Surface& target, const PixelRect& rows) { repaintAll(target, parts, shown, background, rows); },
+            &shown);
     }
 
     /// Copies those parts of a whole picture onto the screen.
@@ -433,8 +453,10 @@ struct Renderer::State final : Stage::Preparer {
     }
 
     /// Runs `paint` over the rows of the screen that the parts hold, in bands on the helpers when it is worth them.
+    /// With `shown`, the bands are cut by what painting those blits costs rather than by pixels.
     void inBands(const std::vector<PixelRect>& parts, bool worthBands,
-                 const std::function<void(Surface&, const PixelRect&)>& paint) {
+                 const std::function<void(Surface&, const PixelRect&)>& paint,
+                 const std::vector<Blit>* shown = nullptr) {
         const PixelRect whole = [&] {
             PixelRect all;
             for (const PixelRect& part : parts)
@@ -446,7 +468,7 @@ struct Renderer::State final : Stage::Preparer {
             paint(screen, whole);
             return;
         }
-        const std::vector<int> edges = bandEdges(parts, whole, count);
+        const std::vector<int> edges = bandEdges(parts, whole, count, shown);
         const render::BandPool::Times times = bands.run(static_cast<int>(edges.size()) - 1, [&](int band) {
             Surface view = screen.view();
             paint(view, {whole.left, edges[band], whole.right, edges[band + 1]});
@@ -548,6 +570,8 @@ bool Renderer::render(const Stage& stage, double scale) {
         state.owed.clear();
     }
     ++state.renders;
+    const double waitedInLogic =
+        state.preparingWaitMs - std::exchange(state.preparingWaitMsAtFrame, state.preparingWaitMs);
     state.followLettingGo(stage);
     if (state.sidePicture)
         state.disposer.letGo(*std::exchange(state.sidePicture, std::nullopt));
@@ -566,6 +590,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     const bool waitsForArt =
         state.framesHeld >= LONGEST_PREPARATION_FRAMES ||
         (state.framesHeld >= MOST_FRAMES_HELD && std::chrono::steady_clock::now() - state.heldSince >= LONGEST_HOLD);
+    const double renderingWaitBefore = state.renderingWaitMs;
     bool artMade = false;
     if (waitsForArt) {
         ++state.framesWaited;
@@ -577,7 +602,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     // Having waited, the frame shows the picture that it waited for where it holds back, and makes all that it lacks
     // only when the job finished without one: the screen may have changed much since that job began.
     if (!afresh && !(artMade && !state.sidePicture) && state.bandHelpers > 0)
-        painter.limitRasters(state.rasterBudget());
+        painter.limitRasters(state.rasterBudget(waitedInLogic + state.renderingWaitMs - renderingWaitBefore));
     painter.recall(state.composed, state.blits);
     const render::Placed root = stage.describe();
     std::vector<Blit> blits = painter.compose(root);

@@ -4,6 +4,7 @@
 #include "platform/text/TextField.h"
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <random>
@@ -253,11 +254,16 @@ TEST_F(Rendering, AChangeWithinOrAboveArtThatStaysAsItWasShows) {
 }
 
 /// The time that a renderer with band helpers has for new art in a frame: all it needs, or none, so that all of it is
-/// made on the side and shown from there.
+/// made on the side and shown from there, or a millisecond, in which some of it is made in the frame, one dear raster
+/// at a time, and the rest on the side.
 class DrawnEitherWay : public Rendering, public testing::WithParamInterface<double> {};
 
-INSTANTIATE_TEST_SUITE_P(Rendering, DrawnEitherWay, testing::Values(std::numeric_limits<double>::infinity(), 0.0),
-                         [](const auto& budget) { return budget.param > 0 ? "AllArtInTheFrame" : "AllArtOnTheSide"; });
+INSTANTIATE_TEST_SUITE_P(Rendering, DrawnEitherWay, testing::Values(std::numeric_limits<double>::infinity(), 0.0, 1.0),
+                         [](const auto& budget) {
+                             return std::isinf(budget.param) ? "AllArtInTheFrame"
+                                    : budget.param > 0       ? "SomeArtInTheFrame"
+                                                             : "AllArtOnTheSide";
+                         });
 
 TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     // Large enough at this scale for its changes to be shared out in bands: masks, filters, text, an added light,
@@ -288,7 +294,8 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     auto& window = addBox(stage(), "", {5, 5, 110, 70}, Color{40, 20, 60, 200});
     window.add<TextField>("Collect", TextFormat{.font = "DejaVu Sans", .size = 10}).setPosition(10, 10);
 
-    const bool allInTheFrame = GetParam() > 0;
+    const bool allInTheFrame = std::isinf(GetParam());
+    const bool allOnTheSide = GetParam() == 0;
     Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
     // It draws the frames that the banded one draws, so that both judge what turns, and when it rests, as of one frame.
     Renderer alone(Renderer::Options{.bandHelpers = 0, .countsFrames = false});
@@ -322,10 +329,11 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     for (int frame = 0; frame < 6; ++frame)
         ASSERT_TRUE(drawBoth()) << "in frame " << frame << " at rest";
     EXPECT_EQ(differenceFromScratch(banded, SCALE), 0);
-    if (!allInTheFrame) {
+    if (allOnTheSide) {
         EXPECT_GT(banded.statistics().rastersPutOff, 0U);
-        return;
     }
+    if (!allInTheFrame)
+        return;
     EXPECT_EQ(banded.statistics().rastersPutOff, 0U);
 
     // Intricate art that a frame makes alone is shared out as well, though smaller than the changes above.

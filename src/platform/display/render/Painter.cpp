@@ -35,11 +35,17 @@ constexpr double LEAST_BANDED_ALONE_PIXELS = 16.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
+/// A raster cut into bands of equal height is cut finer: its intricate rows, such as those of a title or an emblem,
+/// lie together, and with two bands a thread the one that drew two of them held up the rest by half as long again.
+constexpr int RASTER_BANDS_PER_THREAD = 4;
 /// The bounds of what a pixel of solid colour laid is taken to cost, whatever a few odd rasters took.
 constexpr double LEAST_MS_PER_COST = 1e-8;
 constexpr double MOST_MS_PER_COST = 1e-4;
 /// How much longer than is typical for its count a raster made on one thread is taken to take, to be safe.
 constexpr double ALONE_MARGIN = 2;
+/// And one cut into bands, which ends with the thread that drew its dearest rows: large emblems and bursts of light
+/// took half as long again as their count said.
+constexpr double BANDED_MARGIN = 1.5;
 
 bool isWorthOneRaster(const Rect& bounds, double coverage) {
     return bounds.area() <= SMALL_AREA || coverage >= bounds.area() * LEAST_FILL;
@@ -580,11 +586,21 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
         double shared = 0;
         double longest = 0;
         for (; end < lacking.size() && end - next < atOnce; ++end) {
+            // One cut into bands has every thread to itself, and is made apart from the rest, so that what it took
+            // is known before the next is begun: intricate art can take several times what its count says.
+            const bool banded = isWorthBands(lacking[end]->subject, lacking[end]->area);
+            if (banded && end > next)
+                break;
             const double time = lacking[end]->cost * msPerCost;
-            if (spent + std::max({shared + time, longest, timeAlone(lacking[end])}) > budget.milliseconds)
+            const double expected = banded ? time * BANDED_MARGIN : shared + time;
+            if (spent + std::max({expected, longest, timeAlone(lacking[end])}) > budget.milliseconds)
                 break;
             shared += time;
             longest = std::max(longest, timeAlone(lacking[end]));
+            if (banded) {
+                ++end;
+                break;
+            }
         }
         if (end == next)
             break;
@@ -610,7 +626,7 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
 
 void Painter::paintInBands(const Subject& subject, const View& whole) {
     const PixelRect area = whole.clip;
-    const int count = std::min(bands_->threads() * BANDS_PER_THREAD, area.height() / LEAST_BAND_ROWS);
+    const int count = std::min(bands_->threads() * RASTER_BANDS_PER_THREAD, area.height() / LEAST_BAND_ROWS);
     // The rasters that it holds are made first, here, and perhaps in bands of their own: otherwise each band that
     // shows one would make it anew, and all would wait for the dearest.
     View rastersOnly = whole;
