@@ -553,6 +553,8 @@ TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
         banded.render(stage(), SCALE);
         alone.render(stage(), SCALE);
         ASSERT_TRUE(std::ranges::equal(banded.pixels(), alone.pixels())) << "in frame " << frame;
+        // What a layer holds is made once, before its bands, and not by each band that shows it.
+        EXPECT_EQ(banded.statistics().rastersMade, alone.statistics().rastersMade) << "in frame " << frame;
     }
     // At rest the badge is made exact again.
     for (int frame = 0; frame < 6; ++frame)

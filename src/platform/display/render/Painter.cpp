@@ -413,6 +413,15 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
         if (SharedRaster cached = cache_.find(key))
             return cached;
     }
+    if (collecting_) {
+        if (const auto held = std::ranges::find(*collecting_, key, [](const Waiting& w) { return w.raster->key; });
+            held != collecting_->end())
+            return held->raster;
+        return collecting_
+            ->emplace_back(Waiting{subject, matrix, area,
+                                   std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})})
+            .raster;
+    }
     if (onScreen && bands_) {
         if (const auto waiting = std::ranges::find(waiting_, key, [](const Waiting& w) { return w.raster->key; });
             waiting != waiting_.end())
@@ -509,13 +518,11 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
             count = std::clamp(static_cast<int>(std::lround(area.area() / share)), 1,
                                std::min(most, area.height() / LEAST_BAND_ROWS));
         if (count > 1) {
-            // The rasters that it holds are made here first, or each band that shows one would make it anew.
-            const View whole{.target = &waiting->raster->surface,
-                             .matrix = waiting->matrix.translated(-area.left, -area.top),
-                             .clip = waiting->raster->surface.area(),
-                             .direct = true,
-                             .makesRastersOnly = true};
-            waiting->subject.paint(whole);
+            makeHeldRasters(waiting->subject, {.target = &waiting->raster->surface,
+                                               .matrix = waiting->matrix.translated(-area.left, -area.top),
+                                               .clip = waiting->raster->surface.area(),
+                                               .direct = true,
+                                               .makesRastersOnly = true});
         }
         for (int band = 0; band < count; ++band)
             pieces.push_back({waiting, area.height() * band / count, area.height() * (band + 1) / count});
@@ -627,11 +634,9 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
 void Painter::paintInBands(const Subject& subject, const View& whole) {
     const PixelRect area = whole.clip;
     const int count = std::min(bands_->threads() * RASTER_BANDS_PER_THREAD, area.height() / LEAST_BAND_ROWS);
-    // The rasters that it holds are made first, here, and perhaps in bands of their own: otherwise each band that
-    // shows one would make it anew, and all would wait for the dearest.
     View rastersOnly = whole;
     rastersOnly.makesRastersOnly = true;
-    subject.paint(rastersOnly);
+    makeHeldRasters(subject, rastersOnly);
     runInBands(count, [&](int band) {
         Surface view = whole.target->view();
         View part = whole;
@@ -661,7 +666,7 @@ void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
     }
     View rastersOnly = whole;
     rastersOnly.makesRastersOnly = true;
-    subject.paint(rastersOnly);
+    makeHeldRasters(subject, rastersOnly);
     const auto edge = [&](int band) {
         const int row = height * band / count;
         return band == count ? height : row - row % step;
@@ -680,6 +685,27 @@ void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
         for (int y = top; y < bottom; ++y)
             std::copy_n(part.row(y - from), width, whole.target->row(y));
     });
+}
+
+void Painter::makeHeldRasters(const Subject& subject, const View& rastersOnly) {
+    std::vector<Waiting> held;
+    collecting_ = &held;
+    try {
+        subject.paint(rastersOnly);
+    } catch (...) {
+        collecting_ = nullptr;
+        throw;
+    }
+    collecting_ = nullptr;
+    if (held.empty())
+        return;
+    std::vector<Waiting*> making;
+    for (Waiting& waiting : held)
+        making.push_back(&waiting);
+    makeRasters(making);
+    const std::scoped_lock lock(cacheLock_);
+    for (const Waiting& waiting : held)
+        cache_.add(waiting.raster);
 }
 
 /// Runs `paint` for each of `count` bands on the painting threads, and adds their times to the frame's.

@@ -160,6 +160,10 @@ private:
                    bool alone = false);
     /// Whether it is dear enough that waking the painting threads costs less than they save.
     [[nodiscard]] static bool isWorthBands(const Subject& subject, const PixelRect& area, bool alone = false);
+    /// Makes the rasters that the subject holds before it is painted in bands, as the screen's are made: side by side
+    /// on the painting threads, large ones in bands. Otherwise each band that shows one would make it anew, and all
+    /// would wait for the dearest; and made one after another on the calling thread, the others would wait.
+    void makeHeldRasters(const Subject& subject, const View& rastersOnly);
     void paintInBands(const Subject& subject, const View& whole);
     void paintLayerInBands(const Subject& subject, const View& whole);
     void runInBands(int count, const std::function<void(int band)>& paint);
@@ -191,6 +195,8 @@ private:
     std::uint64_t frame_ = currentFrame();
     BandPool* bands_;
     std::vector<Waiting> waiting_;
+    /// While the rasters that a subject holds are gathered, those that it lacks, to be made together.
+    std::vector<Waiting>* collecting_ = nullptr;
     std::optional<RasterBudget> budget_;
     std::unordered_set<std::uint64_t> unmade_;
     BandPool::Times bandTimes_;
