@@ -300,6 +300,7 @@ struct Renderer::State final : Stage::Preparer {
     int passes = 0;
     double rasterBudgetMs;
     double msPerCost = FIRST_MS_PER_COST;
+    double msPerCostInBands = 0;
     render::ArtCosts artCosts;
     /// Makes what frames left unmade, the keys of which it is making.
     render::AheadPainter deferred;
@@ -349,6 +350,7 @@ struct Renderer::State final : Stage::Preparer {
                                                     : std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS),
                 .costMadeAnyway = rasterBudgetMs >= 0 ? 0 : COST_MADE_ANYWAY,
                 .msPerCost = &msPerCost,
+                .msPerCostInBands = &msPerCostInBands,
                 .art = &artCosts,
                 .madeElsewhere = &deferredKeys};
     }
