@@ -569,14 +569,17 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     std::ranges::stable_sort(lacking, {}, &Waiting::cost);
     double& msPerCost = *budget.msPerCost;
     // A raster painted in bands by itself has all the threads, but its memory is fresh, and the threads that take it
-    // up together hold each other off: a round glow a third of the screen high took twice what the rate of small
-    // rasters side by side said, and filled a frame. So such rasters have a rate of their own, found from them alone;
-    // until one has been timed, the other stands in.
+    // up together hold each other off: a round glow a third of the screen high took about what it would on one
+    // thread, twice what the rate of small rasters side by side said, and filled a frame. So such rasters have a rate
+    // of their own, found from them alone; until one has been timed, they are expected to take what one thread would.
     double ownRate = 0;
     double& msPerCostInBands = budget.msPerCostInBands ? *budget.msPerCostInBands : ownRate;
+    const double msPerCostOnAThread = budget.art ? budget.art->msPerCostOnAThread() : 0;
     const auto isBanded = [](const Waiting* waiting) { return isWorthBands(waiting->subject, waiting->area); };
     const auto rateOf = [&](const Waiting* waiting) {
-        return isBanded(waiting) && msPerCostInBands > 0 ? msPerCostInBands : msPerCost;
+        if (!isBanded(waiting))
+            return msPerCost;
+        return msPerCostInBands > 0 ? msPerCostInBands : std::max(msPerCost, msPerCostOnAThread);
     };
     // A cost found higher is believed at once, and one found lower only by degrees.
     const auto learn = [](double& rate, double found) {
@@ -588,7 +591,7 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     double spent = 0;
     // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one, and
     // that time varies more: a large one took twice and three times the typical for its count beside the others.
-    const double msPerCostAlone = budget.art ? budget.art->msPerCostOnAThread() * ALONE_MARGIN : 0;
+    const double msPerCostAlone = msPerCostOnAThread * ALONE_MARGIN;
     const auto timeAlone = [&](const Waiting* waiting) {
         return isBanded(waiting) ? 0 : waiting->cost * msPerCostAlone;
     };
@@ -626,7 +629,7 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
                 bandedTook += waiting->inBandsMs;
                 bandedCost += waiting->cost;
             }
-        if (bandedCost > 0) {
+        if (bandedCost > 0 && bandedTook > 0) {
             if (msPerCostInBands > 0)
                 learn(msPerCostInBands, bandedTook / (bandedCost * msPerCostInBands));
             else

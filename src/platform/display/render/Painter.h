@@ -34,7 +34,7 @@ public:
         /// `PaintCost::total` counts), it is made whatever it turns out to cost.
         double costMadeAnyway = 0;
         /// The time that a pixel of solid colour laid is expected to take on the painting threads, in milliseconds,
-        /// from earlier passes; updated as rasters are made side by side or in bands.
+        /// from earlier passes; updated as rasters are made side by side.
         double* msPerCost = nullptr;
         /// The same for a raster large enough to be painted in bands by itself, which shares the threads with nothing
         /// and pays for its fresh memory on each of them: found from such rasters alone, and 0 until one is made.
