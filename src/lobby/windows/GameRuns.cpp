@@ -14,6 +14,8 @@
 #include "lobby/windows/WindowsPrelaoder.h"
 #include "lobby/windows/freegifts/WindowFreeSpinsGiftRun.h"
 #include "platform/core/BuildSettings.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Runtime.h"
 
 namespace solvenna::lobby {
 
@@ -115,6 +117,7 @@ void WindowsClientManager::runMovieClip(ClipGameClass clipClass) {
 }
 
 void WindowsClientManager::slideLobbyAway(Callback startGame) {
+    showingGrid_.cancel();
     if (auto* grid = findModule<GamesCategories>())
         grid->hide();
     const OwnedCallback<> then{starting_, [this, startGame = std::move(startGame)] { showGameWindow(startGame); }};
@@ -152,8 +155,12 @@ void WindowsClientManager::closeGame() {
     dispatch(MsgDef::GAME_CLOSE);
     gameWindow_->closeGame();
     tween(this, gameWindow_, GAME_FADE_TIME).alpha(0).linear().then([this] { onGameFaded(); });
-    if (auto* grid = findModule<GamesCategories>())
-        grid->show();
+    // The grid fades in once its art is made, which it asks for in the next frame: this one lets go of the game, and
+    // the whole screen changes in it.
+    showingGrid_ = runtime().loop().post(this, [this] {
+        if (auto* grid = findModule<GamesCategories>())
+            grid->show();
+    });
 
     auto& server = getModule<ServerConnManager>();
     server.getGifts();

@@ -162,6 +162,8 @@ private:
     Ref<GameWindow> gameWindow_;
     Ref<DisplayObject> gridArt_;
     RunState runState_ = RunState::Lobby;
+    /// The grid's fade in after a game, which waits for the frame after the one that lets go of the game.
+    Connection showingGrid_;
     /// What a run waits for before its game starts.
     Scope starting_;
     std::optional<int> gameId_;

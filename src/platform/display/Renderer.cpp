@@ -314,6 +314,7 @@ struct Renderer::State final : Stage::Preparer {
     int passes = 0;
     double rasterBudgetMs;
     double msPerCost = FIRST_MS_PER_COST;
+    double msPerCostInBands = 0;
     render::ArtCosts artCosts;
     /// Makes what frames left unmade, the keys of which it is making.
     render::AheadPainter deferred;
@@ -367,6 +368,7 @@ struct Renderer::State final : Stage::Preparer {
         return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs : std::max(usual - waited, 0.0),
                 .costMadeAnyway = rasterBudgetMs >= 0 ? 0 : COST_MADE_ANYWAY,
                 .msPerCost = &msPerCost,
+                .msPerCostInBands = &msPerCostInBands,
                 .art = &artCosts,
                 .madeElsewhere = &deferredKeys};
     }

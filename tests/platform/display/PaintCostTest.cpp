@@ -172,5 +172,47 @@ TEST(RasterBudgets, LearnWhatArtMadeSideBySideTakesOnlyFromBatchesThatItsTimeGov
     }
 }
 
+TEST(RasterBudgets, JudgeARasterPaintedInBandsByWhatSuchRastersTookAndLearnThatFromThemAlone) {
+    // The tile alone, small enough for one thread, and the same six times as wide and high, which is painted in bands.
+    // The shared rate would let either into the frame. The rate of rasters in bands, once found high, holds the large
+    // one back and not the small one; before any was timed, so does a high rate of art on one thread. A raster made
+    // in bands teaches only its own rate.
+    constexpr double CHEAP = 1e-8;
+    constexpr double DEAR = 1e-4;
+    struct Case {
+        const char* what;
+        double scale;
+        double inBands;
+        double onAThread;
+        bool made;
+        /// Which of the rates it teaches.
+        bool shared;
+        bool ownInBands;
+    };
+    const std::vector<Case> cases{
+        {"in bands, none timed before", 6, 0, 0, true, false, true},
+        {"in bands, none timed before, art slow on one thread", 6, 0, DEAR, false, false, false},
+        {"in bands, found dear before", 6, DEAR, 0, false, false, false},
+        {"small, whatever rasters in bands took", 1, DEAR, 0, true, true, false},
+    };
+    render::BandPool bands(3);
+    for (const Case& each : cases) {
+        render::ArtCosts art;
+        if (each.onAThread > 0)
+            art.made(1, render::ArtCosts::Kind::Plain, 1e5, 1e5 * each.onAThread);
+        double rate = CHEAP;
+        double inBands = each.inBands;
+        Placed tile = plainTile();
+        tile.matrix = Matrix::scaling(each.scale, each.scale);
+        render::RasterCache cache;
+        render::Painter painter(cache, {0, 0, 800, 800}, 1, false, &bands);
+        painter.limitRasters({.milliseconds = 100, .msPerCost = &rate, .msPerCostInBands = &inBands, .art = &art});
+        EXPECT_EQ(painter.compose(tile).size(), 1U) << each.what;
+        EXPECT_EQ(painter.unmade().empty(), each.made) << each.what;
+        EXPECT_EQ(rate != CHEAP, each.shared) << each.what;
+        EXPECT_EQ(inBands != each.inBands, each.ownInBands) << each.what;
+    }
+}
+
 } // namespace
 } // namespace solvenna::test

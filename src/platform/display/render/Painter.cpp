@@ -480,11 +480,15 @@ void Painter::makeWaitingRasters() {
 void Painter::makeRasters(std::span<Waiting* const> rasters) {
     std::vector<Waiting*> small;
     for (Waiting* waiting : rasters) {
-        Surface& surface = waiting->raster->surface;
-        if (isWorthBands(waiting->subject, waiting->area))
-            paintInto(waiting->subject, waiting->matrix, waiting->area, surface);
-        else
+        if (!isWorthBands(waiting->subject, waiting->area)) {
             small.push_back(waiting);
+            continue;
+        }
+        const BandPool::Times bandsBefore = bandTimes_;
+        const double start = threadProcessorTime();
+        paintInto(waiting->subject, waiting->matrix, waiting->area, waiting->raster->surface);
+        waiting->inBandsMs = threadProcessorTime() - start - (bandTimes_.caller - bandsBefore.caller) +
+                             bandTimes_.longest - bandsBefore.longest;
     }
     if (small.size() > 1) {
         makeSideBySide(small);
@@ -577,15 +581,32 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     // The cheap ones first, a few at a time, so that the time that they take is known before the next are begun.
     std::ranges::stable_sort(lacking, {}, &Waiting::cost);
     double& msPerCost = *budget.msPerCost;
+    // A raster painted in bands by itself has all the threads, but its memory is fresh, and the threads that take it
+    // up together hold each other off: a round glow a third of the screen high took about what it would on one
+    // thread, twice what the rate of small rasters side by side said, and filled a frame. So such rasters have a rate
+    // of their own, found from them alone; until one has been timed, they are expected to take what one thread would.
+    double ownRate = 0;
+    double& msPerCostInBands = budget.msPerCostInBands ? *budget.msPerCostInBands : ownRate;
+    const double msPerCostOnAThread = budget.art ? budget.art->msPerCostOnAThread() : 0;
+    const auto isBanded = [](const Waiting* waiting) { return isWorthBands(waiting->subject, waiting->area); };
+    const auto rateOf = [&](const Waiting* waiting) {
+        if (!isBanded(waiting))
+            return msPerCost;
+        return msPerCostInBands > 0 ? msPerCostInBands : std::max(msPerCost, msPerCostOnAThread);
+    };
+    // A cost found higher is believed at once, and one found lower only by degrees.
+    const auto learn = [](double& rate, double found) {
+        rate = std::clamp(found > 1 ? rate * found : rate * (0.75 + 0.25 * found), LEAST_MS_PER_COST, MOST_MS_PER_COST);
+    };
     const auto atOnce = static_cast<std::size_t>(bands_->threads() * BANDS_PER_THREAD);
     // Times are of the processor, the thread that took longest counting for all: a thread that others hold off on a
     // busy machine says nothing of what the art costs.
     double spent = 0;
     // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one, and
     // that time varies more: a large one took twice and three times the typical for its count beside the others.
-    const double msPerCostAlone = budget.art ? budget.art->msPerCostOnAThread() * ALONE_MARGIN : 0;
+    const double msPerCostAlone = msPerCostOnAThread * ALONE_MARGIN;
     const auto timeAlone = [&](const Waiting* waiting) {
-        return isWorthBands(waiting->subject, waiting->area) ? 0 : waiting->cost * msPerCostAlone;
+        return isBanded(waiting) ? 0 : waiting->cost * msPerCostAlone;
     };
     std::size_t next = 0;
     while (next < lacking.size()) {
@@ -594,37 +615,50 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
         double longest = 0;
         for (; end < lacking.size() && end - next < atOnce; ++end) {
             // One cut into bands has every thread to itself, and is made apart from the rest, so that what it took
-            // is known before the next is begun: intricate art can take several times what its count says.
-            const bool banded = isWorthBands(lacking[end]->subject, lacking[end]->area);
-            if (banded && end > next)
+            // is known before the next is begun: intricate art can take several times what its count says. The rate
+            // learnt from such rasters is an average, and has a margin; the rate of one thread, before it is learnt,
+            // is margin enough.
+            const Waiting* waiting = lacking[end];
+            const bool inBands = isBanded(waiting);
+            if (inBands && end > next)
                 break;
-            const double time = lacking[end]->cost * msPerCost;
-            const double expected = banded ? time * BANDED_MARGIN : shared + time;
-            if (spent + std::max({expected, longest, timeAlone(lacking[end])}) > budget.milliseconds)
+            const double time = waiting->cost * rateOf(waiting);
+            const double expected = inBands ? time * (msPerCostInBands > 0 ? BANDED_MARGIN : 1) : shared + time;
+            if (spent + std::max({expected, longest, timeAlone(waiting)}) > budget.milliseconds)
                 break;
-            shared += time;
-            longest = std::max(longest, timeAlone(lacking[end]));
-            if (banded) {
+            if (inBands) {
                 ++end;
                 break;
             }
+            shared += time;
+            longest = std::max(longest, timeAlone(waiting));
         }
         if (end == next)
             break;
+        const std::span<Waiting* const> batch = std::span(lacking).subspan(next, end - next);
         const BandPool::Times bandsBefore = bandTimes_;
         const double callerBefore = threadProcessorTime();
-        makeAndLearn(std::span(lacking).subspan(next, end - next));
+        makeAndLearn(batch);
         const double took = bandTimes_.longest - bandsBefore.longest + threadProcessorTime() - callerBefore -
                             (bandTimes_.caller - bandsBefore.caller);
         spent += took;
-        // Only a batch that the threads' shared time was expected to govern tells of that time: one that a raster
-        // made on a single thread held up tells what that art takes there, which the record of art keeps. A cost
-        // found higher is believed at once, and one found lower only by degrees.
-        if (shared >= longest) {
-            const double found = took / shared;
-            msPerCost = std::clamp(found > 1 ? msPerCost * found : msPerCost * (0.75 + 0.25 * found), LEAST_MS_PER_COST,
-                                   MOST_MS_PER_COST);
+        double bandedTook = 0;
+        double bandedCost = 0;
+        for (const Waiting* waiting : batch)
+            if (waiting->inBandsMs > 0) {
+                bandedTook += waiting->inBandsMs;
+                bandedCost += waiting->cost;
+            }
+        if (bandedCost > 0 && bandedTook > 0) {
+            if (msPerCostInBands > 0)
+                learn(msPerCostInBands, bandedTook / (bandedCost * msPerCostInBands));
+            else
+                msPerCostInBands = std::clamp(bandedTook / bandedCost, LEAST_MS_PER_COST, MOST_MS_PER_COST);
         }
+        // Only the part of a batch that the threads' shared time was expected to govern tells of that time: one that a
+        // raster made on a single thread held up tells what that art takes there, which the record of art keeps.
+        if (shared > 0 && shared >= longest)
+            learn(msPerCost, std::max(took - bandedTook, 0.0) / shared);
         next = end;
     }
     for (; next < lacking.size(); ++next)

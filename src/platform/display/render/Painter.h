@@ -34,8 +34,11 @@ public:
         /// `PaintCost::total` counts), it is made whatever it turns out to cost.
         double costMadeAnyway = 0;
         /// The time that a pixel of solid colour laid is expected to take on the painting threads, in milliseconds,
-        /// from earlier passes; updated as rasters are made side by side or in bands.
+        /// from earlier passes; updated as rasters are made side by side.
         double* msPerCost = nullptr;
+        /// The same for a raster large enough to be painted in bands by itself, which shares the threads with nothing
+        /// and pays for its fresh memory on each of them: found from such rasters alone, and 0 until one is made.
+        double* msPerCostInBands = nullptr;
         /// What art was found to cost before, beyond its count; updated as rasters are made.
         ArtCosts* art = nullptr;
         /// Rasters being made elsewhere: they are left unmade here, at no cost.
@@ -133,6 +136,8 @@ private:
         double cost = 0;
         /// The processor time that making it took on one thread, when it was made so.
         double milliseconds = 0;
+        /// Or in bands by itself, the thread that took longest counting for all.
+        double inBandsMs = 0;
     };
 
     void paintPlaced(const Placed& placed, View view);
