@@ -69,7 +69,7 @@ bool Stage::prepareToShow(const DisplayObject& object) const {
     // Every renderer that draws the stage prepares the same object, of which one description serves them all.
     const AsShown shown(object);
     // That description is of the whole stage around the object. What of it has changed since it was last described is
-    // described first, a couple of milliseconds of it a frame, so that no frame lays out all the texts of a screen at
+    // described first, a millisecond or so of it a frame, so that no frame lays out all the texts of a screen at
     // once; and those that draw the stage are asked once that is done, or once it has taken frames enough.
     bool ready = preparers_.empty() || asked >= MOST_TIMES_DESCRIBED_AHEAD || describesAhead(object);
     if (ready)

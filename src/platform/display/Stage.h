@@ -161,9 +161,9 @@ private:
     /// The processor time that a frame spends describing ahead each object that is about to be shown, and all of
     /// them, in milliseconds; and the frame in which it was last spent, with what is left of it. An object asked for
     /// this many times is prepared as it is, in case what changes in it each frame takes more than its share.
-    static constexpr double DESCRIBING_AHEAD_MS = 1.5;
-    static constexpr double MOST_DESCRIBED_AHEAD_MS = 3;
-    static constexpr int MOST_TIMES_DESCRIBED_AHEAD = 20;
+    static constexpr double DESCRIBING_AHEAD_MS = 1;
+    static constexpr double MOST_DESCRIBED_AHEAD_MS = 2;
+    static constexpr int MOST_TIMES_DESCRIBED_AHEAD = 30;
     mutable std::uint64_t describedAheadIn_ = 0;
     mutable double describingAheadLeftMs_ = 0;
     /// What has been asked for and is not ready yet, with how often it was asked.
