@@ -2,6 +2,7 @@
 
 #include "platform/display/Listeners.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/BandPool.h"
 #include "platform/display/render/Drawing.h"
 
 #include <cmath>
@@ -390,6 +391,30 @@ const render::Placed& DisplayObject::describe() const {
     record.described = true;
     record.describing = record.placementStale = false;
     return record.placed;
+}
+
+bool DisplayObject::describeAhead(double until) const {
+    if (record_ && record_->described && record_->revision == revision_ && !record_->watchesFarMask)
+        return true;
+    const Container* container = asContainer();
+    if (!container) {
+        if (render::threadProcessorTime() >= until)
+            return false;
+        std::ignore = describe();
+        return true;
+    }
+    // As `describe` would walk it: a child that arrives once its parent has been described counts as lively there.
+    for (const auto& child : container->children()) {
+        if (!child->visible_ || child->masked_)
+            continue;
+        if (record_ && record_->described && !child->record_) {
+            child->record_ = std::make_unique<render::Record>();
+            child->record_->lively = true;
+        }
+        if (!child->describeAhead(until))
+            return false;
+    }
+    return true;
 }
 
 render::Placed DisplayObject::describeUnplaced() const {

@@ -234,6 +234,10 @@ public:
     [[nodiscard]] const render::Placed& describe() const;
     /// Its content and mask alone, not yet sealed.
     [[nodiscard]] render::Placed describeUnplaced() const;
+    /// Describes the parts of it that are shown and have changed since they were last described, each whole, until the
+    /// thread's processor time reaches `until`, in milliseconds. True once all of them are, so that `describe` only
+    /// gathers them.
+    bool describeAhead(double until) const;
 
 protected:
     /// To be called when what `describeContent` would give has changed.

@@ -156,6 +156,9 @@ constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
 constexpr auto LONGEST_ART_WAIT = std::chrono::milliseconds(4);
 /// The threads that make the art put off by a frame, beside the one that composes it.
 constexpr int DEFERRED_BAND_HELPERS = 3;
+/// And those that make art ahead of its first frame: the lobby's, all of a screen, takes a quarter of a second on one
+/// thread at twice the usual size, and what asks for its own art meanwhile, such as what shows before it, waits.
+constexpr int PREPARING_BAND_HELPERS = 3;
 
 /// Rasters are large, many threads make them and another frees them, in no order. Taken from the heap they leave holes
 /// that the process keeps, and by default the allocator moves its threshold up to the largest block freed, so that
@@ -259,7 +262,8 @@ int toPixels(int units, double scale) {
 
 struct Renderer::State final : Stage::Preparer {
     explicit State(const Options& options)
-        : bands(options.bandHelpers),
+        : ahead(PREPARING_BAND_HELPERS),
+          bands(options.bandHelpers),
           bandHelpers(options.bandHelpers),
           countsFrames(options.countsFrames),
           rasterBudgetMs(options.rasterBudgetMs),

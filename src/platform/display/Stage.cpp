@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/render/BandPool.h"
 #include "platform/display/render/Drawing.h"
 #include "platform/text/TextField.h"
 
@@ -62,21 +63,46 @@ const render::Placed& Stage::AsShown::placed() const {
 }
 
 bool Stage::prepareToShow(const DisplayObject& object) const {
-    // Every renderer that draws the stage prepares the same object, of which one description serves them all.
-    const AsShown shown(object);
-    bool ready = true;
-    for (Preparer* preparer : preparers_)
-        ready = preparer->prepare(*this, object, shown) && ready;
     std::erase_if(asked_, [](const auto& entry) { return !entry.first; });
     const auto entry = std::ranges::find_if(asked_, [&](const auto& e) { return e.first.get() == &object; });
-    if (ready || (entry != asked_.end() && ++entry->second >= MOST_TIMES_ASKED)) {
+    const int asked = entry != asked_.end() ? entry->second : 0;
+    // Every renderer that draws the stage prepares the same object, of which one description serves them all.
+    const AsShown shown(object);
+    // That description is of the whole stage around the object. What of it has changed since it was last described is
+    // described first, a millisecond or so of it a frame, so that no frame lays out all the texts of a screen at
+    // once; and those that draw the stage are asked once that is done, or once it has taken frames enough.
+    bool ready = preparers_.empty() || asked >= MOST_TIMES_DESCRIBED_AHEAD || describesAhead(object);
+    if (ready)
+        for (Preparer* preparer : preparers_)
+            ready = preparer->prepare(*this, object, shown) && ready;
+    if (ready || asked + 1 >= MOST_TIMES_ASKED) {
         if (entry != asked_.end())
             asked_.erase(entry);
         return true;
     }
     if (entry == asked_.end())
         asked_.emplace_back(object, 1);
+    else
+        ++entry->second;
     return false;
+}
+
+bool Stage::describesAhead(const DisplayObject& object) const {
+    if (const std::uint64_t frame = render::currentFrame(); frame != describedAheadIn_) {
+        describedAheadIn_ = frame;
+        describingAheadLeftMs_ = MOST_DESCRIBED_AHEAD_MS;
+    }
+    if (describingAheadLeftMs_ <= 0)
+        return false;
+    // Each has a share of its own, so that what is small, such as what shows while a screen is being made, is not
+    // held up by the screen.
+    const double start = render::threadProcessorTime();
+    const double until = start + std::min(describingAheadLeftMs_, DESCRIBING_AHEAD_MS);
+    bool done = object.describeAhead(until);
+    for (const DisplayObject* above = object.parent(); done && above; above = above->parent())
+        done = above->describeAhead(until);
+    describingAheadLeftMs_ -= render::threadProcessorTime() - start;
+    return done;
 }
 
 void Stage::addPreparer(Preparer& preparer) const {

@@ -140,6 +140,8 @@ private:
     void followPointer();
     void hover(DisplayObject* target);
     void sendKey(EventKind kind, int keyCode);
+    /// Describes what `prepareToShow` asks for within the frame's share of time; true once all of it is described.
+    [[nodiscard]] bool describesAhead(const DisplayObject& object) const;
 
     int stageWidth_;
     int stageHeight_;
@@ -156,6 +158,14 @@ private:
     bool pointerInside_ = false;
     bool cursorHidden_ = false;
     mutable std::vector<Preparer*> preparers_;
+    /// The processor time that a frame spends describing ahead each object that is about to be shown, and all of
+    /// them, in milliseconds; and the frame in which it was last spent, with what is left of it. An object asked for
+    /// this many times is prepared as it is, in case what changes in it each frame takes more than its share.
+    static constexpr double DESCRIBING_AHEAD_MS = 1;
+    static constexpr double MOST_DESCRIBED_AHEAD_MS = 2;
+    static constexpr int MOST_TIMES_DESCRIBED_AHEAD = 30;
+    mutable std::uint64_t describedAheadIn_ = 0;
+    mutable double describingAheadLeftMs_ = 0;
     /// What has been asked for and is not ready yet, with how often it was asked.
     mutable std::vector<std::pair<Weak<const DisplayObject>, int>> asked_;
     std::uint64_t artLetGo_ = 0;

@@ -1,6 +1,8 @@
 #include "DisplayTest.h"
 #include "platform/text/TextField.h"
 
+#include <limits>
+
 namespace solvenna::test {
 namespace {
 
@@ -127,6 +129,25 @@ TEST_F(Tree, NamedEventsAreCapturedDownAndBubbleUp) {
     inner.raise("won");
     inner.raise("lost");
     EXPECT_EQ(order, "down ");
+}
+
+TEST_F(Tree, DescribingAheadTakesWhatShowsAndHasChangedUntilItsTimeIsUp) {
+    auto& screen = stage().add<Container>();
+    auto& title = screen.add<TextField>("Welcome", TextFormat{.font = "DejaVu Sans", .size = 12});
+    auto& later = screen.add<TextField>("Later", TextFormat{.font = "DejaVu Sans", .size = 12});
+    later.setVisible(false);
+    // The thread's processor time is past the one and never reaches the other.
+    constexpr double PAST = -1;
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+
+    EXPECT_FALSE(screen.describeAhead(PAST)) << "its time was up before the first text";
+    EXPECT_TRUE(screen.describeAhead(NEVER));
+    EXPECT_TRUE(screen.describeAhead(PAST)) << "nothing was left to describe";
+    title.setText("Hello");
+    EXPECT_FALSE(screen.describeAhead(PAST)) << "a changed text is described again";
+    EXPECT_TRUE(screen.describeAhead(NEVER));
+    later.setText("Soon");
+    EXPECT_TRUE(screen.describeAhead(PAST)) << "what is hidden waits until it shows";
 }
 
 } // namespace
