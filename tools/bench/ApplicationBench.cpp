@@ -16,6 +16,9 @@
 #include <span>
 #include <utility>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace solvenna::bench {
 
 namespace {
@@ -32,6 +35,7 @@ constexpr int SPEED_WARM_FRAMES = 4 * FRAMES_PER_SECOND;
 constexpr int SPEED_FRAMES = PLAY_FRAMES / 2;
 /// The start and memory are measured as the window draws at its usual size.
 constexpr std::array START_SCALES{1.0};
+constexpr std::size_t STARTS = 5;
 /// Every game is opened and closed this many times before memory is first read, so that what the process keeps once
 /// for each game has been made: a reading taken before some game had ever been opened counted that as growth.
 constexpr int WARM_TURNS = 2;
@@ -416,6 +420,45 @@ private:
     Scope scope_;
 };
 
+/// Until the lobby shows a game to tap and has drawn that frame, as the window does at its usual size.
+double startTime(Session& session) {
+    session.waitForTappable("GameIcon");
+    session.frame();
+    return session.ownTime();
+}
+
+/// The processor time of a start in a copy of this process, which must have no threads yet, with what the process
+/// took before it forked, which the copy would have taken too.
+double startInCopy(const std::string& contentFolder, const Renderer::Options& drawing) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        throw Error("no pipe to a copy of the process");
+    const double before = threadTime();
+    const pid_t copy = fork();
+    if (copy < 0)
+        throw Error("no copy of the process");
+    if (copy == 0) {
+        close(ends[0]);
+        double time = -1;
+        try {
+            Session session(contentFolder, START_SCALES, nullptr, drawing);
+            time = before + startTime(session);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "solvenna-bench: a copy of the process: %s\n", error.what());
+        }
+        const bool told = write(ends[1], &time, sizeof time) == sizeof time;
+        _exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    double time = -1;
+    const bool told = read(ends[0], &time, sizeof time) == sizeof time;
+    close(ends[0]);
+    waitpid(copy, nullptr, 0);
+    if (!told || time < 0)
+        throw Error("a copy of the process could not start the application");
+    return time;
+}
+
 std::vector<int> playableGames() {
     std::vector<int> games;
     for (const lobby::GameVO& game : lobby::GamesInfo::games())
@@ -463,6 +506,9 @@ struct Round {
     double longestWait = 0;
     std::vector<double> putOff;
     std::vector<double> waited;
+    std::vector<double> holdFrames;
+    std::vector<double> holdMs;
+    std::vector<double> preparationFrames;
 };
 
 /// A play of the round drawn at these scales, each game's frames at the first compared with the floor if one is given.
@@ -504,6 +550,9 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
         round.longestWait = std::max(round.longestWait, drawn.longestWaitMs);
         round.putOff.push_back(static_cast<double>(drawn.rastersPutOff));
         round.waited.push_back(static_cast<double>(drawn.framesWaited));
+        round.holdFrames.push_back(drawn.longestHoldFrames);
+        round.holdMs.push_back(drawn.longestHoldMs);
+        round.preparationFrames.push_back(drawn.longestPreparationFrames);
     }
     return round;
 }
@@ -526,6 +575,10 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
     round.over30.insert(round.over30.end(), larger.over30.begin(), larger.over30.end());
     round.putOff.insert(round.putOff.end(), larger.putOff.begin(), larger.putOff.end());
     round.waited.insert(round.waited.end(), larger.waited.begin(), larger.waited.end());
+    round.holdFrames.insert(round.holdFrames.end(), larger.holdFrames.begin(), larger.holdFrames.end());
+    round.holdMs.insert(round.holdMs.end(), larger.holdMs.begin(), larger.holdMs.end());
+    round.preparationFrames.insert(round.preparationFrames.end(), larger.preparationFrames.begin(),
+                                   larger.preparationFrames.end());
     return round;
 }
 
@@ -580,10 +633,16 @@ double leastP99VsFloor(const std::vector<Round>& rounds) {
 void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options) {
     std::vector<int> games = options.games;
     if (games.empty()) {
+        // Copies of the process, forked while it has no threads yet, start the application too: each start is then a
+        // first start, and the copies leave this process's memory as it was.
+        const double beforeCopies = threadTime();
+        std::vector<double> starts;
+        while (starts.size() + 1 < STARTS)
+            starts.push_back(startInCopy(contentFolder, options.drawing));
+        const double forking = threadTime() - beforeCopies;
         Session session(contentFolder, START_SCALES, nullptr, options.drawing);
-        session.waitForTappable("GameIcon");
-        session.frame();
-        report.atMost("start_ms", session.ownTime(), 500);
+        starts.push_back(startTime(session) - forking);
+        report.atMost("start_ms", Repeated::of(starts), 500);
 
         for (int frame = 0; frame < 10 * FRAMES_PER_SECOND; ++frame)
             session.frame();
@@ -647,6 +706,12 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                    overRounds(rounds, [screen](const Round& r) { return r.putOff[screen]; }));
         report.add(concat("frames_waited_x", scale),
                    overRounds(rounds, [screen](const Round& r) { return r.waited[screen]; }));
+        report.add(concat("longest_hold_frames_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.holdFrames[screen]; }));
+        report.add(concat("longest_hold_ms_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.holdMs[screen]; }));
+        report.add(concat("longest_preparation_frames_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.preparationFrames[screen]; }));
     }
 }
 
