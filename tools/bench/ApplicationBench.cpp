@@ -28,6 +28,10 @@ constexpr double MS_AT_60 = 1000.0 / 60;
 constexpr double MS_AT_30 = 1000.0 / 30;
 /// Logic that takes this long leaves too little of a frame at 60 a second for drawing at a large size.
 constexpr double LONG_LOGIC_MS = 4;
+/// The frames that a part of the screen goes without a new picture before the renderer waits for its art whatever the
+/// clock says, and that it takes at most to get an object ready once it has begun on it.
+constexpr int LONG_HOLD_FRAMES = 45;
+constexpr int LONG_PREPARATION_FRAMES = 45;
 constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 /// Undrawn play before the speed is timed, for auto spin to have started.
@@ -287,7 +291,32 @@ private:
         double scale;
         Renderer renderer;
         std::vector<double> frames;
+        /// The longest wait of an object for its art when last drawn, and whether a hold or a wait in hand has set a
+        /// longest that is long.
+        int preparationFrames = 0;
+        int longestHoldTold = 0;
+        bool longHold = false;
+        bool longPreparation = false;
     };
+
+    /// Says where a part of the screen held back for its art, or an object kept hidden for it, set a new longest wait
+    /// beyond what the renderer allows before it waits for the art: as the hold or the wait ends.
+    void tellLongWaits(Screen& screen, const Renderer::Statistics& drawn) {
+        if (drawn.heldBack && drawn.longestHoldFrames > LONG_HOLD_FRAMES)
+            screen.longHold = screen.longHold || drawn.longestHoldFrames > screen.longestHoldTold;
+        if (!drawn.heldBack && std::exchange(screen.longHold, false)) {
+            screen.longestHoldTold = drawn.longestHoldFrames;
+            std::fprintf(stderr, "long hold x%g %s frame %d: %d frames\n", screen.scale, place_.c_str(), frameNumber_,
+                         drawn.longestHoldFrames);
+        }
+        const bool waitGrew =
+            drawn.longestPreparationFrames > std::exchange(screen.preparationFrames, drawn.longestPreparationFrames);
+        if (waitGrew && drawn.longestPreparationFrames > LONG_PREPARATION_FRAMES)
+            screen.longPreparation = true;
+        else if (!waitGrew && std::exchange(screen.longPreparation, false))
+            std::fprintf(stderr, "long preparation x%g %s frame %d: %d frames\n", screen.scale, place_.c_str(),
+                         frameNumber_, drawn.longestPreparationFrames);
+    }
 
     void draw() {
         // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
@@ -340,6 +369,8 @@ private:
                     100 * changed.width * changed.height / (screen->renderer.width() * screen->renderer.height()));
                 late = true;
             }
+            if (tellsLate_)
+                tellLongWaits(*screen, drawn);
         }
         if (late && !latePictures_.empty()) {
             const Renderer& first = screens_.front()->renderer;
