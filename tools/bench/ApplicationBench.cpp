@@ -10,14 +10,14 @@
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
 #include <fstream>
 #include <map>
 #include <span>
 #include <utility>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace solvenna::bench {
 

@@ -380,8 +380,9 @@ struct Renderer::State final : Stage::Preparer {
 
     /// A frame in which an object was not asked about ends its wait: it has shown regardless, or is no longer to show.
     void forgetWhatIsNoLongerWaiting() {
-        std::erase_if(
-            unready, [](Unready& waiting) { return !waiting.object || !std::exchange(waiting.askedThisFrame, false); });
+        std::erase_if(unready, [](const Unready& waiting) { return !waiting.object || !waiting.askedThisFrame; });
+        for (Unready& waiting : unready)
+            waiting.askedThisFrame = false;
     }
 
     bool prepareArt(const Stage& shown, const DisplayObject& object, const Stage::AsShown& described) {
