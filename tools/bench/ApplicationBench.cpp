@@ -10,6 +10,9 @@
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
 #include <fstream>
 #include <map>
@@ -25,6 +28,10 @@ constexpr double MS_AT_60 = 1000.0 / 60;
 constexpr double MS_AT_30 = 1000.0 / 30;
 /// Logic that takes this long leaves too little of a frame at 60 a second for drawing at a large size.
 constexpr double LONG_LOGIC_MS = 4;
+/// The frames that a part of the screen goes without a new picture before the renderer waits for its art whatever the
+/// clock says, and that it takes at most to get an object ready once it has begun on it.
+constexpr int LONG_HOLD_FRAMES = 45;
+constexpr int LONG_PREPARATION_FRAMES = 45;
 constexpr int PLAY_FRAMES = 15 * FRAMES_PER_SECOND;
 constexpr int FIRST_PLAY_FRAMES = 20 * FRAMES_PER_SECOND;
 /// Undrawn play before the speed is timed, for auto spin to have started.
@@ -32,6 +39,7 @@ constexpr int SPEED_WARM_FRAMES = 4 * FRAMES_PER_SECOND;
 constexpr int SPEED_FRAMES = PLAY_FRAMES / 2;
 /// The start and memory are measured as the window draws at its usual size.
 constexpr std::array START_SCALES{1.0};
+constexpr std::size_t STARTS = 5;
 /// Every game is opened and closed this many times before memory is first read, so that what the process keeps once
 /// for each game has been made: a reading taken before some game had ever been opened counted that as growth.
 constexpr int WARM_TURNS = 2;
@@ -283,7 +291,32 @@ private:
         double scale;
         Renderer renderer;
         std::vector<double> frames;
+        /// The longest wait of an object for its art when last drawn, and whether a hold or a wait in hand has set a
+        /// longest that is long.
+        int preparationFrames = 0;
+        int longestHoldTold = 0;
+        bool longHold = false;
+        bool longPreparation = false;
     };
+
+    /// Says where a part of the screen held back for its art, or an object kept hidden for it, set a new longest wait
+    /// beyond what the renderer allows before it waits for the art: as the hold or the wait ends.
+    void tellLongWaits(Screen& screen, const Renderer::Statistics& drawn) {
+        if (drawn.heldBack && drawn.longestHoldFrames > LONG_HOLD_FRAMES)
+            screen.longHold = screen.longHold || drawn.longestHoldFrames > screen.longestHoldTold;
+        if (!drawn.heldBack && std::exchange(screen.longHold, false)) {
+            screen.longestHoldTold = drawn.longestHoldFrames;
+            std::fprintf(stderr, "long hold x%g %s frame %d: %d frames\n", screen.scale, place_.c_str(), frameNumber_,
+                         drawn.longestHoldFrames);
+        }
+        const bool waitGrew =
+            drawn.longestPreparationFrames > std::exchange(screen.preparationFrames, drawn.longestPreparationFrames);
+        if (waitGrew && drawn.longestPreparationFrames > LONG_PREPARATION_FRAMES)
+            screen.longPreparation = true;
+        else if (!waitGrew && std::exchange(screen.longPreparation, false))
+            std::fprintf(stderr, "long preparation x%g %s frame %d: %d frames\n", screen.scale, place_.c_str(),
+                         frameNumber_, drawn.longestPreparationFrames);
+    }
 
     void draw() {
         // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
@@ -336,6 +369,8 @@ private:
                     100 * changed.width * changed.height / (screen->renderer.width() * screen->renderer.height()));
                 late = true;
             }
+            if (tellsLate_)
+                tellLongWaits(*screen, drawn);
         }
         if (late && !latePictures_.empty()) {
             const Renderer& first = screens_.front()->renderer;
@@ -416,6 +451,45 @@ private:
     Scope scope_;
 };
 
+/// Until the lobby shows a game to tap and has drawn that frame, as the window does at its usual size.
+double startTime(Session& session) {
+    session.waitForTappable("GameIcon");
+    session.frame();
+    return session.ownTime();
+}
+
+/// The processor time of a start in a copy of this process, which must have no threads yet, with what the process
+/// took before it forked, which the copy would have taken too.
+double startInCopy(const std::string& contentFolder, const Renderer::Options& drawing) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        throw Error("no pipe to a copy of the process");
+    const double before = threadTime();
+    const pid_t copy = fork();
+    if (copy < 0)
+        throw Error("no copy of the process");
+    if (copy == 0) {
+        close(ends[0]);
+        double time = -1;
+        try {
+            Session session(contentFolder, START_SCALES, nullptr, drawing);
+            time = before + startTime(session);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "solvenna-bench: a copy of the process: %s\n", error.what());
+        }
+        const bool told = write(ends[1], &time, sizeof time) == sizeof time;
+        _exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    double time = -1;
+    const bool told = read(ends[0], &time, sizeof time) == sizeof time;
+    close(ends[0]);
+    waitpid(copy, nullptr, 0);
+    if (!told || time < 0)
+        throw Error("a copy of the process could not start the application");
+    return time;
+}
+
 std::vector<int> playableGames() {
     std::vector<int> games;
     for (const lobby::GameVO& game : lobby::GamesInfo::games())
@@ -463,6 +537,9 @@ struct Round {
     double longestWait = 0;
     std::vector<double> putOff;
     std::vector<double> waited;
+    std::vector<double> holdFrames;
+    std::vector<double> holdMs;
+    std::vector<double> preparationFrames;
 };
 
 /// A play of the round drawn at these scales, each game's frames at the first compared with the floor if one is given.
@@ -504,6 +581,9 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
         round.longestWait = std::max(round.longestWait, drawn.longestWaitMs);
         round.putOff.push_back(static_cast<double>(drawn.rastersPutOff));
         round.waited.push_back(static_cast<double>(drawn.framesWaited));
+        round.holdFrames.push_back(drawn.longestHoldFrames);
+        round.holdMs.push_back(drawn.longestHoldMs);
+        round.preparationFrames.push_back(drawn.longestPreparationFrames);
     }
     return round;
 }
@@ -526,6 +606,10 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
     round.over30.insert(round.over30.end(), larger.over30.begin(), larger.over30.end());
     round.putOff.insert(round.putOff.end(), larger.putOff.begin(), larger.putOff.end());
     round.waited.insert(round.waited.end(), larger.waited.begin(), larger.waited.end());
+    round.holdFrames.insert(round.holdFrames.end(), larger.holdFrames.begin(), larger.holdFrames.end());
+    round.holdMs.insert(round.holdMs.end(), larger.holdMs.begin(), larger.holdMs.end());
+    round.preparationFrames.insert(round.preparationFrames.end(), larger.preparationFrames.begin(),
+                                   larger.preparationFrames.end());
     return round;
 }
 
@@ -580,10 +664,16 @@ double leastP99VsFloor(const std::vector<Round>& rounds) {
 void benchApplication(Report& report, const std::string& contentFolder, const ApplicationOptions& options) {
     std::vector<int> games = options.games;
     if (games.empty()) {
+        // Copies of the process, forked while it has no threads yet, start the application too: each start is then a
+        // first start, and the copies leave this process's memory as it was.
+        const double beforeCopies = threadTime();
+        std::vector<double> starts;
+        while (starts.size() + 1 < STARTS)
+            starts.push_back(startInCopy(contentFolder, options.drawing));
+        const double forking = threadTime() - beforeCopies;
         Session session(contentFolder, START_SCALES, nullptr, options.drawing);
-        session.waitForTappable("GameIcon");
-        session.frame();
-        report.atMost("start_ms", session.ownTime(), 500);
+        starts.push_back(startTime(session) - forking);
+        report.atMost("start_ms", Repeated::of(starts), 500);
 
         for (int frame = 0; frame < 10 * FRAMES_PER_SECOND; ++frame)
             session.frame();
@@ -647,6 +737,12 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                    overRounds(rounds, [screen](const Round& r) { return r.putOff[screen]; }));
         report.add(concat("frames_waited_x", scale),
                    overRounds(rounds, [screen](const Round& r) { return r.waited[screen]; }));
+        report.add(concat("longest_hold_frames_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.holdFrames[screen]; }));
+        report.add(concat("longest_hold_ms_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.holdMs[screen]; }));
+        report.add(concat("longest_preparation_frames_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.preparationFrames[screen]; }));
     }
 }
 

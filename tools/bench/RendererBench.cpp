@@ -28,6 +28,14 @@ Sprite rasterise(const DisplayObject& object, double scale) {
     return sprite;
 }
 
+/// The median frame of each of several runs of frames.
+Repeated repeatedMedian(const std::function<void()>& frame) {
+    std::vector<double> medians;
+    for (int repeat = 0; repeat < REPEATS; ++repeat)
+        medians.push_back(timeFrames(frame).median);
+    return Repeated::of(medians);
+}
+
 } // namespace
 
 struct FloorPictures {
@@ -85,7 +93,13 @@ void benchRenderer(Report& report, double scale) {
     FloorPictures floor(scene.background(), scene.sprites(), scale);
     Renderer renderer;
 
-    report.add("first_frame_ms", timeFrames([&] { renderer.render(*stage, scale); }, 1).median);
+    // The first frame of this renderer, and of as many more made afresh, with nothing of the scene rasterised.
+    std::vector<double> firstFrames{timeFrames([&] { renderer.render(*stage, scale); }, 1).median};
+    for (int repeat = 1; repeat < REPEATS; ++repeat) {
+        Renderer fresh;
+        firstFrames.push_back(timeFrames([&] { fresh.render(*stage, scale); }, 1).median);
+    }
+    report.add("first_frame_ms", Repeated::of(firstFrames));
     // Blocks of the floor and of the frames it is compared with take turns, so that both see the same machine.
     const auto timesTheFloor = [&](void (SlotScene::*step)(), bool p99 = false) {
         std::vector<double> ratios;
@@ -112,7 +126,7 @@ void benchRenderer(Report& report, double scale) {
         return Repeated::of(ratios);
     };
 
-    report.add("floor_ms", timeFrames([&] { floor.draw(); }).median);
+    report.add("floor_ms", repeatedMedian([&] { floor.draw(); }));
     report.atMost("spin_frame_vs_floor", timesTheFloor(&SlotScene::spin), MOST_TIMES_THE_FLOOR);
     report.add("spin_frame_p99_vs_floor", timesTheFloor(&SlotScene::spin, true));
 
@@ -122,10 +136,10 @@ void benchRenderer(Report& report, double scale) {
 
     report.add("counting_frame_vs_floor", timesTheFloor(&SlotScene::countWin));
     report.add("celebration_frame_vs_floor", timesTheFloor(&SlotScene::celebrate));
-    report.add("celebration_frame_ms", timeFrames([&] {
-                                           scene.celebrate();
-                                           renderer.render(*stage, scale);
-                                       }).median);
+    report.add("celebration_frame_ms", repeatedMedian([&] {
+                   scene.celebrate();
+                   renderer.render(*stage, scale);
+               }));
     report.add("raster_cache_mb", static_cast<double>(renderer.statistics().cachedBytes) / (1 << 20));
 }
 

@@ -339,6 +339,16 @@ struct Renderer::State final : Stage::Preparer {
     double preparingWaitMsAtFrame = 0;
     double renderingWaitMs = 0;
     double longestWaitMs = 0;
+    int longestHoldFrames = 0;
+    double longestHoldMs = 0;
+    /// The objects that this renderer has answered not ready, each with the frames in a row that it did so.
+    struct Unready {
+        Weak<const DisplayObject> object;
+        int frames = 0;
+        bool askedThisFrame = false;
+    };
+    std::vector<Unready> unready;
+    int longestPreparationFrames = 0;
 
     /// Waits for a painter on the side no longer than `longest`, adding the time to `waited`; true when it is idle.
     bool waitFor(render::AheadPainter& painter, std::chrono::steady_clock::duration longest, double& waited) {
@@ -378,6 +388,28 @@ struct Renderer::State final : Stage::Preparer {
     }
 
     bool prepare(const Stage& shown, const DisplayObject& object, const Stage::AsShown& described) override {
+        const bool isReadyNow = prepareArt(shown, object, described);
+        const auto waiting = std::ranges::find_if(unready, [&](const Unready& w) { return w.object.get() == &object; });
+        if (isReadyNow) {
+            if (waiting != unready.end())
+                unready.erase(waiting);
+            return true;
+        }
+        Unready& entry = waiting != unready.end() ? *waiting : unready.emplace_back(Unready{.object = object});
+        // Asked twice in a frame, it has waited one frame more, not two.
+        if (!std::exchange(entry.askedThisFrame, true))
+            longestPreparationFrames = std::max(longestPreparationFrames, ++entry.frames);
+        return false;
+    }
+
+    /// A frame in which an object was not asked about ends its wait: it has shown regardless, or is no longer to show.
+    void forgetWhatIsNoLongerWaiting() {
+        std::erase_if(unready, [](const Unready& waiting) { return !waiting.object || !waiting.askedThisFrame; });
+        for (Unready& waiting : unready)
+            waiting.askedThisFrame = false;
+    }
+
+    bool prepareArt(const Stage& shown, const DisplayObject& object, const Stage::AsShown& described) {
         if (&shown != stage.get() || object.stage() != &shown)
             return true;
         adoptPrepared();
@@ -565,6 +597,12 @@ bool Renderer::render(const Stage& stage, double scale) {
     State& state = *state_;
     if (state.countsFrames)
         render::beginFrame();
+    state.forgetWhatIsNoLongerWaiting();
+    // The part held back by the last frame has shown no new picture until this one.
+    if (state.framesHeld > 0)
+        state.longestHoldMs = std::max(
+            state.longestHoldMs,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - state.heldSince).count());
     state.changed = {};
     state.changedParts.clear();
     state.bandTimes = {};
@@ -643,6 +681,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (state.framesHeld == 0 || !shownFromSide.empty())
         state.heldSince = std::chrono::steady_clock::now();
     state.framesHeld = state.owed.empty() ? 0 : !shownFromSide.empty() ? 1 : state.framesHeld + 1;
+    state.longestHoldFrames = std::max(state.longestHoldFrames, state.framesHeld);
     state.paint(painted, blits);
     if (!shownFromSide.empty()) {
         state.copy(shownFromSide, *state.sidePicture);
@@ -704,7 +743,10 @@ Renderer::Statistics Renderer::statistics() const {
             .framesWaited = state.framesWaited,
             .preparingWaitMs = state.preparingWaitMs,
             .renderingWaitMs = state.renderingWaitMs,
-            .longestWaitMs = state.longestWaitMs};
+            .longestWaitMs = state.longestWaitMs,
+            .longestHoldFrames = state.longestHoldFrames,
+            .longestHoldMs = state.longestHoldMs,
+            .longestPreparationFrames = state.longestPreparationFrames};
 }
 
 void Renderer::waitUntilIdle() {

@@ -39,6 +39,13 @@ public:
         double renderingWaitMs = 0;
         /// The longest of those waits.
         double longestWaitMs = 0;
+        /// The most frames in a row, and the longest time by the clock, in milliseconds, that a part of the screen held
+        /// back went without a new picture: a frame that shows it, or one made on the side, ends the spell.
+        int longestHoldFrames = 0;
+        double longestHoldMs = 0;
+        /// The most frames that an object asked to be got ready before it shows was kept waiting, answered not ready in
+        /// each of them, until it was ready, or shown or asked about no more.
+        int longestPreparationFrames = 0;
     };
 
     struct Options {

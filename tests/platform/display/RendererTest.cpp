@@ -520,6 +520,37 @@ TEST_F(Rendering, APictureMadeOnTheSideTakesBackNothingThatFramesPaintedSince) {
     EXPECT_EQ(differenceFromScratch(deferring, SCALE), 0);
 }
 
+TEST_F(Rendering, AHoldLastsFromTheFrameThatHoldsToTheFrameThatShows) {
+    constexpr double SCALE = 4;
+    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    deferring.render(stage(), SCALE);
+    EXPECT_EQ(deferring.statistics().longestHoldFrames, 0) << "a first frame is made whole";
+    EXPECT_EQ(deferring.statistics().longestHoldMs, 0);
+
+    // Frames that come as fast as they can, while a glow is made on the side.
+    stage().add<Shape>(Rect{0, 50, 120, 30}, RED).setFilters({GlowFilter{.color = WHITE, .blurX = 30, .blurY = 30}});
+    int firstHold = 0;
+    for (deferring.render(stage(), SCALE); deferring.statistics().heldBack; deferring.render(stage(), SCALE)) {
+        ASSERT_LT(firstHold, 5000);
+        ++firstHold;
+    }
+    ASSERT_GT(firstHold, 0);
+    EXPECT_EQ(deferring.statistics().longestHoldFrames, firstHold);
+
+    // A second hold, of one frame that stays on the screen for a while: it counts on its own, not after the first.
+    addBox(stage(), "", {10, 10, 40, 30}, GREEN).setFilters({BlurFilter{.blurX = 20, .blurY = 20}});
+    deferring.render(stage(), SCALE);
+    ASSERT_TRUE(deferring.statistics().heldBack);
+    deferring.waitUntilIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    deferring.render(stage(), SCALE);
+    EXPECT_FALSE(deferring.statistics().heldBack);
+    EXPECT_EQ(deferring.statistics().longestHoldFrames, firstHold);
+    EXPECT_GE(deferring.statistics().longestHoldMs, 20);
+    EXPECT_EQ(differenceFromScratch(deferring, SCALE), 0);
+}
+
 TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
     // Each of these is large enough at this scale to be rasterised in bands, with margins for its filters: a reel that
     // spins under a motion blur and a mask, a title with a glow and a drop shadow, and a badge that turns and scales
@@ -666,6 +697,26 @@ TEST_F(Rendering, ArtAskedForAgainIsMadeAfreshAndWhatFadesInIsMadeAsIfIn) {
     renderer.render(stage(), 2);
     EXPECT_EQ(renderer.statistics().rastersMade, made);
     EXPECT_EQ(differenceFromScratch(2), 0);
+}
+
+TEST_F(Rendering, AWaitForArtMadeAheadCountsTheFramesInWhichItWasNotReady) {
+    auto& window = stage().add<Container>();
+    addBox(window, "", {0, 0, 120, 80}, GREEN).setFilters({BlurFilter{.blurX = 6, .blurY = 6}});
+    window.add<TextField>("Welcome", TextFormat{.font = "DejaVu Sans", .size = 12}).setPosition(20, 30);
+    window.setVisible(false);
+    renderer.render(stage(), 2);
+    EXPECT_EQ(renderer.statistics().longestPreparationFrames, 0);
+
+    // Asked twice in each frame, as a caller may, it has waited as many frames as it was answered not ready in.
+    int unready = 0;
+    for (bool ready = false; !ready; renderer.render(stage(), 2)) {
+        ASSERT_LT(unready, 60);
+        const bool first = stage().prepareToShow(window);
+        ready = stage().prepareToShow(window) || first;
+        unready += first ? 0 : 1;
+    }
+    ASSERT_GT(unready, 0);
+    EXPECT_EQ(renderer.statistics().longestPreparationFrames, unready);
 }
 
 TEST_F(Rendering, ArtPreparedAheadAndNeverShownIsLetGo) {
