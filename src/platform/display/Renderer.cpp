@@ -444,8 +444,10 @@ struct Renderer::State final : Stage::Preparer {
             &shown);
     }
 
-    /// Copies those parts of a whole picture onto the screen.
-    void copy(const std::vector<PixelRect>& parts, const Surface& picture) {
+    /// Copies those parts of a whole picture onto the screen, each pixel once: the changes owed over many frames lie
+    /// over one another.
+    void copy(const std::vector<PixelRect>& owed, const Surface& picture) {
+        const std::vector<PixelRect> parts = render::withoutOverlaps(owed);
         inBands(parts, areaOf(parts) >= LEAST_BANDED_PIXELS, [&](Surface& target, const PixelRect& rows) {
             for (const PixelRect& part : parts)
                 if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
