@@ -139,7 +139,9 @@ constexpr std::uint64_t FRAMES_PREPARED_ART_STAYS = 2;
 constexpr std::size_t MOST_READY_KEPT = 4;
 
 /// The time that a frame may spend making the rasters that it lacks, for each million pixels of the screen, and at
-/// least. What does not fit is made on the side and shown whole a few frames later.
+/// least. What does not fit is made on the side and shown whole a few frames later. The time that the last frame took
+/// to paint the screen comes off it, down to the least: a frame that lays the whole screen, as each frame of a
+/// window fading in or out does, has little to spare, and the next one likely lays as much.
 constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
 constexpr double LEAST_RASTER_MS = 1.5;
 /// A frame that lacks no more than this makes it all: about what 512 by 512 pixels of plain art cost, or a small
@@ -317,6 +319,8 @@ struct Renderer::State final : Stage::Preparer {
     std::optional<std::uint64_t> dropLeftBehindAt;
     int passes = 0;
     double rasterBudgetMs;
+    /// Of processor time, the painting thread that takes longest counting for all.
+    double lastPaintMs = 0;
     double msPerCost = FIRST_MS_PER_COST;
     double msPerCostInBands = 0;
     render::ArtCosts artCosts;
@@ -378,7 +382,7 @@ struct Renderer::State final : Stage::Preparer {
     /// as it was, has that much less: the wait was of its time too.
     [[nodiscard]] render::Painter::RasterBudget rasterBudget(double waited) {
         const double megapixels = screen.area().area() / 1e6;
-        const double usual = std::max(RASTER_MS_PER_MEGAPIXEL * megapixels, LEAST_RASTER_MS);
+        const double usual = std::max(RASTER_MS_PER_MEGAPIXEL * megapixels - lastPaintMs, LEAST_RASTER_MS);
         return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs : std::max(usual - waited, 0.0),
                 .costMadeAnyway = rasterBudgetMs >= 0 ? 0 : COST_MADE_ANYWAY,
                 .msPerCost = &msPerCost,
@@ -480,8 +484,10 @@ struct Renderer::State final : Stage::Preparer {
             &shown);
     }
 
-    /// Copies those parts of a whole picture onto the screen.
-    void copy(const std::vector<PixelRect>& parts, const Surface& picture) {
+    /// Copies those parts of a whole picture onto the screen, each pixel once: the changes owed over many frames lie
+    /// over one another.
+    void copy(const std::vector<PixelRect>& owed, const Surface& picture) {
+        const std::vector<PixelRect> parts = render::withoutOverlaps(owed);
         inBands(parts, areaOf(parts) >= LEAST_BANDED_PIXELS, [&](Surface& target, const PixelRect& rows) {
             for (const PixelRect& part : parts)
                 if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
@@ -682,11 +688,15 @@ bool Renderer::render(const Stage& stage, double scale) {
         state.heldSince = std::chrono::steady_clock::now();
     state.framesHeld = state.owed.empty() ? 0 : !shownFromSide.empty() ? 1 : state.framesHeld + 1;
     state.longestHoldFrames = std::max(state.longestHoldFrames, state.framesHeld);
+    const render::BandPool::Times bandsBefore = state.bandTimes;
+    const double paintStart = render::threadProcessorTime();
     state.paint(painted, blits);
     if (!shownFromSide.empty()) {
         state.copy(shownFromSide, *state.sidePicture);
         painted.insert(painted.end(), shownFromSide.begin(), shownFromSide.end());
     }
+    state.lastPaintMs = render::threadProcessorTime() - paintStart - (state.bandTimes.caller - bandsBefore.caller) +
+                        (state.bandTimes.longest - bandsBefore.longest);
     if (state.sidePicture)
         state.disposer.letGo(*std::exchange(state.sidePicture, std::nullopt));
     for (const PixelRect& part : painted)

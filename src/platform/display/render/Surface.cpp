@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/display/render/Signature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
 
@@ -19,6 +20,63 @@ int toPixel(double coordinate) {
 }
 
 } // namespace
+
+std::vector<PixelRect> withoutOverlaps(std::vector<PixelRect> parts) {
+    // Most of them lie within a few others, often within one the size of the screen: those go first.
+    std::ranges::sort(parts, std::greater{}, &PixelRect::area);
+    std::vector<PixelRect> outer;
+    for (const PixelRect& part : parts)
+        if (!part.isEmpty() &&
+            std::ranges::none_of(outer, [&](const PixelRect& other) { return other.contains(part); }))
+            outer.push_back(part);
+    parts = std::move(outer);
+    std::vector<int> edges;
+    for (const PixelRect& part : parts) {
+        edges.push_back(part.top);
+        edges.push_back(part.bottom);
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::ranges::sort(parts, {}, &PixelRect::top);
+
+    // Each slab between two edges holds the same spans in all its rows; a slab whose spans are those of the one above
+    // it makes the rectangles above it taller.
+    std::vector<PixelRect> disjoint;
+    std::vector<PixelRect> above;
+    std::vector<const PixelRect*> active;
+    std::vector<std::pair<int, int>> spans;
+    auto next = parts.begin();
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+        const int top = edges[edge];
+        const int bottom = edges[edge + 1];
+        std::erase_if(active, [top](const PixelRect* part) { return part->bottom <= top; });
+        for (; next != parts.end() && next->top <= top; ++next)
+            active.push_back(&*next);
+        spans.clear();
+        for (const PixelRect* part : active)
+            spans.emplace_back(part->left, part->right);
+        std::ranges::sort(spans);
+        std::vector<PixelRect> slab;
+        for (const auto& [left, right] : spans)
+            if (!slab.empty() && left <= slab.back().right)
+                slab.back().right = std::max(slab.back().right, right);
+            else
+                slab.push_back({left, top, right, bottom});
+        const bool continues = slab.size() == above.size() && !above.empty() && above.front().bottom == top &&
+                               std::ranges::equal(slab, above, [](const PixelRect& one, const PixelRect& other) {
+                                   return one.left == other.left && one.right == other.right;
+                               });
+        if (continues) {
+            for (PixelRect& part : above)
+                part.bottom = bottom;
+            continue;
+        }
+        disjoint.insert(disjoint.end(), above.begin(), above.end());
+        above = std::move(slab);
+    }
+    disjoint.insert(disjoint.end(), above.begin(), above.end());
+    return disjoint;
+}
 
 PixelRect PixelRect::around(const Rect& rect) {
     const Rect whole = rect.roundedOut();

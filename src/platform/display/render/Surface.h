@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace solvenna::render {
 
@@ -40,6 +41,9 @@ struct PixelRect {
     [[nodiscard]] PixelRect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+/// The pixels that the parts cover, as rectangles that do not overlap: few, where the parts lie within one another.
+[[nodiscard]] std::vector<PixelRect> withoutOverlaps(std::vector<PixelRect> parts);
 
 class Surface {
 public:
