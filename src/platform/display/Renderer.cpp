@@ -7,6 +7,7 @@
 #include "platform/display/render/Disposer.h"
 #include "platform/display/render/PaintCost.h"
 #include "platform/display/render/Painter.h"
+#include "platform/display/render/Resampler.h"
 
 #include <algorithm>
 #include <chrono>
@@ -318,6 +319,12 @@ struct Renderer::State final : Stage::Preparer {
     double preparingWaitMs = 0;
     double renderingWaitMs = 0;
     double longestWaitMs = 0;
+    /// When the scale changes, the picture that the screen showed before, drawn whole at the old size: until the new
+    /// art is made, the parts held back show it resampled. It stays while any part is held, so that a screen resized
+    /// again meanwhile resamples it once more rather than a picture already resampled.
+    std::optional<Surface> standIn;
+    /// Whether the frame in hand starts at a new scale from the stand-in.
+    bool rescaled = false;
 
     /// Waits for a painter on the side no longer than `longest`, adding the time to `waited`; true when it is idle.
     bool waitFor(render::AheadPainter& painter, std::chrono::steady_clock::duration longest, double& waited) {
@@ -500,15 +507,39 @@ struct Renderer::State final : Stage::Preparer {
         }
     }
 
-    /// Starts afresh when the stage or the screen is not what it was, and says so.
+    /// Shows the stand-in over the parts, stretched to the screen.
+    void showStandIn(const std::vector<PixelRect>& parts) {
+        const Matrix stretched = Matrix::scaling(static_cast<double>(screen.width()) / standIn->width(),
+                                                 static_cast<double>(screen.height()) / standIn->height());
+        const std::uint32_t fill = render::premultiplied(background);
+        inBands(parts, areaOf(parts) >= LEAST_BANDED_PIXELS, [&](Surface& target, const PixelRect& rows) {
+            for (const PixelRect& part : parts)
+                if (const PixelRect piece = part.intersected(rows); !piece.isEmpty()) {
+                    target.fill(piece, fill);
+                    render::resample(*standIn, stretched, 1, false, target, piece);
+                }
+        });
+    }
+
+    /// Starts afresh when the stage or the screen is not what it was, and says so. When only the scale has changed,
+    /// the picture shown so far becomes the stand-in for the art still to be made at the new one.
     bool adopt(const Stage& shown, double newScale) {
+        rescaled = false;
         const int width = toPixels(shown.stageWidth(), newScale);
         const int height = toPixels(shown.stageHeight(), newScale);
         const bool resized = width != screen.width() || height != screen.height();
         if (!resized && newScale == scale && stage == &shown && shown.background() == background)
             return false;
-        if (resized)
-            disposer.letGo(std::exchange(screen, Surface(width, height)));
+        rescaled = resized && scale > 0 && newScale != scale && stage == &shown && shown.background() == background;
+        if (!rescaled && standIn)
+            disposer.letGo(*std::exchange(standIn, std::nullopt));
+        if (resized) {
+            Surface before = std::exchange(screen, Surface(width, height));
+            if (rescaled && !standIn)
+                standIn = std::move(before);
+            else
+                disposer.letGo(std::move(before));
+        }
         if (newScale != scale) {
             disposer.letGo(std::move(cache));
             cache.clear();
@@ -576,7 +607,7 @@ bool Renderer::render(const Stage& stage, double scale) {
                             state.bandHelpers > 0 ? &state.bands : nullptr);
     // Having waited, the frame shows the picture that it waited for where it holds back, and makes all that it lacks
     // only when the job finished without one: the screen may have changed much since that job began.
-    if (!afresh && !(artMade && !state.sidePicture) && state.bandHelpers > 0)
+    if ((!afresh || state.rescaled) && !(artMade && !state.sidePicture) && state.bandHelpers > 0)
         painter.limitRasters(state.rasterBudget());
     painter.recall(state.composed, state.blits);
     const render::Placed root = stage.describe();
@@ -612,7 +643,18 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (state.framesHeld == 0 || !shownFromSide.empty())
         state.heldSince = std::chrono::steady_clock::now();
     state.framesHeld = state.owed.empty() ? 0 : !shownFromSide.empty() ? 1 : state.framesHeld + 1;
+    // A screen at a new scale shows the old picture resampled where its art is still to be made, under what is painted.
+    std::vector<PixelRect> resampled;
+    if (state.rescaled && state.standIn) {
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (held[i])
+                resampled.push_back(damage.parts()[i]);
+        state.showStandIn(resampled);
+    }
     state.paint(painted, blits);
+    painted.insert(painted.end(), resampled.begin(), resampled.end());
+    if (state.owed.empty() && state.standIn)
+        state.disposer.letGo(*std::exchange(state.standIn, std::nullopt));
     if (!shownFromSide.empty()) {
         state.copy(shownFromSide, *state.sidePicture);
         painted.insert(painted.end(), shownFromSide.begin(), shownFromSide.end());
