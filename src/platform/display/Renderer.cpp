@@ -320,8 +320,8 @@ struct Renderer::State final : Stage::Preparer {
     double renderingWaitMs = 0;
     double longestWaitMs = 0;
     /// When the scale changes, the picture that the screen showed before, drawn whole at the old size: until the new
-    /// art is made, the parts held back show it resampled. It stays while any part is held, so that a screen resized
-    /// again meanwhile resamples it once more rather than a picture already resampled.
+    /// art is made, the parts held back show it resampled. It stays while the whole screen shows it, so that a screen
+    /// resized again meanwhile, as a window dragged to a new size is, resamples it rather than a picture resampled.
     std::optional<Surface> standIn;
     /// Whether the frame in hand starts at a new scale from the stand-in.
     bool rescaled = false;
@@ -653,7 +653,8 @@ bool Renderer::render(const Stage& stage, double scale) {
     }
     state.paint(painted, blits);
     painted.insert(painted.end(), resampled.begin(), resampled.end());
-    if (state.owed.empty() && state.standIn)
+    if (state.standIn &&
+        (!shownFromSide.empty() || std::ranges::find(state.owed, state.screen.area()) == state.owed.end()))
         state.disposer.letGo(*std::exchange(state.standIn, std::nullopt));
     if (!shownFromSide.empty()) {
         state.copy(shownFromSide, *state.sidePicture);
