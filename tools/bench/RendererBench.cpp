@@ -5,6 +5,7 @@
 #include "platform/display/render/Painter.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace solvenna::bench {
@@ -45,7 +46,7 @@ double timeFrame(Renderer& renderer, const Stage& stage, double scale) {
 /// The frame in which the window grows from the first scale to the second, as when it is made full screen, and the
 /// slowest of the frames after it until the whole screen is drawn at the new size, at a window's rate. Each time the
 /// screen has been drawn whole at the first scale before.
-void timeResizing(Report& report, double from, double to) {
+void timeResizing(Report& report, std::string_view name, double from, double to) {
     const auto stage = make<Stage>();
     SlotScene scene(*stage);
     Renderer renderer;
@@ -69,8 +70,9 @@ void timeResizing(Report& report, double from, double to) {
         afters.push_back(slowest);
         Object::freeUnowned();
     }
-    report.add("resize_frame_ms", Repeated::of(firsts));
-    report.add("resize_next_frames_ms", Repeated::of(afters));
+    const std::string prefix(name);
+    report.add(prefix + "_frame_ms", Repeated::of(firsts));
+    report.add(prefix + "_next_frames_ms", Repeated::of(afters));
 }
 
 } // namespace
@@ -173,7 +175,8 @@ void benchRenderer(Report& report, double scale) {
                                        }).median);
     report.add("raster_cache_mb", static_cast<double>(renderer.statistics().cachedBytes) / (1 << 20));
 
-    timeResizing(report, 1, 3);
+    timeResizing(report, "resize", 1, 3);
+    timeResizing(report, "resize_x2", 1, 2);
 }
 
 } // namespace solvenna::bench
