@@ -515,6 +515,8 @@ struct Renderer::State final : Stage::Preparer {
         inBands(parts, areaOf(parts) >= LEAST_BANDED_PIXELS, [&](Surface& target, const PixelRect& rows) {
             for (const PixelRect& part : parts)
                 if (const PixelRect piece = part.intersected(rows); !piece.isEmpty()) {
+                    // Filled first, though the stand-in hides all but its edges: a new screen's memory is written
+                    // faster than it is read and then written.
                     target.fill(piece, fill);
                     render::resample(*standIn, stretched, 1, false, target, piece);
                 }
@@ -607,13 +609,27 @@ bool Renderer::render(const Stage& stage, double scale) {
                             state.bandHelpers > 0 ? &state.bands : nullptr);
     // Having waited, the frame shows the picture that it waited for where it holds back, and makes all that it lacks
     // only when the job finished without one: the screen may have changed much since that job began.
-    if ((!afresh || state.rescaled) && !(artMade && !state.sidePicture) && state.bandHelpers > 0)
-        painter.limitRasters(state.rasterBudget());
+    const bool limited = (!afresh || state.rescaled) && !(artMade && !state.sidePicture) && state.bandHelpers > 0;
+    // A screen at a new scale shows the picture before it resampled, which stays wherever art is still to be made, and
+    // leaves to new art what time the resampling did not take.
+    const bool showsStandIn = limited && state.rescaled;
+    double standInMs = 0;
+    if (showsStandIn) {
+        const auto start = std::chrono::steady_clock::now();
+        state.showStandIn({state.screen.area()});
+        standInMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (limited) {
+        render::Painter::RasterBudget budget = state.rasterBudget();
+        budget.milliseconds = std::max(budget.milliseconds - standInMs, 0.0);
+        painter.limitRasters(budget);
+    }
     painter.recall(state.composed, state.blits);
     const render::Placed root = stage.describe();
     std::vector<Blit> blits = painter.compose(root);
     state.sharpenAt = painter.sharpenAt();
-    state.bandTimes = painter.bandTimes();
+    state.bandTimes.longest += painter.bandTimes().longest;
+    state.bandTimes.caller += painter.bandTimes().caller;
 
     Damage damage;
     if (afresh)
@@ -643,16 +659,11 @@ bool Renderer::render(const Stage& stage, double scale) {
     if (state.framesHeld == 0 || !shownFromSide.empty())
         state.heldSince = std::chrono::steady_clock::now();
     state.framesHeld = state.owed.empty() ? 0 : !shownFromSide.empty() ? 1 : state.framesHeld + 1;
-    // A screen at a new scale shows the old picture resampled where its art is still to be made, under what is painted.
-    std::vector<PixelRect> resampled;
-    if (state.rescaled && state.standIn) {
+    state.paint(painted, blits);
+    if (showsStandIn)
         for (std::size_t i = 0; i < held.size(); ++i)
             if (held[i])
-                resampled.push_back(damage.parts()[i]);
-        state.showStandIn(resampled);
-    }
-    state.paint(painted, blits);
-    painted.insert(painted.end(), resampled.begin(), resampled.end());
+                painted.push_back(damage.parts()[i]);
     if (state.standIn &&
         (!shownFromSide.empty() || std::ranges::find(state.owed, state.screen.area()) == state.owed.end()))
         state.disposer.letGo(*std::exchange(state.standIn, std::nullopt));
