@@ -4,6 +4,10 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/render/Painter.h"
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 namespace solvenna::bench {
 
 namespace {
@@ -34,6 +38,49 @@ Repeated repeatedMedian(const std::function<void()>& frame) {
     for (int repeat = 0; repeat < REPEATS; ++repeat)
         medians.push_back(timeFrames(frame).median);
     return Repeated::of(medians);
+}
+
+/// A frame's time as a window feels it: the drawing thread's, with the bands' longest in place of its own share of
+/// them, and what it waited for art made on the side.
+double timeFrame(Renderer& renderer, const Stage& stage, double scale) {
+    const double waitedBefore = renderer.statistics().renderingWaitMs;
+    const double start = threadTime();
+    renderer.render(stage, scale);
+    const double time = threadTime() - start;
+    const Renderer::Statistics drawn = renderer.statistics();
+    return time - drawn.bandsCallerMs + drawn.bandsLongestMs + drawn.renderingWaitMs - waitedBefore;
+}
+
+/// The frame in which the window grows from the first scale to the second, as when it is made full screen, and the
+/// slowest of the frames after it until the whole screen is drawn at the new size, at a window's rate. Each time the
+/// screen has been drawn whole at the first scale before.
+void timeResizing(Report& report, std::string_view name, double from, double to) {
+    const auto stage = make<Stage>();
+    SlotScene scene(*stage);
+    Renderer renderer;
+    const auto settle = [&](double scale) {
+        renderer.render(*stage, scale);
+        for (int frame = 0; renderer.statistics().heldBack && frame < 100; ++frame) {
+            renderer.waitUntilIdle();
+            renderer.render(*stage, scale);
+        }
+    };
+    std::vector<double> firsts;
+    std::vector<double> afters;
+    for (int repeat = 0; repeat < REPEATS; ++repeat) {
+        settle(from);
+        firsts.push_back(timeFrame(renderer, *stage, to));
+        double slowest = 0;
+        for (int frame = 0; renderer.statistics().heldBack && frame < 100; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+            slowest = std::max(slowest, timeFrame(renderer, *stage, to));
+        }
+        afters.push_back(slowest);
+        Object::freeUnowned();
+    }
+    const std::string prefix(name);
+    report.add(prefix + "_frame_ms", Repeated::of(firsts));
+    report.add(prefix + "_next_frames_ms", Repeated::of(afters));
 }
 
 } // namespace
@@ -141,6 +188,9 @@ void benchRenderer(Report& report, double scale) {
                    renderer.render(*stage, scale);
                }));
     report.add("raster_cache_mb", static_cast<double>(renderer.statistics().cachedBytes) / (1 << 20));
+
+    timeResizing(report, "resize", 1, 3);
+    timeResizing(report, "resize_x2", 1, 2);
 }
 
 } // namespace solvenna::bench

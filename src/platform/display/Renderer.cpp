@@ -7,6 +7,7 @@
 #include "platform/display/render/Disposer.h"
 #include "platform/display/render/PaintCost.h"
 #include "platform/display/render/Painter.h"
+#include "platform/display/render/Resampler.h"
 
 #include <algorithm>
 #include <chrono>
@@ -353,6 +354,12 @@ struct Renderer::State final : Stage::Preparer {
     };
     std::vector<Unready> unready;
     int longestPreparationFrames = 0;
+    /// When the scale changes, the picture that the screen showed before, drawn whole at the old size: until the new
+    /// art is made, the parts held back show it resampled. It stays while the whole screen shows it, so that a screen
+    /// resized again meanwhile, as a window dragged to a new size is, resamples it rather than a picture resampled.
+    std::optional<Surface> standIn;
+    /// Whether the frame in hand starts at a new scale from the stand-in.
+    bool rescaled = false;
 
     /// Waits for a painter on the side no longer than `longest`, adding the time to `waited`; true when it is idle.
     bool waitFor(render::AheadPainter& painter, std::chrono::steady_clock::duration longest, double& waited) {
@@ -566,15 +573,41 @@ struct Renderer::State final : Stage::Preparer {
         }
     }
 
-    /// Starts afresh when the stage or the screen is not what it was, and says so.
+    /// Shows the stand-in over the parts, stretched to the screen.
+    void showStandIn(const std::vector<PixelRect>& parts) {
+        const Matrix stretched = Matrix::scaling(static_cast<double>(screen.width()) / standIn->width(),
+                                                 static_cast<double>(screen.height()) / standIn->height());
+        const std::uint32_t fill = render::premultiplied(background);
+        inBands(parts, areaOf(parts) >= LEAST_BANDED_PIXELS, [&](Surface& target, const PixelRect& rows) {
+            for (const PixelRect& part : parts)
+                if (const PixelRect piece = part.intersected(rows); !piece.isEmpty()) {
+                    // Filled first, though the stand-in hides all but its edges: a new screen's memory is written
+                    // faster than it is read and then written.
+                    target.fill(piece, fill);
+                    render::resample(*standIn, stretched, 1, false, target, piece);
+                }
+        });
+    }
+
+    /// Starts afresh when the stage or the screen is not what it was, and says so. When only the scale has changed,
+    /// the picture shown so far becomes the stand-in for the art still to be made at the new one.
     bool adopt(const Stage& shown, double newScale) {
+        rescaled = false;
         const int width = toPixels(shown.stageWidth(), newScale);
         const int height = toPixels(shown.stageHeight(), newScale);
         const bool resized = width != screen.width() || height != screen.height();
         if (!resized && newScale == scale && stage == &shown && shown.background() == background)
             return false;
-        if (resized)
-            disposer.letGo(std::exchange(screen, Surface(width, height)));
+        rescaled = resized && scale > 0 && newScale != scale && stage == &shown && shown.background() == background;
+        if (!rescaled && standIn)
+            disposer.letGo(*std::exchange(standIn, std::nullopt));
+        if (resized) {
+            Surface before = std::exchange(screen, Surface(width, height));
+            if (rescaled && !standIn)
+                standIn = std::move(before);
+            else
+                disposer.letGo(std::move(before));
+        }
         if (newScale != scale) {
             disposer.letGo(std::move(cache));
             cache.clear();
@@ -651,13 +684,28 @@ bool Renderer::render(const Stage& stage, double scale) {
                             state.bandHelpers > 0 ? &state.bands : nullptr);
     // Having waited, the frame shows the picture that it waited for where it holds back, and makes all that it lacks
     // only when the job finished without one: the screen may have changed much since that job began.
-    if (!afresh && !(artMade && !state.sidePicture) && state.bandHelpers > 0)
-        painter.limitRasters(state.rasterBudget(waitedInLogic + state.renderingWaitMs - renderingWaitBefore));
+    const bool limited = (!afresh || state.rescaled) && !(artMade && !state.sidePicture) && state.bandHelpers > 0;
+    // A screen at a new scale shows the picture before it resampled, which stays wherever art is still to be made, and
+    // leaves to new art what time the resampling did not take.
+    const bool showsStandIn = limited && state.rescaled;
+    double standInMs = 0;
+    if (showsStandIn) {
+        const auto start = std::chrono::steady_clock::now();
+        state.showStandIn({state.screen.area()});
+        standInMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (limited) {
+        render::Painter::RasterBudget budget =
+            state.rasterBudget(waitedInLogic + state.renderingWaitMs - renderingWaitBefore);
+        budget.milliseconds = std::max(budget.milliseconds - standInMs, 0.0);
+        painter.limitRasters(budget);
+    }
     painter.recall(state.composed, state.blits);
     const render::Placed root = stage.describe();
     std::vector<Blit> blits = painter.compose(root);
     state.sharpenAt = painter.sharpenAt();
-    state.bandTimes = painter.bandTimes();
+    state.bandTimes.longest += painter.bandTimes().longest;
+    state.bandTimes.caller += painter.bandTimes().caller;
 
     Damage damage;
     if (afresh)
@@ -691,6 +739,13 @@ bool Renderer::render(const Stage& stage, double scale) {
     const render::BandPool::Times bandsBefore = state.bandTimes;
     const double paintStart = render::threadProcessorTime();
     state.paint(painted, blits);
+    if (showsStandIn)
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (held[i])
+                painted.push_back(damage.parts()[i]);
+    if (state.standIn &&
+        (!shownFromSide.empty() || std::ranges::find(state.owed, state.screen.area()) == state.owed.end()))
+        state.disposer.letGo(*std::exchange(state.standIn, std::nullopt));
     if (!shownFromSide.empty()) {
         state.copy(shownFromSide, *state.sidePicture);
         painted.insert(painted.end(), shownFromSide.begin(), shownFromSide.end());

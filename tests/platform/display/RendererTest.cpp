@@ -346,6 +346,89 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     EXPECT_GT(banded.statistics().bandsLongestMs, 0);
 }
 
+TEST_P(DrawnEitherWay, AScreenResizedShowsItsPictureAtOnceAndSettlesAsOneThreadDrawsIt) {
+    // A backdrop with a soft light, a masked panel, a glowing title, a turned bar and a scaled picture.
+    auto& backdrop = addBox(stage(), "", {0, 0, 120, 80}, BLUE);
+    backdrop.add<Shape>().fillCircle({60, 40}, 30,
+                                     Paint::radial({60, 40}, 30, 20, {{0, WHITE}, {1, Color{0, 0, 0, 0}}}));
+    auto& panel = addBox(stage(), "", {78, 42, 36, 32}, GREEN);
+    panel.setMask(stage().add<Shape>().fillCircle({96, 58}, 17, RED));
+    auto& title = stage().add<TextField>("Big Win", TextFormat{.font = "DejaVu Sans", .size = 12});
+    title.setPosition(8, 2);
+    title.setFilters({GlowFilter{.color = RED, .blurX = 4, .blurY = 4}});
+    auto& bar = stage().add<Shape>(Rect{-25, -6, 50, 12}, Paint::linear({-25, 0}, {25, 0}, {{0, RED}, {1, WHITE}}));
+    bar.setPosition(40, 40);
+    bar.setRotation(30);
+    const auto picture = make<Image>(16, 12);
+    picture->draw(*make<Shape>(Rect{0, 0, 16, 12}, Paint::linear({0, 0}, {16, 12}, {{0, GREEN}, {1, RED}})));
+    stage().add<Bitmap>(picture).setScale(1.5);
+
+    const bool allInTheFrame = std::isinf(GetParam());
+    const bool allOnTheSide = GetParam() == 0;
+    // Each sequence is drawn whole at its first scale, then drawn once at each of the others, as a window dragged to
+    // a new size draws them, and then until nothing is held back at the last.
+    const std::vector<std::vector<double>> resizes{{1, 2}, {2, 1}, {1, 1.5, 2.25, 3, 2}};
+    for (const std::vector<double>& scales : resizes) {
+        const std::string named =
+            "from scale " + std::to_string(scales.front()) + " to " + std::to_string(scales.back());
+        Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
+        // It draws each frame that the banded one draws, so that both judge when what turns is sharpened alike.
+        Renderer alone(Renderer::Options{.bandHelpers = 0, .countsFrames = false});
+        banded.render(stage(), scales.front());
+        alone.render(stage(), scales.front());
+        std::vector<std::uint32_t> window;
+        for (std::size_t i = 1; i < scales.size(); ++i) {
+            const double scale = scales[i];
+            const std::uint64_t putOff = banded.statistics().rastersPutOff;
+            banded.render(stage(), scale);
+            alone.render(stage(), scale);
+            ASSERT_EQ(banded.width(), static_cast<int>(std::round(120 * scale))) << named;
+            // Nothing of a screen of a new size is left over from before: the window takes it all.
+            const Rect whole{0, 0, static_cast<double>(banded.width()), static_cast<double>(banded.height())};
+            ASSERT_EQ(banded.changedArea(), whole) << named << ", at " << scale;
+            window.assign(banded.pixels().begin(), banded.pixels().end());
+            if (allInTheFrame) {
+                EXPECT_FALSE(banded.statistics().heldBack) << named << ", at " << scale;
+                EXPECT_TRUE(std::ranges::equal(banded.pixels(), alone.pixels())) << named << ", at " << scale;
+                continue;
+            }
+            // With a little time, what fits is made and the rest held: only the settled picture tells.
+            if (!allOnTheSide)
+                continue;
+            // With no time for new art, the frame holds the screen back and shows the picture it had, stretched:
+            // the backdrop and the panel keep their colours, where no edge is near.
+            EXPECT_TRUE(banded.statistics().heldBack) << named << ", at " << scale;
+            // The art is made on the side, unless the side is still busy with the art of the size before.
+            if (i == 1) {
+                EXPECT_GT(banded.statistics().rastersPutOff, putOff) << named << ", at " << scale;
+            }
+            const auto at = [&](double x, double y) {
+                return Color::rgb(banded.pixels()[static_cast<std::size_t>(std::lround(y * scale) * banded.width() +
+                                                                           std::lround(x * scale))]);
+            };
+            EXPECT_EQ(at(4, 76), BLUE) << named << ", at " << scale;
+            EXPECT_EQ(at(96, 58), GREEN) << named << ", at " << scale;
+        }
+        for (int frame = 0; banded.statistics().heldBack; ++frame) {
+            ASSERT_LT(frame, 5) << named;
+            banded.waitUntilIdle();
+            banded.render(stage(), scales.back());
+            alone.render(stage(), scales.back());
+            for (const Rect& part : banded.changedParts())
+                for (auto y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y)
+                    for (auto x = static_cast<int>(part.x); x < static_cast<int>(part.right()); ++x) {
+                        const auto i = static_cast<std::size_t>(y * banded.width() + x);
+                        window.at(i) = banded.pixels()[i];
+                    }
+        }
+        EXPECT_TRUE(std::ranges::equal(banded.pixels(), alone.pixels())) << named;
+        EXPECT_TRUE(std::ranges::equal(window, alone.pixels())) << named << ", in the window";
+        if (allInTheFrame || allOnTheSide) {
+            EXPECT_EQ(banded.statistics().rastersPutOff == 0, allInTheFrame) << named;
+        }
+    }
+}
+
 TEST_F(Rendering, IntricateArtOfFewPixelsIsMadeOnTheSideAndShowsAsOneThreadDrawsIt) {
     // Fewer pixels than a frame makes whatever they cost, had they been plain, but far too many curves for any frame's
     // time: an emblem of fine gold rings over a panel.
@@ -389,7 +472,11 @@ TEST_F(Rendering, WhatIsHeldBackWhenTheScreenShrinksIsPaintedAfreshWithinIt) {
     deferring.render(stage(), 4);
     ASSERT_TRUE(deferring.statistics().heldBack);
     deferring.render(stage(), 2);
-    EXPECT_FALSE(deferring.statistics().heldBack);
+    for (int frame = 0; deferring.statistics().heldBack; ++frame) {
+        ASSERT_LT(frame, 5);
+        deferring.waitUntilIdle();
+        deferring.render(stage(), 2);
+    }
     EXPECT_EQ(differenceFromScratch(deferring, 2), 0);
 }
 

@@ -179,7 +179,14 @@ bool fillWithGradient(cairo_t* cairo, const Paint& paint) {
 
     cairo_identity_matrix(cairo);
     const DeviceArea area = deviceAreaOf(cairo, target);
-    if (static_cast<double>(area.width) * area.height < LEAST_PIXELS) {
+    // Judged by the whole fill rather than what the clip leaves of it, so that a raster made in bands shades each of
+    // them as the whole raster would be shaded.
+    double fillLeft = 0;
+    double fillTop = 0;
+    double fillRight = 0;
+    double fillBottom = 0;
+    cairo_path_extents(cairo, &fillLeft, &fillTop, &fillRight, &fillBottom);
+    if (area.width <= 0 || area.height <= 0 || (fillRight - fillLeft) * (fillBottom - fillTop) < LEAST_PIXELS) {
         cairo_set_matrix(cairo, &user);
         return false;
     }
