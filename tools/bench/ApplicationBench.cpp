@@ -434,6 +434,8 @@ private:
         if (path.size() < 2 || path.back() != "spin" || path[path.size() - 2] != concat(aims_.game))
             return ask(request);
         aims_.playedOut = wishes_.empty();
+        // Late frames are told by what the spin won, until the next paid spin.
+        place_ = concat("game ", aims_.game);
         if (wishes_.empty())
             return ask(request);
         const std::vector<std::string> outcomes = wishes_.front();
@@ -446,6 +448,7 @@ private:
             sim_.server().dropForcedSpins();
             if (!contains(reply.body, R"("cmd":"error")")) {
                 aims_.wished.push_back(outcome);
+                place_ = concat("game ", aims_.game, " ", outcome);
                 return reply;
             }
         }
