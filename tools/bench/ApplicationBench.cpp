@@ -427,11 +427,11 @@ private:
         spinCosts_.clear();
     }
 
-    /// A paid spin of the game aimed at is made to win the next of its wishes. The wish lasts only while the server
-    /// has the request, so that it cannot fall to a free spin or a step of the bonus that it wins.
+    /// A paid spin of auto spin in the game aimed at is made to win the next of its wishes. The wish lasts only while
+    /// the server has the request, so that it cannot fall to a free spin or a step of the bonus that it wins.
     SimulatedReply askWishing(const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
         const std::vector<std::string> path = split(Url::parse(request.url).path, "/");
-        if (path.size() < 2 || path.back() != "spin" || path[path.size() - 2] != concat(aims_.game))
+        if (!spinning_ || path.size() < 2 || path.back() != "spin" || path[path.size() - 2] != concat(aims_.game))
             return ask(request);
         aims_.playedOut = wishes_.empty();
         // Late frames are told by what the spin won, until the next paid spin.
