@@ -53,6 +53,9 @@ struct Celebration {
 constexpr std::array CELEBRATIONS{Celebration{"megawin", "window MegaBigWin"},
                                   Celebration{"extrawin", "window ExtraBigWin"},
                                   Celebration{"bigwin", "window BigWin"}};
+/// A celebration can give way to another window, such as that of a new level or a jackpot, and is then won again, so
+/// many times at most.
+constexpr int MOST_CELEBRATION_TRIES = 3;
 /// Auto spin that has not played out what it was given by then has stuck.
 constexpr int MOST_PLAY_FRAMES = 300 * FRAMES_PER_SECOND;
 
@@ -433,6 +436,10 @@ private:
         const std::vector<std::string> path = split(Url::parse(request.url).path, "/");
         if (!spinning_ || path.size() < 2 || path.back() != "spin" || path[path.size() - 2] != concat(aims_.game))
             return ask(request);
+        if (aims_.celebrating && celebrations(*aims_.celebrating) == aims_.celebrationsBefore.at(*aims_.celebrating) &&
+            ++aims_.celebrationTries < MOST_CELEBRATION_TRIES)
+            wishes_.push_front({std::string(CELEBRATIONS.at(*aims_.celebrating).outcome)});
+        aims_.celebrating.reset();
         aims_.playedOut = wishes_.empty();
         // Late frames are told by what the spin won, until the next paid spin.
         place_ = concat("game ", aims_.game);
@@ -447,13 +454,22 @@ private:
             reply = ask(request);
             sim_.server().dropForcedSpins();
             if (!contains(reply.body, R"("cmd":"error")")) {
-                aims_.wished.push_back(outcome);
+                want(outcome);
                 place_ = concat("game ", aims_.game, " ", outcome);
                 return reply;
             }
         }
-        aims_.wished.push_back(outcomes.front());
+        want(outcomes.front());
         return reply;
+    }
+
+    /// Notes an outcome that a spin was made to have, and that the auto spin is to reach.
+    void want(const std::string& outcome) {
+        if (std::ranges::count(aims_.wished, outcome) == 0)
+            aims_.wished.push_back(outcome);
+        const auto kind = std::ranges::find(CELEBRATIONS, outcome, &Celebration::outcome);
+        if (kind != CELEBRATIONS.end())
+            aims_.celebrating = kind - CELEBRATIONS.begin();
     }
 
     int celebrations(std::size_t kind) const {
@@ -491,6 +507,9 @@ private:
         std::vector<std::string> wished;
         std::vector<std::string> metBefore;
         std::array<int, CELEBRATIONS.size()> celebrationsBefore{};
+        /// The celebration that the last paid spin was made to win, until the next.
+        std::optional<std::size_t> celebrating;
+        int celebrationTries = 0;
         /// A paid spin came after the last that was made to win.
         bool playedOut = true;
         int frames = 0;
