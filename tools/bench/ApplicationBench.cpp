@@ -1,12 +1,14 @@
 #include "bench/ApplicationBench.h"
 
 #include "bench/RendererBench.h"
+#include "devserver/Server.h"
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Image.h"
 #include "platform/display/Renderer.h"
+#include "platform/net/Url.h"
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
 
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <span>
@@ -49,6 +52,20 @@ constexpr int WARM_TURNS = 2;
 constexpr int LAST_TURN = 12;
 /// Windows that may still open while a game is left, each closed in turn.
 constexpr int MOST_CLOSES = 5;
+/// A win that a game celebrates, as a spin is made to have it, and the window that celebrates it.
+struct Celebration {
+    std::string_view outcome;
+    std::string_view window;
+};
+/// Largest first. A spin is made to win the largest that the game's reels can make.
+constexpr std::array CELEBRATIONS{Celebration{"megawin", "window MegaBigWin"},
+                                  Celebration{"extrawin", "window ExtraBigWin"},
+                                  Celebration{"bigwin", "window BigWin"}};
+/// A celebration can give way to another window, such as that of a new level or a jackpot, and is then won again, so
+/// many times at most.
+constexpr int MOST_CELEBRATION_TRIES = 3;
+/// Auto spin that has not played out what it was given by then has stuck.
+constexpr int MOST_PLAY_FRAMES = 300 * FRAMES_PER_SECOND;
 
 /// A returning player with coins to spare, whom no window greets.
 constexpr const char* SET_UP = R"(
@@ -129,9 +146,12 @@ public:
                 .intercept =
                     [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
                         const double start = threadTime();
-                        SimulatedReply reply = ask(request);
+                        SimulatedReply reply = askWishing(request, ask);
                         serverTime_ += threadTime() - start;
-                        quietFrames_ = contains(request.url, "/game/") ? 0 : quietFrames_;
+                        if (contains(request.url, "/game/")) {
+                            quietFrames_ = 0;
+                            switchedOn_ = false;
+                        }
                         return reply;
                     },
                 .aroundAct =
@@ -219,18 +239,60 @@ public:
         place_ = "lobby";
     }
 
+    /// Makes the first paid spins of the game's next auto spin win its largest win and then each feature that a paid
+    /// spin can win, one spin after another, so that each plays out before the next is won.
+    void aimAt(int id) {
+        const devserver::Server::FeaturesMet seen = sim_.server().featuresMet(id);
+        aims_ = {.game = id, .metBefore = seen.met, .playedOut = false};
+        std::vector<std::string> largestFirst;
+        for (std::size_t kind = 0; kind < CELEBRATIONS.size(); ++kind) {
+            largestFirst.emplace_back(CELEBRATIONS.at(kind).outcome);
+            aims_.celebrationsBefore.at(kind) = celebrations(kind);
+        }
+        wishes_ = {largestFirst};
+        for (const std::string& feature : seen.forceable)
+            wishes_.push_back({feature});
+    }
+
+    /// What the last auto spin after `aimAt` reached, and what of its aims it missed.
+    struct Reached {
+        std::vector<std::string> reached;
+        std::vector<std::string> missed;
+        double seconds = 0;
+    };
+    [[nodiscard]] Reached reached() {
+        const devserver::Server::FeaturesMet seen = sim_.server().featuresMet(aims_.game);
+        Reached result{.seconds = aims_.frames / static_cast<double>(FRAMES_PER_SECOND)};
+        for (std::size_t kind = 0; kind < CELEBRATIONS.size(); ++kind)
+            if (celebrations(kind) > aims_.celebrationsBefore.at(kind))
+                result.reached.emplace_back(CELEBRATIONS.at(kind).outcome);
+        for (const std::string& feature : seen.met)
+            if (std::ranges::count(aims_.metBefore, feature) == 0)
+                result.reached.push_back(feature);
+        for (const std::string& aim : aims_.wished)
+            if (std::ranges::count(result.reached, aim) == 0)
+                result.missed.push_back(aim);
+        if (!aims_.playedOut)
+            result.missed.push_back(concat("an end within ", MOST_PLAY_FRAMES / FRAMES_PER_SECOND, " s"));
+        return result;
+    }
+
     /// The time of each frame of auto spin at the first scale, with its wins, features and pop-ups; none without
-    /// scales. A call of its own, so that a profiler can be told to count auto spin alone.
+    /// scales. It goes on past `frames` until what `aimAt` asked for has been won and played out: until a paid spin
+    /// comes after the last one that was made to win. A call of its own, so that a profiler can be told to count auto
+    /// spin alone.
     [[gnu::noinline]] std::vector<double> autoSpin(int frames) {
         std::vector<double> times;
         spinning_ = &times;
         spinLogic_.clear();
-        for (int count = 0; count < frames; ++count) {
+        for (int count = 0; count < frames || (!aims_.playedOut && count < MOST_PLAY_FRAMES); ++count) {
             if (++quietFrames_ > 2 * FRAMES_PER_SECOND && quietFrames_ % FRAMES_PER_SECOND == 0)
                 keepPlaying();
             frame();
+            ++aims_.frames;
         }
         spinning_ = nullptr;
+        wishes_.clear();
         tellSlowest();
         return times;
     }
@@ -403,12 +465,61 @@ private:
         spinCosts_.clear();
     }
 
-    /// Switches auto spin on, or answers whatever is waiting for the player.
+    /// A paid spin of auto spin in the game aimed at is made to win the next of its wishes. The wish lasts only while
+    /// the server has the request, so that it cannot fall to a free spin or a step of the bonus that it wins.
+    SimulatedReply askWishing(const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
+        const std::vector<std::string> path = split(Url::parse(request.url).path, "/");
+        if (!spinning_ || path.size() < 2 || path.back() != "spin" || path[path.size() - 2] != concat(aims_.game))
+            return ask(request);
+        if (aims_.celebrating && celebrations(*aims_.celebrating) == aims_.celebrationsBefore.at(*aims_.celebrating) &&
+            ++aims_.celebrationTries < MOST_CELEBRATION_TRIES)
+            wishes_.push_front({std::string(CELEBRATIONS.at(*aims_.celebrating).outcome)});
+        aims_.celebrating.reset();
+        aims_.playedOut = wishes_.empty();
+        // Late frames are told by what the spin won, until the next paid spin.
+        place_ = concat("game ", aims_.game);
+        if (wishes_.empty())
+            return ask(request);
+        const std::vector<std::string> outcomes = wishes_.front();
+        wishes_.pop_front();
+        // A spin that the reels cannot make is refused without a charge, and the next outcome is asked for instead.
+        SimulatedReply reply;
+        for (const std::string& outcome : outcomes) {
+            sim_.server().forceOutcome(outcome);
+            reply = ask(request);
+            sim_.server().dropForcedSpins();
+            if (!contains(reply.body, R"("cmd":"error")")) {
+                want(outcome);
+                place_ = concat("game ", aims_.game, " ", outcome);
+                return reply;
+            }
+        }
+        want(outcomes.front());
+        return reply;
+    }
+
+    /// Notes an outcome that a spin was made to have, and that the auto spin is to reach.
+    void want(const std::string& outcome) {
+        if (std::ranges::count(aims_.wished, outcome) == 0)
+            aims_.wished.push_back(outcome);
+        const auto kind = std::ranges::find(CELEBRATIONS, outcome, &Celebration::outcome);
+        if (kind != CELEBRATIONS.end())
+            aims_.celebrating = kind - CELEBRATIONS.begin();
+    }
+
+    int celebrations(std::size_t kind) const {
+        return sim_.log.count([kind](const std::string& entry) { return entry == CELEBRATIONS.at(kind).window; });
+    }
+
+    /// Switches auto spin on, or answers whatever is waiting for the player. Some prompts, such as the one that starts
+    /// free spins, leave the spin button tappable, though it does nothing until they are answered: when auto spin was
+    /// switched on last time and no spin came of it, the prompt is answered.
     void keepPlaying() {
         Stage& stage = sim_.stage();
         std::optional<Point> point;
-        if (sim::findTappable(stage, "ButtonStart")) {
+        if (!std::exchange(switchedOn_, false) && sim::findTappable(stage, "ButtonStart")) {
             point = sim::findTappable(stage, "ToggleAutospins");
+            switchedOn_ = true;
         } else if (const std::vector<DisplayObject*> controls = promptControls(); !controls.empty()) {
             point = stage.reachablePoint(*controls[taps_++ % controls.size()]);
         }
@@ -425,8 +536,28 @@ private:
         return controls;
     }
 
+    /// What the auto spin of a game is to reach.
+    struct Aims {
+        int game = 0;
+        std::vector<std::string> wished;
+        std::vector<std::string> metBefore;
+        std::array<int, CELEBRATIONS.size()> celebrationsBefore{};
+        /// The celebration that the last paid spin was made to win, until the next.
+        std::optional<std::size_t> celebrating;
+        int celebrationTries = 0;
+        /// A paid spin came after the last that was made to win.
+        bool playedOut = true;
+        int frames = 0;
+    };
+
     double serverTime_ = 0;
     int quietFrames_ = 0;
+    /// Auto spin was switched on by the last try to keep playing, and no spin has been asked for since.
+    bool switchedOn_ = false;
+    Aims aims_;
+    /// The outcomes that the next paid spins of the game aimed at are made to have: for each spin, the first of its
+    /// outcomes that the reels can make.
+    std::deque<std::vector<std::string>> wishes_;
     std::size_t taps_ = 0;
     sim::Simulator sim_;
     sim::StepTable table_ = sim::StepTable::standard();
@@ -530,6 +661,10 @@ struct Round {
     std::map<int, double> floors;
     /// Each game's frames of auto spin, in order.
     std::map<int, std::vector<double>> spins;
+    /// What each game's auto spin reached at the first scale.
+    std::map<int, Session::Reached> reached;
+    /// At every scale, each aim of a game's auto spin that it missed, with the game and the scales.
+    std::vector<std::string> missed;
     /// For each scale drawn.
     std::vector<Timing> frames;
     std::vector<int> over60;
@@ -555,8 +690,12 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
     Round round;
     for (const int id : games) {
         session.openGame(id);
+        session.aimAt(id);
         const std::size_t floorsBefore = session.floorTimes().size();
         round.spins[id] = session.autoSpin(PLAY_FRAMES);
+        round.reached[id] = session.reached();
+        for (const std::string& aim : round.reached[id].missed)
+            round.missed.push_back(concat("at x", join(scales, ",x"), ": ", id, " ", aim));
         if (!floor) {
             session.closeGame();
             continue;
@@ -610,6 +749,7 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
     round.holdMs.insert(round.holdMs.end(), larger.holdMs.begin(), larger.holdMs.end());
     round.preparationFrames.insert(round.preparationFrames.end(), larger.preparationFrames.begin(),
                                    larger.preparationFrames.end());
+    round.missed.insert(round.missed.end(), larger.missed.begin(), larger.missed.end());
     return round;
 }
 
@@ -697,6 +837,15 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
         rounds.back().simSpeed = simSpeed(contentFolder, games);
         std::fprintf(stderr, "round %d of %d took %.0f s\n", round, options.rounds, (threadTime() - start) / 1000);
     }
+
+    for (const auto& [id, reached] : rounds.front().reached)
+        std::fprintf(stderr, "reached %d in %.0f s of auto spin: %s\n", id, reached.seconds,
+                     join(reached.reached, ", ").c_str());
+    for (std::size_t round = 0; round < rounds.size(); ++round)
+        for (const std::string& missed : rounds[round].missed)
+            std::fprintf(stderr, "missed in round %zu %s\n", round + 1, missed.c_str());
+    report.atMostInEvery("missed_in_auto_spin",
+                         overRounds(rounds, [](const Round& r) { return static_cast<double>(r.missed.size()); }), 0);
 
     if (options.perGame)
         for (const int id : games) {
