@@ -5,7 +5,9 @@
 #include "platform/display/render/Signature.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace solvenna::render {
 
@@ -19,6 +21,38 @@ cairo_operator_t toCairo(BlendMode blend) {
     case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
     default: return CAIRO_OPERATOR_OVER;
     }
+}
+
+/// Parts hidden by a blit that are smaller than this are painted under it anyway: cutting the rest around them costs
+/// more than it saves.
+constexpr double LEAST_HIDDEN_PIXELS = 128 * 128;
+constexpr std::size_t MOST_HIDDEN_PARTS = 2;
+
+/// The pixels of the target that the blit hides, or none.
+PixelRect opaquePart(const Blit& blit) {
+    if (blit.alpha < 1 || blit.blend != BlendMode::Normal || blit.raster->opaque.isEmpty() || !blit.isPlainCopy())
+        return {};
+    return blit.raster->opaque.translated(static_cast<int>(blit.matrix.tx), static_cast<int>(blit.matrix.ty))
+        .intersected(blit.area);
+}
+
+/// The parts less the rectangle.
+std::vector<PixelRect> without(const std::vector<PixelRect>& parts, const PixelRect& hole) {
+    std::vector<PixelRect> rest;
+    for (const PixelRect& part : parts) {
+        const PixelRect cut = part.intersected(hole);
+        if (cut.isEmpty()) {
+            rest.push_back(part);
+            continue;
+        }
+        for (const PixelRect& piece : {PixelRect{part.left, part.top, part.right, cut.top},
+                                       PixelRect{part.left, cut.bottom, part.right, part.bottom},
+                                       PixelRect{part.left, cut.top, cut.left, cut.bottom},
+                                       PixelRect{cut.right, cut.top, part.right, cut.bottom}})
+            if (!piece.isEmpty())
+                rest.push_back(piece);
+    }
+    return rest;
 }
 
 } // namespace
@@ -44,7 +78,7 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
     if (blend == BlendMode::Normal || blend == BlendMode::Add) {
         const bool additive = blend == BlendMode::Add;
         if (!isPlainCopy())
-            resample(raster->surface, matrix, alpha, additive, target, clip);
+            resample(raster->surface, matrix, alpha, additive, target, clip, &raster->clear);
         else if (hides(clip))
             replace(raster->surface, static_cast<int>(matrix.tx), static_cast<int>(matrix.ty), target, clip);
         else
@@ -63,10 +97,52 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
 void paintBlits(Surface& target, const PixelRect& part, std::span<const Blit> blits, std::uint32_t background) {
     const auto cover =
         std::find_if(blits.rbegin(), blits.rend(), [&part](const Blit& blit) { return blit.hides(part); });
+    const auto first = cover == blits.rend() ? blits.begin() : cover.base() - 1;
+
+    // A window over the screen hides a large part of it, and whatever lies under that is not painted: a sunburst and
+    // a dim behind a pop-up turn and fade over all the rest of the screen. The largest of the parts that blits above
+    // the cover hide are kept, with the blit that hides each.
+    struct Hidden {
+        PixelRect part;
+        std::size_t by;
+    };
+    std::array<Hidden, MOST_HIDDEN_PARTS> hidden{};
+    std::size_t hiddenCount = 0;
+    for (auto blit = first + (cover == blits.rend() ? 0 : 1); blit != blits.end(); ++blit) {
+        const PixelRect opaque = opaquePart(*blit).intersected(part);
+        if (opaque.area() < LEAST_HIDDEN_PIXELS)
+            continue;
+        const Hidden found{opaque, static_cast<std::size_t>(blit - blits.begin())};
+        if (hiddenCount < hidden.size()) {
+            hidden[hiddenCount++] = found;
+            continue;
+        }
+        const auto smallest = std::ranges::min_element(hidden, {}, [](const Hidden& h) { return h.part.area(); });
+        if (smallest->part.area() < opaque.area())
+            *smallest = found;
+    }
+    // What of the part each blit shows: the part less what the blits above it hide.
+    std::vector<PixelRect> pieces;
+    const auto showing = [&](std::size_t below) {
+        pieces.assign(1, part);
+        for (std::size_t i = 0; i < hiddenCount; ++i)
+            if (hidden[i].by >= below)
+                pieces = without(pieces, hidden[i].part);
+        return pieces;
+    };
     if (cover == blits.rend())
-        target.fill(part, background);
-    for (auto blit = cover == blits.rend() ? blits.begin() : cover.base() - 1; blit != blits.end(); ++blit)
-        blit->paint(target, part);
+        for (const PixelRect& piece : showing(0))
+            target.fill(piece, background);
+    for (auto blit = first; blit != blits.end(); ++blit) {
+        const auto index = static_cast<std::size_t>(blit - blits.begin());
+        if (hiddenCount == 0 ||
+            std::ranges::none_of(std::span(hidden).first(hiddenCount), [&](const Hidden& h) { return h.by > index; })) {
+            blit->paint(target, part);
+            continue;
+        }
+        for (const PixelRect& piece : showing(index + 1))
+            blit->paint(target, piece);
+    }
 }
 
 } // namespace solvenna::render

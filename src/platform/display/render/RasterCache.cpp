@@ -1,5 +1,6 @@
 #include "platform/display/render/RasterCache.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,10 @@ constexpr std::uint64_t PASSES_TO_KEEP = 1800;
 /// nothing but a large one-pass raster needs to go the very next pass: the others may wait a few passes longer.
 constexpr std::uint64_t PASSES_BETWEEN_SWEEPS = 8;
 
+/// How far in from the opaque pixels across its middle a raster's opaque part is looked for: far enough for the round
+/// corners of a large panel at three times the usual size.
+constexpr int MOST_CORNER_INSET = 128;
+
 PixelRect findOpaque(const Surface& surface) {
     constexpr double SMALLEST_WORTH_KNOWING = 200 * 200;
     const PixelRect whole = surface.area();
@@ -25,7 +30,41 @@ PixelRect findOpaque(const Surface& surface) {
     const PixelRect inner{1, 1, whole.right - 1, whole.bottom - 1};
     if (surface.isOpaque(whole))
         return whole;
-    return surface.isOpaque(inner) ? inner : PixelRect{};
+    if (surface.isOpaque(inner))
+        return inner;
+    // A panel with round corners, or a shadow along its edges, is opaque within: that much of the screen need not be
+    // painted under it. The opaque pixels across its middle bound the part, which is drawn in until it holds no corner.
+    const int middleRow = whole.bottom / 2;
+    const int middleColumn = whole.right / 2;
+    const auto isSolid = [&](int x, int y) { return surface.row(y)[x] >> 24 == 0xFF; };
+    if (!isSolid(middleColumn, middleRow))
+        return {};
+    PixelRect bounds{middleColumn, middleRow, middleColumn + 1, middleRow + 1};
+    while (bounds.left > 0 && isSolid(bounds.left - 1, middleRow))
+        --bounds.left;
+    while (bounds.right < whole.right && isSolid(bounds.right, middleRow))
+        ++bounds.right;
+    while (bounds.top > 0 && isSolid(middleColumn, bounds.top - 1))
+        --bounds.top;
+    while (bounds.bottom < whole.bottom && isSolid(middleColumn, bounds.bottom))
+        ++bounds.bottom;
+    for (int inset = 0; inset <= MOST_CORNER_INSET; inset = std::max(2 * inset, 2)) {
+        const PixelRect part{bounds.left + inset, bounds.top + inset, bounds.right - inset, bounds.bottom - inset};
+        if (part.area() < SMALLEST_WORTH_KNOWING)
+            break;
+        if (surface.isOpaque(part))
+            return part;
+    }
+    return {};
+}
+
+/// A raster as large as a quarter of a small screen may be turned across much of it, as a sunburst is: what it costs to
+/// look over once is soon saved. Smaller ones cost too little to resample to be worth it.
+ClearBlocks findClear(const Surface& surface, const PixelRect& opaque) {
+    constexpr double SMALLEST_WORTH_KNOWING = 512 * 512;
+    if (surface.area().area() < SMALLEST_WORTH_KNOWING || opaque == surface.area())
+        return {};
+    return ClearBlocks(surface);
 }
 
 } // namespace
@@ -41,7 +80,9 @@ SharedRaster RasterCache::find(std::uint64_t key) {
 
 SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
     const PixelRect opaque = findOpaque(surface);
-    const Entry entry{.raster = std::make_shared<const Raster>(Raster{std::move(surface), key, opaque}),
+    ClearBlocks clear = findClear(surface, opaque);
+    const Entry entry{.raster =
+                          std::make_shared<const Raster>(Raster{std::move(surface), key, opaque, std::move(clear)}),
                       .firstPass = pass_,
                       .lastPass = pass_};
     if (entries_.emplace(key, entry).second)
@@ -52,6 +93,7 @@ SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
 
 void RasterCache::add(const std::shared_ptr<Raster>& made) {
     made->opaque = findOpaque(made->surface);
+    made->clear = findClear(made->surface, made->opaque);
     const Entry entry{.raster = made, .firstPass = pass_, .lastPass = pass_};
     if (entries_.emplace(made->key, entry).second)
         counted(entry);

@@ -1,6 +1,7 @@
 // Rasters by the signature of what they show, so that equal art is rasterised once however many objects show it.
 #pragma once
 
+#include "platform/display/render/Resampler.h"
 #include "platform/display/render/Surface.h"
 
 #include <functional>
@@ -14,6 +15,8 @@ struct Raster {
     std::uint64_t key = 0;
     /// A part known to hide whatever lies below it; often empty.
     PixelRect opaque;
+    /// Of a large raster that is not opaque, the blocks that resampling it may pass over.
+    ClearBlocks clear;
 };
 
 using SharedRaster = std::shared_ptr<const Raster>;

@@ -1,5 +1,6 @@
 #include "platform/display/render/Resampler.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -70,8 +71,9 @@ void narrow(double start, double step, double low, double high, double& from, do
 
 class RowResampler {
 public:
-    RowResampler(const Surface& source, const Matrix& toSource, double alpha, bool additive)
-        : pixels_(source.row(0)),
+    RowResampler(const Surface& source, const Matrix& toSource, double alpha, bool additive, const ClearBlocks* clear)
+        : clear_(clear && !clear->isEmpty() ? clear : nullptr),
+          pixels_(source.row(0)),
           width_(source.width()),
           height_(source.height()),
           toSource_(toSource),
@@ -91,8 +93,9 @@ public:
 
         int x = static_cast<int>(from);
         const int end = static_cast<int>(to);
-        auto u = static_cast<int>(std::lround((start.x + toSource_.a * x) * ONE));
-        auto v = static_cast<int>(std::lround((start.y + toSource_.b * x) * ONE));
+        // Each pixel is placed from the row's start alone, so that a part of the row is painted as the whole would be.
+        auto u = static_cast<int>(std::lround(start.x * ONE) + std::int64_t{x} * stepU_);
+        auto v = static_cast<int>(std::lround(start.y * ONE) + std::int64_t{x} * stepV_);
         for (; x + BATCH <= end; x += BATCH, u += BATCH * stepU_, v += BATCH * stepV_)
             paintBatch(row + x, u, v);
         if (x < end) {
@@ -106,6 +109,8 @@ public:
 private:
     [[gnu::always_inline]] void paintBatch(std::uint32_t* target, int u, int v) const {
         const bool inside = isInside(u, v) && isInside(u + (BATCH - 1) * stepU_, v + (BATCH - 1) * stepV_);
+        if (inside && clear_ && isClear(u, v))
+            return;
         const Corners around = inside ? fetchInside(u, v) : fetchAtEdge(u, v);
         const auto any = std::bit_cast<std::array<std::uint64_t, 2>>(around.topLeft | around.topRight |
                                                                      around.bottomLeft | around.bottomRight);
@@ -129,6 +134,14 @@ private:
             backdrop = backdrop.scaled(256 - spread(std::bit_cast<Pixels>(color.greenAndAlpha) >> 16));
         below = color.plus(backdrop).pack();
         std::memcpy(target, &below, sizeof below);
+    }
+
+    /// Whether every pixel that the batch samples is clear, so that it would paint nothing.
+    [[nodiscard, gnu::always_inline]] bool isClear(int u, int v) const {
+        for (int i = 0; i < BATCH; ++i)
+            if (!clear_->isClearAround((u + i * stepU_) >> FRACTION_BITS, (v + i * stepV_) >> FRACTION_BITS))
+                return false;
+        return true;
     }
 
     [[nodiscard]] bool isInside(int u, int v) const {
@@ -187,6 +200,7 @@ private:
         return around;
     }
 
+    const ClearBlocks* clear_;
     const std::uint32_t* pixels_;
     int width_;
     int height_;
@@ -199,12 +213,45 @@ private:
 
 } // namespace
 
+ClearBlocks::ClearBlocks(const Surface& surface) {
+    constexpr int SIDE = 1 << SIDE_BITS;
+    const int columns = (surface.width() + SIDE - 1) >> SIDE_BITS;
+    const int rows = (surface.height() + SIDE - 1) >> SIDE_BITS;
+    // Whether each block holds anything, with a clear row and column beyond the last.
+    std::vector<std::uint8_t> holds(static_cast<std::size_t>(columns + 1) * (rows + 1), 0);
+    const auto at = [&](int row, int column) -> std::uint8_t& {
+        return holds[static_cast<std::size_t>(row) * (columns + 1) + column];
+    };
+    for (int y = 0; y < surface.height(); ++y) {
+        const std::uint32_t* line = surface.row(y);
+        for (int column = 0; column < columns; ++column) {
+            std::uint32_t seen = 0;
+            for (int x = column * SIDE; x < std::min(column * SIDE + SIDE, surface.width()); ++x)
+                seen |= line[x];
+            at(y >> SIDE_BITS, column) |= seen != 0 ? 1 : 0;
+        }
+    }
+    // A sample reads the pixels right of it and below it too, which may lie in the next blocks.
+    shown_.assign(static_cast<std::size_t>(columns) * rows, 0);
+    columns_ = static_cast<std::size_t>(columns);
+    bool anyClear = false;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const bool shown =
+                (at(row, column) | at(row, column + 1) | at(row + 1, column) | at(row + 1, column + 1)) != 0;
+            shown_[static_cast<std::size_t>(row) * columns + column] = shown ? 1 : 0;
+            anyClear = anyClear || !shown;
+        }
+    if (!anyClear)
+        shown_.clear();
+}
+
 void resample(const Surface& source, const Matrix& matrix, double alpha, bool additive, Surface& target,
-              const PixelRect& clip) {
+              const PixelRect& clip, const ClearBlocks* clear) {
     const Matrix toSource = matrix.inverted();
     if (!matrix.isInvertible() || toSource.stretch().x > LARGEST_STEP / BATCH)
         return;
-    const RowResampler rows(source, toSource, alpha, additive);
+    const RowResampler rows(source, toSource, alpha, additive, clear);
     for (int y = clip.top; y < clip.bottom; ++y)
         rows.paint(target.row(y), y, clip.left, clip.right);
 }

@@ -4,10 +4,35 @@
 
 #include "platform/display/render/Surface.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace solvenna::render {
 
-/// `matrix` maps the source into the target. With `additive` the colours are added rather than laid over.
+/// The square blocks of a surface in which a sample finds nothing but clear pixels, reading as it does the pixel right
+/// of it and the one below: resampling passes over them. A sunburst that turns is mostly clear between its rays and
+/// around them.
+class ClearBlocks {
+public:
+    ClearBlocks() = default;
+    explicit ClearBlocks(const Surface& surface);
+
+    /// Whether the four pixels from that one right and down are all clear, as far as is known.
+    [[nodiscard]] bool isClearAround(int x, int y) const {
+        return !shown_.empty() && !shown_[static_cast<std::size_t>(y >> SIDE_BITS) * columns_ + (x >> SIDE_BITS)];
+    }
+    [[nodiscard]] bool isEmpty() const { return shown_.empty(); }
+
+    static constexpr int SIDE_BITS = 3;
+
+private:
+    std::size_t columns_ = 0;
+    std::vector<std::uint8_t> shown_;
+};
+
+/// `matrix` maps the source into the target. With `additive` the colours are added rather than laid over. With
+/// `clear`, the source's clear blocks are passed over.
 void resample(const Surface& source, const Matrix& matrix, double alpha, bool additive, Surface& target,
-              const PixelRect& clip);
+              const PixelRect& clip, const ClearBlocks* clear = nullptr);
 
 } // namespace solvenna::render
