@@ -1,5 +1,7 @@
 #include "platform/display/render/Blit.h"
+#include "platform/display/render/Resampler.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -117,6 +119,140 @@ TEST(Blits, AnOpaqueCopyReplacesWhatItHides) {
     cairo_surface_flush(cairos.cairo());
     blit.paint(backdrop, part);
     EXPECT_TRUE(std::ranges::equal(backdrop.pixels(), cairos.pixels()));
+}
+
+/// Clears the pixels of a surface outside a fan of rays from its middle, and outside the circle that they reach.
+void clearBetweenRays(Surface& surface, int rays) {
+    const double middleX = surface.width() / 2.0;
+    const double middleY = surface.height() / 2.0;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x) {
+            const double angle = std::atan2(y - middleY, x - middleX) + 4 * M_PI;
+            const bool onRay = std::fmod(angle, 2 * M_PI / rays) < M_PI / rays;
+            if (!onRay || std::hypot(x - middleX, y - middleY) > std::min(middleX, middleY))
+                surface.row(y)[x] = 0;
+        }
+}
+
+TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesAndPassingOverWhatIsClear) {
+    std::mt19937 random(5);
+    // Large enough for whole blocks to lie between its rays, and with lone pixels at the edges of the blocks.
+    Surface source(97, 83);
+    scatter(source, random);
+    clearBetweenRays(source, 7);
+    source.row(40)[23] = 0x80402010;
+    source.row(15)[80] = 0xFF000000;
+    const render::ClearBlocks clear(source);
+    ASSERT_FALSE(clear.isEmpty());
+    Surface backdrop(150, 130);
+    scatter(backdrop, random);
+    const PixelRect whole = backdrop.area();
+    // Cut at odd columns and rows, so that the pieces start batches where the whole does not.
+    const std::vector<PixelRect> pieces{{0, 0, 37, 130}, {37, 0, 150, 61}, {37, 61, 103, 130}, {103, 61, 150, 130}};
+    const auto turned = [](double degrees, double scale, double x, double y) {
+        const double radians = degrees * M_PI / 180;
+        return Matrix{scale * std::cos(radians),
+                      scale * std::sin(radians),
+                      -scale * std::sin(radians),
+                      scale * std::cos(radians),
+                      x,
+                      y};
+    };
+    for (const Matrix& matrix : {turned(30, 1, 60, 5), turned(135, 1.1, 110, 100), turned(-80, 0.7, 20, 90),
+                                 turned(200, 1.6, 140, 120), Matrix{1.3, 0, 0, 0.9, 7.5, 11.25}})
+        for (const double alpha : {1.0, 0.6}) {
+            Surface expected(150, 130);
+            std::ranges::copy(backdrop.pixels(), expected.pixels().begin());
+            render::resample(source, matrix, alpha, false, expected, whole);
+            Surface passing(150, 130);
+            std::ranges::copy(backdrop.pixels(), passing.pixels().begin());
+            render::resample(source, matrix, alpha, false, passing, whole, &clear);
+            Surface inPieces(150, 130);
+            std::ranges::copy(backdrop.pixels(), inPieces.pixels().begin());
+            for (const PixelRect& piece : pieces)
+                render::resample(source, matrix, alpha, false, inPieces, piece, &clear);
+            EXPECT_TRUE(std::ranges::equal(passing.pixels(), expected.pixels()))
+                << "over clear blocks, turned by " << matrix.b << ", alpha " << alpha;
+            EXPECT_TRUE(std::ranges::equal(inPieces.pixels(), expected.pixels()))
+                << "in pieces, turned by " << matrix.b << ", alpha " << alpha;
+        }
+}
+
+/// A panel with round corners and a soft shadow below, of random opaque colours within.
+Surface panel(int width, int height, int radius, std::mt19937& random) {
+    Surface surface(width, height);
+    surface.fill(surface.area(), 0);
+    surface.fill({0, 6, width, height}, 0x60000000);
+    for (int y = 0; y < height - 6; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int cornerX = std::clamp(x, radius, width - 1 - radius);
+            const int cornerY = std::clamp(y, radius, height - 7 - radius);
+            if (std::hypot(x - cornerX, y - cornerY) <= radius)
+                surface.row(y)[x] = 0xFF000000 | (random() & 0xFFFFFF);
+        }
+    return surface;
+}
+
+TEST(Blits, WhatAnOpaquePanelHidesIsLeftUnpaintedAndTheScreenIsTheSame) {
+    std::mt19937 random(9);
+    render::RasterCache cache;
+    Surface backdrop(320, 240);
+    backdrop.fill(backdrop.area(), 0xFF203040);
+    const render::SharedRaster ground = cache.add(1, std::move(backdrop));
+    Surface burst(340, 340);
+    scatter(burst, random);
+    clearBetweenRays(burst, 9);
+    const render::SharedRaster rays = cache.add(2, std::move(burst));
+    Surface shade(320, 240);
+    shade.fill(shade.area(), 0xC0050110);
+    const render::SharedRaster dim = cache.add(3, std::move(shade));
+    const render::SharedRaster window = cache.add(4, panel(220, 190, 18, random));
+    const render::SharedRaster other = cache.add(5, panel(200, 230, 30, random));
+    Surface spark(20, 20);
+    scatter(spark, random);
+    const render::SharedRaster light = cache.add(6, std::move(spark));
+    // The panels' middles are found opaque, and their corners and shadows are not.
+    for (const render::SharedRaster& each : {window, other}) {
+        const PixelRect opaque = each->opaque;
+        ASSERT_GT(opaque.area(), 0.5 * each->surface.area().area());
+        EXPECT_FALSE(opaque.contains(each->surface.area()));
+        EXPECT_TRUE(each->surface.isOpaque(opaque));
+    }
+
+    const double c = std::cos(0.4);
+    const double s = std::sin(0.4);
+    const Blit turned{.raster = rays, .matrix = {c, s, -s, c, 150, -60}, .area = {0, 0, 320, 240}};
+    const auto at = [](const render::SharedRaster& raster, int x, int y, double alpha = 1) {
+        return Blit{.raster = raster,
+                    .matrix = Matrix::translation(x, y),
+                    .area = PixelRect{x, y, x + raster->surface.width(), y + raster->surface.height()},
+                    .alpha = alpha};
+    };
+    struct Case {
+        const char* what;
+        std::vector<Blit> blits;
+    };
+    const std::vector<Case> cases{
+        {"a window over a sunburst and a dim",
+         {at(ground, 0, 0), turned, at(dim, 0, 0), at(window, 45, 35), at(light, 100, 60)}},
+        {"two panels over each other, and a sunburst between them",
+         {at(ground, 0, 0), at(other, 20, -10), turned, at(window, 60, 50), at(light, 30, 40, 0.5)}},
+        {"a window fading in, which hides nothing", {at(ground, 0, 0), turned, at(window, 45, 35, 0.7)}},
+        {"no backdrop", {turned, at(window, -20, 110), at(light, 0, 130)}},
+    };
+    for (const Case& each : cases)
+        for (const PixelRect& part : {PixelRect{0, 0, 320, 240}, PixelRect{51, 13, 257, 201}}) {
+            Surface expected(320, 240);
+            expected.fill(expected.area(), 0xFF777777);
+            Surface ours(320, 240);
+            ours.fill(ours.area(), 0xFF777777);
+            expected.fill(part, 0xFF102030);
+            for (const Blit& blit : each.blits)
+                blit.paint(expected, part);
+            render::paintBlits(ours, part, each.blits, 0xFF102030);
+            EXPECT_TRUE(std::ranges::equal(ours.pixels(), expected.pixels()))
+                << each.what << ", part from " << part.left << ", " << part.top;
+        }
 }
 
 } // namespace

@@ -20,6 +20,7 @@ constexpr std::uint64_t PASSES_BETWEEN_SWEEPS = 8;
 /// How far in from the opaque pixels across its middle a raster's opaque part is looked for: far enough for the round
 /// corners of a large panel at three times the usual size.
 constexpr int MOST_CORNER_INSET = 128;
+constexpr double SMALLEST_PART_WORTH_KNOWING = 128 * 128;
 
 PixelRect findOpaque(const Surface& surface) {
     constexpr double SMALLEST_WORTH_KNOWING = 200 * 200;
@@ -50,7 +51,7 @@ PixelRect findOpaque(const Surface& surface) {
         ++bounds.bottom;
     for (int inset = 0; inset <= MOST_CORNER_INSET; inset = std::max(2 * inset, 2)) {
         const PixelRect part{bounds.left + inset, bounds.top + inset, bounds.right - inset, bounds.bottom - inset};
-        if (part.area() < SMALLEST_WORTH_KNOWING)
+        if (part.area() < SMALLEST_PART_WORTH_KNOWING)
             break;
         if (surface.isOpaque(part))
             return part;
