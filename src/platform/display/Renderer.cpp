@@ -226,12 +226,27 @@ std::vector<int> bandEdges(const std::vector<PixelRect>& parts, const PixelRect&
     };
     for (const PixelRect& part : parts) {
         bool hidden = false;
-        if (blits)
-            for (auto blit = blits->rbegin(); blit != blits->rend() && !hidden; ++blit) {
-                if (const PixelRect shown = blit->area.intersected(part); !shown.isEmpty())
-                    addRows(shown, blit->isPlainCopy() ? 1 : RESAMPLED_PIXEL_COST);
-                hidden = blit->hides(part);
+        if (blits) {
+            // As `paintBlits` paints it: from the last blit that hides the part, and nothing under what those above
+            // hide of it.
+            const auto cover =
+                std::find_if(blits->rbegin(), blits->rend(), [&part](const Blit& blit) { return blit.hides(part); });
+            hidden = cover != blits->rend();
+            const std::size_t first = hidden ? static_cast<std::size_t>(blits->rend() - cover - 1) : 0;
+            const std::vector<render::HiddenPart> under = render::hiddenParts(part, *blits, hidden ? first + 1 : 0);
+            for (std::size_t index = first; index < blits->size(); ++index) {
+                const Blit& blit = (*blits)[index];
+                const PixelRect shown = blit.area.intersected(part);
+                if (shown.isEmpty())
+                    continue;
+                const double weight = blit.isPlainCopy() ? 1 : RESAMPLED_PIXEL_COST;
+                addRows(shown, weight);
+                for (const render::HiddenPart& each : under)
+                    if (const PixelRect unpainted = shown.intersected(each.part);
+                        each.by > index && !unpainted.isEmpty())
+                        addRows(unpainted, -weight);
             }
+        }
         if (!hidden)
             addRows(part, 1);
     }

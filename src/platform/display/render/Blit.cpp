@@ -94,54 +94,54 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
     cairo_paint_with_alpha(cairo, alpha);
 }
 
+std::vector<HiddenPart> hiddenParts(const PixelRect& part, std::span<const Blit> blits, std::size_t from) {
+    std::vector<HiddenPart> hidden;
+    for (std::size_t index = from; index < blits.size(); ++index) {
+        const PixelRect opaque = opaquePart(blits[index]).intersected(part);
+        if (opaque.area() < LEAST_HIDDEN_PIXELS)
+            continue;
+        // Of those that overlap, the larger.
+        const auto overlapping = std::ranges::find_if(
+            hidden, [&](const HiddenPart& other) { return !other.part.intersected(opaque).isEmpty(); });
+        if (overlapping != hidden.end()) {
+            if (overlapping->part.area() < opaque.area())
+                *overlapping = {opaque, index};
+        } else if (hidden.size() < MOST_HIDDEN_PARTS) {
+            hidden.push_back({opaque, index});
+        } else if (const auto smallest =
+                       std::ranges::min_element(hidden, {}, [](const HiddenPart& h) { return h.part.area(); });
+                   smallest->part.area() < opaque.area()) {
+            *smallest = {opaque, index};
+        }
+    }
+    return hidden;
+}
+
 void paintBlits(Surface& target, const PixelRect& part, std::span<const Blit> blits, std::uint32_t background) {
     const auto cover =
         std::find_if(blits.rbegin(), blits.rend(), [&part](const Blit& blit) { return blit.hides(part); });
-    const auto first = cover == blits.rend() ? blits.begin() : cover.base() - 1;
-
-    // A window over the screen hides a large part of it, and whatever lies under that is not painted: a sunburst and
-    // a dim behind a pop-up turn and fade over all the rest of the screen. The largest of the parts that blits above
-    // the cover hide are kept, with the blit that hides each.
-    struct Hidden {
-        PixelRect part;
-        std::size_t by;
-    };
-    std::array<Hidden, MOST_HIDDEN_PARTS> hidden{};
-    std::size_t hiddenCount = 0;
-    for (auto blit = first + (cover == blits.rend() ? 0 : 1); blit != blits.end(); ++blit) {
-        const PixelRect opaque = opaquePart(*blit).intersected(part);
-        if (opaque.area() < LEAST_HIDDEN_PIXELS)
-            continue;
-        const Hidden found{opaque, static_cast<std::size_t>(blit - blits.begin())};
-        if (hiddenCount < hidden.size()) {
-            hidden[hiddenCount++] = found;
-            continue;
-        }
-        const auto smallest = std::ranges::min_element(hidden, {}, [](const Hidden& h) { return h.part.area(); });
-        if (smallest->part.area() < opaque.area())
-            *smallest = found;
-    }
+    const auto first =
+        static_cast<std::size_t>((cover == blits.rend() ? blits.begin() : cover.base() - 1) - blits.begin());
+    const std::vector<HiddenPart> hidden = hiddenParts(part, blits, cover == blits.rend() ? 0 : first + 1);
     // What of the part each blit shows: the part less what the blits above it hide.
     std::vector<PixelRect> pieces;
-    const auto showing = [&](std::size_t below) {
+    const auto showing = [&](std::size_t below) -> const std::vector<PixelRect>& {
         pieces.assign(1, part);
-        for (std::size_t i = 0; i < hiddenCount; ++i)
-            if (hidden[i].by >= below)
-                pieces = without(pieces, hidden[i].part);
+        for (const HiddenPart& each : hidden)
+            if (each.by >= below)
+                pieces = without(pieces, each.part);
         return pieces;
     };
     if (cover == blits.rend())
         for (const PixelRect& piece : showing(0))
             target.fill(piece, background);
-    for (auto blit = first; blit != blits.end(); ++blit) {
-        const auto index = static_cast<std::size_t>(blit - blits.begin());
-        if (hiddenCount == 0 ||
-            std::ranges::none_of(std::span(hidden).first(hiddenCount), [&](const Hidden& h) { return h.by > index; })) {
-            blit->paint(target, part);
+    for (std::size_t index = first; index < blits.size(); ++index) {
+        if (std::ranges::none_of(hidden, [&](const HiddenPart& each) { return each.by > index; })) {
+            blits[index].paint(target, part);
             continue;
         }
         for (const PixelRect& piece : showing(index + 1))
-            blit->paint(target, piece);
+            blits[index].paint(target, piece);
     }
 }
 
