@@ -78,7 +78,8 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
     if (blend == BlendMode::Normal || blend == BlendMode::Add) {
         const bool additive = blend == BlendMode::Add;
         if (!isPlainCopy())
-            resample(raster->surface, matrix, alpha, additive, target, clip, &raster->clear);
+            resample(raster->surface, matrix, alpha, additive, target, clip,
+                     raster->clear ? &raster->clear->of(raster->surface) : nullptr);
         else if (hides(clip))
             replace(raster->surface, static_cast<int>(matrix.tx), static_cast<int>(matrix.ty), target, clip);
         else

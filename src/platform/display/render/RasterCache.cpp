@@ -61,11 +61,11 @@ PixelRect findOpaque(const Surface& surface) {
 
 /// A raster as large as a quarter of a small screen may be turned across much of it, as a sunburst is: what it costs to
 /// look over once is soon saved. Smaller ones cost too little to resample to be worth it.
-ClearBlocks findClear(const Surface& surface, const PixelRect& opaque) {
+std::shared_ptr<ClearBlocksOnce> clearOnFirstUse(const Surface& surface, const PixelRect& opaque) {
     constexpr double SMALLEST_WORTH_KNOWING = 512 * 512;
     if (surface.area().area() < SMALLEST_WORTH_KNOWING || opaque == surface.area())
-        return {};
-    return ClearBlocks(surface);
+        return nullptr;
+    return std::make_shared<ClearBlocksOnce>();
 }
 
 } // namespace
@@ -81,7 +81,7 @@ SharedRaster RasterCache::find(std::uint64_t key) {
 
 SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
     const PixelRect opaque = findOpaque(surface);
-    ClearBlocks clear = findClear(surface, opaque);
+    std::shared_ptr<ClearBlocksOnce> clear = clearOnFirstUse(surface, opaque);
     const Entry entry{.raster =
                           std::make_shared<const Raster>(Raster{std::move(surface), key, opaque, std::move(clear)}),
                       .firstPass = pass_,
@@ -94,7 +94,7 @@ SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
 
 void RasterCache::add(const std::shared_ptr<Raster>& made) {
     made->opaque = findOpaque(made->surface);
-    made->clear = findClear(made->surface, made->opaque);
+    made->clear = clearOnFirstUse(made->surface, made->opaque);
     const Entry entry{.raster = made, .firstPass = pass_, .lastPass = pass_};
     if (entries_.emplace(made->key, entry).second)
         counted(entry);

@@ -5,6 +5,7 @@
 #include "platform/display/render/Surface.h"
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -15,8 +16,9 @@ struct Raster {
     std::uint64_t key = 0;
     /// A part known to hide whatever lies below it; often empty.
     PixelRect opaque;
-    /// Of a large raster that is not opaque, the blocks that resampling it may pass over.
-    ClearBlocks clear;
+    /// Of a large raster that is not opaque, the blocks that resampling it may pass over, found when it is first
+    /// resampled: most large rasters never are.
+    std::shared_ptr<ClearBlocksOnce> clear;
 };
 
 using SharedRaster = std::shared_ptr<const Raster>;

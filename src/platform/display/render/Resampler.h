@@ -5,6 +5,7 @@
 #include "platform/display/render/Surface.h"
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace solvenna::render {
@@ -28,6 +29,19 @@ public:
 private:
     std::size_t columns_ = 0;
     std::vector<std::uint8_t> shown_;
+};
+
+/// The clear blocks of a surface, found once, by whichever thread first asks.
+class ClearBlocksOnce {
+public:
+    [[nodiscard]] const ClearBlocks& of(const Surface& surface) {
+        std::call_once(found_, [&] { blocks_ = ClearBlocks(surface); });
+        return blocks_;
+    }
+
+private:
+    std::once_flag found_;
+    ClearBlocks blocks_;
 };
 
 /// `matrix` maps the source into the target. With `additive` the colours are added rather than laid over. With
