@@ -5,7 +5,6 @@
 #include "platform/display/render/Signature.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
