@@ -208,6 +208,14 @@ TEST(Blits, WhatAnOpaquePanelHidesIsLeftUnpaintedAndTheScreenIsTheSame) {
     const render::SharedRaster dim = cache.add(3, std::move(shade));
     const render::SharedRaster window = cache.add(4, panel(220, 190, 18, random));
     const render::SharedRaster other = cache.add(5, panel(200, 230, 30, random));
+    // Opaque up to a translucent frame, so that a part found too large shows.
+    Surface frame(220, 190);
+    frame.fill(frame.area(), 0x80402010);
+    for (int y = 3; y < 187; ++y)
+        for (int x = 3; x < 217; ++x)
+            frame.row(y)[x] = 0xFF000000 | (random() & 0xFFFFFF);
+    const render::SharedRaster framed = cache.add(7, std::move(frame));
+    ASSERT_EQ(framed->opaque, (PixelRect{3, 3, 217, 187}));
     Surface spark(20, 20);
     scatter(spark, random);
     const render::SharedRaster light = cache.add(6, std::move(spark));
@@ -228,6 +236,12 @@ TEST(Blits, WhatAnOpaquePanelHidesIsLeftUnpaintedAndTheScreenIsTheSame) {
                     .area = PixelRect{x, y, x + raster->surface.width(), y + raster->surface.height()},
                     .alpha = alpha};
     };
+    const auto sprung = [&](double scaleX, double scaleY, double x, double y) {
+        const Matrix matrix{scaleX, 0, 0, scaleY, x, y};
+        return Blit{.raster = framed,
+                    .matrix = matrix,
+                    .area = PixelRect::around(matrix.apply(Rect{0, 0, 220, 190})).intersected({0, 0, 320, 240})};
+    };
     struct Case {
         const char* what;
         std::vector<Blit> blits;
@@ -238,6 +252,10 @@ TEST(Blits, WhatAnOpaquePanelHidesIsLeftUnpaintedAndTheScreenIsTheSame) {
         {"two panels over each other, and a sunburst between them",
          {at(ground, 0, 0), at(other, 20, -10), turned, at(window, 60, 50), at(light, 30, 40, 0.5)}},
         {"a window fading in, which hides nothing", {at(ground, 0, 0), turned, at(window, 45, 35, 0.7)}},
+        {"a window springing open, resampled larger",
+         {at(ground, 0, 0), turned, at(dim, 0, 0), sprung(1.13, 1.07, 31.3, 22.6), at(light, 100, 60)}},
+        {"a window springing open, resampled smaller", {at(ground, 0, 0), turned, sprung(0.71, 0.83, 70.5, 41.2)}},
+        {"a window overshooting as it springs open", {at(ground, 0, 0), turned, sprung(1.6, 1.45, -60.8, -50.3)}},
         {"no backdrop", {turned, at(window, -20, 110), at(light, 0, 130)}},
     };
     for (const Case& each : cases)

@@ -29,9 +29,22 @@ constexpr std::size_t MOST_HIDDEN_PARTS = 2;
 
 /// The pixels of the target that the blit hides, or none.
 PixelRect opaquePart(const Blit& blit) {
-    if (blit.alpha < 1 || blit.blend != BlendMode::Normal || blit.raster->opaque.isEmpty() || !blit.isPlainCopy())
+    const PixelRect& opaque = blit.raster->opaque;
+    if (blit.alpha < 1 || blit.blend != BlendMode::Normal || opaque.isEmpty())
         return {};
-    return blit.raster->opaque.translated(static_cast<int>(blit.matrix.tx), static_cast<int>(blit.matrix.ty))
+    const Matrix& matrix = blit.matrix;
+    if (blit.isPlainCopy())
+        return opaque.translated(static_cast<int>(matrix.tx), static_cast<int>(matrix.ty)).intersected(blit.area);
+    // Scaled upright, as a window that springs open is, each pixel whose samples all lie within the opaque part is of
+    // those samples alone: so is every one whose centre falls two pixels of the raster inside it.
+    constexpr int MARGIN = 2;
+    if (matrix.b != 0 || matrix.c != 0 || matrix.a <= 0 || matrix.d <= 0 || opaque.width() <= 2 * MARGIN ||
+        opaque.height() <= 2 * MARGIN)
+        return {};
+    const Rect inside = matrix.apply(
+        Rect::fromEdges(opaque.left + MARGIN, opaque.top + MARGIN, opaque.right - MARGIN, opaque.bottom - MARGIN));
+    return PixelRect{static_cast<int>(std::ceil(inside.x)), static_cast<int>(std::ceil(inside.y)),
+                     static_cast<int>(std::floor(inside.right())), static_cast<int>(std::floor(inside.bottom()))}
         .intersected(blit.area);
 }
 
