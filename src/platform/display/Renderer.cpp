@@ -398,6 +398,8 @@ struct Renderer::State final : Stage::Preparer {
                 .madeElsewhere = &deferredKeys};
     }
 
+    [[nodiscard]] bool readsDescriptions() const override { return true; }
+
     bool prepare(const Stage& shown, const DisplayObject& object, const Stage::AsShown& described) override {
         const bool isReadyNow = prepareArt(shown, object, described);
         const auto waiting = std::ranges::find_if(unready, [&](const Unready& w) { return w.object.get() == &object; });
