@@ -19,14 +19,15 @@ struct LoadNumbers {
     int percentTypeGlobal = 0;
 };
 
-/// On the first start the lobby's files arrive together, a few dozen in a frame, and each is written to the device
-/// before it is read from there. Each frame writes about this much of them, counting each file as a few kilobytes more
-/// for the opening and renaming, and leaves the rest, in turn, to the frames after it.
-constexpr std::size_t BYTES_SAVED_IN_A_FRAME = 64 * 1024;
-constexpr std::size_t BYTES_FOR_A_FILE = 4 * 1024;
+/// The lobby's files arrive together, a few dozen in a frame. Each is then read from the device and decoded, and on
+/// the first start written there before. Each frame goes on with about this much of them, counting each file as some
+/// kilobytes more, since opening a small one and making its objects takes most of its time, and leaves the rest, in
+/// turn, to the frames after it.
+constexpr std::size_t BYTES_KEPT_IN_A_FRAME = 64 * 1024;
+constexpr std::size_t BYTES_FOR_A_FILE = 12 * 1024;
 
-struct Saving {
-    FrameShare share{BYTES_SAVED_IN_A_FRAME};
+struct Keeping {
+    FrameShare share{BYTES_KEPT_IN_A_FRAME};
 };
 
 } // namespace
@@ -57,14 +58,13 @@ void FileLoader::onBinaryProgress(int percent) const {
 
 void FileLoader::onBytes(const Bytes& bytes) {
     dispatch(SignalsDef::RESOURCES_PERCENT_END, percentType_);
-    if (!isRemote_)
-        return loadFromDevice();
-    runtime().state<Saving>().share.run(this, BYTES_FOR_A_FILE + bytes.size(), [this, bytes] { keep(bytes); });
+    runtime().state<Keeping>().share.run(this, BYTES_FOR_A_FILE + bytes.size(), [this, bytes] { keep(bytes); });
 }
 
 void FileLoader::keep(const Bytes& bytes) {
     try {
-        saveToDevice(bytes);
+        if (isRemote_)
+            saveToDevice(bytes);
     } catch (const Error& error) {
         const std::string text = concat("saveToDevice error ", error.what());
         logLine(text);

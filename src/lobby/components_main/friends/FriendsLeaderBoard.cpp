@@ -91,7 +91,8 @@ void FriendsLeaderBoard::fill(const Value& invitable) {
     planFriends();
     planInvitations(placesLeftOnPage(planned_));
     planEmptyTiles();
-    makeSomeTiles();
+    // The list comes with the rest of what the lobby asks for as it starts.
+    callNextFrame(filling_, [this] { makeSomeTiles(); });
 }
 
 void FriendsLeaderBoard::planFriends() {
