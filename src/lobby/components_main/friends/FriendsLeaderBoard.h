@@ -1,6 +1,6 @@
 // Fills the friends bar, once for each login: the friends who play by experience, between invitations to those who do
-// not. It also keeps the tiles' gift clocks running. Each tile lays out and paints its texts, so the bar is made a few
-// tiles a frame, in their order, and a message about the tiles first makes those still to come.
+// not. It also keeps the tiles' gift clocks running. Each tile lays out and paints its texts, so the bar is made a tile
+// or so a frame, in its order, and a message about the tiles first makes those still to come.
 #pragma once
 
 #include "lobby/components_main/Panel.h"
@@ -21,7 +21,7 @@ struct FriendItem {
 class FriendsLeaderBoard final : public Panel {
 public:
     static constexpr int FRIENDS_ON_PAGE = 5;
-    static constexpr int TILES_IN_A_FRAME = 2;
+    static constexpr int TILES_IN_A_FRAME = 1;
 
     explicit FriendsLeaderBoard(Tablo& tablo);
 
