@@ -72,7 +72,9 @@ void FileLoader::keep(const Bytes& bytes) {
         alertIfCritical();
         return remove();
     }
-    loadFromDevice();
+    // A read started here could end in this very frame, as those of an earlier frame's share do, and be decoded with
+    // them; each share is read in the frame after it instead.
+    callNextFrame(this, [this] { loadFromDevice(); });
 }
 
 void FileLoader::saveToDevice(const Bytes& bytes) const {
