@@ -146,6 +146,35 @@ TEST_F(Rendering, WhatTurnsIsResampledFromOneRasterAndSharpenedAtRest) {
     EXPECT_FALSE(renderer.render(stage()));
 }
 
+TEST_F(Rendering, AWheelThatTurnsRepaintsItsCircleAndNotTheCornersOfItsTurnedRaster) {
+    constexpr double SCALE = 6;
+    addBox(stage(), "", {0, 0, 120, 80}, GREEN);
+    auto& wheel = stage().add<Shape>();
+    wheel.fillCircle({0, 0}, 30, Paint::linear({-30, 0}, {30, 0}, {{0, RED}, {1, BLUE}}));
+    wheel.setPosition(60, 40);
+    // Each frame makes all the art that it lacks.
+    Renderer renderer(Renderer::Options{.bandHelpers = 0});
+    renderer.render(stage(), SCALE);
+    const Rect circle{(60 - 30) * SCALE, (40 - 30) * SCALE, 60 * SCALE, 60 * SCALE};
+    for (int frame = 1; frame <= 12; ++frame) {
+        wheel.setRotation(frame * 7.5);
+        renderer.render(stage(), SCALE);
+        if (frame > 2) {
+            // Turned by 15 degrees and more, the raster's corners would reach a fifth further out on each side.
+            const Rect changed = renderer.changedArea();
+            EXPECT_LE(changed.width, circle.width + 12) << "in frame " << frame;
+            EXPECT_LE(changed.height, circle.height + 12) << "in frame " << frame;
+            EXPECT_GE(changed.width, circle.width) << "in frame " << frame;
+        }
+    }
+    EXPECT_GT(differenceFromScratch(renderer, SCALE), 0);
+    EXPECT_LT(differenceFromScratch(renderer, SCALE), 64);
+    // At rest it is sharpened, and nothing of the turning frames is left around it.
+    for (int frame = 0; frame < 5; ++frame)
+        renderer.render(stage(), SCALE);
+    EXPECT_EQ(differenceFromScratch(renderer, SCALE), 0);
+}
+
 TEST_F(Rendering, AbsurdSizesCostNoMoreThanTheScreen) {
     auto& box = addBox(stage(), "box", {-50000, -50000, 100000, 100000});
     box.setFilters({GlowFilter{.blurX = 1e9, .blurY = NAN}});
