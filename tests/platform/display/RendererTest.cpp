@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Rendering, DrawnEitherWay, testing::Values(std::numeric
 
 TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     // Large enough at this scale for its changes to be shared out in bands: masks, filters, text, an added light,
-    // art and a picture that turn and scale, and a window that fades in over all of it.
+    // art and a picture that turn and scale, a disc that turns, and a window that fades in over all of it.
     constexpr double SCALE = 6;
     // The backdrop is rasterised in bands too, with a soft light inside that is rasterised on its own.
     auto& backdrop = addBox(stage(), "", {0, 0, 120, 80}, BLUE);
@@ -320,6 +320,10 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     picture->draw(*make<Shape>(Rect{4, 4, 8, 8}, WHITE));
     auto& symbol = stage().add<Bitmap>(picture);
     symbol.setPosition(20, 45);
+    // Round, and large enough for only its circle to be repainted as it turns.
+    auto& disc = stage().add<Shape>();
+    disc.fillCircle({0, 0}, 23, Paint::linear({-23, 0}, {23, 0}, {{0, GREEN}, {1, RED}}));
+    disc.setPosition(88, 52);
     auto& window = addBox(stage(), "", {5, 5, 110, 70}, Color{40, 20, 60, 200});
     window.add<TextField>("Collect", TextFormat{.font = "DejaVu Sans", .size = 10}).setPosition(10, 10);
 
@@ -347,6 +351,7 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         wheel.setScale(1 + frame / 8.0);
         symbol.setRotation(-frame * 9);
         symbol.setScale(1 + frame / 10.0);
+        disc.setRotation(frame * 13);
         light.setAlpha(frame % 2 ? 0.4 : 1);
         ASSERT_TRUE(drawBoth()) << "in frame " << frame;
         if (frame > 0 && allInTheFrame) {
