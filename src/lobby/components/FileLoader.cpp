@@ -7,6 +7,7 @@
 #include "lobby/sharedinfo/NetInfo.h"
 #include "lobby/windows/WindowsClientManager.h"
 #include "platform/audio/Sound.h"
+#include "platform/core/FrameShare.h"
 #include "platform/core/Runtime.h"
 #include "platform/movie/Movie.h"
 
@@ -16,6 +17,17 @@ namespace {
 
 struct LoadNumbers {
     int percentTypeGlobal = 0;
+};
+
+/// The lobby's files arrive together, a few dozen in a frame. Each is then read from the device and decoded, and on
+/// the first start written there before. Each frame goes on with about this much of them, counting each file as some
+/// kilobytes more, since opening a small one and making its objects takes most of its time, and leaves the rest, in
+/// turn, to the frames after it.
+constexpr std::size_t BYTES_KEPT_IN_A_FRAME = 64 * 1024;
+constexpr std::size_t BYTES_FOR_A_FILE = 12 * 1024;
+
+struct Keeping {
+    FrameShare share{BYTES_KEPT_IN_A_FRAME};
 };
 
 } // namespace
@@ -46,6 +58,10 @@ void FileLoader::onBinaryProgress(int percent) const {
 
 void FileLoader::onBytes(const Bytes& bytes) {
     dispatch(SignalsDef::RESOURCES_PERCENT_END, percentType_);
+    runtime().state<Keeping>().share.run(this, BYTES_FOR_A_FILE + bytes.size(), [this, bytes] { keep(bytes); });
+}
+
+void FileLoader::keep(const Bytes& bytes) {
     try {
         if (isRemote_)
             saveToDevice(bytes);
@@ -56,7 +72,9 @@ void FileLoader::onBytes(const Bytes& bytes) {
         alertIfCritical();
         return remove();
     }
-    loadFromDevice();
+    // A read started here could end in this very frame, as those of an earlier frame's share do, and be decoded with
+    // them; each share is read in the frame after it instead.
+    callNextFrame(this, [this] { loadFromDevice(); });
 }
 
 void FileLoader::saveToDevice(const Bytes& bytes) const {

@@ -33,6 +33,8 @@ protected:
 private:
     File file() const { return resourcesDir_ / relativeName_; }
     void onBytes(const Bytes& bytes);
+    /// Saves a downloaded file, and goes on from the copy on the device.
+    void keep(const Bytes& bytes);
     void saveToDevice(const Bytes& bytes) const;
     void loadFromDevice();
     bool tryDecode(const Bytes& bytes);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <malloc.h>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace solvenna {
@@ -188,6 +189,10 @@ void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std:
         if (const PixelRect piece = part.intersected(rows); !piece.isEmpty())
             render::paintBlits(screen, piece, blits, render::premultiplied(background));
 }
+
+/// A turned raster smaller than this is not worth looking over for the reach of its art.
+constexpr double LEAST_PIXELS_TO_NARROW = 256.0 * 256;
+constexpr std::size_t MOST_FARTHEST_KEPT = 256;
 
 /// A turned or scaled blit costs about as much as laying this many plain copies of its pixels.
 constexpr double RESAMPLED_PIXEL_COST = 4;
@@ -375,6 +380,8 @@ struct Renderer::State final : Stage::Preparer {
     std::optional<Surface> standIn;
     /// Whether the frame in hand starts at a new scale from the stand-in.
     bool rescaled = false;
+    /// Of the rasters shown turned, by their keys, how far from the middle their art reaches.
+    std::unordered_map<std::uint64_t, double> farthestShown;
 
     /// Waits for a painter on the side no longer than `longest`, adding the time to `waited`; true when it is idle.
     bool waitFor(render::AheadPainter& painter, std::chrono::steady_clock::duration longest, double& waited) {
@@ -412,6 +419,8 @@ struct Renderer::State final : Stage::Preparer {
                 .art = &artCosts,
                 .madeElsewhere = &deferredKeys};
     }
+
+    [[nodiscard]] bool readsDescriptions() const override { return true; }
 
     bool prepare(const Stage& shown, const DisplayObject& object, const Stage::AsShown& described) override {
         const bool isReadyNow = prepareArt(shown, object, described);
@@ -495,6 +504,25 @@ struct Renderer::State final : Stage::Preparer {
             taken <= screen.pixels().size_bytes() / SETTLED_SHARE_OF_SCREEN && object->revision() == preparingRevision;
         if (settled || passes >= MOST_PREPARATION_PASSES)
             markReady();
+    }
+
+    /// Narrows each large turned blit to what its art can reach, so that neither the change of a turning wheel nor the
+    /// art below it is painted over the corners of its turned raster. Each raster is looked over once, when first seen
+    /// turned; one still to be made shows nothing yet.
+    void keepToReach(std::vector<Blit>& shown, const std::unordered_set<std::uint64_t>& unmade) {
+        for (Blit& blit : shown) {
+            const Surface& source = blit.raster->surface;
+            if (!blit.raster || (blit.matrix.b == 0 && blit.matrix.c == 0) ||
+                source.area().area() < LEAST_PIXELS_TO_NARROW || unmade.contains(blit.raster->key))
+                continue;
+            auto known = farthestShown.find(blit.raster->key);
+            if (known == farthestShown.end()) {
+                if (farthestShown.size() >= MOST_FARTHEST_KEPT)
+                    farthestShown.clear();
+                known = farthestShown.emplace(blit.raster->key, render::farthestShown(source)).first;
+            }
+            blit.area = blit.area.intersected(render::resampledReach(source, blit.matrix, known->second));
+        }
     }
 
     /// Paints what changed, in bands on the helpers when it is dear enough. A band paints the same pixels as the whole
@@ -626,6 +654,7 @@ struct Renderer::State final : Stage::Preparer {
         if (newScale != scale) {
             disposer.letGo(std::move(cache));
             cache.clear();
+            farthestShown.clear();
         }
         if (stage != &shown) {
             if (const Stage* before = stage.get())
@@ -718,6 +747,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     painter.recall(state.composed, state.blits);
     const render::Placed root = stage.describe();
     std::vector<Blit> blits = painter.compose(root);
+    state.keepToReach(blits, painter.unmade());
     state.sharpenAt = painter.sharpenAt();
     state.bandTimes.longest += painter.bandTimes().longest;
     state.bandTimes.caller += painter.bandTimes().caller;

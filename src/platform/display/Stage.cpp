@@ -71,7 +71,8 @@ bool Stage::prepareToShow(const DisplayObject& object) const {
     // That description is of the whole stage around the object. What of it has changed since it was last described is
     // described first, a millisecond or so of it a frame, so that no frame lays out all the texts of a screen at
     // once; and those that draw the stage are asked once that is done, or once it has taken frames enough.
-    bool ready = preparers_.empty() || asked >= MOST_TIMES_DESCRIBED_AHEAD || describesAhead(object);
+    const bool describes = std::ranges::any_of(preparers_, &Preparer::readsDescriptions);
+    bool ready = preparers_.empty() || !describes || asked >= MOST_TIMES_DESCRIBED_AHEAD || describesAhead(object);
     if (ready)
         for (Preparer* preparer : preparers_)
             ready = preparer->prepare(*this, object, shown) && ready;

@@ -36,6 +36,9 @@ public:
         /// True once the art of the object, hidden as it may still be, is ready for the frame that shows it. `shown`
         /// is its description, which the preparers of a request share.
         virtual bool prepare(const Stage& stage, const DisplayObject& object, const AsShown& shown) = 0;
+        /// Whether it reads that description and draws frames, so that the stage describes what is about to show a
+        /// share of it a frame, before asking, rather than all at once in the frame that asks.
+        [[nodiscard]] virtual bool readsDescriptions() const { return false; }
 
     protected:
         Preparer() = default;

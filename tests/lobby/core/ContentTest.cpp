@@ -282,6 +282,23 @@ TEST_F(ContentTest, ASingleFileIsDownloadedOnceAndPooledEachTime) {
     EXPECT_FALSE(registry.hasResources({"icons/1"}));
 }
 
+TEST_F(ContentTest, FilesThatArriveTogetherAreKeptAFewAFrameAndAllDelivered) {
+    constexpr int FILES = 12;
+    int delivered = 0;
+    for (int file = 0; file < FILES; ++file) {
+        serveFile(concat("icons/", file), MOVIE);
+        loader().loadResource(concat("icons/", file), {this, [&] { ++delivered; }});
+    }
+    int most = 0;
+    for (int frame = 0, before = 0; frame < 60 && delivered < FILES; ++frame) {
+        runFrames(1);
+        most = std::max(most, delivered - std::exchange(before, delivered));
+    }
+    EXPECT_EQ(delivered, FILES);
+    EXPECT_EQ(content("icons").list().size(), FILES);
+    EXPECT_LE(most, FILES / 2) << "one frame decoded most of them";
+}
+
 TEST_F(ContentTest, PressesOnRegisteredArtAreRepeatedOnTheStage) {
     std::vector<Point> presses;
     sim().stage().on(EventKind::PointerDown, this, [&](const Event& event) { presses.push_back(event.stagePosition); });

@@ -104,6 +104,31 @@ TEST_F(PanelsTest, TheFriendsBarIsPaddedWithInvitationsAndEmptyTiles) {
     }
 }
 
+// The bar is made over a few frames; a gift sent meanwhile still shows on the tiles that come after it.
+TEST_F(PanelsTest, AGiftSentWhileTheFriendsBarIsMadeShowsOnEveryTile) {
+    enterLobby();
+    Value friends = Value::object();
+    for (int i = 0; i < 8; ++i)
+        friends.set(concat("f", i), Value::object({{"nm", "Ann"}, {"lv", 1}, {"exp", 8 - i}, {"gift", 0}}));
+    steps(R"(reply me/invitable_friends {"data": []})");
+    simulator.act([&] {
+        root().send(SignalsDef::GAME_LOADED);
+        root().send(MsgDef::GAME_CLOSE);
+        get<UserInfo>().Friends = friends;
+        root().send(SignalsDef::USER_INFO_UPDATE, true);
+    });
+    for (int frames = 0; friendsBar().children().empty() && frames < 60; ++frames)
+        steps("wait 1 frames");
+    ASSERT_LT(countOf(friendsBar().children()), 10) << "a bar made all at once";
+
+    simulator.act([] { root().send(MsgDef::GIFT_GIVE, {"f0", "f7"}); });
+    std::string clocks;
+    for (const auto& tile : friendsBar().children())
+        if (const auto* person = tile.as<Friend>())
+            clocks += person->art().child("clock").visible() ? 'c' : '-';
+    EXPECT_EQ(clocks, "c------c");
+}
+
 TEST_F(PanelsTest, AFriendsTileStartsAGiftOnlyWhenOneMayBeSent) {
     enterLobby();
     recordWindows();

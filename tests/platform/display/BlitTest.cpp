@@ -273,5 +273,61 @@ TEST(Blits, WhatAnOpaquePanelHidesIsLeftUnpaintedAndTheScreenIsTheSame) {
         }
 }
 
+TEST(Blits, RoundArtTurnedChangesNothingBeyondItsReach) {
+    // A disc of random pixels in a square raster, and a raster with a single pixel in its corner; both odd-sized, and
+    // turned, scaled and moved by fractions, one with its corner pixel hanging over the target's edge.
+    std::mt19937 random(5);
+    constexpr int SIDE = 61;
+    auto disc = std::make_shared<Raster>(Raster{.surface = Surface(SIDE, SIDE)});
+    scatter(disc->surface, random);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+            if (std::hypot(x + 0.5 - SIDE / 2.0, y + 0.5 - SIDE / 2.0) > 24)
+                disc->surface.pixels()[static_cast<std::size_t>(y * SIDE + x)] = 0;
+    auto corner = std::make_shared<Raster>(Raster{.surface = Surface(SIDE, SIDE - 6)});
+    corner->surface.fill({SIDE - 1, 0, SIDE, 1}, 0xFF204080);
+    Surface backdrop(160, 140);
+    scatter(backdrop, random);
+
+    struct Case {
+        std::shared_ptr<Raster> raster;
+        double degrees;
+        double scaleX;
+        double scaleY;
+        Point at;
+        /// It reaches well short of the turned raster's corners.
+        bool narrower = false;
+    };
+    const std::vector<Case> cases{{disc, 45, 1, 1, {80.3, 70.6}, true}, {disc, 30, 1.7, 1.7, {75.5, 68.2}, true},
+                                  {disc, 200, 0.6, 1.4, {81, 69}},      {disc, -75, 2.2, 0.9, {79.9, 71.1}},
+                                  {corner, 45, 1, 1, {80, 70}},         {corner, 120, 1.3, 1.3, {30.7, 20.2}}};
+    for (const Case& turned : cases) {
+        const Surface& source = turned.raster->surface;
+        const Matrix matrix = Matrix::translation(-source.width() / 2.0, -source.height() / 2.0)
+                                  .then(Matrix::scaling(turned.scaleX, turned.scaleY))
+                                  .then(Matrix::rotation(turned.degrees))
+                                  .then(Matrix::translation(turned.at.x, turned.at.y));
+        const PixelRect whole = PixelRect::around(matrix.apply(source.area().toRect())).intersected(backdrop.area());
+        const PixelRect reach = render::resampledReach(source, matrix, render::farthestShown(source));
+        for (const double alpha : {1.0, 0.6}) {
+            Surface everywhere(160, 140);
+            Surface within(160, 140);
+            std::ranges::copy(backdrop.pixels(), everywhere.pixels().begin());
+            std::ranges::copy(backdrop.pixels(), within.pixels().begin());
+            Blit blit{.raster = turned.raster, .matrix = matrix, .area = whole, .alpha = alpha};
+            blit.paint(everywhere, everywhere.area());
+            blit.area = whole.intersected(reach);
+            blit.paint(within, within.area());
+            ASSERT_TRUE(std::ranges::equal(everywhere.pixels(), within.pixels()))
+                << "turned by " << turned.degrees << ", scaled by " << turned.scaleX << ", " << turned.scaleY;
+        }
+        if (turned.narrower) {
+            EXPECT_LT(whole.intersected(reach).area(), 0.8 * whole.area()) << "turned by " << turned.degrees;
+        }
+    }
+    EXPECT_TRUE(
+        render::resampledReach(disc->surface, Matrix::rotation(30), render::farthestShown(Surface(8, 8))).isEmpty());
+}
+
 } // namespace
 } // namespace solvenna::test

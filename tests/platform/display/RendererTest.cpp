@@ -146,6 +146,35 @@ TEST_F(Rendering, WhatTurnsIsResampledFromOneRasterAndSharpenedAtRest) {
     EXPECT_FALSE(renderer.render(stage()));
 }
 
+TEST_F(Rendering, AWheelThatTurnsRepaintsItsCircleAndNotTheCornersOfItsTurnedRaster) {
+    constexpr double SCALE = 6;
+    addBox(stage(), "", {0, 0, 120, 80}, GREEN);
+    auto& wheel = stage().add<Shape>();
+    wheel.fillCircle({0, 0}, 30, Paint::linear({-30, 0}, {30, 0}, {{0, RED}, {1, BLUE}}));
+    wheel.setPosition(60, 40);
+    // Each frame makes all the art that it lacks.
+    Renderer renderer(Renderer::Options{.bandHelpers = 0});
+    renderer.render(stage(), SCALE);
+    const Rect circle{(60 - 30) * SCALE, (40 - 30) * SCALE, 60 * SCALE, 60 * SCALE};
+    for (int frame = 1; frame <= 12; ++frame) {
+        wheel.setRotation(frame * 7.5);
+        renderer.render(stage(), SCALE);
+        if (frame > 2) {
+            // Turned by 15 degrees and more, the raster's corners would reach a fifth further out on each side.
+            const Rect changed = renderer.changedArea();
+            EXPECT_LE(changed.width, circle.width + 12) << "in frame " << frame;
+            EXPECT_LE(changed.height, circle.height + 12) << "in frame " << frame;
+            EXPECT_GE(changed.width, circle.width) << "in frame " << frame;
+        }
+    }
+    EXPECT_GT(differenceFromScratch(renderer, SCALE), 0);
+    EXPECT_LT(differenceFromScratch(renderer, SCALE), 64);
+    // At rest it is sharpened, and nothing of the turning frames is left around it.
+    for (int frame = 0; frame < 5; ++frame)
+        renderer.render(stage(), SCALE);
+    EXPECT_EQ(differenceFromScratch(renderer, SCALE), 0);
+}
+
 TEST_F(Rendering, AbsurdSizesCostNoMoreThanTheScreen) {
     auto& box = addBox(stage(), "box", {-50000, -50000, 100000, 100000});
     box.setFilters({GlowFilter{.blurX = 1e9, .blurY = NAN}});
@@ -267,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Rendering, DrawnEitherWay, testing::Values(std::numeric
 
 TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     // Large enough at this scale for its changes to be shared out in bands: masks, filters, text, an added light,
-    // art and a picture that turn and scale, and a window that fades in over all of it.
+    // art and a picture that turn and scale, a disc that turns, and a window that fades in over all of it.
     constexpr double SCALE = 6;
     // The backdrop is rasterised in bands too, with a soft light inside that is rasterised on its own.
     auto& backdrop = addBox(stage(), "", {0, 0, 120, 80}, BLUE);
@@ -291,6 +320,10 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     picture->draw(*make<Shape>(Rect{4, 4, 8, 8}, WHITE));
     auto& symbol = stage().add<Bitmap>(picture);
     symbol.setPosition(20, 45);
+    // Round, and large enough for only its circle to be repainted as it turns.
+    auto& disc = stage().add<Shape>();
+    disc.fillCircle({0, 0}, 23, Paint::linear({-23, 0}, {23, 0}, {{0, GREEN}, {1, RED}}));
+    disc.setPosition(88, 52);
     auto& window = addBox(stage(), "", {5, 5, 110, 70}, Color{40, 20, 60, 200});
     window.add<TextField>("Collect", TextFormat{.font = "DejaVu Sans", .size = 10}).setPosition(10, 10);
 
@@ -318,6 +351,7 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
         wheel.setScale(1 + frame / 8.0);
         symbol.setRotation(-frame * 9);
         symbol.setScale(1 + frame / 10.0);
+        disc.setRotation(frame * 13);
         light.setAlpha(frame % 2 ? 0.4 : 1);
         ASSERT_TRUE(drawBoth()) << "in frame " << frame;
         if (frame > 0 && allInTheFrame) {

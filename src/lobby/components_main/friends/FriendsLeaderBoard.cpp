@@ -41,6 +41,8 @@ void FriendsLeaderBoard::init() {
 void FriendsLeaderBoard::reset() {
     filling_.cancelAll();
     invitable_.clear();
+    unmade_.clear();
+    planned_ = 0;
     tablo_->removeAllChilds();
     inited_ = false;
 }
@@ -56,10 +58,12 @@ void FriendsLeaderBoard::onMessage(const Envelope& msg) {
     if (msg.is(SignalsDef::USER_INFO_UPDATE) && userInfo->Friends.exists()) {
         followLogin();
     } else if (const auto* gifted = msg.as(MsgDef::GIFT_GIVE)) {
+        makeAllTiles();
         for (Friend* tile : tilesOf<Friend>(*tablo_))
             if (isListed(*gifted, tile->userId))
                 tile->setGift(userInfo->GiftPeriod);
     } else if (const auto* invited = msg.as(MsgDef::INVITES_SENT)) {
+        makeAllTiles();
         for (LeaderBlank* tile : tilesOf<LeaderBlank>(*tablo_))
             if (isListed(*invited, tile->id))
                 tile->setInvited();
@@ -78,19 +82,20 @@ void FriendsLeaderBoard::followLogin() {
     social.getInvitableFriends({filling_, [this](const Value& invitable) { fill(invitable); }});
 }
 
+// Who goes where, and so every draw of the invitations, is settled here; only the making of the tiles waits.
 void FriendsLeaderBoard::fill(const Value& invitable) {
     for (const Value& entry : invitable)
         invitable_.push_back({entry["first_name"].text(), entry["id"].text()});
 
-    addInvitations(std::max(FRIENDS_ON_PAGE - userInfo->Friends.size(), 1));
-    addFriends();
-    addInvitations(placesLeftOnPage());
-    addEmptyTiles();
-    tablo_->hideWait();
-    callEvery(filling_, 1s, [this] { showCooldowns(); });
+    planInvitations(std::max(FRIENDS_ON_PAGE - userInfo->Friends.size(), 1));
+    planFriends();
+    planInvitations(placesLeftOnPage(planned_));
+    planEmptyTiles();
+    // The list comes with the rest of what the lobby asks for as it starts.
+    callNextFrame(filling_, [this] { makeSomeTiles(); });
 }
 
-void FriendsLeaderBoard::addFriends() {
+void FriendsLeaderBoard::planFriends() {
     auto friends = userInfo->Friends.members();
     const auto experience = [](const Value::Member& entry) { return entry.second["exp"].number(); };
     std::stable_sort(friends.begin(), friends.end(),
@@ -98,33 +103,68 @@ void FriendsLeaderBoard::addFriends() {
 
     int place = 0;
     for (const auto& [id, record] : friends) {
-        const auto tile = make<Friend>(id);
-        if (record["lv"].exists())
-            tile->setLevel(record["lv"].text());
-        tile->setPositionNumber(++place);
-        tile->setPersonName(record["nm"].text());
-        tile->setPic(FacebookManager::getGraphImageForFBID(id));
-        tile->setGift(record["gift"].integer());
-        tablo_->addIcon(*tile);
+        unmade_.push_back([this, id = id, record = record, place = ++place] {
+            const auto tile = make<Friend>(id);
+            if (record["lv"].exists())
+                tile->setLevel(record["lv"].text());
+            tile->setPositionNumber(place);
+            tile->setPersonName(record["nm"].text());
+            tile->setPic(FacebookManager::getGraphImageForFBID(id));
+            tile->setGift(record["gift"].integer());
+            tablo_->addIcon(*tile);
+        });
+        ++planned_;
     }
 }
 
-void FriendsLeaderBoard::addInvitations(int count) {
+void FriendsLeaderBoard::planInvitations(int count) {
     for (; count > 0 && !invitable_.empty(); --count) {
         const auto drawn = invitable_.begin() + runtime().random().below(countOf(invitable_));
-        tablo_->addIcon(*make<LeaderBlank>(drawn->name, FacebookManager::getGraphImageForFBID(drawn->uid), drawn->uid));
+        unmade_.push_back([this, invited = *drawn] {
+            tablo_->addIcon(
+                *make<LeaderBlank>(invited.name, FacebookManager::getGraphImageForFBID(invited.uid), invited.uid));
+        });
+        ++planned_;
         invitable_.erase(drawn);
     }
 }
 
-void FriendsLeaderBoard::addEmptyTiles() {
-    const int tiles = countOf(tablo_->getIcons());
-    for (int count = tiles < MIN_TILES ? MIN_TILES - tiles : placesLeftOnPage(); count > 0; --count)
-        tablo_->addIcon(*LobbyArt::create("user.LeaderEmptyGraphic"));
+void FriendsLeaderBoard::planEmptyTiles() {
+    for (int count = planned_ < MIN_TILES ? MIN_TILES - planned_ : placesLeftOnPage(planned_); count > 0; --count) {
+        unmade_.push_back([this] { tablo_->addIcon(*LobbyArt::create("user.LeaderEmptyGraphic")); });
+        ++planned_;
+    }
 }
 
-int FriendsLeaderBoard::placesLeftOnPage() const {
-    return (FRIENDS_ON_PAGE - countOf(tablo_->getIcons()) % FRIENDS_ON_PAGE) % FRIENDS_ON_PAGE;
+int FriendsLeaderBoard::placesLeftOnPage(int tiles) {
+    return (FRIENDS_ON_PAGE - tiles % FRIENDS_ON_PAGE) % FRIENDS_ON_PAGE;
+}
+
+void FriendsLeaderBoard::makeSomeTiles() {
+    if (unmade_.empty())
+        return;
+    for (int made = 0; made < TILES_IN_A_FRAME && !unmade_.empty(); ++made)
+        makeTile();
+    if (!unmade_.empty()) {
+        callNextFrame(filling_, [this] { makeSomeTiles(); });
+        return;
+    }
+    tablo_->hideWait();
+    callEvery(filling_, 1s, [this] { showCooldowns(); });
+}
+
+void FriendsLeaderBoard::makeAllTiles() {
+    if (unmade_.empty())
+        return;
+    while (unmade_.size() > 1)
+        makeTile();
+    makeSomeTiles();
+}
+
+void FriendsLeaderBoard::makeTile() {
+    const Callback made = std::move(unmade_.front());
+    unmade_.pop_front();
+    made();
 }
 
 void FriendsLeaderBoard::showCooldowns() const {

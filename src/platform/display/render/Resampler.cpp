@@ -93,9 +93,9 @@ public:
 
         int x = static_cast<int>(from);
         const int end = static_cast<int>(to);
-        // Each pixel is placed from the row's start alone, so that a part of the row is painted as the whole would be.
-        auto u = static_cast<int>(std::lround(start.x * ONE) + std::int64_t{x} * stepU_);
-        auto v = static_cast<int>(std::lround(start.y * ONE) + std::int64_t{x} * stepV_);
+        // Stepped from the row's own start, so that a pixel comes out the same wherever the part painted begins.
+        auto u = static_cast<int>(std::llround(start.x * ONE) + std::int64_t{stepU_} * x);
+        auto v = static_cast<int>(std::llround(start.y * ONE) + std::int64_t{stepV_} * x);
         for (; x + BATCH <= end; x += BATCH, u += BATCH * stepU_, v += BATCH * stepV_)
             paintBatch(row + x, u, v);
         if (x < end) {
@@ -254,6 +254,46 @@ void resample(const Surface& source, const Matrix& matrix, double alpha, bool ad
     const RowResampler rows(source, toSource, alpha, additive, clear);
     for (int y = clip.top; y < clip.bottom; ++y)
         rows.paint(target.row(y), y, clip.left, clip.right);
+}
+
+double farthestShown(const Surface& source) {
+    const Point middle{source.width() / 2.0, source.height() / 2.0};
+    double farthest = -1;
+    const auto reach = [&](int x, int y) {
+        farthest = std::max(farthest, std::hypot(x + 0.5 - middle.x, y + 0.5 - middle.y));
+    };
+    // The farthest pixel of a row lies at one of its ends, so that each row is read only up to its first and last.
+    for (int y = 0; y < source.height(); ++y) {
+        const std::uint32_t* line = source.row(y);
+        int left = 0;
+        while (left < source.width() && line[left] == 0)
+            ++left;
+        if (left == source.width())
+            continue;
+        int right = source.width() - 1;
+        while (line[right] == 0)
+            --right;
+        reach(left, y);
+        reach(right, y);
+    }
+    return farthest;
+}
+
+PixelRect resampledReach(const Surface& source, const Matrix& matrix, double farthest) {
+    if (farthest < 0)
+        return {};
+    // A sample takes the four pixels around it, whose middles lie within a diagonal of it, less than two pixels with
+    // what the fixed point of its steps gathers over a row; and a length in the source grows by at most the matrix's
+    // larger singular value.
+    const double squares = matrix.a * matrix.a + matrix.b * matrix.b + matrix.c * matrix.c + matrix.d * matrix.d;
+    const double determinant = matrix.a * matrix.d - matrix.b * matrix.c;
+    const double stretch =
+        std::sqrt((squares + std::sqrt(std::max(squares * squares - 4 * determinant * determinant, 0.0))) / 2);
+    // A target pixel is changed when its middle comes that close; its square lies half a pixel further at most.
+    const double radius = (farthest + 2) * stretch + 1;
+    const Point middle = matrix.apply(Point{source.width() / 2.0, source.height() / 2.0});
+    return PixelRect::around(
+        Rect::fromEdges(middle.x - radius, middle.y - radius, middle.x + radius, middle.y + radius));
 }
 
 } // namespace solvenna::render
