@@ -72,8 +72,8 @@ TEST_F(Tree, ABranchLetGoOfFallsSilentAtOnceAndIsFreedWithinAFewFrames) {
     std::vector<Weak<DisplayObject>> leaves;
     bool leafTimerRan = false;
     for (int index = 0; index < 100; ++index) {
-        auto& box = addBox(*branch, fmt::format("box{}", index), {0, 0, 4, 4});
-        auto& shape = box.childAt<Shape>(0);
+        auto& box = addBox(*branch, "box" + std::to_string(index), {0, 0, 4, 4});
+        auto& shape = box.template childAt<Shape>(0);
         leaves.emplace_back(shape);
         callLater(shape, 0s, [&] { leafTimerRan = true; });
         auto& text = branch->addChild(make<TextField>());
