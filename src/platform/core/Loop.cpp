@@ -12,6 +12,9 @@ namespace {
 
 constexpr double MIN_FRAME_RATE = 1;
 constexpr double MAX_FRAME_RATE = 1000;
+/// What a frame spends freeing the leaves of what went away before: a closed game leaves over a thousand, which would
+/// cost the frame that closed it a millisecond or more.
+constexpr std::chrono::microseconds FREEING_TIME{300};
 
 /// Delays come from configuration files too; one that is negative or no number means "as soon as possible".
 Seconds usable(Seconds delay) {
@@ -48,7 +51,8 @@ Connection Loop::every(Owner owner, Seconds interval, Callback callback) {
 void Loop::runFrame(Seconds now) {
     if (eventDepth_ > 0)
         throw Error("a frame cannot run inside an event");
-    Object::freeUnowned();
+    Object::freeUnownedLeavingLeaves();
+    Object::freeSetAside(FREEING_TIME);
     frameTime_ = now - std::exchange(now_, now);
     ++frameNumber_;
 
@@ -59,7 +63,7 @@ void Loop::runFrame(Seconds now) {
     timers_->runDue(*this);
     for (const Phase phase : {Phase::Clips, Phase::FrameStart, Phase::Tweens, Phase::FrameEnd, Phase::Draw})
         run(phase);
-    Object::freeUnowned();
+    Object::freeUnownedLeavingLeaves();
 }
 
 void Loop::run(Phase phase) {
@@ -73,7 +77,7 @@ void Loop::run(const Signal<>& handlers) {
 void Loop::runEvent(const Callback& event) {
     trap(event);
     if (eventDepth_ == 0)
-        Object::freeUnowned();
+        Object::freeUnownedLeavingLeaves();
 }
 
 bool Loop::trap(const Callback& code) {

@@ -1,5 +1,6 @@
 #include "platform/core/Object.h"
 
+#include <deque>
 #include <fmt/core.h>
 #include <map>
 #include <vector>
@@ -23,6 +24,8 @@ namespace {
 Object* newestObject = nullptr;
 std::size_t objectCount = 0;
 std::vector<const Object*> unowned;
+/// Closed leaves waiting to be freed, in the order they were found.
+std::deque<Object*> setAside;
 
 void release(detail::WeakAnchor* anchor) {
     if (anchor && --anchor->holders == 0)
@@ -58,6 +61,18 @@ void Object::awaitFreeing() const {
 }
 
 void Object::freeUnowned() {
+    // What a leaf let go of, such as a bitmap's image, is unowned in its turn.
+    do {
+        freeUnowned(false);
+        freeSetAside(std::chrono::nanoseconds::max());
+    } while (!unowned.empty());
+}
+
+void Object::freeUnownedLeavingLeaves() {
+    freeUnowned(true);
+}
+
+void Object::freeUnowned(bool leavingLeaves) {
     while (!unowned.empty()) {
         auto* object = const_cast<Object*>(unowned.back());
         unowned.pop_back();
@@ -68,18 +83,43 @@ void Object::freeUnowned() {
         }
         object->scope_.close();
         object->detachWeakHandles();
+        if (leavingLeaves && object->isInertLeaf()) {
+            object->setAside_ = true;
+            setAside.push_back(object);
+            continue;
+        }
         delete object;
     }
 }
 
+void Object::freeSetAside(std::chrono::nanoseconds budget) {
+    // Reading the clock costs more than freeing a small object, so it is read once for each handful.
+    constexpr std::size_t HANDFUL = 16;
+    const auto start = std::chrono::steady_clock::now();
+    while (!setAside.empty()) {
+        for (std::size_t freed = 0; freed < HANDFUL && !setAside.empty(); ++freed) {
+            Object* object = setAside.front();
+            setAside.pop_front();
+            object->setAside_ = false;
+            if (object->owners_ > 0)
+                object->awaitsFreeing_ = false;
+            else
+                delete object;
+        }
+        if (budget != std::chrono::nanoseconds::max() && std::chrono::steady_clock::now() - start >= budget)
+            return;
+    }
+}
+
 std::size_t Object::liveCount() {
-    return objectCount;
+    return objectCount - setAside.size();
 }
 
 std::string Object::describeLive() {
     std::map<std::string, int> counts;
     for (const Object* object = newestObject; object; object = object->older_)
-        ++counts[typeName(typeid(*object))];
+        if (!object->setAside_)
+            ++counts[typeName(typeid(*object))];
 
     std::string text;
     for (const auto& [name, count] : counts)

@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Scope.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -35,7 +36,13 @@ public:
 
     /// Frees the objects that nobody owns any more. Only the loop, and code outside any event, may call it.
     static void freeUnowned();
+    /// Frees them too, but sets aside those that hold nothing that could still run, closed and cut off from their weak
+    /// handles, for freeSetAside(). A screen that goes away at once leaves thousands of such leaves.
+    static void freeUnownedLeavingLeaves();
+    /// Frees what was set aside, oldest first, until `budget` has passed (at least a few of them).
+    static void freeSetAside(std::chrono::nanoseconds budget);
 
+    /// Not counting what was set aside to be freed.
     static std::size_t liveCount();
     /// A line for each class with living objects, and their number: the first thing to read when hunting a leak.
     static std::string describeLive();
@@ -43,12 +50,17 @@ public:
 protected:
     Object();
 
+    /// Whether, once nobody owns it and its callbacks are closed, it holds nothing that runs or keeps others alive,
+    /// so that it may be freed a few frames later. Only a class that knows all it holds says so: check the exact type.
+    virtual bool isInertLeaf() const { return false; }
+
 private:
     friend class detail::StrongHandle;
     friend class detail::WeakHandle;
 
     void awaitFreeing() const;
     void detachWeakHandles();
+    static void freeUnowned(bool leavingLeaves);
 
     Scope scope_;
     Object* older_ = nullptr;
@@ -56,6 +68,7 @@ private:
     mutable detail::WeakAnchor* anchor_ = nullptr;
     mutable int owners_ = 0;
     mutable bool awaitsFreeing_ = false;
+    bool setAside_ = false;
     bool onHeap_ = false;
 };
 

@@ -18,6 +18,11 @@ void Bitmap::setImage(Ref<Image> image) {
     invalidate();
 }
 
+bool Bitmap::isInertLeaf() const {
+    // A plain image holds pixels and nothing that runs.
+    return typeid(*this) == typeid(Bitmap) && holdsNothingOfOthers() && (!image_ || typeid(*image_) == typeid(Image));
+}
+
 void Bitmap::stopViewing() {
     if (image_)
         std::erase(image_->viewers_, this);

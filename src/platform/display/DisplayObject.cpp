@@ -48,6 +48,10 @@ DisplayObject::~DisplayObject() {
     }
 }
 
+bool DisplayObject::holdsNothingOfOthers() const {
+    return !mask_ && (!listeners_ || listeners_->isEmpty());
+}
+
 std::string DisplayObject::path() const {
     std::string joined;
     for (const DisplayObject* object = this; object; object = object->parent_)

@@ -255,6 +255,9 @@ protected:
     /// Whether the hit area, or without one the art, lies at the point.
     [[nodiscard]] bool isHitAt(Point local) const;
 
+    /// Has no listeners and no mask: for isInertLeaf().
+    [[nodiscard]] bool holdsNothingOfOthers() const;
+
 private:
     friend class Button;
     friend class Container;

@@ -70,6 +70,10 @@ Image::Image(int width, int height) : width_(width), height_(height), content_(s
 
 Image::~Image() = default;
 
+bool Image::isInertLeaf() const {
+    return typeid(*this) == typeid(Image);
+}
+
 Ref<Image> Image::decode(std::string_view bytes) {
     return showing(render::decodePicture(bytes, MAX_SIDE));
 }

@@ -59,6 +59,9 @@ public:
     /// For the renderer: what the image shows now, or null.
     [[nodiscard]] render::SharedDrawing describe() const;
 
+protected:
+    [[nodiscard]] bool isInertLeaf() const override;
+
 private:
     friend class Bitmap;
 

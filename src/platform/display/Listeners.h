@@ -18,6 +18,8 @@ public:
     /// Without a kind, all of the owner's.
     void cancel(Owner owner, std::optional<EventKind> kind, std::string_view type);
     [[nodiscard]] bool has(EventKind kind) const;
+    /// Holds no entry, not even a cancelled one, whose handler might keep something alive.
+    [[nodiscard]] bool isEmpty() const { return entries_.empty(); }
     void notify(const Event& event, EventPhase phase) const;
 
 private:

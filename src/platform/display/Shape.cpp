@@ -52,4 +52,8 @@ render::SharedDrawing Shape::describeContent() const {
     return render::Drawing::of(data());
 }
 
+bool Shape::isInertLeaf() const {
+    return typeid(*this) == typeid(Shape) && holdsNothingOfOthers();
+}
+
 } // namespace solvenna

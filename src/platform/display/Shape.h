@@ -33,6 +33,7 @@ protected:
     [[nodiscard]] Rect contentBounds(const Matrix& matrix, Extent extent) const override;
     [[nodiscard]] bool hasArtAt(Point local) const override;
     [[nodiscard]] render::SharedDrawing describeContent() const override;
+    [[nodiscard]] bool isInertLeaf() const override;
 
 private:
     mutable SharedShapeData data_;

@@ -48,6 +48,10 @@ TextField::TextField(std::string text, TextFormat format, double boxWidth, doubl
 
 TextField::~TextField() = default;
 
+bool TextField::isInertLeaf() const {
+    return typeid(*this) == typeid(TextField) && !focused_ && holdsNothingOfOthers();
+}
+
 void TextField::setText(std::string_view text) {
     if (text == text_)
         return;

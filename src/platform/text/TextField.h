@@ -82,6 +82,7 @@ protected:
     [[nodiscard]] render::SharedDrawing describeContent() const override;
     [[nodiscard]] DisplayObject* pointerTargetAt(Point local) override;
     void react(const Event& event) override;
+    [[nodiscard]] bool isInertLeaf() const override;
 
 private:
     [[nodiscard]] const TextLayout& layout() const;

@@ -1,4 +1,6 @@
 #include "DisplayTest.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/text/TextField.h"
 
 #include <limits>
@@ -61,6 +63,42 @@ TEST_F(Tree, StageEventsReachEachDescendantOnceAndSurviveARemovalInTheirHandler)
     stage().removeChild(*window);
     EXPECT_EQ(stage().numChildren(), 0);
     EXPECT_THAT(takeHeard(), ElementsAre("inner off"));
+}
+
+TEST_F(Tree, ABranchLetGoOfFallsSilentAtOnceAndIsFreedWithinAFewFrames) {
+    struct Kept : Object {};
+    auto branch = make<Container>();
+    const Weak<Container> seenBranch = branch;
+    std::vector<Weak<DisplayObject>> leaves;
+    bool leafTimerRan = false;
+    for (int index = 0; index < 100; ++index) {
+        auto& box = addBox(*branch, "box" + std::to_string(index), {0, 0, 4, 4});
+        auto& shape = box.template childAt<Shape>(0);
+        leaves.emplace_back(shape);
+        callLater(shape, 0s, [&] { leafTimerRan = true; });
+        auto& text = branch->addChild(make<TextField>());
+        leaves.emplace_back(text);
+        callLater(text, 0s, [&] { leafTimerRan = true; });
+    }
+    const std::uint32_t pixel = 0xff00ff00;
+    auto image = Image::fromPixels(1, 1, {&pixel, 1});
+    const Weak<Image> seenImage = image;
+    branch->addChild(make<Bitmap>(std::exchange(image, nullptr)));
+    // A leaf with a listener goes at once, and with it whatever the handler holds.
+    auto kept = make<Kept>();
+    const Weak<Kept> seenKept = kept;
+    branch->addChild(make<Shape>()).onClick(this, [held = std::exchange(kept, nullptr)] {});
+
+    callNextFrame(this, [&] { branch.reset(); });
+    callLater(this, 0s, [&] {
+        EXPECT_FALSE(seenBranch);
+        EXPECT_TRUE(std::ranges::none_of(leaves, [](const auto& leaf) { return bool(leaf); }));
+        EXPECT_FALSE(seenKept);
+    });
+    runFrames();
+    EXPECT_FALSE(leafTimerRan);
+    runFrames(3);
+    EXPECT_FALSE(seenImage) << "the bitmap was never freed";
 }
 
 TEST_F(Tree, MeasuresComeFromAllContentInAnySpace) {
