@@ -138,7 +138,12 @@ void MobileSlotTask::loadSounds(const std::vector<SoundFile>& files, bool isList
     }
 }
 
+/// The slot is built in the frame after the last sound: the sounds that come together are read and measured in one.
 void MobileSlotTask::onSoundsLoaded() {
+    callNextFrame(loads_, [this] { startGame(); });
+}
+
+void MobileSlotTask::startGame() {
     const Seconds elapsed = now() - startTime_;
     logLine(concat("all sounds are loaded = ", elapsed.count()));
     logLine(concat("loading time = ", elapsed.count()));

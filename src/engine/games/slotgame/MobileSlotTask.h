@@ -30,6 +30,7 @@ private:
     void OnLogged() override;
     void loadSounds(const std::vector<SoundFile>& files, bool isListed);
     void onSoundsLoaded();
+    void startGame();
 
     void beginPhase(int downloads, double share, void (MobileSlotTask::*onEnd)());
     void finishDownload();
