@@ -144,11 +144,13 @@ TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesAndPassingOverWhatIsClear) {
     source.row(15)[80] = 0xFF000000;
     const render::ClearBlocks clear(source);
     ASSERT_FALSE(clear.isEmpty());
-    Surface backdrop(150, 130);
+    // Wider than the columns in which turned art is painted.
+    Surface backdrop(600, 130);
     scatter(backdrop, random);
     const PixelRect whole = backdrop.area();
-    // Cut at odd columns and rows, so that the pieces start batches where the whole does not.
-    const std::vector<PixelRect> pieces{{0, 0, 37, 130}, {37, 0, 150, 61}, {37, 61, 103, 130}, {103, 61, 150, 130}};
+    // Cut at odd columns and rows, so that the pieces start batches and columns where the whole does not.
+    const std::vector<PixelRect> pieces{
+        {0, 0, 37, 130}, {37, 0, 301, 61}, {301, 0, 600, 61}, {37, 61, 103, 130}, {103, 61, 600, 130}};
     const auto turned = [](double degrees, double scale, double x, double y) {
         const double radians = degrees * M_PI / 180;
         return Matrix{scale * std::cos(radians),
@@ -159,15 +161,16 @@ TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesAndPassingOverWhatIsClear) {
                       y};
     };
     for (const Matrix& matrix : {turned(30, 1, 60, 5), turned(135, 1.1, 110, 100), turned(-80, 0.7, 20, 90),
-                                 turned(200, 1.6, 140, 120), Matrix{1.3, 0, 0, 0.9, 7.5, 11.25}})
+                                 turned(200, 1.6, 140, 120), turned(-8, 5.8, 20, -60), turned(95, 6.4, 580, -150),
+                                 Matrix{1.3, 0, 0, 0.9, 7.5, 11.25}, Matrix{6.1, 0, 0, 1.4, 3.5, 2.25}})
         for (const double alpha : {1.0, 0.6}) {
-            Surface expected(150, 130);
+            Surface expected(600, 130);
             std::ranges::copy(backdrop.pixels(), expected.pixels().begin());
             render::resample(source, matrix, alpha, false, expected, whole);
-            Surface passing(150, 130);
+            Surface passing(600, 130);
             std::ranges::copy(backdrop.pixels(), passing.pixels().begin());
             render::resample(source, matrix, alpha, false, passing, whole, &clear);
-            Surface inPieces(150, 130);
+            Surface inPieces(600, 130);
             std::ranges::copy(backdrop.pixels(), inPieces.pixels().begin());
             for (const PixelRect& piece : pieces)
                 render::resample(source, matrix, alpha, false, inPieces, piece, &clear);

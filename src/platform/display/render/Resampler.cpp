@@ -15,6 +15,10 @@ constexpr double ONE = 1 << FRACTION_BITS;
 /// Source coordinates must fit 32 bits with their fraction.
 constexpr double LARGEST_STEP = 4096;
 constexpr int BATCH = 4;
+/// A row of the target crosses a turned source along a slant, through as many of its rows as it has pixels: too many
+/// of them, and of the pages that they lie on, to stay in cache until the row below reads them again. Painted in
+/// columns this wide, each column's rows read the same few rows of the source over and over.
+constexpr int TURNED_COLUMN = 256;
 
 /// Four pixels, and the same bits as eight lanes that each have room for a channel times a weight.
 using Pixels = std::uint32_t __attribute__((vector_size(16)));
@@ -252,8 +256,11 @@ void resample(const Surface& source, const Matrix& matrix, double alpha, bool ad
     if (!matrix.isInvertible() || toSource.stretch().x > LARGEST_STEP / BATCH)
         return;
     const RowResampler rows(source, toSource, alpha, additive, clear);
-    for (int y = clip.top; y < clip.bottom; ++y)
-        rows.paint(target.row(y), y, clip.left, clip.right);
+    // Each pixel comes out the same wherever the part of its row that is painted begins and ends.
+    const int column = matrix.b == 0 && matrix.c == 0 ? clip.width() : TURNED_COLUMN;
+    for (int left = clip.left; left < clip.right; left += column)
+        for (int y = clip.top; y < clip.bottom; ++y)
+            rows.paint(target.row(y), y, left, std::min(left + column, clip.right));
 }
 
 double farthestShown(const Surface& source) {
