@@ -1,4 +1,5 @@
 #include "platform/display/render/Blit.h"
+#include "platform/display/render/RasterCache.h"
 #include "platform/display/render/Resampler.h"
 
 #include <cmath>
@@ -68,6 +69,48 @@ TEST(Blits, CopiesByWholePixelsPaintWhatCairoPaintsAtEveryAlpha) {
                     << "alpha " << alpha << ", additive " << (blend == BlendMode::Add) << ", at " << place.at.x << ", "
                     << place.at.y;
             }
+}
+
+TEST(Blits, ARasterAllOfOneColourIsLaidAsThatColourAsCairoPaintsIt) {
+    // Large enough for the cache to look for its colour; one pixel apart from the rest, and it has none.
+    render::RasterCache cache;
+    Surface uneven(300, 250);
+    uneven.fill(uneven.area(), 0xC004010B);
+    uneven.row(249)[299] = 0xC004010C;
+    EXPECT_FALSE(cache.add(1, std::move(uneven))->color);
+    Surface small(40, 30);
+    small.fill(small.area(), 0xC004010B);
+    EXPECT_FALSE(cache.add(2, std::move(small))->color);
+
+    std::mt19937 random(13);
+    Surface backdrop(400, 300);
+    scatter(backdrop, random);
+    // A shade, an opaque fill, a light to add and a clear raster, laid across the target's edge and cut at odd columns.
+    for (const std::uint32_t color : {0xC004010Bu, 0xFF336699u, 0x40302010u, 0u}) {
+        Surface shade(300, 250);
+        shade.fill(shade.area(), color);
+        const render::SharedRaster raster = cache.add(10 + color, std::move(shade));
+        ASSERT_EQ(raster->color, color);
+        for (const BlendMode blend : {BlendMode::Normal, BlendMode::Add})
+            for (const double alpha : {1.0, 0.75, 0.3333, 0.004, 0.0})
+                for (const PixelRect& part : {PixelRect{0, 0, 400, 300}, PixelRect{131, 7, 398, 203}}) {
+                    const Blit blit{.raster = raster,
+                                    .matrix = Matrix::translation(150, -20),
+                                    .area = {150, 0, 400, 230},
+                                    .alpha = alpha,
+                                    .blend = blend};
+                    Surface ours(400, 300);
+                    Surface cairos(400, 300);
+                    std::ranges::copy(backdrop.pixels(), ours.pixels().begin());
+                    std::ranges::copy(backdrop.pixels(), cairos.pixels().begin());
+                    blit.paint(ours, part);
+                    paintByCairo(blit, cairos, part);
+                    cairo_surface_flush(cairos.cairo());
+                    ASSERT_TRUE(std::ranges::equal(ours.pixels(), cairos.pixels()))
+                        << std::hex << color << std::dec << ", alpha " << alpha << ", additive "
+                        << (blend == BlendMode::Add) << ", over " << part.left << ", " << part.top;
+                }
+    }
 }
 
 TEST(Blits, ArtMovedByAFractionOrScaledUprightIsResampledAsCairoWouldWithinRounding) {

@@ -89,7 +89,12 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
         return;
     if (blend == BlendMode::Normal || blend == BlendMode::Add) {
         const bool additive = blend == BlendMode::Add;
-        if (!isPlainCopy())
+        if (raster->color && isPlainCopy())
+            overlayColor(*raster->color, alpha, additive, target,
+                         raster->surface.area()
+                             .translated(static_cast<int>(matrix.tx), static_cast<int>(matrix.ty))
+                             .intersected(clip));
+        else if (!isPlainCopy())
             resample(raster->surface, matrix, alpha, additive, target, clip,
                      raster->clear ? &raster->clear->of(raster->surface) : nullptr);
         else if (hides(clip))

@@ -1,5 +1,6 @@
 #include "platform/display/render/Overlay.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -155,6 +156,43 @@ void overlay(const Surface& source, int left, int top, double alpha, bool additi
         overlayRows<false, true>(source, left, top, coverage, target, part);
     else
         overlayRows<false, false>(source, left, top, coverage, target, part);
+}
+
+void overlayColor(std::uint32_t color, double alpha, bool additive, Surface& target, const PixelRect& part) {
+    const PixelRect inside = part.intersected(target.area());
+    const std::uint32_t coverage = coverageOf(alpha);
+    if (inside.isEmpty() || coverage == 0 || color == 0)
+        return;
+    const bool faded = coverage < 255;
+    // As `RowOverlay` lays each batch of a surface of this colour.
+    const Pixels above =
+        faded ? times(Pixels{} + color, Lanes{} + static_cast<std::uint16_t>(coverage)) : Pixels{} + color;
+    if (!faded && !additive && color >= 0xFF000000) {
+        target.fill(inside, color);
+        return;
+    }
+    const Lanes rest = 255 - alphaOf(above);
+    const auto blendBatch = [&](std::uint32_t* pixels) {
+        Pixels below;
+        std::memcpy(&below, pixels, sizeof below);
+        if (!additive)
+            below = times(below, rest);
+        below = plus(above, below);
+        std::memcpy(pixels, &below, sizeof below);
+    };
+    const int width = inside.width();
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        std::uint32_t* line = target.row(y) + inside.left;
+        int x = 0;
+        for (; x + BATCH <= width; x += BATCH)
+            blendBatch(line + x);
+        if (x < width) {
+            std::array<std::uint32_t, BATCH> tail{};
+            std::copy(line + x, line + width, tail.begin());
+            blendBatch(tail.data());
+            std::copy(tail.begin(), tail.begin() + (width - x), line + x);
+        }
+    }
 }
 
 void replace(const Surface& source, int left, int top, Surface& target, const PixelRect& clip) {

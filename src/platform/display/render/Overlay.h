@@ -14,6 +14,10 @@ namespace solvenna::render {
 void overlay(const Surface& source, int left, int top, double alpha, bool additive, Surface& target,
              const PixelRect& clip);
 
+/// Lays `color` over every pixel of `part`, or with `additive` adds it: the same pixels as `overlay` paints from a
+/// surface all of that colour.
+void overlayColor(std::uint32_t color, double alpha, bool additive, Surface& target, const PixelRect& part);
+
 /// Copies `source`, with its top left at `left`, `top`, into `target` within `clip`, over whatever was there.
 void replace(const Surface& source, int left, int top, Surface& target, const PixelRect& clip);
 

@@ -68,6 +68,13 @@ std::shared_ptr<ClearBlocksOnce> clearOnFirstUse(const Surface& surface, const P
     return std::make_shared<ClearBlocksOnce>();
 }
 
+/// A shade over the screen or over a window is one colour, and large: laying it without reading it saves reading as
+/// many pixels as it covers. Smaller ones cost little to lay.
+std::optional<std::uint32_t> colorIfLarge(const Surface& surface) {
+    constexpr double SMALLEST_WORTH_KNOWING = 256 * 256;
+    return surface.area().area() < SMALLEST_WORTH_KNOWING ? std::nullopt : surface.soleColor();
+}
+
 } // namespace
 
 SharedRaster RasterCache::find(std::uint64_t key) {
@@ -82,10 +89,11 @@ SharedRaster RasterCache::find(std::uint64_t key) {
 SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
     const PixelRect opaque = findOpaque(surface);
     std::shared_ptr<ClearBlocksOnce> clear = clearOnFirstUse(surface, opaque);
-    const Entry entry{.raster =
-                          std::make_shared<const Raster>(Raster{std::move(surface), key, opaque, std::move(clear)}),
-                      .firstPass = pass_,
-                      .lastPass = pass_};
+    const std::optional<std::uint32_t> color = colorIfLarge(surface);
+    const Entry entry{
+        .raster = std::make_shared<const Raster>(Raster{std::move(surface), key, opaque, std::move(clear), color}),
+        .firstPass = pass_,
+        .lastPass = pass_};
     if (entries_.emplace(key, entry).second)
         counted(entry);
     ++rastersMade_;
@@ -95,6 +103,7 @@ SharedRaster RasterCache::add(std::uint64_t key, Surface surface) {
 void RasterCache::add(const std::shared_ptr<Raster>& made) {
     made->opaque = findOpaque(made->surface);
     made->clear = clearOnFirstUse(made->surface, made->opaque);
+    made->color = colorIfLarge(made->surface);
     const Entry entry{.raster = made, .firstPass = pass_, .lastPass = pass_};
     if (entries_.emplace(made->key, entry).second)
         counted(entry);

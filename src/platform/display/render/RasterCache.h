@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Raster {
     /// Of a large raster that is not opaque, the blocks that resampling it may pass over, found when it is first
     /// resampled: most large rasters never are.
     std::shared_ptr<ClearBlocksOnce> clear;
+    /// Of a large raster whose pixels are all alike, that pixel: it is laid as a colour, without reading the raster.
+    std::optional<std::uint32_t> color;
 };
 
 using SharedRaster = std::shared_ptr<const Raster>;

@@ -146,6 +146,22 @@ bool Surface::isOpaque(const PixelRect& part) const {
     return true;
 }
 
+std::optional<std::uint32_t> Surface::soleColor() const {
+    if (width_ == 0 || height_ == 0)
+        return std::nullopt;
+    const std::uint32_t first = pixels_[0];
+    // A row at a time, so that art of more than one colour is mostly told by its first row.
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* line = row(y);
+        std::uint32_t differs = 0;
+        for (int x = 0; x < width_; ++x)
+            differs |= line[x] ^ first;
+        if (differs != 0)
+            return std::nullopt;
+    }
+    return first;
+}
+
 std::uint64_t Surface::contentSignature() const {
     return signatureOf(width_, std::string_view(reinterpret_cast<const char*>(pixels_), pixels().size_bytes()));
 }

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
     /// Around every pixel whose alpha is not 0.
     [[nodiscard]] PixelRect inkedArea() const;
     [[nodiscard]] bool isOpaque(const PixelRect& part) const;
+    /// The pixel that every one of its pixels is, if they are all alike, as those of a shade laid over the screen are.
+    [[nodiscard]] std::optional<std::uint32_t> soleColor() const;
     [[nodiscard]] std::uint64_t contentSignature() const;
 
 private:
