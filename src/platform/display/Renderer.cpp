@@ -180,8 +180,9 @@ void keepRastersOffTheHeap() {
 /// cost more than it saves.
 constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
-/// Bands for each thread, so that one that finds its band dear is helped with the rest.
-constexpr int BANDS_PER_THREAD = 2;
+/// Bands for each thread, so that one that finds its band dear is helped with the rest: what a band costs is only
+/// judged, and a sunburst turned behind a window costs far more in some rows than the judging weighs it.
+constexpr int BANDS_PER_THREAD = 4;
 
 void repaintAll(Surface& screen, const std::vector<PixelRect>& parts, const std::vector<Blit>& blits, Color background,
                 const PixelRect& rows = {0, 0, 1 << 30, 1 << 30}) {
