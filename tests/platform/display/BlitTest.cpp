@@ -177,7 +177,7 @@ void clearBetweenRays(Surface& surface, int rays) {
         }
 }
 
-TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesAndPassingOverWhatIsClear) {
+TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesPassingOverWhatIsClearAndFourOrEightAtATime) {
     std::mt19937 random(5);
     // Large enough for whole blocks to lie between its rays, and with lone pixels at the edges of the blocks.
     Surface source(97, 83);
@@ -206,21 +206,24 @@ TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesAndPassingOverWhatIsClear) {
     for (const Matrix& matrix : {turned(30, 1, 60, 5), turned(135, 1.1, 110, 100), turned(-80, 0.7, 20, 90),
                                  turned(200, 1.6, 140, 120), turned(-8, 5.8, 20, -60), turned(95, 6.4, 580, -150),
                                  Matrix{1.3, 0, 0, 0.9, 7.5, 11.25}, Matrix{6.1, 0, 0, 1.4, 3.5, 2.25}})
-        for (const double alpha : {1.0, 0.6}) {
-            Surface expected(600, 130);
-            std::ranges::copy(backdrop.pixels(), expected.pixels().begin());
-            render::resample(source, matrix, alpha, false, expected, whole);
-            Surface passing(600, 130);
-            std::ranges::copy(backdrop.pixels(), passing.pixels().begin());
-            render::resample(source, matrix, alpha, false, passing, whole, &clear);
-            Surface inPieces(600, 130);
-            std::ranges::copy(backdrop.pixels(), inPieces.pixels().begin());
-            for (const PixelRect& piece : pieces)
-                render::resample(source, matrix, alpha, false, inPieces, piece, &clear);
-            EXPECT_TRUE(std::ranges::equal(passing.pixels(), expected.pixels()))
-                << "over clear blocks, turned by " << matrix.b << ", alpha " << alpha;
-            EXPECT_TRUE(std::ranges::equal(inPieces.pixels(), expected.pixels()))
-                << "in pieces, turned by " << matrix.b << ", alpha " << alpha;
+        for (const auto& [alpha, additive] : {std::pair{1.0, false}, {0.6, false}, {0.8, true}}) {
+            const auto painted = [&](const std::vector<PixelRect>& parts, const render::ClearBlocks* blocks) {
+                Surface target(600, 130);
+                std::ranges::copy(backdrop.pixels(), target.pixels().begin());
+                for (const PixelRect& part : parts)
+                    render::resample(source, matrix, alpha, additive, target, part, blocks);
+                return std::vector(target.pixels().begin(), target.pixels().end());
+            };
+            const std::vector<std::uint32_t> expected = painted({whole}, nullptr);
+            EXPECT_TRUE(painted({whole}, &clear) == expected)
+                << "over clear blocks, turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
+            EXPECT_TRUE(painted(pieces, &clear) == expected)
+                << "in pieces, turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
+            // Where the processor paints eight pixels at a time, four at a time paint the same.
+            render::resampleEightAtATime(false);
+            EXPECT_TRUE(painted(pieces, &clear) == expected)
+                << "four at a time, turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
+            render::resampleEightAtATime(true);
         }
 }
 

@@ -49,6 +49,10 @@ private:
 void resample(const Surface& source, const Matrix& matrix, double alpha, bool additive, Surface& target,
               const PixelRect& clip, const ClearBlocks* clear = nullptr);
 
+/// Whether `resample` may paint eight pixels at a time where the processor can, as it does unless told otherwise; it
+/// paints the same pixels four at a time.
+void resampleEightAtATime(bool allowed);
+
 /// How far from the middle of the surface the middle of its farthest pixel that is not clear lies; negative when every
 /// pixel is clear.
 [[nodiscard]] double farthestShown(const Surface& source);
