@@ -273,6 +273,59 @@ TEST(Blits, WhatAnOpaquePanelHidesIsLeftUnpaintedAndTheScreenIsTheSame) {
         }
 }
 
+TEST(Blits, AWideChangeIsPaintedStripByStripAsItWouldBeWhole) {
+    // Wide enough that the screen is painted in strips of a few rows, with art that crosses from one strip to the
+    // next: a window hiding what lies under it, a turned sunburst, a dim, and blends that Cairo paints.
+    std::mt19937 random(13);
+    constexpr int WIDTH = 2400;
+    constexpr int HEIGHT = 90;
+    Surface backdrop(WIDTH, HEIGHT);
+    scatter(backdrop, random);
+    Surface burst(120, 120);
+    scatter(burst, random);
+    clearBetweenRays(burst, 9);
+    Surface shade(WIDTH, HEIGHT);
+    shade.fill(shade.area(), 0xC0050110);
+    Surface sparks(300, 70);
+    scatter(sparks, random);
+    render::RasterCache cache;
+    const render::SharedRaster ground = cache.add(1, std::move(backdrop));
+    const render::SharedRaster rays = cache.add(2, std::move(burst));
+    const render::SharedRaster dim = cache.add(3, std::move(shade));
+    const render::SharedRaster window = cache.add(4, panel(900, 80, 12, random));
+    const render::SharedRaster light = cache.add(5, std::move(sparks));
+    ASSERT_FALSE(window->opaque.isEmpty());
+    const auto at = [](const render::SharedRaster& raster, int x, int y, double alpha = 1,
+                       BlendMode blend = BlendMode::Normal) {
+        return Blit{.raster = raster,
+                    .matrix = Matrix::translation(x, y),
+                    .area = PixelRect{x, y, x + raster->surface.width(), y + raster->surface.height()},
+                    .alpha = alpha,
+                    .blend = blend};
+    };
+    const double c = std::cos(0.7);
+    const double s = std::sin(0.7);
+    const std::vector<Blit> blits{at(ground, 0, 0),
+                                  {.raster = rays, .matrix = {c, s, -s, c, 1500.3, -40.6}, .area = {1400, 0, 1700, 90}},
+                                  at(dim, 0, 0, 0.6),
+                                  at(window, 300, 7),
+                                  at(light, 1000, 11, 0.8, BlendMode::Add),
+                                  at(light, 1150, 3, 1, BlendMode::Multiply),
+                                  at(light, 2050, 17, 0.5, BlendMode::Screen)};
+    for (const PixelRect& part : {PixelRect{0, 0, WIDTH, HEIGHT}, PixelRect{13, 5, 2391, 83}}) {
+        Surface expected(WIDTH, HEIGHT);
+        expected.fill(expected.area(), 0xFF777777);
+        Surface ours(WIDTH, HEIGHT);
+        ours.fill(ours.area(), 0xFF777777);
+        expected.fill(part, 0xFF102030);
+        for (const Blit& blit : blits)
+            blit.paint(expected, part);
+        render::paintBlits(ours, part, blits, 0xFF102030);
+        EXPECT_TRUE(std::ranges::equal(ours.pixels(), expected.pixels()))
+            << "part from " << part.left << ", " << part.top;
+    }
+}
+
 TEST(Blits, RoundArtTurnedChangesNothingBeyondItsReach) {
     // A disc of random pixels in a square raster, and a raster with a single pixel in its corner; both odd-sized, and
     // turned, scaled and moved by fractions, one with its corner pixel hanging over the target's edge.
