@@ -1,4 +1,5 @@
 #include "platform/display/render/Blit.h"
+#include "platform/display/render/Overlay.h"
 #include "platform/display/render/Resampler.h"
 
 #include <cmath>
@@ -67,6 +68,31 @@ TEST(Blits, CopiesByWholePixelsPaintWhatCairoPaintsAtEveryAlpha) {
                 ASSERT_TRUE(std::ranges::equal(ours.pixels(), cairos.pixels()))
                     << "alpha " << alpha << ", additive " << (blend == BlendMode::Add) << ", at " << place.at.x << ", "
                     << place.at.y;
+            }
+}
+
+TEST(Blits, OverlaysEightPixelsAtATimeLayWhatFourAtATimeDo) {
+    if (!render::canOverlayWide())
+        GTEST_SKIP() << "this processor lacks the lanes";
+    std::mt19937 random(17);
+    Surface source(45, 23);
+    scatter(source, random);
+    Surface backdrop(64, 40);
+    scatter(backdrop, random);
+    // Rows shorter than a batch of either, and rows that end part of the way through one.
+    const std::vector<PixelRect> parts{{0, 0, 64, 40}, {7, 3, 10, 30}, {9, 5, 16, 19}, {12, 2, 31, 22}, {3, 8, 50, 9}};
+    for (const bool additive : {false, true})
+        for (const double alpha : {1.0, 0.75, 0.2})
+            for (const PixelRect& part : parts) {
+                Surface byFours(64, 40);
+                Surface byEights(64, 40);
+                std::ranges::copy(backdrop.pixels(), byFours.pixels().begin());
+                std::ranges::copy(backdrop.pixels(), byEights.pixels().begin());
+                render::overlay(source, 4, 9, alpha, additive, byFours, part, false);
+                render::overlay(source, 4, 9, alpha, additive, byEights, part, true);
+                EXPECT_TRUE(std::ranges::equal(byFours.pixels(), byEights.pixels()))
+                    << "alpha " << alpha << ", additive " << additive << ", part from " << part.left << " to "
+                    << part.right;
             }
 }
 
