@@ -1,4 +1,5 @@
 #include "platform/display/render/Blit.h"
+#include "platform/display/render/Overlay.h"
 #include "platform/display/render/RasterCache.h"
 #include "platform/display/render/Resampler.h"
 
@@ -111,6 +112,31 @@ TEST(Blits, ARasterAllOfOneColourIsLaidAsThatColourAsCairoPaintsIt) {
                         << (blend == BlendMode::Add) << ", over " << part.left << ", " << part.top;
                 }
     }
+}
+
+TEST(Blits, OverlaysEightPixelsAtATimeLayWhatFourAtATimeDo) {
+    if (!render::canOverlayWide())
+        GTEST_SKIP() << "this processor lacks the lanes";
+    std::mt19937 random(17);
+    Surface source(45, 23);
+    scatter(source, random);
+    Surface backdrop(64, 40);
+    scatter(backdrop, random);
+    // Rows shorter than a batch of either, and rows that end part of the way through one.
+    const std::vector<PixelRect> parts{{0, 0, 64, 40}, {7, 3, 10, 30}, {9, 5, 16, 19}, {12, 2, 31, 22}, {3, 8, 50, 9}};
+    for (const bool additive : {false, true})
+        for (const double alpha : {1.0, 0.75, 0.2})
+            for (const PixelRect& part : parts) {
+                Surface byFours(64, 40);
+                Surface byEights(64, 40);
+                std::ranges::copy(backdrop.pixels(), byFours.pixels().begin());
+                std::ranges::copy(backdrop.pixels(), byEights.pixels().begin());
+                render::overlay(source, 4, 9, alpha, additive, byFours, part, false);
+                render::overlay(source, 4, 9, alpha, additive, byEights, part, true);
+                EXPECT_TRUE(std::ranges::equal(byFours.pixels(), byEights.pixels()))
+                    << "alpha " << alpha << ", additive " << additive << ", part from " << part.left << " to "
+                    << part.right;
+            }
 }
 
 TEST(Blits, ArtMovedByAFractionOrScaledUprightIsResampledAsCairoWouldWithinRounding) {
@@ -320,6 +346,59 @@ TEST(Blits, WhatAnOpaquePanelHidesIsLeftUnpaintedAndTheScreenIsTheSame) {
             EXPECT_TRUE(std::ranges::equal(ours.pixels(), expected.pixels()))
                 << each.what << ", part from " << part.left << ", " << part.top;
         }
+}
+
+TEST(Blits, AWideChangeIsPaintedStripByStripAsItWouldBeWhole) {
+    // Wide enough that the screen is painted in strips of a few rows, with art that crosses from one strip to the
+    // next: a window hiding what lies under it, a turned sunburst, a dim, and blends that Cairo paints.
+    std::mt19937 random(13);
+    constexpr int WIDTH = 2400;
+    constexpr int HEIGHT = 90;
+    Surface backdrop(WIDTH, HEIGHT);
+    scatter(backdrop, random);
+    Surface burst(120, 120);
+    scatter(burst, random);
+    clearBetweenRays(burst, 9);
+    Surface shade(WIDTH, HEIGHT);
+    shade.fill(shade.area(), 0xC0050110);
+    Surface sparks(300, 70);
+    scatter(sparks, random);
+    render::RasterCache cache;
+    const render::SharedRaster ground = cache.add(1, std::move(backdrop));
+    const render::SharedRaster rays = cache.add(2, std::move(burst));
+    const render::SharedRaster dim = cache.add(3, std::move(shade));
+    const render::SharedRaster window = cache.add(4, panel(900, 80, 12, random));
+    const render::SharedRaster light = cache.add(5, std::move(sparks));
+    ASSERT_FALSE(window->opaque.isEmpty());
+    const auto at = [](const render::SharedRaster& raster, int x, int y, double alpha = 1,
+                       BlendMode blend = BlendMode::Normal) {
+        return Blit{.raster = raster,
+                    .matrix = Matrix::translation(x, y),
+                    .area = PixelRect{x, y, x + raster->surface.width(), y + raster->surface.height()},
+                    .alpha = alpha,
+                    .blend = blend};
+    };
+    const double c = std::cos(0.7);
+    const double s = std::sin(0.7);
+    const std::vector<Blit> blits{at(ground, 0, 0),
+                                  {.raster = rays, .matrix = {c, s, -s, c, 1500.3, -40.6}, .area = {1400, 0, 1700, 90}},
+                                  at(dim, 0, 0, 0.6),
+                                  at(window, 300, 7),
+                                  at(light, 1000, 11, 0.8, BlendMode::Add),
+                                  at(light, 1150, 3, 1, BlendMode::Multiply),
+                                  at(light, 2050, 17, 0.5, BlendMode::Screen)};
+    for (const PixelRect& part : {PixelRect{0, 0, WIDTH, HEIGHT}, PixelRect{13, 5, 2391, 83}}) {
+        Surface expected(WIDTH, HEIGHT);
+        expected.fill(expected.area(), 0xFF777777);
+        Surface ours(WIDTH, HEIGHT);
+        ours.fill(ours.area(), 0xFF777777);
+        expected.fill(part, 0xFF102030);
+        for (const Blit& blit : blits)
+            blit.paint(expected, part);
+        render::paintBlits(ours, part, blits, 0xFF102030);
+        EXPECT_TRUE(std::ranges::equal(ours.pixels(), expected.pixels()))
+            << "part from " << part.left << ", " << part.top;
+    }
 }
 
 TEST(Blits, RoundArtTurnedChangesNothingBeyondItsReach) {

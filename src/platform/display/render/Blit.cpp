@@ -26,6 +26,11 @@ cairo_operator_t toCairo(BlendMode blend) {
 /// more than it saves.
 constexpr double LEAST_HIDDEN_PIXELS = 128 * 128;
 constexpr std::size_t MOST_HIDDEN_PARTS = 2;
+/// The screen is painted in strips of about this many bytes, and of at least so many rows: a strip of a screen at
+/// three times the usual size, a little over the size of a core's own cache, stays there while every blit over it
+/// is painted, and a turned raster resampled over it still finds its rows there from one row of the strip to the next.
+constexpr std::size_t STRIP_BYTES = 128 * 1024;
+constexpr int LEAST_STRIP_ROWS = 16;
 
 /// The pixels of the target that the blit hides, or none.
 PixelRect opaquePart(const Blit& blit) {
@@ -136,30 +141,43 @@ std::vector<HiddenPart> hiddenParts(const PixelRect& part, std::span<const Blit>
 }
 
 void paintBlits(Surface& target, const PixelRect& part, std::span<const Blit> blits, std::uint32_t background) {
+    if (part.isEmpty())
+        return;
     const auto cover =
         std::find_if(blits.rbegin(), blits.rend(), [&part](const Blit& blit) { return blit.hides(part); });
     const auto first =
         static_cast<std::size_t>((cover == blits.rend() ? blits.begin() : cover.base() - 1) - blits.begin());
-    const std::vector<HiddenPart> hidden = hiddenParts(part, blits, cover == blits.rend() ? 0 : first + 1);
-    // What of the part each blit shows: the part less what the blits above it hide.
-    std::vector<PixelRect> pieces;
-    const auto showing = [&](std::size_t below) -> const std::vector<PixelRect>& {
-        pieces.assign(1, part);
-        for (const HiddenPart& each : hidden)
-            if (each.by >= below)
-                pieces = without(pieces, each.part);
-        return pieces;
-    };
-    if (cover == blits.rend())
-        for (const PixelRect& piece : showing(0))
-            target.fill(piece, background);
-    for (std::size_t index = first; index < blits.size(); ++index) {
-        if (std::ranges::none_of(hidden, [&](const HiddenPart& each) { return each.by > index; })) {
-            blits[index].paint(target, part);
-            continue;
+    std::vector<HiddenPart> hidden = hiddenParts(part, blits, cover == blits.rend() ? 0 : first + 1);
+    std::ranges::sort(hidden, {}, &HiddenPart::by);
+    // What of the part a blit shows, once the first `k` of the hidden parts lie below it: the part less the rest.
+    std::vector<std::vector<PixelRect>> showing(hidden.size() + 1);
+    for (std::size_t k = 0; k <= hidden.size(); ++k) {
+        showing[k].assign(1, part);
+        for (std::size_t each = k; each < hidden.size(); ++each)
+            showing[k] = without(showing[k], hidden[each].part);
+    }
+    // Every blit over a strip of rows before the next strip, so that the strip stays in the core's cache between
+    // them: a large change under several translucent layers would otherwise read and write the screen from memory
+    // once for each.
+    const int rows = std::max(LEAST_STRIP_ROWS, static_cast<int>(STRIP_BYTES / (part.width() * sizeof(std::uint32_t))));
+    for (int top = part.top; top < part.bottom; top += rows) {
+        const PixelRect strip{part.left, top, part.right, std::min(top + rows, part.bottom)};
+        const auto paintShown = [&](const std::vector<PixelRect>& pieces, const auto& paint) {
+            for (const PixelRect& piece : pieces)
+                if (const PixelRect shown = piece.intersected(strip); !shown.isEmpty())
+                    paint(shown);
+        };
+        if (cover == blits.rend())
+            paintShown(showing[0], [&](const PixelRect& shown) { target.fill(shown, background); });
+        std::size_t below = 0;
+        for (std::size_t index = first; index < blits.size(); ++index) {
+            while (below < hidden.size() && hidden[below].by <= index)
+                ++below;
+            if (below == hidden.size())
+                blits[index].paint(target, strip);
+            else
+                paintShown(showing[below], [&](const PixelRect& shown) { blits[index].paint(target, shown); });
         }
-        for (const PixelRect& piece : showing(index + 1))
-            blits[index].paint(target, piece);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/display/render/Overlay.h"
 
+#include "platform/display/render/OverlayWide.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -141,12 +143,21 @@ std::uint32_t coverageOf(double alpha) {
     return static_cast<std::uint32_t>(alpha * 65535 + 0.5) >> 8;
 }
 
+bool canOverlayWide() {
+    static const bool can = __builtin_cpu_supports("avx2");
+    return can;
+}
+
 void overlay(const Surface& source, int left, int top, double alpha, bool additive, Surface& target,
-             const PixelRect& clip) {
+             const PixelRect& clip, bool wide) {
     const PixelRect part = covered(source, left, top, target, clip);
     const std::uint32_t coverage = coverageOf(alpha);
     if (part.isEmpty() || coverage == 0)
         return;
+    if (wide) {
+        overlayWide(source, left, top, coverage, additive, target, part);
+        return;
+    }
     const bool faded = coverage < 255;
     if (faded && additive)
         overlayRows<true, true>(source, left, top, coverage, target, part);

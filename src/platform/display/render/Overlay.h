@@ -9,10 +9,14 @@ namespace solvenna::render {
 /// The weight out of 255 by which Cairo multiplies a surface that it paints with `alpha`.
 [[nodiscard]] std::uint32_t coverageOf(double alpha);
 
+/// Whether this processor has the 256-bit integer lanes with which `overlay` lays eight pixels at a time.
+[[nodiscard]] bool canOverlayWide();
+
 /// `source`, with its top left at `left`, `top` of `target`, within `clip`: laid over it, or with `additive` its
-/// colours added. The same pixels as Cairo paints with the operator OVER or ADD and `alpha`.
+/// colours added. The same pixels as Cairo paints with the operator OVER or ADD and `alpha`, eight at a time with
+/// `wide` and four otherwise.
 void overlay(const Surface& source, int left, int top, double alpha, bool additive, Surface& target,
-             const PixelRect& clip);
+             const PixelRect& clip, bool wide = canOverlayWide());
 
 /// Lays `color` over every pixel of `part`, or with `additive` adds it: the same pixels as `overlay` paints from a
 /// surface all of that colour.
