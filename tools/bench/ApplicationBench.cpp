@@ -436,7 +436,8 @@ private:
         }
         if (late && !latePictures_.empty()) {
             const Renderer& first = screens_.front()->renderer;
-            std::ofstream(concat(latePictures_, "/", frameNumber_, ".png"), std::ios::binary)
+            std::ofstream(concat(latePictures_, "/", frameNumber_, "-x", screens_.front()->scale, ".png"),
+                          std::ios::binary)
                 << Image::fromPixels(first.width(), first.height(), first.pixels())->encodePng();
         }
         if (spinning_) {
@@ -727,29 +728,29 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
     return round;
 }
 
-/// The round played twice over, by the same script and seeds: drawn at the first scale alone, as the window's one
-/// renderer draws, and then at the others. A frame drawn right after the same frame at larger scales finds little of
-/// its memory still in the processor's caches, so that drawn among them, its logic and drawing would cost more than in
-/// the window.
+/// The round played once for each scale, by the same script and seeds, each play drawn at its scale alone as the
+/// window's one renderer draws; only the play at the first scale is compared with the floor. A frame drawn right after
+/// the same frame at another scale finds little of its memory still in the processor's caches, so that drawn among
+/// them, its logic and drawing would cost more than in the window.
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
                 const ApplicationOptions& options) {
     const std::span<const double> scales = options.scales;
     Round round = playDrawnAt(scales.first(1), contentFolder, games, &floor, options);
-    if (scales.size() == 1)
-        return round;
-    Round larger = playDrawnAt(scales.subspan(1), contentFolder, games, nullptr, options);
-    round.worstLogic = std::max(round.worstLogic, larger.worstLogic);
-    round.longestWait = std::max(round.longestWait, larger.longestWait);
-    round.frames.insert(round.frames.end(), larger.frames.begin(), larger.frames.end());
-    round.over60.insert(round.over60.end(), larger.over60.begin(), larger.over60.end());
-    round.over30.insert(round.over30.end(), larger.over30.begin(), larger.over30.end());
-    round.putOff.insert(round.putOff.end(), larger.putOff.begin(), larger.putOff.end());
-    round.waited.insert(round.waited.end(), larger.waited.begin(), larger.waited.end());
-    round.holdFrames.insert(round.holdFrames.end(), larger.holdFrames.begin(), larger.holdFrames.end());
-    round.holdMs.insert(round.holdMs.end(), larger.holdMs.begin(), larger.holdMs.end());
-    round.preparationFrames.insert(round.preparationFrames.end(), larger.preparationFrames.begin(),
-                                   larger.preparationFrames.end());
-    round.missed.insert(round.missed.end(), larger.missed.begin(), larger.missed.end());
+    for (std::size_t scale = 1; scale < scales.size(); ++scale) {
+        Round other = playDrawnAt(scales.subspan(scale, 1), contentFolder, games, nullptr, options);
+        round.worstLogic = std::max(round.worstLogic, other.worstLogic);
+        round.longestWait = std::max(round.longestWait, other.longestWait);
+        const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
+        append(round.frames, other.frames);
+        append(round.over60, other.over60);
+        append(round.over30, other.over30);
+        append(round.putOff, other.putOff);
+        append(round.waited, other.waited);
+        append(round.holdFrames, other.holdFrames);
+        append(round.holdMs, other.holdMs);
+        append(round.preparationFrames, other.preparationFrames);
+        append(round.missed, other.missed);
+    }
     return round;
 }
 
