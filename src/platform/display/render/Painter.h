@@ -30,9 +30,14 @@ public:
     struct RasterBudget {
         /// Of processor time, the painting thread that takes longest counting for all.
         double milliseconds = 0;
+        /// When given, what the frame has left for new art once the pass knows what the screen shows, in place of
+        /// `milliseconds`: a frame that is about to lay much of the screen has little to spare.
+        std::function<double(const std::vector<Blit>& shown)> timeLeft;
         /// When all that is lacking is expected to cost no more than this, in pixels of solid colour laid (as
-        /// `PaintCost::total` counts), it is made whatever it turns out to cost.
+        /// `PaintCost::total` counts), and to take no longer than `msMadeAnyway` at the rates learnt, it is made
+        /// whatever the budget says.
         double costMadeAnyway = 0;
+        double msMadeAnyway = 0;
         /// The time that a pixel of solid colour laid is expected to take on the painting threads, in milliseconds,
         /// from earlier passes; updated as rasters are made side by side.
         double* msPerCost = nullptr;
