@@ -455,6 +455,7 @@ struct Renderer::State final : Stage::Preparer {
     }
 
     /// Learns from a paint in bands what a pixel laid takes. A higher rate is believed at once, a lower one by degrees.
+    /// A new screen, whose memory is fresh, is no guide to the frames after it.
     void learnPainting(double cost, double milliseconds) {
         if (cost < LEAST_BANDED_PIXELS || bandHelpers <= 0 || milliseconds <= 0)
             return;
@@ -835,7 +836,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     const render::BandPool::Times bandsBefore = state.bandTimes;
     const double paintStart = render::threadProcessorTime();
     state.paint(painted, blits);
-    if (state.bandHelpers > 0)
+    if (state.bandHelpers > 0 && !afresh)
         state.learnPainting(paintingCost(painted, blits), render::threadProcessorTime() - paintStart -
                                                               (state.bandTimes.caller - bandsBefore.caller) +
                                                               (state.bandTimes.longest - bandsBefore.longest));
