@@ -149,11 +149,13 @@ constexpr std::size_t MOST_READY_KEPT = 4;
 /// already, composing the screen or waiting for art, comes off what is left.
 constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
 constexpr double LEAST_RASTER_MS = 1.5;
-/// A frame that lacks no more than this makes it all, however little time it has: about what 512 by 512 pixels of
-/// plain art cost, or a small emblem of a few hundred curves; so long as the rates that frames found say that it
-/// takes no longer than a millisecond. Counts miss what art sends down a slow path, such as a mask over every pixel or
-/// a glow: art counted at less than this took 7 ms in the frame that first showed it.
+/// A frame that lacks no more than this makes it all, whatever its budget: about what 512 by 512 pixels of plain art
+/// cost, or a small emblem of a few hundred curves; so long as the rates that frames found say that painting the
+/// screen and making it leave the frame within this time, or it takes no longer than a millisecond. Counts miss what
+/// art sends down a slow path, such as a mask over every pixel or a glow: art counted at less than this took 7 ms in
+/// the frame that first showed it, which also laid most of the screen.
 const double COST_MADE_ANYWAY = render::PaintCost::ofPlainRaster(512 * 512);
+constexpr double MS_FOR_LITTLE_ART = 8;
 constexpr double MS_MADE_ANYWAY = 1;
 /// What a pixel of solid colour laid takes on the painting threads, until frames have found out.
 constexpr double FIRST_MS_PER_COST = 2e-6;
@@ -791,8 +793,11 @@ bool Renderer::render(const Stage& stage, double scale) {
             budget.timeLeft = [&state, &painter, start, waited, afresh](const std::vector<Blit>& shown) {
                 const render::BandPool::Times bands{state.bandTimes.longest + painter.bandTimes().longest,
                                                     state.bandTimes.caller + painter.bandTimes().caller};
-                const double spent = render::threadProcessorTime() - start - bands.caller + bands.longest;
-                return state.rasterMs(state.paintingMs(shown, afresh), waited + spent);
+                const double spent = waited + render::threadProcessorTime() - start - bands.caller + bands.longest;
+                const double painting = state.paintingMs(shown, afresh);
+                return render::Painter::TimeLeft{.milliseconds = state.rasterMs(painting, spent),
+                                                 .forLittleArt =
+                                                     std::max(MS_FOR_LITTLE_ART - painting - spent, MS_MADE_ANYWAY)};
             };
         painter.limitRasters(budget);
     }

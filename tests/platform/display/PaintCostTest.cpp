@@ -222,19 +222,21 @@ TEST(RasterBudgets, LittleArtIsMadeWhateverTheBudgetOnlyWhereTheRatesSayThatItIs
     // the screen shows stands in place of the budget that it began with.
     constexpr double CHEAP = 1e-8;
     constexpr double DEAR = 1e-4;
+    using Left = render::Painter::TimeLeft;
     struct Case {
         const char* what;
         double rate;
         double budget;
-        std::optional<double> left;
+        std::optional<Left> left;
         bool made;
     };
     const std::vector<Case> cases{
         {"quick, with no time", CHEAP, 0, {}, true},
         {"slow, with no time", DEAR, 0, {}, false},
         {"slow, with time for it", DEAR, 100, {}, true},
-        {"slow, with time at first and none once the screen is known", DEAR, 100, 0, false},
-        {"slow, with no time at first and enough once the screen is known", DEAR, 0, 100, true},
+        {"slow, with time at first and none once the screen is known", DEAR, 100, Left{0, 0}, false},
+        {"slow, with no time at first and enough once the screen is known", DEAR, 0, Left{100, 0}, true},
+        {"slow, with no time for art but enough for a little", DEAR, 0, Left{0, 100}, true},
     };
     render::BandPool bands(3);
     for (const Case& each : cases) {

@@ -572,7 +572,8 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     });
     if (lacking.empty())
         return;
-    const double milliseconds = budget.timeLeft ? budget.timeLeft(blits_) : budget.milliseconds;
+    const auto [milliseconds, forLittleArt] =
+        budget.timeLeft ? budget.timeLeft(blits_) : TimeLeft{budget.milliseconds, budget.msMadeAnyway};
 
     double& msPerCost = *budget.msPerCost;
     // A raster painted in bands by itself has all the threads, but its memory is fresh, and the threads that take it
@@ -596,22 +597,26 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     };
 
     // A little art is made whatever the budget, so that what changes by a few letters or a small badge shows in its
-    // own frame; but only when the rates learnt say it is quick, since its count may be far under what it takes.
+    // own frame; but only when the rates learnt say it is quick, since its count may be far under what it takes. A
+    // raster made by itself is cut into bands if it is large enough, as `makeRasters` makes it; otherwise what it
+    // takes on a thread is what the others wait for.
     double lackingCost = 0;
     double sideBySide = 0;
-    double slowestAlone = 0;
+    double onOneThread = 0;
     double inOwnBands = 0;
     for (const Waiting* waiting : lacking) {
         lackingCost += waiting->cost;
         const double time = waiting->cost * rateOf(waiting);
-        if (isBanded(waiting))
+        if (isBanded(waiting)) {
             inOwnBands += time * (msPerCostInBands > 0 ? BANDED_MARGIN : 1);
-        else
-            sideBySide += time;
-        slowestAlone = std::max(slowestAlone, timeAlone(waiting));
+            continue;
+        }
+        sideBySide += time;
+        if (lacking.size() > 1 || !isWorthBands(waiting->subject, waiting->area, true))
+            onOneThread = std::max(onOneThread, waiting->cost * msPerCostOnAThread);
     }
     if (lackingCost <= budget.costMadeAnyway &&
-        std::max(sideBySide, slowestAlone) + inOwnBands <= std::max(milliseconds, budget.msMadeAnyway)) {
+        std::max(sideBySide, onOneThread) + inOwnBands <= std::max(milliseconds, forLittleArt)) {
         makeAndLearn(lacking);
         return;
     }

@@ -25,14 +25,20 @@ class Composition;
 
 class Painter {
 public:
+    /// What a frame has left of its time for new art, and for a little art made whatever the budget.
+    struct TimeLeft {
+        double milliseconds = 0;
+        double forLittleArt = 0;
+    };
+
     /// How much of the art that the screen lacks a pass may make. What does not fit is left unmade, for the caller to
     /// have made elsewhere; the blits that show it are returned all the same.
     struct RasterBudget {
         /// Of processor time, the painting thread that takes longest counting for all.
         double milliseconds = 0;
-        /// When given, what the frame has left for new art once the pass knows what the screen shows, in place of
-        /// `milliseconds`: a frame that is about to lay much of the screen has little to spare.
-        std::function<double(const std::vector<Blit>& shown)> timeLeft;
+        /// When given, what the frame has left once the pass knows what the screen shows, in place of `milliseconds`
+        /// and `msMadeAnyway`: a frame that is about to lay much of the screen has little to spare.
+        std::function<TimeLeft(const std::vector<Blit>& shown)> timeLeft;
         /// When all that is lacking is expected to cost no more than this, in pixels of solid colour laid (as
         /// `PaintCost::total` counts), and to take no longer than `msMadeAnyway` at the rates learnt, it is made
         /// whatever the budget says.
