@@ -353,6 +353,10 @@ private:
         double scale;
         Renderer renderer;
         std::vector<double> frames;
+        /// The time by the clock that the logic had waited for this renderer's art when last drawn, in all, and in
+        /// the frame in hand.
+        double preparingWaitMs = 0;
+        double logicWaited = 0;
         /// The longest wait of an object for its art when last drawn, and whether a hold or a wait in hand has set a
         /// longest that is long.
         int preparationFrames = 0;
@@ -381,22 +385,26 @@ private:
     }
 
     void draw() {
-        // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
-        double preparing = 0;
-        for (const auto& screen : screens_)
-            preparing += screen->renderer.statistics().preparingWaitMs;
-        const double logicWaited = preparing - std::exchange(preparingWaitMs_, preparing);
         if (screens_.empty())
             return;
         const double drawStart = ownTime();
         const double acted = std::exchange(actedTime_, 0);
-        const double logic = drawStart - frameStart_ + logicWaited + acted;
-        worstLogic_ = std::max(worstLogic_, logic);
+        // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
+        // Each renderer's wait counts only in its own frame: the window has one renderer, which waits for its own art.
+        const double logicRan = drawStart - frameStart_ + acted;
+        for (const auto& screen : screens_) {
+            const double waited = screen->renderer.statistics().preparingWaitMs;
+            screen->logicWaited = waited - std::exchange(screen->preparingWaitMs, waited);
+            worstLogic_ = std::max(worstLogic_, logicRan + screen->logicWaited);
+        }
         ++frameNumber_;
-        if (tellsLate_ && floor_ && logic > LONG_LOGIC_MS)
+        if (const double logic = logicRan + screens_.front()->logicWaited;
+            tellsLate_ && floor_ && logic > LONG_LOGIC_MS)
             std::fprintf(stderr, "long logic %s frame %d: %.1f ms\n", place_.c_str(), frameNumber_, logic);
         bool late = false;
         for (const auto& screen : screens_) {
+            const double logicWaited = screen->logicWaited;
+            const double logic = logicRan + logicWaited;
             const Renderer::Statistics before = screen->renderer.statistics();
             const double start = threadTime();
             screen->renderer.render(sim_.stage(), screen->scale);
@@ -442,7 +450,7 @@ private:
         }
         if (spinning_) {
             spinning_->push_back(screens_.front()->frames.back());
-            spinLogic_.push_back(logic);
+            spinLogic_.push_back(logicRan + screens_.front()->logicWaited);
         }
         if (floor_ && ++framesSinceFloor_ == FRAMES_PER_SECOND) {
             framesSinceFloor_ = 0;
@@ -572,7 +580,6 @@ private:
     /// The time of what was acted since the last frame was drawn.
     double actedTime_ = 0;
     double worstLogic_ = 0;
-    double preparingWaitMs_ = 0;
     bool tellsLate_ = false;
     std::string latePictures_;
     std::string place_ = "lobby";

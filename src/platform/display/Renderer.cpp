@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <malloc.h>
 #include <optional>
 #include <unordered_map>
@@ -140,15 +141,22 @@ constexpr int MOST_PREPARATION_PASSES = 3;
 constexpr std::uint64_t FRAMES_PREPARED_ART_STAYS = 2;
 constexpr std::size_t MOST_READY_KEPT = 4;
 
-/// The time that a frame may spend making the rasters that it lacks, for each million pixels of the screen, and at
-/// least. What does not fit is made on the side and shown whole a few frames later. The time that the last frame took
-/// to paint the screen comes off it, down to the least: a frame that lays the whole screen, as each frame of a
-/// window fading in or out does, has little to spare, and the next one likely lays as much.
+/// The time that a frame may spend making the rasters that it lacks and painting the screen, for each million pixels
+/// of the screen, and at least for the rasters. What does not fit is made on the side and shown whole a few frames
+/// later. The time that the frame is expected to take painting what changed comes off it, down to the least, judged
+/// by what it lays and what laying took in the frames before: a frame that lays most of the screen, as one that
+/// fades a window in or out or starts a game's free spins does, has little to spare. What the frame has taken
+/// already, composing the screen or waiting for art, comes off what is left.
 constexpr double RASTER_MS_PER_MEGAPIXEL = 1.6;
 constexpr double LEAST_RASTER_MS = 1.5;
-/// A frame that lacks no more than this makes it all: about what 512 by 512 pixels of plain art cost, or a small
-/// emblem of a few hundred curves; a couple of milliseconds.
+/// A frame that lacks no more than this makes it all, whatever its budget: about what 512 by 512 pixels of plain art
+/// cost, or a small emblem of a few hundred curves; so long as the rates that frames found say that painting the
+/// screen and making it leave the frame within this time, or it takes no longer than a millisecond. Counts miss what
+/// art sends down a slow path, such as a mask over every pixel or a glow: art counted at less than this took 7 ms in
+/// the frame that first showed it, which also laid most of the screen.
 const double COST_MADE_ANYWAY = render::PaintCost::ofPlainRaster(512 * 512);
+constexpr double MS_FOR_LITTLE_ART = 8;
+constexpr double MS_MADE_ANYWAY = 1;
 /// What a pixel of solid colour laid takes on the painting threads, until frames have found out.
 constexpr double FIRST_MS_PER_COST = 2e-6;
 /// How long part of the screen may go without a new picture while it is held back, in frames and in time, whichever is
@@ -198,9 +206,11 @@ constexpr std::size_t MOST_FARTHEST_KEPT = 256;
 /// A turned or scaled blit costs about as much as laying this many plain copies of its pixels.
 constexpr double RESAMPLED_PIXEL_COST = 4;
 
-/// Whether painting the parts costs at least `least` pixels laid: art stacked over a small change may cost more than
-/// a large change, and a part that no art hides is filled with the background first, as the whole of a new screen is.
-bool costsAtLeast(double least, const std::vector<PixelRect>& parts, const std::vector<Blit>& blits) {
+/// What painting the parts costs, in pixels laid, counted until it reaches `enough`: art stacked over a small change
+/// may cost more than a large change, and a part that no art hides is filled with the background first, as the whole
+/// of a new screen is.
+double paintingCost(const std::vector<PixelRect>& parts, const std::vector<Blit>& blits,
+                    double enough = std::numeric_limits<double>::infinity()) {
     double cost = 0;
     for (const PixelRect& part : parts) {
         // As `repaint` paints it: what lies under the last blit that hides the part is not painted.
@@ -212,10 +222,14 @@ bool costsAtLeast(double least, const std::vector<PixelRect>& parts, const std::
         }
         if (!hidden)
             cost += part.area();
-        if (cost >= least)
-            return true;
+        if (cost >= enough)
+            break;
     }
-    return false;
+    return cost;
+}
+
+bool costsAtLeast(double least, const std::vector<PixelRect>& parts, const std::vector<Blit>& blits) {
+    return paintingCost(parts, blits, least) >= least;
 }
 
 /// The rows at which to cut the parts into `count` bands of about as much work each, from `whole.top` to
@@ -343,6 +357,8 @@ struct Renderer::State final : Stage::Preparer {
     double rasterBudgetMs;
     /// Of processor time, the painting thread that takes longest counting for all.
     double lastPaintMs = 0;
+    /// What a pixel laid, as `paintingCost` counts, took when a frame painted the screen in bands; 0 until one has.
+    double msPerPaintCost = 0;
     double msPerCost = FIRST_MS_PER_COST;
     double msPerCostInBands = 0;
     render::ArtCosts artCosts;
@@ -408,17 +424,46 @@ struct Renderer::State final : Stage::Preparer {
         }
     }
 
-    /// What a frame may spend on the art that it lacks. One that has already waited for art, before it was drawn or
-    /// as it was, has that much less: the wait was of its time too.
-    [[nodiscard]] render::Painter::RasterBudget rasterBudget(double waited) {
+    /// What a frame may spend on the art that it lacks, having spent `spent` already, before it was drawn or as it
+    /// was (a wait for art is of its time too), when painting the screen is expected to take `painting`.
+    [[nodiscard]] double rasterMs(double painting, double spent) const {
         const double megapixels = screen.area().area() / 1e6;
-        const double usual = std::max(RASTER_MS_PER_MEGAPIXEL * megapixels - lastPaintMs, LEAST_RASTER_MS);
-        return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs : std::max(usual - waited, 0.0),
+        return std::max(std::max(RASTER_MS_PER_MEGAPIXEL * megapixels - painting, LEAST_RASTER_MS) - spent, 0.0);
+    }
+
+    [[nodiscard]] render::Painter::RasterBudget rasterBudget(double waited) {
+        return {.milliseconds = rasterBudgetMs >= 0 ? rasterBudgetMs : rasterMs(lastPaintMs, waited),
                 .costMadeAnyway = rasterBudgetMs >= 0 ? 0 : COST_MADE_ANYWAY,
+                .msMadeAnyway = rasterBudgetMs >= 0 ? 0 : MS_MADE_ANYWAY,
                 .msPerCost = &msPerCost,
                 .msPerCostInBands = &msPerCostInBands,
                 .art = &artCosts,
                 .madeElsewhere = &deferredKeys};
+    }
+
+    /// What painting the screen with `shown` is expected to take, changed from what it showed: by what the frames
+    /// before took for what they laid, or else what the last one took. What `keepToReach` leaves out of turned art is
+    /// counted, which makes it a little more than it will be.
+    [[nodiscard]] double paintingMs(const std::vector<Blit>& shown, bool afresh) const {
+        if (msPerPaintCost <= 0)
+            return lastPaintMs;
+        Damage damage;
+        if (afresh)
+            damage.add(screen.area());
+        else
+            damage.addDifference(blits, shown);
+        for (const PixelRect& change : owed)
+            damage.add(change);
+        return paintingCost(damage.parts(), shown) * msPerPaintCost;
+    }
+
+    /// Learns from a paint in bands what a pixel laid takes. A higher rate is believed at once, a lower one by degrees.
+    /// A new screen, whose memory is fresh, is no guide to the frames after it.
+    void learnPainting(double cost, double milliseconds) {
+        if (cost < LEAST_BANDED_PIXELS || bandHelpers <= 0 || milliseconds <= 0)
+            return;
+        const double found = milliseconds / cost;
+        msPerPaintCost = msPerPaintCost <= 0 || found > msPerPaintCost ? found : 0.75 * msPerPaintCost + 0.25 * found;
     }
 
     [[nodiscard]] bool readsDescriptions() const override { return true; }
@@ -678,6 +723,7 @@ Renderer::Renderer() : Renderer(Options{}) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::render(const Stage& stage, double scale) {
+    const double start = render::threadProcessorTime();
     State& state = *state_;
     if (state.countsFrames)
         render::beginFrame();
@@ -740,9 +786,20 @@ bool Renderer::render(const Stage& stage, double scale) {
         standInMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     if (limited) {
-        render::Painter::RasterBudget budget =
-            state.rasterBudget(waitedInLogic + state.renderingWaitMs - renderingWaitBefore);
+        const double waited = waitedInLogic + state.renderingWaitMs - renderingWaitBefore;
+        render::Painter::RasterBudget budget = state.rasterBudget(waited);
         budget.milliseconds = std::max(budget.milliseconds - standInMs, 0.0);
+        if (state.rasterBudgetMs < 0)
+            // Once the pass knows what the screen shows, and has taken the time to find it.
+            budget.timeLeft = [&state, &painter, start, waited, afresh](const std::vector<Blit>& shown) {
+                const render::BandPool::Times bands{state.bandTimes.longest + painter.bandTimes().longest,
+                                                    state.bandTimes.caller + painter.bandTimes().caller};
+                const double spent = waited + render::threadProcessorTime() - start - bands.caller + bands.longest;
+                const double painting = state.paintingMs(shown, afresh);
+                return render::Painter::TimeLeft{.milliseconds = state.rasterMs(painting, spent),
+                                                 .forLittleArt =
+                                                     std::max(MS_FOR_LITTLE_ART - painting - spent, MS_MADE_ANYWAY)};
+            };
         painter.limitRasters(budget);
     }
     painter.recall(state.composed, state.blits);
@@ -785,6 +842,10 @@ bool Renderer::render(const Stage& stage, double scale) {
     const render::BandPool::Times bandsBefore = state.bandTimes;
     const double paintStart = render::threadProcessorTime();
     state.paint(painted, blits);
+    if (state.bandHelpers > 0 && !afresh)
+        state.learnPainting(paintingCost(painted, blits), render::threadProcessorTime() - paintStart -
+                                                              (state.bandTimes.caller - bandsBefore.caller) +
+                                                              (state.bandTimes.longest - bandsBefore.longest));
     if (showsStandIn)
         for (std::size_t i = 0; i < held.size(); ++i)
             if (held[i])

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 
 namespace solvenna::test {
 namespace {
@@ -211,6 +212,51 @@ TEST(RasterBudgets, JudgeARasterPaintedInBandsByWhatSuchRastersTookAndLearnThatF
         EXPECT_EQ(painter.unmade().empty(), each.made) << each.what;
         EXPECT_EQ(rate != CHEAP, each.shared) << each.what;
         EXPECT_EQ(inBands != each.inBands, each.ownInBands) << each.what;
+    }
+}
+
+TEST(RasterBudgets, LittleArtIsMadeWhateverTheBudgetOnlyWhereTheRatesSayThatItIsQuick) {
+    // A frame with no time left makes a little art all the same, so that a small change shows in its own frame; but
+    // a count can be far under what art takes, as for a glow or a mask over every pixel, and where the rates that
+    // frames found say that it is slow, it waits as any art does. What a frame is told it has left once it knows what
+    // the screen shows stands in place of the budget that it began with.
+    constexpr double CHEAP = 1e-8;
+    constexpr double DEAR = 1e-4;
+    using Left = render::Painter::TimeLeft;
+    struct Case {
+        const char* what;
+        double rate;
+        double budget;
+        std::optional<Left> left;
+        bool made;
+    };
+    const std::vector<Case> cases{
+        {"quick, with no time", CHEAP, 0, {}, true},
+        {"slow, with no time", DEAR, 0, {}, false},
+        {"slow, with time for it", DEAR, 100, {}, true},
+        {"slow, with time at first and none once the screen is known", DEAR, 100, Left{0, 0}, false},
+        {"slow, with no time at first and enough once the screen is known", DEAR, 0, Left{100, 0}, true},
+        {"slow, with no time for art but enough for a little", DEAR, 0, Left{0, 100}, true},
+    };
+    render::BandPool bands(3);
+    for (const Case& each : cases) {
+        double rate = each.rate;
+        std::size_t blitsSeen = 0;
+        render::Painter::RasterBudget budget{.milliseconds = each.budget,
+                                             .costMadeAnyway = PaintCost::ofPlainRaster(512 * 512),
+                                             .msMadeAnyway = 1,
+                                             .msPerCost = &rate};
+        if (each.left)
+            budget.timeLeft = [&](const std::vector<render::Blit>& shown) {
+                blitsSeen = shown.size();
+                return *each.left;
+            };
+        render::RasterCache cache;
+        render::Painter painter(cache, {0, 0, 120, 80}, 1, false, &bands);
+        painter.limitRasters(budget);
+        EXPECT_EQ(painter.compose(plainTile()).size(), 1U) << each.what;
+        EXPECT_EQ(painter.unmade().empty(), each.made) << each.what;
+        EXPECT_EQ(blitsSeen, each.left ? 1U : 0U) << each.what << ": told what the screen shows";
     }
 }
 

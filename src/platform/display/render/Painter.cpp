@@ -570,16 +570,11 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
             unmade_.insert(waiting->raster->key);
         return elsewhere;
     });
-    double lackingCost = 0;
-    for (const Waiting* waiting : lacking)
-        lackingCost += waiting->cost;
-    if (lackingCost <= budget.costMadeAnyway) {
-        makeAndLearn(lacking);
+    if (lacking.empty())
         return;
-    }
+    const auto [milliseconds, forLittleArt] =
+        budget.timeLeft ? budget.timeLeft(blits_) : TimeLeft{budget.milliseconds, budget.msMadeAnyway};
 
-    // The cheap ones first, a few at a time, so that the time that they take is known before the next are begun.
-    std::ranges::stable_sort(lacking, {}, &Waiting::cost);
     double& msPerCost = *budget.msPerCost;
     // A raster painted in bands by itself has all the threads, but its memory is fresh, and the threads that take it
     // up together hold each other off: a round glow a third of the screen high took about what it would on one
@@ -594,6 +589,40 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
             return msPerCost;
         return msPerCostInBands > 0 ? msPerCostInBands : std::max(msPerCost, msPerCostOnAThread);
     };
+    // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one, and
+    // that time varies more: a large one took twice and three times the typical for its count beside the others.
+    const double msPerCostAlone = msPerCostOnAThread * ALONE_MARGIN;
+    const auto timeAlone = [&](const Waiting* waiting) {
+        return isBanded(waiting) ? 0 : waiting->cost * msPerCostAlone;
+    };
+
+    // A little art is made whatever the budget, so that what changes by a few letters or a small badge shows in its
+    // own frame; but only when the rates learnt say it is quick, since its count may be far under what it takes. A
+    // raster made by itself is cut into bands if it is large enough, as `makeRasters` makes it; otherwise what it
+    // takes on a thread is what the others wait for.
+    double lackingCost = 0;
+    double sideBySide = 0;
+    double onOneThread = 0;
+    double inOwnBands = 0;
+    for (const Waiting* waiting : lacking) {
+        lackingCost += waiting->cost;
+        const double time = waiting->cost * rateOf(waiting);
+        if (isBanded(waiting)) {
+            inOwnBands += time * (msPerCostInBands > 0 ? BANDED_MARGIN : 1);
+            continue;
+        }
+        sideBySide += time;
+        if (lacking.size() > 1 || !isWorthBands(waiting->subject, waiting->area, true))
+            onOneThread = std::max(onOneThread, waiting->cost * msPerCostOnAThread);
+    }
+    if (lackingCost <= budget.costMadeAnyway &&
+        std::max(sideBySide, onOneThread) + inOwnBands <= std::max(milliseconds, forLittleArt)) {
+        makeAndLearn(lacking);
+        return;
+    }
+
+    // The cheap ones first, a few at a time, so that the time that they take is known before the next are begun.
+    std::ranges::stable_sort(lacking, {}, &Waiting::cost);
     // A cost found higher is believed at once, and one found lower only by degrees.
     const auto learn = [](double& rate, double found) {
         rate = std::clamp(found > 1 ? rate * found : rate * (0.75 + 0.25 * found), LEAST_MS_PER_COST, MOST_MS_PER_COST);
@@ -602,12 +631,6 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
     // Times are of the processor, the thread that took longest counting for all: a thread that others hold off on a
     // busy machine says nothing of what the art costs.
     double spent = 0;
-    // Rasters made side by side share the threads, but one that is not cut into bands takes all its time on one, and
-    // that time varies more: a large one took twice and three times the typical for its count beside the others.
-    const double msPerCostAlone = msPerCostOnAThread * ALONE_MARGIN;
-    const auto timeAlone = [&](const Waiting* waiting) {
-        return isBanded(waiting) ? 0 : waiting->cost * msPerCostAlone;
-    };
     std::size_t next = 0;
     while (next < lacking.size()) {
         std::size_t end = next;
@@ -624,7 +647,7 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
                 break;
             const double time = waiting->cost * rateOf(waiting);
             const double expected = inBands ? time * (msPerCostInBands > 0 ? BANDED_MARGIN : 1) : shared + time;
-            if (spent + std::max({expected, longest, timeAlone(waiting)}) > budget.milliseconds)
+            if (spent + std::max({expected, longest, timeAlone(waiting)}) > milliseconds)
                 break;
             if (inBands) {
                 ++end;

@@ -25,14 +25,25 @@ class Composition;
 
 class Painter {
 public:
+    /// What a frame has left of its time for new art, and for a little art made whatever the budget.
+    struct TimeLeft {
+        double milliseconds = 0;
+        double forLittleArt = 0;
+    };
+
     /// How much of the art that the screen lacks a pass may make. What does not fit is left unmade, for the caller to
     /// have made elsewhere; the blits that show it are returned all the same.
     struct RasterBudget {
         /// Of processor time, the painting thread that takes longest counting for all.
         double milliseconds = 0;
+        /// When given, what the frame has left once the pass knows what the screen shows, in place of `milliseconds`
+        /// and `msMadeAnyway`: a frame that is about to lay much of the screen has little to spare.
+        std::function<TimeLeft(const std::vector<Blit>& shown)> timeLeft;
         /// When all that is lacking is expected to cost no more than this, in pixels of solid colour laid (as
-        /// `PaintCost::total` counts), it is made whatever it turns out to cost.
+        /// `PaintCost::total` counts), and to take no longer than `msMadeAnyway` at the rates learnt, it is made
+        /// whatever the budget says.
         double costMadeAnyway = 0;
+        double msMadeAnyway = 0;
         /// The time that a pixel of solid colour laid is expected to take on the painting threads, in milliseconds,
         /// from earlier passes; updated as rasters are made side by side.
         double* msPerCost = nullptr;
