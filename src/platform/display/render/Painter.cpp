@@ -33,6 +33,11 @@ constexpr double LEAST_BANDED_LAYER_PIXELS = 64.0 * 1024;
 /// cell, takes a millisecond or more on one thread, and the others would be idle meanwhile.
 constexpr double LEAST_BANDED_ALONE_PIXELS = 16.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
+/// Art that paints each pixel apart and is too short for two such bands, as a wide title's strip is, is cut into
+/// thinner ones rather than left to one thread: its rows come out the same however few of them a band has. It is not
+/// cut into columns, which would not: Cairo works out the edges of a row from the outlines that the clip leaves, and
+/// at a slant it may work them out another way when part of the row is clipped off.
+constexpr int LEAST_SHORT_BAND_ROWS = 8;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
 /// A raster cut into bands of equal height is cut finer: its intricate rows, such as those of a title or an emblem,
@@ -53,6 +58,11 @@ bool isWorthOneRaster(const Rect& bounds, double coverage) {
 
 bool canJoinNeighbours(const Placed& placed) {
     return placed.fixed && !placed.apart && !placed.blendsWithBackdrop();
+}
+
+/// The fewest rows of a band of art that paints each pixel apart.
+int leastBandRows(const PixelRect& area) {
+    return area.height() >= 2 * LEAST_BAND_ROWS ? LEAST_BAND_ROWS : LEAST_SHORT_BAND_ROWS;
 }
 
 double roundTo(double value, double steps) {
@@ -454,10 +464,11 @@ void Painter::paintInto(const Subject& subject, const Matrix& matrix, const Pixe
 }
 
 bool Painter::isWorthBands(const Subject& subject, const PixelRect& area, bool alone) {
+    if (subject.paintsApart)
+        return area.height() >= 2 * leastBandRows(area) &&
+               area.area() >= (alone ? LEAST_BANDED_ALONE_PIXELS : LEAST_BANDED_PIXELS);
     if (area.height() < 2 * LEAST_BAND_ROWS)
         return false;
-    if (subject.paintsApart)
-        return area.area() >= (alone ? LEAST_BANDED_ALONE_PIXELS : LEAST_BANDED_PIXELS);
     const bool filtered = subject.isLayer && !subject.effects.empty();
     return subject.isLayer && area.area() >= (filtered || alone ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
 }
@@ -518,9 +529,9 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
         const PixelRect& area = waiting->area;
         int count = 1;
         if (waiting->subject.paintsApart && area.area() >= LEAST_BANDED_ALONE_PIXELS &&
-            area.height() >= 2 * LEAST_BAND_ROWS)
+            area.height() >= 2 * leastBandRows(area))
             count = std::clamp(static_cast<int>(std::lround(area.area() / share)), 1,
-                               std::min(most, area.height() / LEAST_BAND_ROWS));
+                               std::min(most, area.height() / leastBandRows(area)));
         if (count > 1) {
             makeHeldRasters(waiting->subject, {.target = &waiting->raster->surface,
                                                .matrix = waiting->matrix.translated(-area.left, -area.top),
@@ -690,7 +701,7 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
 
 void Painter::paintInBands(const Subject& subject, const View& whole) {
     const PixelRect area = whole.clip;
-    const int count = std::min(bands_->threads() * RASTER_BANDS_PER_THREAD, area.height() / LEAST_BAND_ROWS);
+    const int count = std::min(bands_->threads() * RASTER_BANDS_PER_THREAD, area.height() / leastBandRows(area));
     View rastersOnly = whole;
     rastersOnly.makesRastersOnly = true;
     makeHeldRasters(subject, rastersOnly);
