@@ -401,6 +401,15 @@ double Painter::costOf(const Subject& subject, const Matrix& matrix, const Pixel
     return cost.total();
 }
 
+double Painter::countedCost(const Subject& subject, const Matrix& matrix, const PixelRect& area, std::uint64_t key) {
+    if (!budget_->counted)
+        return costOf(subject, matrix, area);
+    const auto [counted, isNew] = budget_->counted->try_emplace(key, 0);
+    if (isNew)
+        counted->second = costOf(subject, matrix, area);
+    return counted->second;
+}
+
 bool Painter::isTooLarge(const Rect& pixels) const {
     return pixels.area() > largestRaster_ || std::max(pixels.width, pixels.height) > LONGEST_RASTER_SIDE;
 }
@@ -438,8 +447,8 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
             return waiting->raster;
         Waiting& waiting = waiting_.emplace_back(Waiting{
             subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
-        if (budget_) {
-            waiting.counted = costOf(subject, matrix, area);
+        if (budget_ && !(budget_->madeElsewhere && budget_->madeElsewhere->contains(key))) {
+            waiting.counted = countedCost(subject, matrix, area, key);
             waiting.cost =
                 waiting.counted * (budget_->art ? budget_->art->factorOf(subject.signature, kindOf(subject)) : 1);
         }
@@ -485,6 +494,12 @@ void Painter::makeWaitingRasters() {
     for (Waiting& waiting : waiting_)
         if (!unmade_.contains(waiting.raster->key))
             cache_.add(waiting.raster);
+    // Art being made elsewhere is not counted again.
+    if (budget_ && budget_->counted)
+        std::erase_if(*budget_->counted, [this](const auto& counted) {
+            return !unmade_.contains(counted.first) ||
+                   (budget_->madeElsewhere && budget_->madeElsewhere->contains(counted.first));
+        });
     waiting_.clear();
 }
 
