@@ -1,6 +1,7 @@
 // Work that comes in bursts, such as the files of a game that arrive together and must each be read, spread over frames
 // so that no one frame does it all. The pieces are done in the order in which they came: a frame takes them until
 // their weight would pass its share, and always at least one; a piece that has to wait keeps every later one behind it.
+// Work that only readies what comes later can be kept out of the frame that asks for it.
 //
 //     share.run(this, bytes.size(), [this, bytes] { read(bytes); });
 #pragma once
@@ -25,12 +26,15 @@ public:
     /// Does the work at once when nothing waits and this frame has room for it, and otherwise in a later frame,
     /// among the completions. The connection is active while the work waits.
     Connection run(Owner owner, std::size_t weight, Callback work);
+    /// The same, but never in this frame: for work that readies what comes later, whose caller has work enough.
+    Connection runLater(Owner owner, std::size_t weight, Callback work);
 
     Scope& scope() { return scope_; }
 
 private:
     class Entry;
 
+    Connection wait(Owner owner, std::size_t weight, std::int64_t firstFrame, Callback work);
     bool hasRoomFor(std::size_t weight);
     void takeWaiting();
     void takeLater();

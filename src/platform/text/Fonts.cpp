@@ -24,8 +24,9 @@ namespace {
 constexpr double LARGEST_SIZE = 2000;
 constexpr double LARGEST_SPACING = 1000;
 
-/// Fonts loaded ahead in a frame, at about a millisecond each.
-constexpr std::size_t FONTS_LOADED_IN_A_FRAME = 2;
+/// Fonts loaded ahead in a frame, at about a millisecond each. They are asked for as a movie is read, so none is loaded
+/// in the frame that asks: that one has the reading to do.
+constexpr std::size_t FONTS_LOADED_IN_A_FRAME = 1;
 /// Of a text whose font is loaded ahead, as much as shows which fonts it needs.
 constexpr std::size_t SAMPLE_BYTES = 64;
 
@@ -153,7 +154,7 @@ void loadAhead(std::string_view text, const TextFormat& format) {
         return;
     // Laid out, the text loads every font that it is drawn from, as the first text of its look will.
     std::string sample(text.substr(0, SAMPLE_BYTES));
-    ahead.share.run(here->scope(), 1, [&ahead, sample = std::move(sample), format] {
+    ahead.share.runLater(here->scope(), 1, [&ahead, sample = std::move(sample), format] {
         const Owned<PangoLayout> layout =
             makeLayout(g_utf8_validate_len(sample.data(), sample.size(), nullptr) ? std::string_view(sample)
                                                                                   : std::string_view("Aa"),
