@@ -5,6 +5,14 @@
 
 namespace solvenna {
 
+namespace {
+
+struct Reading {
+    FrameShare share{FrameShare::READING_WEIGHT_PER_FRAME};
+};
+
+} // namespace
+
 class FrameShare::Entry final : public Registration {
 public:
     Entry(Owner owner, std::size_t weight, std::int64_t firstFrame, Callback work)
@@ -26,6 +34,10 @@ private:
     std::int64_t firstFrame_;
     Callback work_;
 };
+
+FrameShare& FrameShare::ofReading() {
+    return runtime().state<Reading>().share;
+}
 
 FrameShare::~FrameShare() {
     for (const Ref<Entry>& entry : std::exchange(waiting_, {}))

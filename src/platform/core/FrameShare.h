@@ -18,6 +18,9 @@ namespace solvenna {
 
 class FrameShare {
 public:
+    /// What reading content weighs, in bytes of movie read, and how much of it a frame takes.
+    static constexpr std::size_t READING_WEIGHT_PER_FRAME = 24 * 1024;
+
     explicit FrameShare(std::size_t weightPerFrame) : weightPerFrame_(weightPerFrame) {}
     FrameShare(const FrameShare&) = delete;
     FrameShare& operator=(const FrameShare&) = delete;
@@ -30,6 +33,10 @@ public:
     Connection runLater(Owner owner, std::size_t weight, Callback work);
 
     Scope& scope() { return scope_; }
+
+    /// The runtime's share for reading content: a game's movies, and the fonts of their texts. Taking turns in one
+    /// share, they do not each fill the same frames.
+    static FrameShare& ofReading();
 
 private:
     class Entry;
