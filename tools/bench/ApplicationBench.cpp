@@ -141,8 +141,11 @@ double memoryMb(std::string_view field) {
 /// that either waited for art made on the side.
 class Session {
 public:
+    /// With `tellsLogic`, `tellsLate` also says where acts and logic took long: a single play of the round says so,
+    /// since every play runs the same logic.
     Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor,
-            const Renderer::Options& drawing, bool tellsLate = false, std::string latePictures = {}, int slowest = 0)
+            const Renderer::Options& drawing, bool tellsLate = false, bool tellsLogic = false,
+            std::string latePictures = {}, int slowest = 0)
         : sim_({.contentFolder = contentFolder,
                 .intercept =
                     [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
@@ -163,12 +166,13 @@ public:
                         event();
                         const double time = ownTime() - start;
                         actedTime_ += time;
-                        if (tellsLate_ && floor_ && time > LONG_LOGIC_MS)
+                        if (tellsLogic_ && time > LONG_LOGIC_MS)
                             std::fprintf(stderr, "long act %s before frame %d: %.1f ms\n", place_.c_str(),
                                          frameNumber_ + 1, time);
                     }}),
           floor_(floor),
           tellsLate_(tellsLate),
+          tellsLogic_(tellsLate && tellsLogic),
           latePictures_(std::move(latePictures)),
           slowest_(slowest) {
         // The renderers draw the same frames, which the first counts.
@@ -405,8 +409,7 @@ private:
             worstLogic_ = std::max(worstLogic_, logicRan + screen->logicWaited);
         }
         ++frameNumber_;
-        if (const double logic = logicRan + screens_.front()->logicWaited;
-            tellsLate_ && floor_ && logic > LONG_LOGIC_MS)
+        if (const double logic = logicRan + screens_.front()->logicWaited; tellsLogic_ && logic > LONG_LOGIC_MS)
             std::fprintf(stderr, "long logic %s frame %d: %.1f ms\n", place_.c_str(), frameNumber_, logic);
         bool late = false;
         for (const auto& screen : screens_) {
@@ -588,6 +591,7 @@ private:
     double actedTime_ = 0;
     double worstLogic_ = 0;
     bool tellsLate_ = false;
+    bool tellsLogic_ = false;
     std::string latePictures_;
     std::string place_ = "lobby";
     int frameNumber_ = 0;
@@ -676,7 +680,7 @@ struct Round {
     std::map<int, double> floors;
     /// Each game's frames of auto spin, in order.
     std::map<int, std::vector<double>> spins;
-    /// What each game's auto spin reached at the first scale.
+    /// What each game's auto spin reached in the main play.
     std::map<int, Session::Reached> reached;
     /// At every scale, each aim of a game's auto spin that it missed, with the game and the scales.
     std::vector<std::string> missed;
@@ -692,13 +696,13 @@ struct Round {
     std::vector<double> preparationFrames;
 };
 
-/// A play of the round drawn at these scales, each game's frames at the first compared with the floor if one is given.
-/// Only a play with the floor tells where the logic was long and where the slowest frames' time went, since every play
-/// of a round runs the same logic.
+/// A play of the round drawn at these scales. The main play gives each game's frames at the first, compared with the
+/// floor if one is given, and alone tells where the logic was long and where the slowest frames' time went, since every
+/// play of a round runs the same logic.
 Round playDrawnAt(std::span<const double> scales, const std::string& contentFolder, const std::vector<int>& games,
-                  Floor* floor, const ApplicationOptions& options) {
-    Session session(contentFolder, scales, floor, options.drawing, options.late, options.latePictures,
-                    floor ? options.slowest : 0);
+                  Floor* floor, bool isMain, const ApplicationOptions& options) {
+    Session session(contentFolder, scales, floor, options.drawing, options.late, isMain, options.latePictures,
+                    isMain ? options.slowest : 0);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     session.meetWindowsInGame(games.front());
@@ -711,20 +715,23 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
         round.reached[id] = session.reached();
         for (const std::string& aim : round.reached[id].missed)
             round.missed.push_back(concat("at x", join(scales, ",x"), ": ", id, " ", aim));
-        if (!floor) {
+        if (!isMain) {
             session.closeGame();
             continue;
         }
         const Timing spin = Timing::of(round.spins[id]);
-        const double floorMedian = Timing::of({session.floorTimes().begin() + static_cast<std::ptrdiff_t>(floorsBefore),
-                                               session.floorTimes().end()})
-                                       .median;
-        session.closeGame();
         round.games[id] = spin;
         round.logic[id] = Timing::of(session.spinLogic()).median;
-        round.floors[id] = floorMedian;
-        round.medianVsFloor = std::max(round.medianVsFloor, spin.median / floorMedian);
-        round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
+        if (floor) {
+            const double floorMedian =
+                Timing::of({session.floorTimes().begin() + static_cast<std::ptrdiff_t>(floorsBefore),
+                            session.floorTimes().end()})
+                    .median;
+            round.floors[id] = floorMedian;
+            round.medianVsFloor = std::max(round.medianVsFloor, spin.median / floorMedian);
+            round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
+        }
+        session.closeGame();
     }
     round.worstLogic = session.worstLogic();
     for (std::size_t screen = 0; screen < scales.size(); ++screen) {
@@ -742,16 +749,39 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
     return round;
 }
 
+/// The play at scale 1, if one is asked for, or else the first: the main play.
+std::size_t mainPlay(std::span<const double> scales) {
+    const auto atOne = std::ranges::find(scales, 1.0);
+    return atOne == scales.end() ? 0 : static_cast<std::size_t>(atOne - scales.begin());
+}
+
+/// Whether the rounds are compared with the floor, which is drawn at 1280x720: only a play at scale 1 is.
+bool comparedWithFloor(std::span<const double> scales) {
+    return scales[mainPlay(scales)] == 1;
+}
+
 /// The round played once for each scale, by the same script and seeds, each play drawn at its scale alone as the
-/// window's one renderer draws; only the play at the first scale is compared with the floor. A frame drawn right after
-/// the same frame at another scale finds little of its memory still in the processor's caches, so that drawn among
-/// them, its logic and drawing would cost more than in the window.
+/// window's one renderer draws; only the main play gives each game's frames, compared with the floor if it is at scale
+/// 1. A frame drawn right after the same frame at another scale finds little of its memory still in the processor's
+/// caches, so that drawn among them, its logic and drawing would cost more than in the window.
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
                 const ApplicationOptions& options) {
     const std::span<const double> scales = options.scales;
-    Round round = playDrawnAt(scales.first(1), contentFolder, games, &floor, options);
-    for (std::size_t scale = 1; scale < scales.size(); ++scale) {
-        Round other = playDrawnAt(scales.subspan(scale, 1), contentFolder, games, nullptr, options);
+    const std::size_t mainScale = mainPlay(scales);
+    Round round;
+    for (std::size_t scale = 0; scale < scales.size(); ++scale) {
+        Round other = playDrawnAt(scales.subspan(scale, 1), contentFolder, games,
+                                  scale == mainScale && comparedWithFloor(scales) ? &floor : nullptr,
+                                  scale == mainScale, options);
+        if (scale == mainScale) {
+            round.medianVsFloor = other.medianVsFloor;
+            round.p99VsFloor = other.p99VsFloor;
+            round.games = std::move(other.games);
+            round.logic = std::move(other.logic);
+            round.floors = std::move(other.floors);
+            round.spins = std::move(other.spins);
+            round.reached = std::move(other.reached);
+        }
         round.worstLogic = std::max(round.worstLogic, other.worstLogic);
         round.longestWait = std::max(round.longestWait, other.longestWait);
         const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
@@ -862,6 +892,7 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     report.atMostInEvery("missed_in_auto_spin",
                          overRounds(rounds, [](const Round& r) { return static_cast<double>(r.missed.size()); }), 0);
 
+    const bool vsFloor = comparedWithFloor(options.scales);
     if (options.perGame)
         for (const int id : games) {
             report.add(concat("frame_ms_", id),
@@ -870,14 +901,18 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99; }));
             report.add(concat("frame_logic_ms_", id),
                        overRounds(rounds, [id](const Round& r) { return r.logic.at(id); }));
+            if (!vsFloor)
+                continue;
             report.add(concat("frame_vs_floor_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).median / r.floors.at(id); }));
             report.add(concat("frame_p99_vs_floor_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99 / r.floors.at(id); }));
         }
-    report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
-    report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);
-    report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds));
+    if (vsFloor) {
+        report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
+        report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);
+        report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds));
+    }
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
     report.add("longest_wait_ms", overRounds(rounds, [](const Round& r) { return r.longestWait; }));
