@@ -182,10 +182,12 @@ public:
             screens_.push_back(std::make_unique<Screen>(scale, options));
         }
         Loop& loop = sim_.runtime().loop();
-        loop.on(
-            Phase::Input, scope_, [this] { frameStart_ = ownTime(); }, std::numeric_limits<int>::max());
+        // A frame counts from the start of the loop's frame to its end: the leaves of what went away before, which
+        // the loop frees before any phase, and whatever follows the drawing are the frame's work too.
+        loop.frameBegun.connect(scope_, [this] { frameStart_ = ownTime(); });
+        loop.frameEnded.connect(scope_, [this] { endFrame(); });
         if (slowest_ > 0)
-            for (std::size_t phase = 1; phase < LOGIC_PHASES.size(); ++phase)
+            for (std::size_t phase = 0; phase < LOGIC_PHASES.size(); ++phase)
                 loop.on(
                     LOGIC_PHASES.at(phase), scope_, [this, phase] { phaseStarts_.at(phase) = ownTime(); },
                     std::numeric_limits<int>::max());
@@ -349,6 +351,8 @@ private:
         int frame = 0;
         double time = 0;
         double acted = 0;
+        /// What the loop freed before the phases and after the drawing.
+        double freeing = 0;
         std::array<double, LOGIC_PHASES.size()> phases{};
         double waited = 0;
         double drawing = 0;
@@ -364,6 +368,9 @@ private:
         double scale;
         Renderer renderer;
         std::vector<double> frames;
+        /// Of the frame in hand: the statistics before it was drawn, and the drawing thread's time in drawing it.
+        Renderer::Statistics before;
+        double drawing = 0;
         /// The time by the clock that the logic had waited for this renderer's art when last drawn, in all, and in
         /// the frame in hand.
         double preparingWaitMs = 0;
@@ -396,18 +403,30 @@ private:
     }
 
     void draw() {
-        if (screens_.empty())
-            return;
-        const double drawStart = ownTime();
-        const double acted = std::exchange(actedTime_, 0);
-        // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
-        // Each renderer's wait counts only in its own frame: the window has one renderer, which waits for its own art.
-        const double logicRan = drawStart - frameStart_ + acted;
+        drawStart_ = ownTime();
         for (const auto& screen : screens_) {
             const double waited = screen->renderer.statistics().preparingWaitMs;
             screen->logicWaited = waited - std::exchange(screen->preparingWaitMs, waited);
-            worstLogic_ = std::max(worstLogic_, logicRan + screen->logicWaited);
+            screen->before = screen->renderer.statistics();
+            const double start = threadTime();
+            screen->renderer.render(sim_.stage(), screen->scale);
+            screen->drawing = threadTime() - start;
         }
+        drawEnd_ = ownTime();
+    }
+
+    /// Counts the frame that has ended at each scale.
+    void endFrame() {
+        if (screens_.empty())
+            return;
+        const double acted = std::exchange(actedTime_, 0);
+        const double drawStart = drawStart_;
+        const double afterDrawing = ownTime() - drawEnd_;
+        // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
+        // Each renderer's wait counts only in its own frame: the window has one renderer, which waits for its own art.
+        const double logicRan = drawStart - frameStart_ + afterDrawing + acted;
+        for (const auto& screen : screens_)
+            worstLogic_ = std::max(worstLogic_, logicRan + screen->logicWaited);
         ++frameNumber_;
         if (const double logic = logicRan + screens_.front()->logicWaited; tellsLogic_ && logic > LONG_LOGIC_MS)
             std::fprintf(stderr, "long logic %s frame %d: %.1f ms\n", place_.c_str(), frameNumber_, logic);
@@ -415,18 +434,19 @@ private:
         for (const auto& screen : screens_) {
             const double logicWaited = screen->logicWaited;
             const double logic = logicRan + logicWaited;
-            const Renderer::Statistics before = screen->renderer.statistics();
-            const double start = threadTime();
-            screen->renderer.render(sim_.stage(), screen->scale);
+            const Renderer::Statistics& before = screen->before;
             // Bands painted beside this thread count by the one that took longest, as if each had a core.
             const Renderer::Statistics drawn = screen->renderer.statistics();
             const double waited = drawn.renderingWaitMs - before.renderingWaitMs;
-            const double time = logic + threadTime() - start - drawn.bandsCallerMs + drawn.bandsLongestMs + waited;
+            const double time = logic + screen->drawing - drawn.bandsCallerMs + drawn.bandsLongestMs + waited;
             screen->frames.push_back(time);
             if (slowest_ > 0 && spinning_ && screen == screens_.front()) {
-                FrameCost cost{.frame = frameNumber_, .time = time, .acted = acted, .waited = logicWaited};
+                FrameCost cost{.frame = frameNumber_,
+                               .time = time,
+                               .acted = acted,
+                               .freeing = phaseStarts_.front() - frameStart_ + afterDrawing,
+                               .waited = logicWaited};
                 cost.drawingWaited = waited;
-                phaseStarts_.front() = frameStart_;
                 for (std::size_t phase = 0; phase < LOGIC_PHASES.size(); ++phase)
                     cost.phases.at(phase) = (phase + 1 < LOGIC_PHASES.size() ? phaseStarts_.at(phase + 1) : drawStart) -
                                             phaseStarts_.at(phase);
@@ -474,11 +494,11 @@ private:
         for (const FrameCost& cost : spinCosts_) {
             const auto& [input, completions, clips, frameStart, tweens, frameEnd] = cost.phases;
             std::fprintf(stderr,
-                         "slow %s frame %d: %.2f ms = logic %.2f (acted %.2f, input %.2f, replies and timers %.2f, "
-                         "clips %.2f, frame start %.2f, tweens %.2f, frame end %.2f, waits %.2f) + drawing %.2f "
-                         "(bands %.2f, waits %.2f), %d rasters, %.0f%% changed\n",
-                         place_.c_str(), cost.frame, cost.time, cost.time - cost.drawing, cost.acted, input,
-                         completions, clips, frameStart, tweens, frameEnd, cost.waited, cost.drawing, cost.bands,
+                         "slow %s frame %d: %.2f ms = logic %.2f (acted %.2f, freeing %.2f, input %.2f, replies and "
+                         "timers %.2f, clips %.2f, frame start %.2f, tweens %.2f, frame end %.2f, waits %.2f) + "
+                         "drawing %.2f (bands %.2f, waits %.2f), %d rasters, %.0f%% changed\n",
+                         place_.c_str(), cost.frame, cost.time, cost.time - cost.drawing, cost.acted, cost.freeing,
+                         input, completions, clips, frameStart, tweens, frameEnd, cost.waited, cost.drawing, cost.bands,
                          cost.drawingWaited, cost.rasters, 100 * cost.changedShare);
         }
         spinCosts_.clear();
@@ -586,7 +606,10 @@ private:
     int framesSinceFloor_ = 0;
     std::vector<double>* spinning_ = nullptr;
     std::vector<double> spinLogic_;
+    /// The times of the frame in hand: its start, and its drawing's start and end.
     double frameStart_ = 0;
+    double drawStart_ = 0;
+    double drawEnd_ = 0;
     /// The time of what was acted since the last frame was drawn.
     double actedTime_ = 0;
     double worstLogic_ = 0;
