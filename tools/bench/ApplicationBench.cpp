@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Strings.h"
+#include "platform/desktop/SurfaceCopy.h"
 #include "platform/display/Image.h"
 #include "platform/display/Renderer.h"
 #include "platform/net/Url.h"
@@ -137,8 +138,8 @@ double memoryMb(std::string_view field) {
 }
 
 /// The application played by the simulator, every frame of it drawn at each scale as the window draws it. A frame's
-/// time is its logic and its drawing at one scale, without what the stand-in server took to answer, and with the time
-/// that either waited for art made on the side.
+/// time is its logic and its drawing at one scale with the copy of what changed to the window's surface, without what
+/// the stand-in server took to answer, and with the time that either waited for art made on the side.
 class Session {
 public:
     /// With `tellsLogic`, `tellsLate` also says where acts and logic took long: a single play of the round says so,
@@ -368,7 +369,10 @@ private:
         double scale;
         Renderer renderer;
         std::vector<double> frames;
-        /// Of the frame in hand: the statistics before it was drawn, and the drawing thread's time in drawing it.
+        /// Stands in for the window's surface, of the window's size and format, to which the window copies each frame.
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> window{nullptr, &SDL_FreeSurface};
+        /// Of the frame in hand: the statistics before it was drawn, and the drawing thread's time in drawing it and
+        /// copying it to the window.
         Renderer::Statistics before;
         double drawing = 0;
         /// The time by the clock that the logic had waited for this renderer's art when last drawn, in all, and in
@@ -409,10 +413,29 @@ private:
             screen->logicWaited = waited - std::exchange(screen->preparingWaitMs, waited);
             screen->before = screen->renderer.statistics();
             const double start = threadTime();
-            screen->renderer.render(sim_.stage(), screen->scale);
+            const bool changed = screen->renderer.render(sim_.stage(), screen->scale);
             screen->drawing = threadTime() - start;
+            show(*screen, changed);
         }
         drawEnd_ = ownTime();
+    }
+
+    /// Copies what the frame changed to the window's surface, as the window does after drawing; the whole picture to a
+    /// new one. The system makes the window's surface, so only the copy counts.
+    static void show(Screen& screen, bool changed) {
+        const Renderer& renderer = screen.renderer;
+        const bool afresh =
+            !screen.window || screen.window->w != renderer.width() || screen.window->h != renderer.height();
+        if (afresh)
+            screen.window.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, renderer.width(), renderer.height(), 0, RENDERER_PIXEL_FORMAT));
+        if (!screen.window)
+            throw Error(std::string("no surface for the window's pixels: ") + SDL_GetError());
+        if (!afresh && !changed)
+            return;
+        const double start = threadTime();
+        copyToSurface(renderer, *screen.window, {0, 0}, afresh);
+        screen.drawing += threadTime() - start;
     }
 
     /// Counts the frame that has ended at each scale.
