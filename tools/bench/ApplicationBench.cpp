@@ -421,16 +421,19 @@ private:
     }
 
     /// Copies what the frame changed to the window's surface, as the window does after drawing; the whole picture to a
-    /// new one. The system makes the window's surface, so only the copy counts.
+    /// new one. The system makes the window's surface as the window opens or takes a new size, so only the copy counts,
+    /// and not the first touch of each page of a new one.
     static void show(Screen& screen, bool changed) {
         const Renderer& renderer = screen.renderer;
         const bool afresh =
             !screen.window || screen.window->w != renderer.width() || screen.window->h != renderer.height();
-        if (afresh)
+        if (afresh) {
             screen.window.reset(
                 SDL_CreateRGBSurfaceWithFormat(0, renderer.width(), renderer.height(), 0, RENDERER_PIXEL_FORMAT));
-        if (!screen.window)
-            throw Error(std::string("no surface for the window's pixels: ") + SDL_GetError());
+            if (!screen.window)
+                throw Error(std::string("no surface for the window's pixels: ") + SDL_GetError());
+            SDL_FillRect(screen.window.get(), nullptr, 0);
+        }
         if (!afresh && !changed)
             return;
         const double start = threadTime();
