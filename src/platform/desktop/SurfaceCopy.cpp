@@ -27,8 +27,18 @@ std::vector<SDL_Rect> copyToSurface(const Renderer& renderer, SDL_Surface& targe
         SDL_FillRect(&target, nullptr, SDL_MapRGB(target.format, 0, 0, 0));
         parts.push_back({0, 0, renderer.width(), renderer.height()});
     } else {
-        for (const Rect& part : renderer.changedParts())
-            parts.push_back(toPixels(part));
+        // The parts may overlap, in a frame that changes much by hundreds of them, and would then copy the screen many
+        // times over; the area around them all is copied once instead where it is smaller than they are together.
+        const std::vector<Rect> changed = renderer.changedParts();
+        const Rect around = renderer.changedArea();
+        double together = 0;
+        for (const Rect& part : changed)
+            together += part.width * part.height;
+        if (together > around.width * around.height)
+            parts.push_back(toPixels(around));
+        else
+            for (const Rect& part : changed)
+                parts.push_back(toPixels(part));
     }
     for (SDL_Rect& part : parts) {
         SDL_Rect place{part.x + static_cast<int>(origin.x), part.y + static_cast<int>(origin.y), 0, 0};

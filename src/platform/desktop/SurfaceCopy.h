@@ -13,8 +13,9 @@ namespace solvenna {
 constexpr std::uint32_t RENDERER_PIXEL_FORMAT = SDL_PIXELFORMAT_RGB888;
 
 /// Copies the parts of the renderer's picture that its last frame changed to the surface, with the picture's top left
-/// corner at `origin`; or, `afresh`, all of it on black, for a surface that has lost what it showed. Says where in the
-/// surface each part went, which the window then sends to the screen.
+/// corner at `origin`, or the area around them all where that is smaller than they are together; or, `afresh`, all of
+/// it on black, for a surface that has lost what it showed. Says where in the surface each part went, which the window
+/// then sends to the screen.
 std::vector<SDL_Rect> copyToSurface(const Renderer& renderer, SDL_Surface& target, Point origin, bool afresh);
 
 } // namespace solvenna
