@@ -127,7 +127,8 @@ TEST_F(WindowTest, ShowsAMovieThatTakesRealClicksAtAnySize) {
 
     click(button);
     ASSERT_TRUE(runUntil([&] { return prize.isOnLastFrame(); }));
-    EXPECT_TRUE(showsStage(1, 0));
+    // Art that a frame has no time for shows a few frames late, where the prize still stands on its last frame.
+    EXPECT_TRUE(runUntil([&] { return prize.isOnLastFrame() && showsStage(1, 0); }));
     if (const char* path = std::getenv("SOLVENNA_WINDOW_SHOT"))
         outputOf(concat("import -silent -window ", window, " ", path));
 
