@@ -289,6 +289,23 @@ TEST_F(Games, AFeatureCountsAsMetOnceWonOrPlayed) {
     EXPECT_TRUE(server->featuresMet(999).met.empty());
 }
 
+TEST_F(Games, LuckSeededAfreshSpinsTheSameWhateverCameBefore) {
+    const auto boardsAfter = [this](int spinsBefore) {
+        for (int count = 0; count < spinsBefore; ++count)
+            spin(count % 2 == 0 ? 151 : 186);
+        server->reseedLuck(193);
+        std::vector<Json> boards;
+        for (const int id : {151, 186, 151})
+            boards.push_back(spin(id)["wheels"]);
+        return boards;
+    };
+    const std::vector<Json> first = boardsAfter(0);
+    EXPECT_EQ(boardsAfter(3), first);
+    EXPECT_EQ(boardsAfter(4), first);
+    server->reseedLuck(194);
+    EXPECT_NE(spin(151)["wheels"], first.front());
+}
+
 /// The games with the features that their rules files switch on.
 using ShippedGames = ServerFixture;
 

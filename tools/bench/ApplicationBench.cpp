@@ -4,6 +4,7 @@
 #include "devserver/Server.h"
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "platform/core/Loop.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Image.h"
@@ -242,6 +243,12 @@ public:
     /// Makes the first paid spins of the game's next auto spin win its largest win and then each feature that a paid
     /// spin can win, one spin after another, so that each plays out before the next is won.
     void aimAt(int id) {
+        // The luck of the server and of the application, and the prompts answered, start afresh for each game: what a
+        // spin that is not forced lands on, such as the number of free spins that a wheel gives, would otherwise hang
+        // on how many spins the games before it made, and a game played alone would play another auto spin.
+        sim_.server().reseedLuck(static_cast<std::uint64_t>(id));
+        sim_.runtime().random() = Random(static_cast<std::uint64_t>(id));
+        taps_ = 0;
         const devserver::Server::FeaturesMet seen = sim_.server().featuresMet(id);
         aims_ = {.game = id, .metBefore = seen.met, .playedOut = false};
         std::vector<std::string> largestFirst;

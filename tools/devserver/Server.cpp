@@ -137,6 +137,10 @@ void Server::dropForcedSpins() {
     state_->forcedSpins.clear();
 }
 
+void Server::reseedLuck(std::uint64_t seed) {
+    state_->luck = Dice(seed);
+}
+
 void Server::forceLuck(bool wins) {
     state_->forcedLuck.push_back(wins);
 }

@@ -91,6 +91,10 @@ public:
     /// Forgets the outcomes and stops queued for spins that have not come.
     void dropForcedSpins();
 
+    /// Throws the dice that decide outcomes afresh from `seed`, so that the spins after it play the same whatever was
+    /// played before.
+    void reseedLuck(std::uint64_t seed);
+
     /// Queues the result of the next gamble card, pick or turn of the lobby's wheel.
     void forceLuck(bool wins);
 

@@ -42,6 +42,10 @@ bool Sound::hasGenerator() const {
     return source_ && source_->isActive();
 }
 
+bool Sound::isInertLeaf() const {
+    return source_ == nullptr;
+}
+
 std::shared_ptr<SampleStream> Sound::openStream() const {
     return std::make_shared<Mp3Stream>(mp3_);
 }

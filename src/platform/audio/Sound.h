@@ -35,6 +35,10 @@ public:
     Connection setGenerator(Owner owner, Generator generator);
     bool hasGenerator() const;
 
+    /// A sound of MP3 holds its bytes and nothing that runs: a closed game lets go of a hundred or so, whose freeing
+    /// can wait.
+    [[nodiscard]] bool isInertLeaf() const override;
+
 private:
     friend class SoundChannel;
     struct Source;

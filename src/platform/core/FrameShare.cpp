@@ -5,12 +5,22 @@
 
 namespace solvenna {
 
+namespace {
+
+struct Reading {
+    FrameShare share{FrameShare::READING_WEIGHT_PER_FRAME};
+};
+
+} // namespace
+
 class FrameShare::Entry final : public Registration {
 public:
-    Entry(Owner owner, std::size_t weight, Callback work)
-        : Registration(owner), weight_(weight), work_(std::move(work)) {}
+    Entry(Owner owner, std::size_t weight, std::int64_t firstFrame, Callback work)
+        : Registration(owner), weight_(weight), firstFrame_(firstFrame), work_(std::move(work)) {}
 
     std::size_t weight() const { return weight_; }
+    /// The earliest frame that may do it.
+    std::int64_t firstFrame() const { return firstFrame_; }
 
     void run() {
         // The work is kept for the call: it may end its owner, and with it this entry.
@@ -21,8 +31,13 @@ public:
 
 private:
     std::size_t weight_;
+    std::int64_t firstFrame_;
     Callback work_;
 };
+
+FrameShare& FrameShare::ofReading() {
+    return runtime().state<Reading>().share;
+}
 
 FrameShare::~FrameShare() {
     for (const Ref<Entry>& entry : std::exchange(waiting_, {}))
@@ -35,7 +50,15 @@ Connection FrameShare::run(Owner owner, std::size_t weight, Callback work) {
         work();
         return {};
     }
-    const auto entry = make<Entry>(owner, weight, std::move(work));
+    return wait(owner, weight, 0, std::move(work));
+}
+
+Connection FrameShare::runLater(Owner owner, std::size_t weight, Callback work) {
+    return wait(owner, weight, runtime().loop().frameNumber() + 1, std::move(work));
+}
+
+Connection FrameShare::wait(Owner owner, std::size_t weight, std::int64_t firstFrame, Callback work) {
+    const auto entry = make<Entry>(owner, weight, firstFrame, std::move(work));
     if (!entry->isActive())
         return *entry;
     waiting_.push_back(entry);
@@ -63,7 +86,8 @@ void FrameShare::takeWaiting() {
     next_ = {};
     if (isWaiting())
         takeLater();
-    while (isWaiting() && hasRoomFor(waiting_.front()->weight())) {
+    const std::int64_t frame = runtime().loop().frameNumber();
+    while (isWaiting() && waiting_.front()->firstFrame() <= frame && hasRoomFor(waiting_.front()->weight())) {
         const Ref<Entry> entry = waiting_.front();
         waiting_.pop_front();
         spent_ += entry->weight();

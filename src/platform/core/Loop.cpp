@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace solvenna {
 
@@ -16,6 +17,12 @@ constexpr double MAX_FRAME_RATE = 1000;
 /// cost the frame that closed it a millisecond or more.
 constexpr std::chrono::microseconds FREEING_TIME{300};
 
+double threadProcessorMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// Delays come from configuration files too; one that is negative or no number means "as soon as possible".
 Seconds usable(Seconds delay) {
     return delay > 0s ? delay : 0s;
@@ -23,7 +30,10 @@ Seconds usable(Seconds delay) {
 
 } // namespace
 
-Loop::Loop() : posted_(std::make_unique<Signal<>>()), timers_(std::make_unique<TimerQueue>()) {}
+Loop::Loop()
+    : posted_(std::make_unique<Signal<>>()),
+      timers_(std::make_unique<TimerQueue>()),
+      lastFrameEndMs_(threadProcessorMs()) {}
 
 Loop::~Loop() = default;
 
@@ -64,6 +74,11 @@ void Loop::runFrame(Seconds now) {
     for (const Phase phase : {Phase::Clips, Phase::FrameStart, Phase::Tweens, Phase::FrameEnd, Phase::Draw})
         run(phase);
     Object::freeUnownedLeavingLeaves();
+    lastFrameEndMs_ = threadProcessorMs();
+}
+
+double Loop::logicSoFarMs() const {
+    return threadProcessorMs() - lastFrameEndMs_;
 }
 
 void Loop::run(Phase phase) {

@@ -45,6 +45,10 @@ public:
 
     void runFrame(Seconds now);
 
+    /// The processor time that this thread has spent since the last frame ended, in milliseconds: the logic of this
+    /// frame so far, with what the player did before it. Work that can wait does less in a frame that has done much.
+    double logicSoFarMs() const;
+
     /// Runs one event: traps its error and, unless it lies inside another event, frees what it let go.
     void runEvent(const Callback& event);
     /// Runs code and reports its error instead of passing it on; false if there was one. Frees nothing.
@@ -66,6 +70,7 @@ private:
     Seconds now_{};
     Seconds frameTime_{};
     std::int64_t frameNumber_ = 0;
+    double lastFrameEndMs_ = 0;
     double frameRate_ = DEFAULT_FRAME_RATE;
     int eventDepth_ = 0;
     bool reporting_ = false;

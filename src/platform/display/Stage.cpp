@@ -1,5 +1,7 @@
 #include "platform/display/Stage.h"
 
+#include "platform/core/Runtime.h"
+
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Drawing.h"
 #include "platform/text/TextField.h"
@@ -98,12 +100,19 @@ bool Stage::describesAhead(const DisplayObject& object) const {
     // Each has a share of its own, so that what is small, such as what shows while a screen is being made, is not
     // held up by the screen.
     const double start = render::threadProcessorTime();
-    const double until = start + std::min(describingAheadLeftMs_, DESCRIBING_AHEAD_MS);
+    const double until = start + std::min({describingAheadLeftMs_, DESCRIBING_AHEAD_MS, roomLeftMs()});
     bool done = object.describeAhead(until);
     for (const DisplayObject* above = object.parent(); done && above; above = above->parent())
         done = above->describeAhead(until);
     describingAheadLeftMs_ -= render::threadProcessorTime() - start;
     return done;
+}
+
+double Stage::roomLeftMs() {
+    // A frame whose logic has taken long already, such as the one in which a game closes, describes only the least.
+    Runtime* const here = findRuntime();
+    const double soFar = here ? here->loop().logicSoFarMs() : 0;
+    return std::clamp(FRAME_LOGIC_MS - soFar, LEAST_DESCRIBED_AHEAD_MS, MOST_DESCRIBED_AHEAD_MS);
 }
 
 void Stage::addPreparer(Preparer& preparer) const {

@@ -145,6 +145,8 @@ private:
     void sendKey(EventKind kind, int keyCode);
     /// Describes what `prepareToShow` asks for within the frame's share of time; true once all of it is described.
     [[nodiscard]] bool describesAhead(const DisplayObject& object) const;
+    /// What the frame's logic leaves for describing ahead.
+    [[nodiscard]] static double roomLeftMs();
 
     int stageWidth_;
     int stageHeight_;
@@ -166,6 +168,9 @@ private:
     /// this many times is prepared as it is, in case what changes in it each frame takes more than its share.
     static constexpr double DESCRIBING_AHEAD_MS = 1;
     static constexpr double MOST_DESCRIBED_AHEAD_MS = 2;
+    /// A frame describes ahead until its logic has taken this long, and at least the least.
+    static constexpr double FRAME_LOGIC_MS = 3;
+    static constexpr double LEAST_DESCRIBED_AHEAD_MS = 0.25;
     static constexpr int MOST_TIMES_DESCRIBED_AHEAD = 30;
     mutable std::uint64_t describedAheadIn_ = 0;
     mutable double describingAheadLeftMs_ = 0;

@@ -24,13 +24,14 @@ namespace {
 constexpr double LARGEST_SIZE = 2000;
 constexpr double LARGEST_SPACING = 1000;
 
-/// Fonts loaded ahead in a frame, at about a millisecond each.
-constexpr std::size_t FONTS_LOADED_IN_A_FRAME = 2;
+/// A font loaded ahead costs about a millisecond, which a frame that reads movies spends on this much of them: so a
+/// frame loads one at most. Fonts are asked for as a movie is read, so they take their turns among the reading, and
+/// none is loaded in the frame that asks.
+constexpr std::size_t WEIGHT_OF_A_FONT = 16 * 1024;
 /// Of a text whose font is loaded ahead, as much as shows which fonts it needs.
 constexpr std::size_t SAMPLE_BYTES = 64;
 
 struct FontsAhead {
-    FrameShare share{FONTS_LOADED_IN_A_FRAME};
     std::unordered_set<std::uint64_t> asked;
     std::size_t loaded = 0;
 };
@@ -153,7 +154,7 @@ void loadAhead(std::string_view text, const TextFormat& format) {
         return;
     // Laid out, the text loads every font that it is drawn from, as the first text of its look will.
     std::string sample(text.substr(0, SAMPLE_BYTES));
-    ahead.share.run(here->scope(), 1, [&ahead, sample = std::move(sample), format] {
+    FrameShare::ofReading().runLater(here->scope(), WEIGHT_OF_A_FONT, [&ahead, sample = std::move(sample), format] {
         const Owned<PangoLayout> layout =
             makeLayout(g_utf8_validate_len(sample.data(), sample.size(), nullptr) ? std::string_view(sample)
                                                                                   : std::string_view("Aa"),

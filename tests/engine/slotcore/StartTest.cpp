@@ -105,6 +105,28 @@ TEST_F(SlotStart, TheSoundListAloneSaysWhatIsLoaded) {
     EXPECT_THAT(sounds().sounds, IsEmpty());
 }
 
+TEST_F(SlotStart, ALongSoundListIsLoadedAShareAFrameAndTheSlotIsBuiltWithAllOfIt) {
+    constexpr int SOUNDS = 40;
+    Value list = Value::object();
+    for (int index = 0; index < SOUNDS; ++index) {
+        const std::string name = concat("Tone", index);
+        list.set(name, "mp3");
+        addFile(concat("games/ostrival/sounds/", name, ".mp3"), silentMp3(0.1s));
+    }
+    addFile("games/ostrival/sounds/sounds.json", list.toJson());
+    launch(OSTRIVAL);
+    std::size_t asked = 0;
+    std::size_t mostInAFrame = 0;
+    for (int frames = 0; spy().count(CSlotController::ON_LOGGED) == 0 && frames < 600; ++frames) {
+        runFrames(1);
+        const std::size_t soFar = requests("*.mp3").size();
+        mostInAFrame = std::max(mostInAFrame, soFar - std::exchange(asked, soFar));
+    }
+    EXPECT_EQ(asked, SOUNDS);
+    EXPECT_LT(mostInAFrame, SOUNDS / 2) << "no one frame reads them all";
+    EXPECT_EQ(sounds().sounds.size(), SOUNDS);
+}
+
 TEST_F(SlotStart, WithoutASoundListEachKnownNameIsTriedOnce) {
     setParam("has_smallwin_sounds_pool", true);
     addFile("games/ostrival/sounds/sounds.json", "not a list");

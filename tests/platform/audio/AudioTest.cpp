@@ -108,6 +108,22 @@ TEST_F(AudioTest, AsksAGeneratorJustAheadOfTheClockUntilItRunsDry) {
     EXPECT_NEAR(now().count(), 1, 0.01);
 }
 
+TEST_F(AudioTest, AGeneratedSoundLetGoOfLetsGoAtOnceOfWhatItsGeneratorHolds) {
+    struct Kept : Object {};
+    auto kept = make<Kept>();
+    const Weak<Kept> seenKept = kept;
+    auto generated = Sound::generated();
+    generated->setGenerator(this, [held = std::exchange(kept, nullptr)](std::vector<SampleFrame>&) {});
+    // A sound of MP3 is let go of beside it, whose freeing may wait.
+    callNextFrame(this, [&] {
+        sound.reset();
+        generated.reset();
+    });
+    callLater(this, 0s, [&] { EXPECT_FALSE(seenKept); });
+    runFrames(4);
+    EXPECT_FALSE(seenKept);
+}
+
 TEST_F(AudioTest, BytesThatAreNoMp3GiveAnErrorThatNamesTheSound) {
     for (const std::string& bytes : {std::string(), std::string("<html>Not found</html>"), std::string(9000, '\xFF'),
                                      toneThenSilence().substr(0, 20)})

@@ -11,9 +11,16 @@ class FrameShareTest : public test::RuntimeTest {
 protected:
     /// Notes the piece with the frame that does it.
     Connection add(Owner owner, std::string name, std::size_t weight) {
-        return share.run(owner, weight, [this, name = std::move(name)] {
+        return share.run(owner, weight, note(std::move(name)));
+    }
+    Connection putOff(std::string name, std::size_t weight) {
+        return share.runLater(this, weight, note(std::move(name)));
+    }
+
+    Callback note(std::string name) {
+        return [this, name = std::move(name)] {
             done.push_back(concat(name, "@", sim().loop().frameNumber() - firstFrame));
-        });
+        };
     }
 
     /// Runs the arrivals in the next frame, from which the frames are counted.
@@ -51,6 +58,18 @@ TEST_F(FrameShareTest, WorkThatComesWhileOthersWaitGoesBehindThemAndAnEndedOwner
     });
     runFrames(4);
     EXPECT_THAT(done, ElementsAre("first@0", "second@1", "late@1"));
+}
+
+TEST_F(FrameShareTest, WorkPutOffComesInALaterFrameThoughTheShareHasRoomInThisOne) {
+    arrive([this] {
+        // Asked for in the next frame before the share takes what waits there, it still waits a frame more.
+        callNextFrame(this, [this] { putOff("behind", 1); });
+        add(this, "first", 4);
+        putOff("put off", 1);
+        add(this, "second", 5);
+    });
+    runFrames(4);
+    EXPECT_THAT(done, ElementsAre("first@0", "put off@1", "second@1", "behind@2"));
 }
 
 TEST_F(FrameShareTest, AnErrorInOnePieceLeavesTheRestToCome) {

@@ -7,7 +7,7 @@ namespace {
 
 class Fonts : public RuntimeTest {};
 
-TEST_F(Fonts, AreLoadedAheadOnceForEachLookAFewAFrame) {
+TEST_F(Fonts, AreLoadedAheadOnceForEachLookOneAFrameFromTheNext) {
     const std::size_t before = fonts::loadedAhead();
     const TextFormat looks[] = {
         {.font = "Lobster", .size = 31},
@@ -21,11 +21,13 @@ TEST_F(Fonts, AreLoadedAheadOnceForEachLookAFewAFrame) {
         fonts::loadAhead("Another text of that look", look);
     }
     fonts::loadAhead("", {.font = "Open Sans", .size = 18});
-    EXPECT_EQ(fonts::loadedAhead() - before, 2) << "as many as a frame has room for, at once";
+    EXPECT_EQ(fonts::loadedAhead() - before, 0) << "none in the frame that asks";
     runFrames(1);
+    EXPECT_EQ(fonts::loadedAhead() - before, 1);
+    runFrames(3);
     EXPECT_EQ(fonts::loadedAhead() - before, 4);
     runFrames(3);
-    EXPECT_EQ(fonts::loadedAhead() - before, std::size(looks));
+    EXPECT_EQ(fonts::loadedAhead() - before, std::size(looks)) << "and each look once";
 }
 
 } // namespace

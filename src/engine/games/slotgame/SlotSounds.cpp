@@ -7,8 +7,10 @@
 #include "engine/core/loader/AutoCodedClassLoader.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/vo/GameVO.h"
+#include "platform/core/FrameShare.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {
@@ -18,6 +20,16 @@ namespace {
 using Names = std::vector<std::string>;
 
 constexpr int DEFAULT_POOL_SIZE = 5;
+
+/// A game asks for its hundred or so sounds together. Read and measured in the one frame in which they all arrived,
+/// they held it up for several milliseconds; so each frame starts the loads of about this many, and leaves the rest to
+/// the frames after it. A load is read in the frame that starts it, as the network's jobs advance; those started in the
+/// frame that asks for them would be read with those of the next, so none is.
+constexpr std::size_t SOUNDS_STARTED_IN_A_FRAME = 16;
+
+struct SoundLoads {
+    FrameShare share{SOUNDS_STARTED_IN_A_FRAME};
+};
 
 template <class Record>
 Names namesOf(const std::vector<Record>& records, std::string Record::*name) {
@@ -133,9 +145,11 @@ void loadSoundFile(Owner owner, const SoundFile& file, std::function<void(bool l
         callNextFrame(owner, [onDone] { onDone(false); });
         return;
     }
-    SoundLoader::load(owner, *url, [name = file.name, onDone](Sound* sound) {
-        sounds().PushSound(sound, name);
-        onDone(sound != nullptr);
+    runtime().state<SoundLoads>().share.runLater(owner, 1, [owner, url = *url, name = file.name, onDone] {
+        SoundLoader::load(owner, url, [name, onDone](Sound* sound) {
+            sounds().PushSound(sound, name);
+            onDone(sound != nullptr);
+        });
     });
 }
 

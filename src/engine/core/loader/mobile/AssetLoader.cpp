@@ -18,15 +18,12 @@ namespace solvenna::engine {
 namespace {
 
 /// A game's files arrive together. Read in one frame, they would hold it up for tens of milliseconds, so each frame
-/// reads about this much and leaves the rest, in turn, to the frames after it. A movie is read in two turns, its text
+/// reads its share of them and leaves the rest, in turn, to the frames after it. A movie is read in two turns, its text
 /// parsed and then its art read from that, each weighing half the file, so that a large one spreads over two frames.
-constexpr std::size_t BYTES_READ_IN_A_FRAME = 24 * 1024;
+/// The fonts of the movies' texts take their turns in the same share.
+///
 /// What a file costs beyond its bytes (its completion, its pool), counted as bytes: a game has dozens of small ones.
 constexpr std::size_t WEIGHT_OF_A_FILE = 1536;
-
-struct Reading {
-    FrameShare share{BYTES_READ_IN_A_FRAME};
-};
 
 int pictureSide(double length) {
     return toInt(std::min<double>(length, Image::MAX_SIDE));
@@ -67,7 +64,7 @@ void AssetLoader::adopt(AssetVO record, Movie& movie) {
 
 /// What is read at once may start the next load, whose connection stays; only a wait is held in its place.
 void AssetLoader::readInTurn(const Bytes& bytes) {
-    FrameShare& share = runtime().state<Reading>().share;
+    FrameShare& share = FrameShare::ofReading();
     const std::size_t parseWeight = WEIGHT_OF_A_FILE + bytes.size() - bytes.size() / 2;
     parse_.replace(share.run(this, parseWeight, [this, bytes] { parse(bytes); }));
     if (const Connection waiting = share.run(this, bytes.size() / 2, [this] { read(); }); waiting.isActive())
