@@ -134,20 +134,23 @@ ClearBlocks::ClearBlocks(const Surface& surface) {
     const auto farthest = [](int first, int last, double middle) {
         return std::max(std::abs(first - middle), std::abs(last - middle));
     };
+    const auto squared = [](double x, double y) { return x * x + y * y; };
+    double farthestSquared = 0;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             if (at(row, column) != 0)
-                reach_ = std::max(
-                    reach_,
-                    std::hypot(farthest(column * SIDE, std::min(column * SIDE + SIDE, surface.width()) - 1, middleX),
-                               farthest(row * SIDE, std::min(row * SIDE + SIDE, surface.height()) - 1, middleY)));
+                farthestSquared = std::max(
+                    farthestSquared,
+                    squared(farthest(column * SIDE, std::min(column * SIDE + SIDE, surface.width()) - 1, middleX),
+                            farthest(row * SIDE, std::min(row * SIDE + SIDE, surface.height()) - 1, middleY)));
+    reach_ = std::sqrt(farthestSquared);
     // Judged well within the reach, which the corners of the blocks at the edge of round art lie a good deal beyond.
-    const double inner = reach_ - 2 * SIDE;
+    const double inner = std::max(reach_ - 2 * SIDE, 0.0);
     int within = 0;
     int clearWithin = 0;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            if (std::hypot((column + 0.5) * SIDE - middleX, (row + 0.5) * SIDE - middleY) <= inner) {
+            if (squared((column + 0.5) * SIDE - middleX, (row + 0.5) * SIDE - middleY) <= inner * inner) {
                 ++within;
                 clearWithin += shown_[static_cast<std::size_t>(row) * columns + column] == 0 ? 1 : 0;
             }
