@@ -365,6 +365,8 @@ struct Renderer::State final : Stage::Preparer {
     /// Makes what frames left unmade, the keys of which it is making.
     render::AheadPainter deferred;
     std::unordered_set<std::uint64_t> deferredKeys;
+    /// What the art still unmade was counted to cost, kept while it stays unmade.
+    std::unordered_map<std::uint64_t, double> countedCosts;
     /// What the screen is about, counted each time that it starts afresh, and what it was about when the job began.
     std::uint64_t looks = 0;
     std::uint64_t deferredLooks = 0;
@@ -438,7 +440,8 @@ struct Renderer::State final : Stage::Preparer {
                 .msPerCost = &msPerCost,
                 .msPerCostInBands = &msPerCostInBands,
                 .art = &artCosts,
-                .madeElsewhere = &deferredKeys};
+                .madeElsewhere = &deferredKeys,
+                .counted = &countedCosts};
     }
 
     /// What painting the screen with `shown` is expected to take, changed from what it showed: by what the frames

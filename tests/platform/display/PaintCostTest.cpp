@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace solvenna::test {
 namespace {
@@ -258,6 +260,46 @@ TEST(RasterBudgets, LittleArtIsMadeWhateverTheBudgetOnlyWhereTheRatesSayThatItIs
         EXPECT_EQ(painter.unmade().empty(), each.made) << each.what;
         EXPECT_EQ(blitsSeen, each.left ? 1U : 0U) << each.what << ": told what the screen shows";
     }
+}
+
+TEST(RasterBudgets, CountArtThatWaitsForItsTurnOnceAndForgetTheCountOnceItIsMade) {
+    // A slow tile with no time for it waits, and its count is kept for the next frame, which takes the count from
+    // there: told that it counts for nothing, that frame makes it as a little art. Once made, it is forgotten, and the
+    // tile scaled is other art, counted afresh; art being made elsewhere is not counted at all.
+    constexpr double DEAR = 1e-4;
+    render::BandPool bands(3);
+    render::RasterCache cache;
+    double rate = DEAR;
+    std::unordered_map<std::uint64_t, double> counted;
+    std::unordered_set<std::uint64_t> elsewhere;
+    const auto frame = [&](const Placed& art) {
+        render::Painter painter(cache, {0, 0, 800, 800}, 1, false, &bands);
+        painter.limitRasters({.costMadeAnyway = PaintCost::ofPlainRaster(512 * 512),
+                              .msMadeAnyway = 1,
+                              .msPerCost = &rate,
+                              .madeElsewhere = &elsewhere,
+                              .counted = &counted});
+        EXPECT_EQ(painter.compose(art).size(), 1U);
+        return painter.unmade();
+    };
+    const Placed tile = plainTile();
+    EXPECT_EQ(frame(tile).size(), 1U);
+    ASSERT_EQ(counted.size(), 1U);
+    const auto [key, count] = *counted.begin();
+    EXPECT_GT(count, 0);
+    counted[key] = 0;
+    EXPECT_TRUE(frame(tile).empty()) << "made by the count kept";
+    EXPECT_TRUE(counted.empty());
+
+    Placed moved = tile;
+    moved.matrix = Matrix::scaling(1.5, 1.5);
+    EXPECT_EQ(frame(moved).size(), 1U);
+    ASSERT_EQ(counted.size(), 1U);
+    EXPECT_NE(counted.begin()->first, key);
+    EXPECT_GT(counted.begin()->second, 0);
+    elsewhere.insert(counted.begin()->first);
+    EXPECT_EQ(frame(moved).size(), 1U);
+    EXPECT_TRUE(counted.empty()) << "what is made elsewhere is neither counted nor kept";
 }
 
 } // namespace

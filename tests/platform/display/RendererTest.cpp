@@ -378,6 +378,15 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
     emblem.setPosition(2, 2);
     ASSERT_TRUE(drawBoth());
     EXPECT_GT(banded.statistics().bandsLongestMs, 0);
+
+    // And a wide strip too short for bands of the usual height, as a title's bar is, is cut into thinner ones.
+    auto& strip = stage().add<Shape>();
+    strip.fill(Path::rect({0, 0, 110, 9}), Paint::linear({0, 0}, {37, 9}, {{0, RED}, {0.5, WHITE}, {1, GREEN}}));
+    strip.fillCircle({70, 4.5}, 4, Paint::radial({70, 4.5}, 4, 4, {{0, WHITE}, {1, BLUE}}));
+    strip.stroke(Path::ellipse({30, 4.5}, 25, 3), Paint::linear({5, 0}, {55, 0}, {{0, BLUE}, {1, WHITE}}), 1);
+    strip.setPosition(4.3, 60.2);
+    ASSERT_TRUE(drawBoth());
+    EXPECT_GT(banded.statistics().bandsLongestMs, 0);
 }
 
 TEST_P(DrawnEitherWay, AScreenResizedShowsItsPictureAtOnceAndSettlesAsOneThreadDrawsIt) {

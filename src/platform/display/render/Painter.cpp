@@ -33,6 +33,11 @@ constexpr double LEAST_BANDED_LAYER_PIXELS = 64.0 * 1024;
 /// cell, takes a millisecond or more on one thread, and the others would be idle meanwhile.
 constexpr double LEAST_BANDED_ALONE_PIXELS = 16.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
+/// Art that paints each pixel apart and is too short for two such bands, as a wide title's strip is, is cut into
+/// thinner ones rather than left to one thread: its rows come out the same however few of them a band has. It is not
+/// cut into columns, which would not: Cairo works out the edges of a row from the outlines that the clip leaves, and
+/// at a slant it may work them out another way when part of the row is clipped off.
+constexpr int LEAST_SHORT_BAND_ROWS = 8;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest.
 constexpr int BANDS_PER_THREAD = 2;
 /// A raster cut into bands of equal height is cut finer: its intricate rows, such as those of a title or an emblem,
@@ -53,6 +58,11 @@ bool isWorthOneRaster(const Rect& bounds, double coverage) {
 
 bool canJoinNeighbours(const Placed& placed) {
     return placed.fixed && !placed.apart && !placed.blendsWithBackdrop();
+}
+
+/// The fewest rows of a band of art that paints each pixel apart.
+int leastBandRows(const PixelRect& area) {
+    return area.height() >= 2 * LEAST_BAND_ROWS ? LEAST_BAND_ROWS : LEAST_SHORT_BAND_ROWS;
 }
 
 double roundTo(double value, double steps) {
@@ -391,6 +401,15 @@ double Painter::costOf(const Subject& subject, const Matrix& matrix, const Pixel
     return cost.total();
 }
 
+double Painter::countedCost(const Subject& subject, const Matrix& matrix, const PixelRect& area, std::uint64_t key) {
+    if (!budget_->counted)
+        return costOf(subject, matrix, area);
+    const auto [counted, isNew] = budget_->counted->try_emplace(key, 0);
+    if (isNew)
+        counted->second = costOf(subject, matrix, area);
+    return counted->second;
+}
+
 bool Painter::isTooLarge(const Rect& pixels) const {
     return pixels.area() > largestRaster_ || std::max(pixels.width, pixels.height) > LONGEST_RASTER_SIDE;
 }
@@ -428,8 +447,8 @@ SharedRaster Painter::rasterise(const Subject& subject, const Matrix& matrix, co
             return waiting->raster;
         Waiting& waiting = waiting_.emplace_back(Waiting{
             subject, matrix, area, std::make_shared<Raster>(Raster{Surface(area.width(), area.height()), key})});
-        if (budget_) {
-            waiting.counted = costOf(subject, matrix, area);
+        if (budget_ && !(budget_->madeElsewhere && budget_->madeElsewhere->contains(key))) {
+            waiting.counted = countedCost(subject, matrix, area, key);
             waiting.cost =
                 waiting.counted * (budget_->art ? budget_->art->factorOf(subject.signature, kindOf(subject)) : 1);
         }
@@ -454,10 +473,11 @@ void Painter::paintInto(const Subject& subject, const Matrix& matrix, const Pixe
 }
 
 bool Painter::isWorthBands(const Subject& subject, const PixelRect& area, bool alone) {
+    if (subject.paintsApart)
+        return area.height() >= 2 * leastBandRows(area) &&
+               area.area() >= (alone ? LEAST_BANDED_ALONE_PIXELS : LEAST_BANDED_PIXELS);
     if (area.height() < 2 * LEAST_BAND_ROWS)
         return false;
-    if (subject.paintsApart)
-        return area.area() >= (alone ? LEAST_BANDED_ALONE_PIXELS : LEAST_BANDED_PIXELS);
     const bool filtered = subject.isLayer && !subject.effects.empty();
     return subject.isLayer && area.area() >= (filtered || alone ? LEAST_BANDED_LAYER_PIXELS : LEAST_BANDED_PIXELS);
 }
@@ -474,6 +494,12 @@ void Painter::makeWaitingRasters() {
     for (Waiting& waiting : waiting_)
         if (!unmade_.contains(waiting.raster->key))
             cache_.add(waiting.raster);
+    // Art being made elsewhere is not counted again.
+    if (budget_ && budget_->counted)
+        std::erase_if(*budget_->counted, [this](const auto& counted) {
+            return !unmade_.contains(counted.first) ||
+                   (budget_->madeElsewhere && budget_->madeElsewhere->contains(counted.first));
+        });
     waiting_.clear();
 }
 
@@ -518,9 +544,9 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
         const PixelRect& area = waiting->area;
         int count = 1;
         if (waiting->subject.paintsApart && area.area() >= LEAST_BANDED_ALONE_PIXELS &&
-            area.height() >= 2 * LEAST_BAND_ROWS)
+            area.height() >= 2 * leastBandRows(area))
             count = std::clamp(static_cast<int>(std::lround(area.area() / share)), 1,
-                               std::min(most, area.height() / LEAST_BAND_ROWS));
+                               std::min(most, area.height() / leastBandRows(area)));
         if (count > 1) {
             makeHeldRasters(waiting->subject, {.target = &waiting->raster->surface,
                                                .matrix = waiting->matrix.translated(-area.left, -area.top),
@@ -690,7 +716,7 @@ void Painter::makeWithinBudget(std::vector<Waiting*> lacking) {
 
 void Painter::paintInBands(const Subject& subject, const View& whole) {
     const PixelRect area = whole.clip;
-    const int count = std::min(bands_->threads() * RASTER_BANDS_PER_THREAD, area.height() / LEAST_BAND_ROWS);
+    const int count = std::min(bands_->threads() * RASTER_BANDS_PER_THREAD, area.height() / leastBandRows(area));
     View rastersOnly = whole;
     rastersOnly.makesRastersOnly = true;
     makeHeldRasters(subject, rastersOnly);

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace solvenna::render {
@@ -54,6 +55,9 @@ public:
         ArtCosts* art = nullptr;
         /// Rasters being made elsewhere: they are left unmade here, at no cost.
         const std::unordered_set<std::uint64_t>* madeElsewhere = nullptr;
+        /// What the rasters that earlier passes left unmade were counted to cost, by key: art that waits several
+        /// frames for its turn is counted once. A pass keeps only those that it leaves unmade and counts itself.
+        std::unordered_map<std::uint64_t, double>* counted = nullptr;
     };
 
     /// `scale` is the screen's pixels to a stage unit. With `exact`, nothing is resampled, however it moves. With
@@ -167,6 +171,9 @@ private:
     [[nodiscard]] static ArtCosts::Kind kindOf(const Subject& subject);
     /// What making its raster is expected to cost, in pixels of solid colour laid.
     [[nodiscard]] static double costOf(const Subject& subject, const Matrix& matrix, const PixelRect& area);
+    /// The same, taken from what an earlier pass counted for the same key where the budget keeps that.
+    [[nodiscard]] double countedCost(const Subject& subject, const Matrix& matrix, const PixelRect& area,
+                                     std::uint64_t key);
     [[nodiscard]] double turningScale(const Subject& subject, const Matrix& matrix) const;
     /// What shows on the screen itself may be made later in the pass, beside other rasters.
     [[nodiscard]] SharedRaster rasterise(const Subject& subject, const Matrix& matrix, const PixelRect& area,
