@@ -252,13 +252,29 @@ TEST(Blits, TurnedArtIsResampledAsCairoWouldWithinRounding) {
 TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesPassingOverWhatIsClearAndFourOrEightAtATime) {
     std::mt19937 random(5);
     // Large enough for whole blocks to lie between its rays, and with lone pixels at the edges of the blocks.
-    Surface source(97, 83);
-    scatter(source, random);
-    clearBetweenRays(source, 7);
-    source.row(40)[23] = 0x80402010;
-    source.row(15)[80] = 0xFF000000;
-    const render::ClearBlocks clear(source);
-    ASSERT_FALSE(clear.isEmpty());
+    Surface rays(97, 83);
+    scatter(rays, random);
+    clearBetweenRays(rays, 3);
+    rays.row(40)[23] = 0x80402010;
+    rays.row(15)[80] = 0xFF000000;
+    // A solid disc, as a wheel is, whose blocks are not looked up but whose clear corners are passed over, with lone
+    // pixels just beyond its circle, one in the corner of a block.
+    Surface disc(90, 90);
+    scatter(disc, random);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 90; ++x)
+            if (std::hypot(x + 0.5 - 45, y + 0.5 - 45) > 38)
+                disc.row(y)[x] = 0;
+    disc.row(4)[45] = 0x80402010;
+    disc.row(70)[76] = 0xFF102030;
+    disc.row(47)[87] = 0x40404040;
+    const render::ClearBlocks raysClear(rays);
+    const render::ClearBlocks discClear(disc);
+    ASSERT_FALSE(raysClear.isEmpty());
+    ASSERT_TRUE(raysClear.isWorthLookingUp());
+    ASSERT_FALSE(discClear.isEmpty());
+    ASSERT_FALSE(discClear.isWorthLookingUp());
+    ASSERT_LT(discClear.reach(), std::hypot(45, 45) - 4);
     // Wider than the columns in which turned art is painted.
     Surface backdrop(600, 130);
     scatter(backdrop, random);
@@ -266,28 +282,32 @@ TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesPassingOverWhatIsClearAndFou
     // Cut at odd columns and rows, so that the pieces start batches and columns where the whole does not.
     const std::vector<PixelRect> pieces{
         {0, 0, 37, 130}, {37, 0, 301, 61}, {301, 0, 600, 61}, {37, 61, 103, 130}, {103, 61, 600, 130}};
-    for (const Matrix& matrix : {turnedBy(30, 1, 60, 5), turnedBy(135, 1.1, 110, 100), turnedBy(-80, 0.7, 20, 90),
-                                 turnedBy(200, 1.6, 140, 120), turnedBy(-8, 5.8, 20, -60), turnedBy(95, 6.4, 580, -150),
-                                 Matrix{1.3, 0, 0, 0.9, 7.5, 11.25}, Matrix{6.1, 0, 0, 1.4, 3.5, 2.25}})
-        for (const auto& [alpha, additive] : {std::pair{1.0, false}, {0.6, false}, {0.8, true}}) {
-            const auto painted = [&](const std::vector<PixelRect>& parts, const render::ClearBlocks* blocks) {
-                Surface target(600, 130);
-                std::ranges::copy(backdrop.pixels(), target.pixels().begin());
-                for (const PixelRect& part : parts)
-                    render::resample(source, matrix, alpha, additive, target, part, blocks);
-                return std::vector(target.pixels().begin(), target.pixels().end());
-            };
-            const std::vector<std::uint32_t> expected = painted({whole}, nullptr);
-            EXPECT_TRUE(painted({whole}, &clear) == expected)
-                << "over clear blocks, turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
-            EXPECT_TRUE(painted(pieces, &clear) == expected)
-                << "in pieces, turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
-            // Where the processor paints eight pixels at a time, four at a time paint the same.
-            render::resampleEightAtATime(false);
-            EXPECT_TRUE(painted(pieces, &clear) == expected)
-                << "four at a time, turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
-            render::resampleEightAtATime(true);
-        }
+    for (const auto& [source, clear] :
+         {std::pair<const Surface&, const render::ClearBlocks&>{rays, raysClear}, {disc, discClear}})
+        for (const Matrix& matrix :
+             {turnedBy(30, 1, 60, 5), turnedBy(135, 1.1, 110, 100), turnedBy(-80, 0.7, 20, 90),
+              turnedBy(200, 1.6, 140, 120), turnedBy(-8, 5.8, 20, -60), turnedBy(95, 6.4, 580, -150),
+              turnedBy(45, 1, 300, -10), Matrix{1.3, 0, 0, 0.9, 7.5, 11.25}, Matrix{6.1, 0, 0, 1.4, 3.5, 2.25}})
+            for (const auto& [alpha, additive] : {std::pair{1.0, false}, {0.6, false}, {0.8, true}}) {
+                const auto painted = [&](const std::vector<PixelRect>& parts, const render::ClearBlocks* blocks) {
+                    Surface target(600, 130);
+                    std::ranges::copy(backdrop.pixels(), target.pixels().begin());
+                    for (const PixelRect& part : parts)
+                        render::resample(source, matrix, alpha, additive, target, part, blocks);
+                    return std::vector(target.pixels().begin(), target.pixels().end());
+                };
+                const std::vector<std::uint32_t> expected = painted({whole}, nullptr);
+                EXPECT_TRUE(painted({whole}, &clear) == expected)
+                    << "over clear blocks of " << source.width() << ", turned by " << matrix.b << ", alpha " << alpha
+                    << ", additive " << additive;
+                EXPECT_TRUE(painted(pieces, &clear) == expected)
+                    << "in pieces, turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
+                // Where the processor paints eight pixels at a time, four at a time paint the same.
+                render::resampleEightAtATime(false);
+                EXPECT_TRUE(painted(pieces, &clear) == expected)
+                    << "four at a time, turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
+                render::resampleEightAtATime(true);
+            }
 }
 
 /// A panel with round corners and a soft shadow below, of random opaque colours within.

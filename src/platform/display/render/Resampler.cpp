@@ -39,6 +39,27 @@ void narrow(double start, double step, double low, double high, double& from, do
     to = std::min(to, std::max(atLow, atHigh) + 1);
 }
 
+/// Narrows `from`..`to` to the x for which start + step * x lies within `radius` of `middle`, and a pixel more each
+/// way.
+void narrowToCircle(Point start, Point step, Point middle, double radius, double& from, double& to) {
+    const Point offset = start - middle;
+    const double a = step.x * step.x + step.y * step.y;
+    const double b = 2 * (offset.x * step.x + offset.y * step.y);
+    const double c = offset.x * offset.x + offset.y * offset.y - radius * radius;
+    const double discriminant = b * b - 4 * a * c;
+    if (a <= 0 || discriminant < 0) {
+        to = from;
+        return;
+    }
+    const double root = std::sqrt(discriminant);
+    from = std::max(from, (-b - root) / (2 * a) - 1);
+    to = std::min(to, (-b + root) / (2 * a) + 2);
+}
+
+/// Clear blocks are looked up for each batch only where at least one in this many within their reach is clear: a batch
+/// over art that is solid would look up its blocks for nothing.
+constexpr int LEAST_CLEAR_SHARE_LOOKED_UP = 16;
+
 } // namespace
 
 namespace {
@@ -103,8 +124,37 @@ ClearBlocks::ClearBlocks(const Surface& surface) {
             shown_[static_cast<std::size_t>(row) * columns + column] = shown ? 1 : 0;
             anyClear = anyClear || !shown;
         }
-    if (!anyClear)
+    if (!anyClear) {
         shown_.clear();
+        return;
+    }
+    // A sample that reads a pixel lies within a diagonal of its middle.
+    const double middleX = surface.width() / 2.0 - 0.5;
+    const double middleY = surface.height() / 2.0 - 0.5;
+    const auto farthest = [](int first, int last, double middle) {
+        return std::max(std::abs(first - middle), std::abs(last - middle));
+    };
+    const auto squared = [](double x, double y) { return x * x + y * y; };
+    double farthestSquared = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (at(row, column) != 0)
+                farthestSquared = std::max(
+                    farthestSquared,
+                    squared(farthest(column * SIDE, std::min(column * SIDE + SIDE, surface.width()) - 1, middleX),
+                            farthest(row * SIDE, std::min(row * SIDE + SIDE, surface.height()) - 1, middleY)));
+    reach_ = std::sqrt(farthestSquared);
+    // Judged well within the reach, which the corners of the blocks at the edge of round art lie a good deal beyond.
+    const double inner = std::max(reach_ - 2 * SIDE, 0.0);
+    int within = 0;
+    int clearWithin = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (squared((column + 0.5) * SIDE - middleX, (row + 0.5) * SIDE - middleY) <= inner * inner) {
+                ++within;
+                clearWithin += shown_[static_cast<std::size_t>(row) * columns + column] == 0 ? 1 : 0;
+            }
+    worthLookingUp_ = within == 0 || clearWithin * LEAST_CLEAR_SHARE_LOOKED_UP >= within;
 }
 
 void resample(const Surface& source, const Matrix& matrix, double alpha, bool additive, Surface& target,

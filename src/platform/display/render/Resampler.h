@@ -23,12 +23,20 @@ public:
         return !shown_.empty() && !shown_[static_cast<std::size_t>(y >> SIDE_BITS) * columns_ + (x >> SIDE_BITS)];
     }
     [[nodiscard]] bool isEmpty() const { return shown_.empty(); }
+    /// How far from the middle of the surface, as a sample places it half a pixel up and left, the pixels of the blocks
+    /// that hold anything reach: a wheel's square raster is clear beyond its circle.
+    [[nodiscard]] double reach() const { return reach_; }
+    /// Whether enough of the blocks within that reach are clear to be worth looking up for each batch of samples: a
+    /// wheel is solid within its circle, whereas a sunburst is mostly clear between its rays.
+    [[nodiscard]] bool isWorthLookingUp() const { return worthLookingUp_; }
 
     static constexpr int SIDE_BITS = 3;
 
 private:
     std::size_t columns_ = 0;
     std::vector<std::uint8_t> shown_;
+    double reach_ = 0;
+    bool worthLookingUp_ = false;
 };
 
 /// The clear blocks of a surface, found once, by whichever thread first asks.
