@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Strings.h"
+#include "platform/desktop/SurfaceCopy.h"
 #include "platform/display/Image.h"
 #include "platform/display/Renderer.h"
 #include "platform/net/Url.h"
@@ -137,12 +138,15 @@ double memoryMb(std::string_view field) {
 }
 
 /// The application played by the simulator, every frame of it drawn at each scale as the window draws it. A frame's
-/// time is its logic and its drawing at one scale, without what the stand-in server took to answer, and with the time
-/// that either waited for art made on the side.
+/// time is its logic and its drawing at one scale with the copy of what changed to the window's surface, without what
+/// the stand-in server took to answer, and with the time that either waited for art made on the side.
 class Session {
 public:
+    /// With `tellsLogic`, `tellsLate` also says where acts and logic took long: a single play of the round says so,
+    /// since every play runs the same logic.
     Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor,
-            const Renderer::Options& drawing, bool tellsLate = false, std::string latePictures = {}, int slowest = 0)
+            const Renderer::Options& drawing, bool tellsLate = false, bool tellsLogic = false,
+            std::string latePictures = {}, int slowest = 0)
         : sim_({.contentFolder = contentFolder,
                 .intercept =
                     [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
@@ -163,12 +167,13 @@ public:
                         event();
                         const double time = ownTime() - start;
                         actedTime_ += time;
-                        if (tellsLate_ && floor_ && time > LONG_LOGIC_MS)
+                        if (tellsLogic_ && time > LONG_LOGIC_MS)
                             std::fprintf(stderr, "long act %s before frame %d: %.1f ms\n", place_.c_str(),
                                          frameNumber_ + 1, time);
                     }}),
           floor_(floor),
           tellsLate_(tellsLate),
+          tellsLogic_(tellsLate && tellsLogic),
           latePictures_(std::move(latePictures)),
           slowest_(slowest) {
         // The renderers draw the same frames, which the first counts.
@@ -178,10 +183,12 @@ public:
             screens_.push_back(std::make_unique<Screen>(scale, options));
         }
         Loop& loop = sim_.runtime().loop();
-        loop.on(
-            Phase::Input, scope_, [this] { frameStart_ = ownTime(); }, std::numeric_limits<int>::max());
+        // A frame counts from the start of the loop's frame to its end: the leaves of what went away before, which
+        // the loop frees before any phase, and whatever follows the drawing are the frame's work too.
+        loop.frameBegun.connect(scope_, [this] { frameStart_ = ownTime(); });
+        loop.frameEnded.connect(scope_, [this] { endFrame(); });
         if (slowest_ > 0)
-            for (std::size_t phase = 1; phase < LOGIC_PHASES.size(); ++phase)
+            for (std::size_t phase = 0; phase < LOGIC_PHASES.size(); ++phase)
                 loop.on(
                     LOGIC_PHASES.at(phase), scope_, [this, phase] { phaseStarts_.at(phase) = ownTime(); },
                     std::numeric_limits<int>::max());
@@ -345,6 +352,8 @@ private:
         int frame = 0;
         double time = 0;
         double acted = 0;
+        /// What the loop freed before the phases and after the drawing.
+        double freeing = 0;
         std::array<double, LOGIC_PHASES.size()> phases{};
         double waited = 0;
         double drawing = 0;
@@ -360,6 +369,12 @@ private:
         double scale;
         Renderer renderer;
         std::vector<double> frames;
+        /// Stands in for the window's surface, of the window's size and format, to which the window copies each frame.
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> window{nullptr, &SDL_FreeSurface};
+        /// Of the frame in hand: the statistics before it was drawn, and the drawing thread's time in drawing it and
+        /// copying it to the window.
+        Renderer::Statistics before;
+        double drawing = 0;
         /// The time by the clock that the logic had waited for this renderer's art when last drawn, in all, and in
         /// the frame in hand.
         double preparingWaitMs = 0;
@@ -392,38 +407,72 @@ private:
     }
 
     void draw() {
-        if (screens_.empty())
-            return;
-        const double drawStart = ownTime();
-        const double acted = std::exchange(actedTime_, 0);
-        // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
-        // Each renderer's wait counts only in its own frame: the window has one renderer, which waits for its own art.
-        const double logicRan = drawStart - frameStart_ + acted;
+        drawStart_ = ownTime();
         for (const auto& screen : screens_) {
             const double waited = screen->renderer.statistics().preparingWaitMs;
             screen->logicWaited = waited - std::exchange(screen->preparingWaitMs, waited);
-            worstLogic_ = std::max(worstLogic_, logicRan + screen->logicWaited);
+            screen->before = screen->renderer.statistics();
+            const double start = threadTime();
+            const bool changed = screen->renderer.render(sim_.stage(), screen->scale);
+            screen->drawing = threadTime() - start;
+            show(*screen, changed);
         }
+        drawEnd_ = ownTime();
+    }
+
+    /// Copies what the frame changed to the window's surface, as the window does after drawing; the whole picture to a
+    /// new one. The system makes the window's surface as the window opens or takes a new size, so only the copy counts,
+    /// and not the first touch of each page of a new one.
+    static void show(Screen& screen, bool changed) {
+        const Renderer& renderer = screen.renderer;
+        const bool afresh =
+            !screen.window || screen.window->w != renderer.width() || screen.window->h != renderer.height();
+        if (afresh) {
+            screen.window.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, renderer.width(), renderer.height(), 0, RENDERER_PIXEL_FORMAT));
+            if (!screen.window)
+                throw Error(std::string("no surface for the window's pixels: ") + SDL_GetError());
+            SDL_FillRect(screen.window.get(), nullptr, 0);
+        }
+        if (!afresh && !changed)
+            return;
+        const double start = threadTime();
+        copyToSurface(renderer, *screen.window, {0, 0}, afresh);
+        screen.drawing += threadTime() - start;
+    }
+
+    /// Counts the frame that has ended at each scale.
+    void endFrame() {
+        if (screens_.empty())
+            return;
+        const double acted = std::exchange(actedTime_, 0);
+        const double drawStart = drawStart_;
+        const double afterDrawing = ownTime() - drawEnd_;
+        // A wait leaves the thread idle, so its processor time does not count it, though the player waits through it.
+        // Each renderer's wait counts only in its own frame: the window has one renderer, which waits for its own art.
+        const double logicRan = drawStart - frameStart_ + afterDrawing + acted;
+        for (const auto& screen : screens_)
+            worstLogic_ = std::max(worstLogic_, logicRan + screen->logicWaited);
         ++frameNumber_;
-        if (const double logic = logicRan + screens_.front()->logicWaited;
-            tellsLate_ && floor_ && logic > LONG_LOGIC_MS)
+        if (const double logic = logicRan + screens_.front()->logicWaited; tellsLogic_ && logic > LONG_LOGIC_MS)
             std::fprintf(stderr, "long logic %s frame %d: %.1f ms\n", place_.c_str(), frameNumber_, logic);
         bool late = false;
         for (const auto& screen : screens_) {
             const double logicWaited = screen->logicWaited;
             const double logic = logicRan + logicWaited;
-            const Renderer::Statistics before = screen->renderer.statistics();
-            const double start = threadTime();
-            screen->renderer.render(sim_.stage(), screen->scale);
+            const Renderer::Statistics& before = screen->before;
             // Bands painted beside this thread count by the one that took longest, as if each had a core.
             const Renderer::Statistics drawn = screen->renderer.statistics();
             const double waited = drawn.renderingWaitMs - before.renderingWaitMs;
-            const double time = logic + threadTime() - start - drawn.bandsCallerMs + drawn.bandsLongestMs + waited;
+            const double time = logic + screen->drawing - drawn.bandsCallerMs + drawn.bandsLongestMs + waited;
             screen->frames.push_back(time);
             if (slowest_ > 0 && spinning_ && screen == screens_.front()) {
-                FrameCost cost{.frame = frameNumber_, .time = time, .acted = acted, .waited = logicWaited};
+                FrameCost cost{.frame = frameNumber_,
+                               .time = time,
+                               .acted = acted,
+                               .freeing = phaseStarts_.front() - frameStart_ + afterDrawing,
+                               .waited = logicWaited};
                 cost.drawingWaited = waited;
-                phaseStarts_.front() = frameStart_;
                 for (std::size_t phase = 0; phase < LOGIC_PHASES.size(); ++phase)
                     cost.phases.at(phase) = (phase + 1 < LOGIC_PHASES.size() ? phaseStarts_.at(phase + 1) : drawStart) -
                                             phaseStarts_.at(phase);
@@ -471,11 +520,11 @@ private:
         for (const FrameCost& cost : spinCosts_) {
             const auto& [input, completions, clips, frameStart, tweens, frameEnd] = cost.phases;
             std::fprintf(stderr,
-                         "slow %s frame %d: %.2f ms = logic %.2f (acted %.2f, input %.2f, replies and timers %.2f, "
-                         "clips %.2f, frame start %.2f, tweens %.2f, frame end %.2f, waits %.2f) + drawing %.2f "
-                         "(bands %.2f, waits %.2f), %d rasters, %.0f%% changed\n",
-                         place_.c_str(), cost.frame, cost.time, cost.time - cost.drawing, cost.acted, input,
-                         completions, clips, frameStart, tweens, frameEnd, cost.waited, cost.drawing, cost.bands,
+                         "slow %s frame %d: %.2f ms = logic %.2f (acted %.2f, freeing %.2f, input %.2f, replies and "
+                         "timers %.2f, clips %.2f, frame start %.2f, tweens %.2f, frame end %.2f, waits %.2f) + "
+                         "drawing %.2f (bands %.2f, waits %.2f), %d rasters, %.0f%% changed\n",
+                         place_.c_str(), cost.frame, cost.time, cost.time - cost.drawing, cost.acted, cost.freeing,
+                         input, completions, clips, frameStart, tweens, frameEnd, cost.waited, cost.drawing, cost.bands,
                          cost.drawingWaited, cost.rasters, 100 * cost.changedShare);
         }
         spinCosts_.clear();
@@ -583,11 +632,15 @@ private:
     int framesSinceFloor_ = 0;
     std::vector<double>* spinning_ = nullptr;
     std::vector<double> spinLogic_;
+    /// The times of the frame in hand: its start, and its drawing's start and end.
     double frameStart_ = 0;
+    double drawStart_ = 0;
+    double drawEnd_ = 0;
     /// The time of what was acted since the last frame was drawn.
     double actedTime_ = 0;
     double worstLogic_ = 0;
     bool tellsLate_ = false;
+    bool tellsLogic_ = false;
     std::string latePictures_;
     std::string place_ = "lobby";
     int frameNumber_ = 0;
@@ -676,7 +729,7 @@ struct Round {
     std::map<int, double> floors;
     /// Each game's frames of auto spin, in order.
     std::map<int, std::vector<double>> spins;
-    /// What each game's auto spin reached at the first scale.
+    /// What each game's auto spin reached in the main play.
     std::map<int, Session::Reached> reached;
     /// At every scale, each aim of a game's auto spin that it missed, with the game and the scales.
     std::vector<std::string> missed;
@@ -692,13 +745,13 @@ struct Round {
     std::vector<double> preparationFrames;
 };
 
-/// A play of the round drawn at these scales, each game's frames at the first compared with the floor if one is given.
-/// Only a play with the floor tells where the logic was long and where the slowest frames' time went, since every play
-/// of a round runs the same logic.
+/// A play of the round drawn at these scales. The main play gives each game's frames at the first, compared with the
+/// floor if one is given, and alone tells where the logic was long and where the slowest frames' time went, since every
+/// play of a round runs the same logic.
 Round playDrawnAt(std::span<const double> scales, const std::string& contentFolder, const std::vector<int>& games,
-                  Floor* floor, const ApplicationOptions& options) {
-    Session session(contentFolder, scales, floor, options.drawing, options.late, options.latePictures,
-                    floor ? options.slowest : 0);
+                  Floor* floor, bool isMain, const ApplicationOptions& options) {
+    Session session(contentFolder, scales, floor, options.drawing, options.late, isMain, options.latePictures,
+                    isMain ? options.slowest : 0);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     session.meetWindowsInGame(games.front());
@@ -711,20 +764,23 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
         round.reached[id] = session.reached();
         for (const std::string& aim : round.reached[id].missed)
             round.missed.push_back(concat("at x", join(scales, ",x"), ": ", id, " ", aim));
-        if (!floor) {
+        if (!isMain) {
             session.closeGame();
             continue;
         }
         const Timing spin = Timing::of(round.spins[id]);
-        const double floorMedian = Timing::of({session.floorTimes().begin() + static_cast<std::ptrdiff_t>(floorsBefore),
-                                               session.floorTimes().end()})
-                                       .median;
-        session.closeGame();
         round.games[id] = spin;
         round.logic[id] = Timing::of(session.spinLogic()).median;
-        round.floors[id] = floorMedian;
-        round.medianVsFloor = std::max(round.medianVsFloor, spin.median / floorMedian);
-        round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
+        if (floor) {
+            const double floorMedian =
+                Timing::of({session.floorTimes().begin() + static_cast<std::ptrdiff_t>(floorsBefore),
+                            session.floorTimes().end()})
+                    .median;
+            round.floors[id] = floorMedian;
+            round.medianVsFloor = std::max(round.medianVsFloor, spin.median / floorMedian);
+            round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
+        }
+        session.closeGame();
     }
     round.worstLogic = session.worstLogic();
     for (std::size_t screen = 0; screen < scales.size(); ++screen) {
@@ -742,16 +798,39 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
     return round;
 }
 
+/// The play at scale 1, if one is asked for, or else the first: the main play.
+std::size_t mainPlay(std::span<const double> scales) {
+    const auto atOne = std::ranges::find(scales, 1.0);
+    return atOne == scales.end() ? 0 : static_cast<std::size_t>(atOne - scales.begin());
+}
+
+/// Whether the rounds are compared with the floor, which is drawn at 1280x720: only a play at scale 1 is.
+bool comparedWithFloor(std::span<const double> scales) {
+    return scales[mainPlay(scales)] == 1;
+}
+
 /// The round played once for each scale, by the same script and seeds, each play drawn at its scale alone as the
-/// window's one renderer draws; only the play at the first scale is compared with the floor. A frame drawn right after
-/// the same frame at another scale finds little of its memory still in the processor's caches, so that drawn among
-/// them, its logic and drawing would cost more than in the window.
+/// window's one renderer draws; only the main play gives each game's frames, compared with the floor if it is at scale
+/// 1. A frame drawn right after the same frame at another scale finds little of its memory still in the processor's
+/// caches, so that drawn among them, its logic and drawing would cost more than in the window.
 Round playRound(const std::string& contentFolder, const std::vector<int>& games, Floor& floor,
                 const ApplicationOptions& options) {
     const std::span<const double> scales = options.scales;
-    Round round = playDrawnAt(scales.first(1), contentFolder, games, &floor, options);
-    for (std::size_t scale = 1; scale < scales.size(); ++scale) {
-        Round other = playDrawnAt(scales.subspan(scale, 1), contentFolder, games, nullptr, options);
+    const std::size_t mainScale = mainPlay(scales);
+    Round round;
+    for (std::size_t scale = 0; scale < scales.size(); ++scale) {
+        Round other = playDrawnAt(scales.subspan(scale, 1), contentFolder, games,
+                                  scale == mainScale && comparedWithFloor(scales) ? &floor : nullptr,
+                                  scale == mainScale, options);
+        if (scale == mainScale) {
+            round.medianVsFloor = other.medianVsFloor;
+            round.p99VsFloor = other.p99VsFloor;
+            round.games = std::move(other.games);
+            round.logic = std::move(other.logic);
+            round.floors = std::move(other.floors);
+            round.spins = std::move(other.spins);
+            round.reached = std::move(other.reached);
+        }
         round.worstLogic = std::max(round.worstLogic, other.worstLogic);
         round.longestWait = std::max(round.longestWait, other.longestWait);
         const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
@@ -862,6 +941,7 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     report.atMostInEvery("missed_in_auto_spin",
                          overRounds(rounds, [](const Round& r) { return static_cast<double>(r.missed.size()); }), 0);
 
+    const bool vsFloor = comparedWithFloor(options.scales);
     if (options.perGame)
         for (const int id : games) {
             report.add(concat("frame_ms_", id),
@@ -870,14 +950,18 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99; }));
             report.add(concat("frame_logic_ms_", id),
                        overRounds(rounds, [id](const Round& r) { return r.logic.at(id); }));
+            if (!vsFloor)
+                continue;
             report.add(concat("frame_vs_floor_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).median / r.floors.at(id); }));
             report.add(concat("frame_p99_vs_floor_", id),
                        overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99 / r.floors.at(id); }));
         }
-    report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
-    report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);
-    report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds));
+    if (vsFloor) {
+        report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
+        report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);
+        report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds));
+    }
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
     report.add("longest_wait_ms", overRounds(rounds, [](const Round& r) { return r.longestWait; }));

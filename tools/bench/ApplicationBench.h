@@ -25,8 +25,8 @@ struct ApplicationOptions {
     std::vector<int> games;
     /// Only the figures of the start and of memory, without the rounds.
     bool memoryOnly = false;
-    /// Every frame is drawn at each of these; the ratios to the floor are of the first, which is drawn alone, as the
-    /// window draws, in a play of its own.
+    /// Every frame is drawn at each of these, each in a play of its own, as the window draws. Each game's frames are
+    /// those of the play at scale 1, or else of the first, and only a play at scale 1 is compared with the floor.
     std::vector<double> scales{1, 2, 3};
     Renderer::Options drawing;
 };

@@ -16,6 +16,7 @@ constexpr double MOST_TIMES_THE_FLOOR = 4;
 constexpr int REPEATS = 5;
 constexpr int BLOCK = 60;
 constexpr int BLOCKS = 4;
+constexpr int FRAMES = 600;
 
 struct Sprite {
     render::Surface pixels;
@@ -32,23 +33,33 @@ Sprite rasterise(const DisplayObject& object, double scale) {
     return sprite;
 }
 
-/// The median frame of each of several runs of frames.
-Repeated repeatedMedian(const std::function<void()>& frame) {
+/// The median frame of each of several runs of frames, each frame timed by the function.
+Repeated repeatedMedian(const std::function<double()>& timedFrame) {
     std::vector<double> medians;
-    for (int repeat = 0; repeat < REPEATS; ++repeat)
-        medians.push_back(timeFrames(frame).median);
+    for (int repeat = 0; repeat < REPEATS; ++repeat) {
+        std::vector<double> times;
+        for (int frame = 0; frame < FRAMES; ++frame)
+            times.push_back(timedFrame());
+        medians.push_back(Timing::of(std::move(times)).median);
+    }
     return Repeated::of(medians);
 }
 
-/// A frame's time as a window feels it: the drawing thread's, with the bands' longest in place of its own share of
-/// them, and what it waited for art made on the side.
-double timeFrame(Renderer& renderer, const Stage& stage, double scale) {
-    const double waitedBefore = renderer.statistics().renderingWaitMs;
+/// The time of a frame, which renders once, as a window feels it: the drawing thread's, with the bands' longest in
+/// place of its own share of them, and what it waited by the clock for art made on the side, as the application's
+/// frames are counted. Bands painted beside the caller would otherwise go uncounted, and a wait leaves the thread idle.
+double timeFrame(const Renderer& renderer, const std::function<void()>& frame) {
+    const Renderer::Statistics before = renderer.statistics();
     const double start = threadTime();
-    renderer.render(stage, scale);
+    frame();
     const double time = threadTime() - start;
     const Renderer::Statistics drawn = renderer.statistics();
-    return time - drawn.bandsCallerMs + drawn.bandsLongestMs + drawn.renderingWaitMs - waitedBefore;
+    return time - drawn.bandsCallerMs + drawn.bandsLongestMs + (drawn.renderingWaitMs - before.renderingWaitMs) +
+           (drawn.preparingWaitMs - before.preparingWaitMs);
+}
+
+double timeFrame(Renderer& renderer, const Stage& stage, double scale) {
+    return timeFrame(renderer, [&] { renderer.render(stage, scale); });
 }
 
 /// The frame in which the window grows from the first scale to the second, as when it is made full screen, and the
@@ -141,10 +152,11 @@ void benchRenderer(Report& report, double scale) {
     Renderer renderer;
 
     // The first frame of this renderer, and of as many more made afresh, with nothing of the scene rasterised.
-    std::vector<double> firstFrames{timeFrames([&] { renderer.render(*stage, scale); }, 1).median};
+    std::vector<double> firstFrames{timeFrame(renderer, *stage, scale)};
     for (int repeat = 1; repeat < REPEATS; ++repeat) {
         Renderer fresh;
-        firstFrames.push_back(timeFrames([&] { fresh.render(*stage, scale); }, 1).median);
+        firstFrames.push_back(timeFrame(fresh, *stage, scale));
+        Object::freeUnowned();
     }
     report.add("first_frame_ms", Repeated::of(firstFrames));
     // Blocks of the floor and of the frames it is compared with take turns, so that both see the same machine.
@@ -159,13 +171,12 @@ void benchRenderer(Report& report, double scale) {
                     floor.draw();
                     floors.push_back(threadTime() - start);
                 }
-                for (int frame = 0; frame < BLOCK; ++frame) {
-                    const double start = threadTime();
-                    (scene.*step)();
-                    renderer.render(*stage, scale);
-                    Object::freeUnowned();
-                    frames.push_back(threadTime() - start);
-                }
+                for (int frame = 0; frame < BLOCK; ++frame)
+                    frames.push_back(timeFrame(renderer, [&] {
+                        (scene.*step)();
+                        renderer.render(*stage, scale);
+                        Object::freeUnowned();
+                    }));
             }
             const Timing timing = Timing::of(frames);
             ratios.push_back((p99 ? timing.p99 : timing.median) / Timing::of(floors).median);
@@ -173,7 +184,11 @@ void benchRenderer(Report& report, double scale) {
         return Repeated::of(ratios);
     };
 
-    report.add("floor_ms", repeatedMedian([&] { floor.draw(); }));
+    report.add("floor_ms", repeatedMedian([&] {
+                   const double start = threadTime();
+                   floor.draw();
+                   return threadTime() - start;
+               }));
     report.atMost("spin_frame_vs_floor", timesTheFloor(&SlotScene::spin), MOST_TIMES_THE_FLOOR);
     report.add("spin_frame_p99_vs_floor", timesTheFloor(&SlotScene::spin, true));
 
@@ -184,8 +199,11 @@ void benchRenderer(Report& report, double scale) {
     report.add("counting_frame_vs_floor", timesTheFloor(&SlotScene::countWin));
     report.add("celebration_frame_vs_floor", timesTheFloor(&SlotScene::celebrate));
     report.add("celebration_frame_ms", repeatedMedian([&] {
-                   scene.celebrate();
-                   renderer.render(*stage, scale);
+                   return timeFrame(renderer, [&] {
+                       scene.celebrate();
+                       renderer.render(*stage, scale);
+                       Object::freeUnowned();
+                   });
                }));
     report.add("raster_cache_mb", static_cast<double>(renderer.statistics().cachedBytes) / (1 << 20));
 

@@ -61,6 +61,7 @@ Connection Loop::every(Owner owner, Seconds interval, Callback callback) {
 void Loop::runFrame(Seconds now) {
     if (eventDepth_ > 0)
         throw Error("a frame cannot run inside an event");
+    notify(frameBegun);
     Object::freeUnownedLeavingLeaves();
     Object::freeSetAside(FREEING_TIME);
     frameTime_ = now - std::exchange(now_, now);
@@ -74,6 +75,7 @@ void Loop::runFrame(Seconds now) {
     for (const Phase phase : {Phase::Clips, Phase::FrameStart, Phase::Tweens, Phase::FrameEnd, Phase::Draw})
         run(phase);
     Object::freeUnownedLeavingLeaves();
+    notify(frameEnded);
     lastFrameEndMs_ = threadProcessorMs();
 }
 
@@ -87,6 +89,10 @@ void Loop::run(Phase phase) {
 
 void Loop::run(const Signal<>& handlers) {
     handlers.forEach([this](const Callback& handler) { runEvent(handler); });
+}
+
+void Loop::notify(const Signal<>& listeners) {
+    listeners.forEach([this](const Callback& listener) { trap(listener); });
 }
 
 void Loop::runEvent(const Callback& event) {

@@ -56,12 +56,17 @@ public:
 
     /// The text of each trapped error, after it has been logged.
     Signal<const std::string&> errorTrapped;
+    /// Called first and last in each frame, around all of its work, the freeing of what went away before included: to
+    /// measure a whole frame. A listener's error is trapped, and these free nothing themselves.
+    Signal<> frameBegun;
+    Signal<> frameEnded;
 
 private:
     static constexpr std::size_t PHASE_COUNT = static_cast<std::size_t>(Phase::Draw) + 1;
 
     void run(Phase phase);
     void run(const Signal<>& handlers);
+    void notify(const Signal<>& listeners);
     void report(const std::string& error);
 
     std::array<Signal<>, PHASE_COUNT> phases_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
+#include "platform/desktop/SurfaceCopy.h"
 #include "platform/display/Stage.h"
 #include "platform/services/local/LocalDevice.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int MIN_WIDTH = 320;
 constexpr int MIN_HEIGHT = 180;
-constexpr int BYTES_PER_PIXEL = 4;
 
 template <class T>
 using SdlHandle = std::unique_ptr<T, void (*)(T*)>;
@@ -68,12 +68,6 @@ int keyCode(SDL_Keycode key) {
     return named == NAMED.end() ? 0 : named->second;
 }
 
-SDL_Rect toPixels(const Rect& rect) {
-    const Rect whole = rect.roundedOut();
-    return {static_cast<int>(whole.x), static_cast<int>(whole.y), static_cast<int>(whole.width),
-            static_cast<int>(whole.height)};
-}
-
 } // namespace
 
 Letterbox Letterbox::fit(const Rect& stage, int windowWidth, int windowHeight) {
@@ -121,28 +115,14 @@ private:
             return;
         const Letterbox box = Letterbox::fit(stage_.area(), target->w, target->h);
         const bool changed = renderer_.render(stage_, box.scale);
-        if (std::exchange(stale_, false)) {
-            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-            copy({0, 0, renderer_.width(), renderer_.height()}, *target, box.origin);
+        const bool afresh = std::exchange(stale_, false);
+        if (!afresh && !changed)
+            return;
+        const std::vector<SDL_Rect> painted = copyToSurface(renderer_, *target, box.origin, afresh);
+        if (afresh)
             SDL_UpdateWindowSurface(window_.get());
-        } else if (changed) {
-            std::vector<SDL_Rect> painted;
-            for (const Rect& part : renderer_.changedParts())
-                painted.push_back(copy(toPixels(part), *target, box.origin));
+        else
             SDL_UpdateWindowSurfaceRects(window_.get(), painted.data(), static_cast<int>(painted.size()));
-        }
-    }
-
-    /// Copies a part of the renderer's buffer, and says where in the window it went.
-    SDL_Rect copy(const SDL_Rect& part, SDL_Surface& target, Point origin) const {
-        auto* pixels = const_cast<std::uint32_t*>(renderer_.pixels().data()); // only read
-        const SdlHandle<SDL_Surface> source(
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels, renderer_.width(), renderer_.height(), 0,
-                                               renderer_.width() * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGB888),
-            &SDL_FreeSurface);
-        SDL_Rect place{part.x + static_cast<int>(origin.x), part.y + static_cast<int>(origin.y), 0, 0};
-        SDL_BlitSurface(source.get(), &part, &target, &place);
-        return place;
     }
 
     void followFullScreen() {

@@ -11,6 +11,11 @@
 
 #include <gmock/gmock.h>
 
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 at -O2 sees an impossible length in the standard library's string assignment of a short literal below.
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+
 namespace solvenna::test {
 
 using namespace engine;

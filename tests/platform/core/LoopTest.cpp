@@ -23,9 +23,13 @@ TEST_F(LoopTest, AFrameRunsItsPhasesInOrder) {
     callLater(this, 0s, note("timer"));
     callNextFrame(this, note("completion"));
     sim().loop().on(Phase::Input, this, note("input"));
+    sim().loop().on(Phase::Draw, this, note("draw"));
+    sim().loop().frameEnded.connect(this, note("ended"));
+    sim().loop().frameBegun.connect(this, note("begun"));
 
     runFrames();
-    EXPECT_THAT(calls, ElementsAre("input", "completion", "timer", "clips", "start", "tweens", "urgent end", "end"));
+    EXPECT_THAT(calls, ElementsAre("begun", "input", "completion", "timer", "clips", "start", "tweens", "urgent end",
+                                   "end", "draw", "ended"));
 }
 
 TEST_F(LoopTest, TimersComeOnTheirFrameAndKeepTheirBeat) {

@@ -141,6 +141,16 @@ TEST(Blits, OverlaysEightPixelsAtATimeLayWhatFourAtATimeDo) {
             }
 }
 
+/// The largest difference of a channel between two surfaces of the same size.
+int largestDifference(const Surface& one, const Surface& other) {
+    int largest = 0;
+    for (std::size_t i = 0; i < one.pixels().size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>(one.pixels()[i] >> shift & 0xFF) -
+                                                 static_cast<int>(other.pixels()[i] >> shift & 0xFF)));
+    return largest;
+}
+
 TEST(Blits, ArtMovedByAFractionOrScaledUprightIsResampledAsCairoWouldWithinRounding) {
     std::mt19937 random(11);
     auto raster = std::make_shared<Raster>(Raster{.surface = Surface(41, 29)});
@@ -164,13 +174,9 @@ TEST(Blits, ArtMovedByAFractionOrScaledUprightIsResampledAsCairoWouldWithinRound
             blit.paint(ours, ours.area());
             paintByCairo(blit, cairos, cairos.area());
             cairo_surface_flush(cairos.cairo());
-            int largest = 0;
-            for (std::size_t i = 0; i < ours.pixels().size(); ++i)
-                for (int shift = 0; shift < 32; shift += 8)
-                    largest = std::max(largest, std::abs(static_cast<int>(ours.pixels()[i] >> shift & 0xFF) -
-                                                         static_cast<int>(cairos.pixels()[i] >> shift & 0xFF)));
-            EXPECT_LE(largest, TOLERANCE) << "moved by " << matrix.tx << ", " << matrix.ty << ", scaled by " << matrix.a
-                                          << ", " << matrix.d << ", alpha " << alpha;
+            EXPECT_LE(largestDifference(ours, cairos), TOLERANCE)
+                << "moved by " << matrix.tx << ", " << matrix.ty << ", scaled by " << matrix.a << ", " << matrix.d
+                << ", alpha " << alpha;
         }
 }
 
@@ -205,6 +211,46 @@ void clearBetweenRays(Surface& surface, int rays) {
         }
 }
 
+Matrix turnedBy(double degrees, double scale, double x, double y) {
+    const double radians = degrees * M_PI / 180;
+    return {scale * std::cos(radians),
+            scale * std::sin(radians),
+            -scale * std::sin(radians),
+            scale * std::cos(radians),
+            x,
+            y};
+}
+
+TEST(Blits, TurnedArtIsResampledAsCairoWouldWithinRounding) {
+    std::mt19937 random(17);
+    auto raster = std::make_shared<Raster>(Raster{.surface = Surface(97, 83)});
+    scatter(raster->surface, random);
+    // Wider than the columns in which turned art is painted.
+    Surface backdrop(640, 360);
+    scatter(backdrop, random);
+    // As upright, and Cairo also steps a turned pixel's place along its row in steps of 1/65536 of a pixel, which
+    // between neighbours as far apart as random pixels are moves a channel by one more.
+    constexpr int TOLERANCE = 4;
+    for (const Matrix& matrix : {turnedBy(30, 3, 330, 10), turnedBy(135, 3.4, 420, 200), turnedBy(-80, 2.9, 120, 340),
+                                 turnedBy(200, 3.7, 560, 330), turnedBy(7, 0.8, 300, 150)})
+        for (const auto& [alpha, additive] : {std::pair{1.0, false}, {0.6, false}, {0.8, true}}) {
+            const Blit blit{.raster = raster,
+                            .matrix = matrix,
+                            .area = PixelRect::around(matrix.apply(Rect{0, 0, 97, 83})).intersected(backdrop.area()),
+                            .alpha = alpha,
+                            .blend = additive ? BlendMode::Add : BlendMode::Normal};
+            Surface ours(640, 360);
+            Surface cairos(640, 360);
+            std::ranges::copy(backdrop.pixels(), ours.pixels().begin());
+            std::ranges::copy(backdrop.pixels(), cairos.pixels().begin());
+            blit.paint(ours, ours.area());
+            paintByCairo(blit, cairos, cairos.area());
+            cairo_surface_flush(cairos.cairo());
+            EXPECT_LE(largestDifference(ours, cairos), TOLERANCE)
+                << "turned by " << matrix.b << ", alpha " << alpha << ", additive " << additive;
+        }
+}
+
 TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesPassingOverWhatIsClearAndFourOrEightAtATime) {
     std::mt19937 random(5);
     // Large enough for whole blocks to lie between its rays, and with lone pixels at the edges of the blocks.
@@ -222,17 +268,8 @@ TEST(Blits, TurnedArtIsResampledAlikeWholeOrInPiecesPassingOverWhatIsClearAndFou
     // Cut at odd columns and rows, so that the pieces start batches and columns where the whole does not.
     const std::vector<PixelRect> pieces{
         {0, 0, 37, 130}, {37, 0, 301, 61}, {301, 0, 600, 61}, {37, 61, 103, 130}, {103, 61, 600, 130}};
-    const auto turned = [](double degrees, double scale, double x, double y) {
-        const double radians = degrees * M_PI / 180;
-        return Matrix{scale * std::cos(radians),
-                      scale * std::sin(radians),
-                      -scale * std::sin(radians),
-                      scale * std::cos(radians),
-                      x,
-                      y};
-    };
-    for (const Matrix& matrix : {turned(30, 1, 60, 5), turned(135, 1.1, 110, 100), turned(-80, 0.7, 20, 90),
-                                 turned(200, 1.6, 140, 120), turned(-8, 5.8, 20, -60), turned(95, 6.4, 580, -150),
+    for (const Matrix& matrix : {turnedBy(30, 1, 60, 5), turnedBy(135, 1.1, 110, 100), turnedBy(-80, 0.7, 20, 90),
+                                 turnedBy(200, 1.6, 140, 120), turnedBy(-8, 5.8, 20, -60), turnedBy(95, 6.4, 580, -150),
                                  Matrix{1.3, 0, 0, 0.9, 7.5, 11.25}, Matrix{6.1, 0, 0, 1.4, 3.5, 2.25}})
         for (const auto& [alpha, additive] : {std::pair{1.0, false}, {0.6, false}, {0.8, true}}) {
             const auto painted = [&](const std::vector<PixelRect>& parts, const render::ClearBlocks* blocks) {

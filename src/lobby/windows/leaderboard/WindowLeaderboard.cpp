@@ -58,6 +58,8 @@ void LeaderboardContent::init() {
 
 void LeaderboardContent::getLbScores(int timeRange) {
     revealing_.cancel();
+    making_.cancel();
+    unmade_.clear();
     arriving_.clear();
     slider_->clear();
     view_->addChild(wait_).play();
@@ -69,19 +71,34 @@ void LeaderboardContent::buildLeaders(const Value& scores) {
     std::vector<Value::Member> entries = scores.members();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& one, const auto& other) { return experienceOf(one) > experienceOf(other); });
+    making_.cancel();
+    leaders_.clear();
+    unmade_.assign(entries.begin(), entries.end());
+    listed_ = entries.size();
+    loadedCount_ = 0;
+    if (entries.empty())
+        showLeaders();
+    else
+        makeSomeLeaders();
+}
+
+void LeaderboardContent::makeSomeLeaders() {
     const auto onLoaded = [this] {
         // The last photo is fitted only after this call.
-        if (++loadedCount_ == leaders_.size())
+        if (++loadedCount_ == listed_)
             callNextFrame(this, [this] { showLeaders(); });
     };
-    leaders_.clear();
-    loadedCount_ = 0;
-    for (const auto& [id, entry] : entries)
+    // Each entry lays out its texts and asks for its photo, which for a long list is more than one frame should take;
+    // nothing of them shows until every photo has come.
+    for (int made = 0; made < LEADERS_IN_A_FRAME && !unmade_.empty(); ++made) {
+        auto [id, entry] = std::move(unmade_.front());
+        unmade_.pop_front();
         leaders_.push_back(make<Leader>(OwnedCallback<>{this, onLoaded}, entry["lv"].text(), countOf(leaders_) + 1,
                                         split(entry["nm"].text(), " ").front(),
                                         FacebookManager::getGraphImageForFBID(id, Leader::DEFAULT_IMG_WIDTH)));
-    if (entries.empty())
-        showLeaders();
+    }
+    if (!unmade_.empty())
+        making_ = callNextFrame(this, [this] { makeSomeLeaders(); });
 }
 
 void LeaderboardContent::showLeaders() {
@@ -124,6 +141,8 @@ bool LeaderboardContent::revealLeaders() {
 void LeaderboardContent::dispose() {
     if (slider_)
         slider_->remove();
+    making_.cancel();
+    unmade_.clear();
     leaders_.clear();
     remove();
 }

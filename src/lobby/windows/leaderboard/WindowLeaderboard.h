@@ -6,6 +6,8 @@
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Value.h"
 
+#include <deque>
+
 namespace solvenna::lobby {
 
 class TouchSlider;
@@ -26,6 +28,8 @@ class LeaderboardContent final : public BaseObject {
 public:
     static constexpr int FRIENDS_MARGIN = 7;
     static constexpr int VISIBLE_ITEMS = 6;
+    /// Entries made in a frame while the list is being built.
+    static constexpr int LEADERS_IN_A_FRAME = 3;
 
     explicit LeaderboardContent(Container& view) : view_(view) {}
 
@@ -36,6 +40,8 @@ public:
 
 private:
     void buildLeaders(const Value& scores);
+    /// Makes the next few entries, and the rest in the frames after.
+    void makeSomeLeaders();
     void showLeaders();
     /// Shows the leaders in sight once their art is made; true once it has.
     bool revealLeaders();
@@ -44,7 +50,12 @@ private:
     Ref<Clip> wait_;
     Ref<TouchSlider> slider_;
     std::vector<Ref<Leader>> leaders_;
+    /// The entries of the list still to be made, in their order.
+    std::deque<Value::Member> unmade_;
+    /// How many entries the list has, each of which calls back once its photo has come.
+    std::size_t listed_ = 0;
     std::size_t loadedCount_ = 0;
+    Connection making_;
     /// The pictures in sight, hidden until their art is made.
     std::vector<Ref<DisplayObject>> arriving_;
     Connection revealing_;
