@@ -31,7 +31,9 @@ void paintByCairo(const Blit& blit, Surface& target, const PixelRect& part) {
     const PixelRect clip = blit.area.intersected(part);
     const Surface source = blit.raster->surface.view();
     const render::Context cairo(target, clip, blit.matrix);
-    cairo_set_operator(cairo, blit.blend == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+    cairo_set_operator(cairo, blit.blend == BlendMode::Add     ? CAIRO_OPERATOR_ADD
+                              : blit.blend == BlendMode::Erase ? CAIRO_OPERATOR_DEST_OUT
+                                                               : CAIRO_OPERATOR_OVER);
     cairo_set_source_surface(cairo, source.cairo(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cairo, blit.alpha);
@@ -51,7 +53,7 @@ TEST(Blits, CopiesByWholePixelsPaintWhatCairoPaintsAtEveryAlpha) {
     // Parts that cut the raster at odd columns, and a raster that hangs over the target's edges.
     const std::vector<Case> cases{
         {{5, 3}, {0, 0, 64, 48}}, {{10, 7}, {13, 9, 30, 21}}, {{-9, -4}, {0, 0, 64, 48}}, {{40, 35}, {41, 30, 63, 47}}};
-    for (const BlendMode blend : {BlendMode::Normal, BlendMode::Add})
+    for (const BlendMode blend : {BlendMode::Normal, BlendMode::Add, BlendMode::Erase})
         for (const double alpha : {1.0, 0.99995, 0.996, 0.75, 0.5, 0.3333, 0.05, 0.004, 0.0})
             for (const Case& place : cases) {
                 const Blit blit{.raster = raster,
@@ -67,7 +69,7 @@ TEST(Blits, CopiesByWholePixelsPaintWhatCairoPaintsAtEveryAlpha) {
                 paintByCairo(blit, cairos, place.part);
                 cairo_surface_flush(cairos.cairo());
                 ASSERT_TRUE(std::ranges::equal(ours.pixels(), cairos.pixels()))
-                    << "alpha " << alpha << ", additive " << (blend == BlendMode::Add) << ", at " << place.at.x << ", "
+                    << "alpha " << alpha << ", blend " << static_cast<int>(blend) << ", at " << place.at.x << ", "
                     << place.at.y;
             }
 }

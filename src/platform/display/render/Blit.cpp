@@ -109,6 +109,10 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
                     clip);
         return;
     }
+    if (blend == BlendMode::Erase && isPlainCopy()) {
+        erase(raster->surface, static_cast<int>(matrix.tx), static_cast<int>(matrix.ty), alpha, target, clip);
+        return;
+    }
     const Surface source = raster->surface.view();
     const Context cairo(target, clip, matrix);
     cairo_set_operator(cairo, toCairo(blend));

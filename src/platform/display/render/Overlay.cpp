@@ -215,4 +215,28 @@ void replace(const Surface& source, int left, int top, Surface& target, const Pi
                     static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t));
 }
 
+void erase(const Surface& source, int left, int top, double alpha, Surface& target, const PixelRect& clip) {
+    const PixelRect part = covered(source, left, top, target, clip);
+    if (part.isEmpty())
+        return;
+    // Cairo's rounding of a product of two weights out of 255.
+    const auto times = [](std::uint32_t value, std::uint32_t weight) {
+        const std::uint32_t t = value * weight + 0x80;
+        return ((t >> 8) + t) >> 8;
+    };
+    const std::uint32_t coverage = coverageOf(alpha);
+    for (int y = part.top; y < part.bottom; ++y) {
+        const std::uint32_t* from = source.row(y - top) + (part.left - left);
+        std::uint32_t* to = target.row(y) + part.left;
+        for (int x = 0; x < part.width(); ++x) {
+            const std::uint32_t kept = 255 - times(from[x] >> 24, coverage);
+            if (kept == 255)
+                continue;
+            const std::uint32_t pixel = to[x];
+            to[x] = times(pixel >> 24, kept) << 24 | times(pixel >> 16 & 0xff, kept) << 16 |
+                    times(pixel >> 8 & 0xff, kept) << 8 | times(pixel & 0xff, kept);
+        }
+    }
+}
+
 } // namespace solvenna::render

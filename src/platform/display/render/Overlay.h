@@ -22,6 +22,9 @@ void overlay(const Surface& source, int left, int top, double alpha, bool additi
 /// surface all of that colour.
 void overlayColor(std::uint32_t color, double alpha, bool additive, Surface& target, const PixelRect& part);
 
+/// Takes `source`'s coverage, times `alpha`, out of `target` within `clip`, with `source`'s top left at `left`, `top`:
+/// the same pixels as Cairo paints with the operator DEST_OUT.
+void erase(const Surface& source, int left, int top, double alpha, Surface& target, const PixelRect& clip);
 /// Copies `source`, with its top left at `left`, `top`, into `target` within `clip`, over whatever was there.
 void replace(const Surface& source, int left, int top, Surface& target, const PixelRect& clip);
 
