@@ -65,9 +65,10 @@ BlurredChannel::Rows BlurredChannel::rows(double deviation) {
     return {(axis.margin + 2) * axis.step, axis.step};
 }
 
-BlurredChannel::BlurredChannel(const Surface& surface, int shift, Point deviation)
+BlurredChannel::BlurredChannel(const Surface& surface, int shift, Point deviation, Skips skips)
     : across_(surface.width(), deviation.x),
       down_(surface.height(), deviation.y),
+      skips_(skips),
       cells_(static_cast<std::size_t>(across_.cells) * static_cast<std::size_t>(down_.cells)),
       line_(static_cast<std::size_t>(across_.cells) + 2) {
     gather(surface, shift);
@@ -105,6 +106,28 @@ void BlurredChannel::readRow(int y, Point offset, std::vector<float>& values) {
     const double whole = std::floor(start);
     const double share = start - whole;
     const auto above = static_cast<long long>(whole) + (y - inCell) / down_.step;
+    const int width = static_cast<int>(values.size());
+    const int step = across_.step;
+    float* out = values.data();
+
+    // Where the columns fall on whole cells, all inside the grid, the step along the line would copy it: the rows of
+    // cells go straight into the values, added up as they would be on the line.
+    const double firstColumn = across_.cellAt(offset.x);
+    if (skips_ == Skips::Identity && step == 1 && firstColumn == std::floor(firstColumn) && firstColumn >= 0 &&
+        firstColumn + width <= across_.cells) {
+        const auto skip = static_cast<std::ptrdiff_t>(firstColumn);
+        std::fill(values.begin(), values.end(), 0.0F);
+        for (const long long source : {above, above + 1}) {
+            const auto weight = static_cast<float>(source == above ? 1 - share : share);
+            if (source < 0 || source >= down_.cells)
+                continue;
+            const float* cells = cells_.data() + static_cast<std::ptrdiff_t>(source) * across_.cells + skip;
+            for (int i = 0; i < width; ++i)
+                out[i] += weight * cells[i];
+        }
+        return;
+    }
+
     float* line = line_.data();
     std::fill(line_.begin(), line_.end(), 0.0F);
     for (const long long source : {above, above + 1}) {
@@ -118,9 +141,6 @@ void BlurredChannel::readRow(int y, Point offset, std::vector<float>& values) {
 
     // Pixels that lie a whole cell apart share their weights.
     std::fill(values.begin(), values.end(), 0.0F);
-    const int width = static_cast<int>(values.size());
-    const int step = across_.step;
-    float* out = values.data();
     for (int within = 0; within < std::min(step, width); ++within) {
         const double column = std::clamp<double>(across_.cellAt(within + offset.x) + 1, -width, across_.cells + 1);
         const int first = static_cast<int>(std::floor(column));

@@ -10,8 +10,12 @@ namespace solvenna::render {
 
 class BlurredChannel {
 public:
+    /// Whether a step that would leave the values as they are is skipped. Either way the values are the same, to the
+    /// bit; only a check of that takes the long way.
+    enum class Skips : std::uint8_t { Identity, None };
+
     /// `shift` is the channel's place in a pixel; `deviation` is in pixels.
-    BlurredChannel(const Surface& surface, int shift, Point deviation);
+    BlurredChannel(const Surface& surface, int shift, Point deviation, Skips skips = Skips::Identity);
 
     /// The values, of 0 to 1, found `offset` away from each pixel of a row.
     void readRow(int y, Point offset, std::vector<float>& values);
@@ -43,6 +47,7 @@ private:
 
     Axis across_;
     Axis down_;
+    Skips skips_;
     std::vector<float> cells_;
     std::vector<float> line_;
 };

@@ -1,0 +1,63 @@
+#include "platform/display/render/BlurredChannel.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace solvenna::test {
+namespace {
+
+using render::BlurredChannel;
+
+/// Noise with a few transparent and a few opaque pixels, so that every channel has edges to blur.
+render::Surface noise(int width, int height) {
+    render::Surface surface(width, height);
+    std::mt19937 random(7);
+    for (std::uint32_t& pixel : surface.pixels()) {
+        const std::uint32_t alpha = std::uniform_int_distribution<std::uint32_t>(0, 3)(random) == 0 ? 0 : 255;
+        const auto channel = [&] { return std::uniform_int_distribution<std::uint32_t>(0, alpha)(random); };
+        pixel = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+    return surface;
+}
+
+TEST(BlurredChannel, SkippingAStepThatCopiesLeavesEveryValueAsItWas) {
+    struct Case {
+        const char* name;
+        int shift;
+        Point deviation;
+        Point offset;
+    };
+    const std::vector<Case> cases{
+        {"down only", 0, {0, 7}, {}},
+        {"down only, wide enough for a coarser grid", 8, {0, 30}, {}},
+        {"across only", 16, {5, 0}, {}},
+        {"across only, wide", 16, {40, 0}, {}},
+        {"both", 0, {1, 6}, {}},
+        {"both, wide", 8, {25, 25}, {}},
+        {"alpha, down only", 24, {0, 12}, {}},
+        {"alpha, narrow both", 24, {0.5, 0.5}, {}},
+        {"no blur", 16, {0, 0}, {}},
+        {"whole offset inside the margin", 24, {2, 9}, {-3, 4}},
+        {"whole offset past the edge", 24, {0, 9}, {5, 0}},
+        {"offset past the top and bottom", 0, {0, 9}, {0, -200}},
+        {"part-pixel offset", 24, {0, 9}, {0.5, 1.25}},
+    };
+    const render::Surface surface = noise(37, 61);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlurredChannel fast(surface, c.shift, c.deviation, BlurredChannel::Skips::Identity);
+        BlurredChannel full(surface, c.shift, c.deviation, BlurredChannel::Skips::None);
+        std::vector<float> skipped(static_cast<std::size_t>(surface.width()), -1);
+        std::vector<float> computed(skipped.size(), -2);
+        bool equal = true;
+        for (int y = 0; y < surface.height() && equal; ++y) {
+            fast.readRow(y, c.offset, skipped);
+            full.readRow(y, c.offset, computed);
+            equal = skipped == computed;
+            EXPECT_EQ(skipped, computed) << "row " << y;
+        }
+    }
+}
+
+} // namespace
+} // namespace solvenna::test
