@@ -32,8 +32,12 @@ void convolve(std::vector<float>& cells, std::ptrdiff_t stride, const std::vecto
     constexpr std::ptrdiff_t BLOCK = 2048;
     const std::ptrdiff_t count = std::ssize(cells);
     const std::ptrdiff_t padding = stride * std::ssize(weights);
-    std::vector<float> padded(cells.size() + 2 * static_cast<std::size_t>(padding));
+    // Kept from one blur to the next, as a fresh one of this size costs the page faults of a new mapping each time.
+    thread_local std::vector<float> padded;
+    padded.resize(cells.size() + 2 * static_cast<std::size_t>(padding));
+    std::fill(padded.begin(), padded.begin() + padding, 0.0F);
     std::copy(cells.begin(), cells.end(), padded.begin() + padding);
+    std::fill(padded.begin() + padding + count, padded.end(), 0.0F);
 
     for (std::ptrdiff_t start = 0; start < count; start += BLOCK) {
         const std::ptrdiff_t length = std::min(BLOCK, count - start);
