@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 namespace solvenna::test {
 namespace {
@@ -56,6 +57,31 @@ TEST(BlurredChannel, SkippingAStepThatCopiesLeavesEveryValueAsItWas) {
             equal = skipped == computed;
             EXPECT_EQ(skipped, computed) << "row " << y;
         }
+    }
+}
+
+/// All the rows of a blur of the surface's alpha, shifted so that its margins show.
+std::vector<std::vector<float>> blurredAlpha(const render::Surface& surface, Point deviation) {
+    BlurredChannel channel(surface, 24, deviation);
+    std::vector<std::vector<float>> rows;
+    for (int y = 0; y < surface.height(); ++y) {
+        rows.emplace_back(static_cast<std::size_t>(surface.width()));
+        channel.readRow(y, {1.5, 2.5}, rows.back());
+    }
+    return rows;
+}
+
+TEST(BlurredChannel, ABlurLeavesNothingBehindForTheNext) {
+    // A large opaque blur first, then a small one on the same thread, against the small one on a thread of its own.
+    const render::Surface small = noise(9, 14);
+    std::vector<std::vector<float>> alone;
+    std::thread([&] { alone = blurredAlpha(small, {2, 3}); }).join();
+
+    render::Surface large(120, 90);
+    large.fill(large.area(), 0xFFFFFFFF);
+    for (const Point before : {Point{4, 0}, Point{0, 5}, Point{4, 5}}) {
+        blurredAlpha(large, before);
+        EXPECT_EQ(blurredAlpha(small, {2, 3}), alone) << before.x << ", " << before.y;
     }
 }
 
