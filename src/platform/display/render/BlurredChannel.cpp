@@ -25,6 +25,9 @@ std::vector<float> bell(double deviation, int radius) {
 
 /// Blurs along the direction in which neighbours lie `stride` apart. The margins keep rows from bleeding into each
 /// other.
+/// Cells of the padded copy that a painting thread keeps for its next blur: those of a reel's strip, say.
+constexpr std::size_t LARGEST_KEPT_CELLS = std::size_t{1} << 18;
+
 void convolve(std::vector<float>& cells, std::ptrdiff_t stride, const std::vector<float>& weights) {
     // Along an axis without a blur the bell is a single weight of 1.
     if (weights.size() == 1)
@@ -51,6 +54,9 @@ void convolve(std::vector<float>& cells, std::ptrdiff_t stride, const std::vecto
                 out[i] += weight * (in[i - tap * stride] + in[i + tap * stride]);
         }
     }
+    // Only a small one is kept, or each thread that paints would hold one as large as the largest blur it made.
+    if (padded.capacity() > LARGEST_KEPT_CELLS)
+        padded = {};
 }
 
 } // namespace
