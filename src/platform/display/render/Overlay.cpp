@@ -67,65 +67,7 @@ bool everywhere(Pixels comparison) {
 #endif
 }
 
-/// Art is mostly clear or opaque: four such pixels in a row cost a test.
-template <bool faded, bool additive>
-class RowOverlay {
-public:
-    explicit RowOverlay(std::uint32_t coverage) : coverage_(Lanes{} + static_cast<std::uint16_t>(coverage)) {}
-
-    void paint(const std::uint32_t* source, std::uint32_t* target, int count) const {
-        if (count < BATCH) {
-            std::array<std::uint32_t, BATCH> from{};
-            std::array<std::uint32_t, BATCH> onto{};
-            for (int x = 0; x < count; ++x) {
-                from[x] = source[x];
-                onto[x] = target[x];
-            }
-            paintBatch(from.data(), onto.data());
-            for (int x = 0; x < count; ++x)
-                target[x] = onto[x];
-            return;
-        }
-        // The last four are painted first, from what lay there, and put back last over the batch that they share.
-        const int last = count - BATCH;
-        std::array<std::uint32_t, BATCH> end{};
-        std::memcpy(end.data(), target + last, sizeof end);
-        paintBatch(source + last, end.data());
-        for (int x = 0; x < last; x += BATCH)
-            paintBatch(source + x, target + x);
-        std::memcpy(target + last, end.data(), sizeof end);
-    }
-
-private:
-    [[gnu::always_inline]] void paintBatch(const std::uint32_t* source, std::uint32_t* target) const {
-        Pixels above;
-        std::memcpy(&above, source, sizeof above);
-        if (everywhere(above == 0))
-            return;
-        if (!faded && !additive && everywhere(above >= 0xFF000000)) {
-            std::memcpy(target, &above, sizeof above);
-            return;
-        }
-        if (faded)
-            above = times(above, coverage_);
-        Pixels below;
-        std::memcpy(&below, target, sizeof below);
-        if (!additive)
-            below = times(below, 255 - alphaOf(above));
-        below = plus(above, below);
-        std::memcpy(target, &below, sizeof below);
-    }
-
-    Lanes coverage_;
-};
-
-template <bool faded, bool additive>
-void overlayRows(const Surface& source, int left, int top, std::uint32_t coverage, Surface& target,
-                 const PixelRect& part) {
-    const RowOverlay<faded, additive> rows(coverage);
-    for (int y = part.top; y < part.bottom; ++y)
-        rows.paint(source.row(y - top) + (part.left - left), target.row(y) + part.left, part.width());
-}
+#include "platform/display/render/OverlayRows.inc"
 
 /// The part of `clip` that the source covers.
 PixelRect covered(const Surface& source, int left, int top, const Surface& target, const PixelRect& clip) {
