@@ -299,6 +299,7 @@ public:
         std::vector<double> times;
         spinning_ = &times;
         spinLogic_.clear();
+        spinCopying_.clear();
         for (int count = 0; count < frames || (!aims_.playedOut && count < MOST_PLAY_FRAMES); ++count) {
             if (++quietFrames_ > 2 * FRAMES_PER_SECOND && quietFrames_ % FRAMES_PER_SECOND == 0)
                 keepPlaying();
@@ -326,14 +327,20 @@ public:
     /// Lets go of the times of the frames drawn so far, which would otherwise grow the benchmark's own memory by a
     /// megabyte over the openings that measure the application's.
     void forgetFrameTimes() {
-        for (const auto& screen : screens_)
+        for (const auto& screen : screens_) {
             std::vector<double>().swap(screen->frames);
+            std::vector<double>().swap(screen->copies);
+        }
     }
 
     /// Every frame drawn so far at the scale of that index.
     [[nodiscard]] const std::vector<double>& frames(std::size_t screen) const { return screens_.at(screen)->frames; }
     /// The logic of each frame of the last auto spin, without its drawing.
     [[nodiscard]] const std::vector<double>& spinLogic() const { return spinLogic_; }
+    /// The time that each frame of the last auto spin took to copy to the window.
+    [[nodiscard]] const std::vector<double>& spinCopying() const { return spinCopying_; }
+    /// The time of each copy to the window so far at the scale of that index.
+    [[nodiscard]] const std::vector<double>& copies(std::size_t screen) const { return screens_.at(screen)->copies; }
     /// The most that the logic of one frame took, without its drawing.
     [[nodiscard]] double worstLogic() const { return worstLogic_; }
     [[nodiscard]] Renderer::Statistics statistics(std::size_t screen) const {
@@ -371,10 +378,13 @@ private:
         std::vector<double> frames;
         /// Stands in for the window's surface, of the window's size and format, to which the window copies each frame.
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> window{nullptr, &SDL_FreeSurface};
-        /// Of the frame in hand: the statistics before it was drawn, and the drawing thread's time in drawing it and
-        /// copying it to the window.
+        /// Of the frame in hand: the statistics before it was drawn, the drawing thread's time in drawing it, and the
+        /// time of its copy to the window.
         Renderer::Statistics before;
         double drawing = 0;
+        double copying = 0;
+        /// The time of each copy to the window, of frames that changed something.
+        std::vector<double> copies;
         /// The time by the clock that the logic had waited for this renderer's art when last drawn, in all, and in
         /// the frame in hand.
         double preparingWaitMs = 0;
@@ -434,11 +444,13 @@ private:
                 throw Error(std::string("no surface for the window's pixels: ") + SDL_GetError());
             SDL_FillRect(screen.window.get(), nullptr, 0);
         }
+        screen.copying = 0;
         if (!afresh && !changed)
             return;
         const double start = threadTime();
         copyToSurface(renderer, *screen.window, {0, 0}, afresh);
-        screen.drawing += threadTime() - start;
+        screen.copying = threadTime() - start;
+        screen.copies.push_back(screen.copying);
     }
 
     /// Counts the frame that has ended at each scale.
@@ -464,7 +476,8 @@ private:
             // Bands painted beside this thread count by the one that took longest, as if each had a core.
             const Renderer::Statistics drawn = screen->renderer.statistics();
             const double waited = drawn.renderingWaitMs - before.renderingWaitMs;
-            const double time = logic + screen->drawing - drawn.bandsCallerMs + drawn.bandsLongestMs + waited;
+            const double time =
+                logic + screen->drawing - drawn.bandsCallerMs + drawn.bandsLongestMs + waited + screen->copying;
             screen->frames.push_back(time);
             if (slowest_ > 0 && spinning_ && screen == screens_.front()) {
                 FrameCost cost{.frame = frameNumber_,
@@ -507,6 +520,7 @@ private:
         if (spinning_) {
             spinning_->push_back(screens_.front()->frames.back());
             spinLogic_.push_back(logicRan + screens_.front()->logicWaited);
+            spinCopying_.push_back(screens_.front()->copying);
         }
         if (floor_ && ++framesSinceFloor_ == FRAMES_PER_SECOND) {
             framesSinceFloor_ = 0;
@@ -632,6 +646,7 @@ private:
     int framesSinceFloor_ = 0;
     std::vector<double>* spinning_ = nullptr;
     std::vector<double> spinLogic_;
+    std::vector<double> spinCopying_;
     /// The times of the frame in hand: its start, and its drawing's start and end.
     double frameStart_ = 0;
     double drawStart_ = 0;
@@ -716,18 +731,22 @@ double growthOverOpenings(Session& session, const std::vector<int>& games) {
 
 /// What one round measured.
 struct Round {
-    /// The slowest game's median and 99th percentile frame, each game's over the median of the floor timed in
-    /// between its own frames, so that load which comes and goes during a round moves both alike.
+    /// The slowest game's median and 99th percentile frame without its copy to the window, each game's over the
+    /// median of the floor timed in between its own frames, so that load which comes and goes during a round moves
+    /// both alike. The floor draws its pictures and copies them nowhere, so the frames it is compared with leave out
+    /// their copy too; every other time of a frame counts it.
     double medianVsFloor = 0;
     double p99VsFloor = 0;
     double simSpeed = std::numeric_limits<double>::infinity();
     double worstLogic = 0;
     std::map<int, Timing> games;
+    /// Each game's frames of auto spin without their copy to the window, as the floor's are timed.
+    std::map<int, Timing> uncopied;
     /// The median logic of each game's frames of auto spin.
     std::map<int, double> logic;
     /// The floor's median during each game's auto spin.
     std::map<int, double> floors;
-    /// Each game's frames of auto spin, in order.
+    /// Each game's frames of auto spin without their copy to the window, in order.
     std::map<int, std::vector<double>> spins;
     /// What each game's auto spin reached in the main play.
     std::map<int, Session::Reached> reached;
@@ -735,6 +754,7 @@ struct Round {
     std::vector<std::string> missed;
     /// For each scale drawn.
     std::vector<Timing> frames;
+    std::vector<double> copies;
     std::vector<int> over60;
     std::vector<int> over30;
     double longestWait = 0;
@@ -760,7 +780,10 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
         session.openGame(id);
         session.aimAt(id);
         const std::size_t floorsBefore = session.floorTimes().size();
-        round.spins[id] = session.autoSpin(PLAY_FRAMES);
+        const std::vector<double> frames = session.autoSpin(PLAY_FRAMES);
+        std::vector<double>& uncopied = round.spins[id];
+        for (std::size_t frame = 0; frame < frames.size(); ++frame)
+            uncopied.push_back(frames[frame] - session.spinCopying()[frame]);
         round.reached[id] = session.reached();
         for (const std::string& aim : round.reached[id].missed)
             round.missed.push_back(concat("at x", join(scales, ",x"), ": ", id, " ", aim));
@@ -768,8 +791,9 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
             session.closeGame();
             continue;
         }
-        const Timing spin = Timing::of(round.spins[id]);
-        round.games[id] = spin;
+        const Timing spin = Timing::of(uncopied);
+        round.games[id] = Timing::of(frames);
+        round.uncopied[id] = spin;
         round.logic[id] = Timing::of(session.spinLogic()).median;
         if (floor) {
             const double floorMedian =
@@ -785,6 +809,7 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
     round.worstLogic = session.worstLogic();
     for (std::size_t screen = 0; screen < scales.size(); ++screen) {
         round.frames.push_back(Timing::of(session.frames(screen)));
+        round.copies.push_back(session.copies(screen).empty() ? 0 : Timing::of(session.copies(screen)).median);
         round.over60.push_back(countOver(session.frames(screen), MS_AT_60));
         round.over30.push_back(countOver(session.frames(screen), MS_AT_30));
         const Renderer::Statistics drawn = session.statistics(screen);
@@ -826,6 +851,7 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
             round.medianVsFloor = other.medianVsFloor;
             round.p99VsFloor = other.p99VsFloor;
             round.games = std::move(other.games);
+            round.uncopied = std::move(other.uncopied);
             round.logic = std::move(other.logic);
             round.floors = std::move(other.floors);
             round.spins = std::move(other.spins);
@@ -835,6 +861,7 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
         round.longestWait = std::max(round.longestWait, other.longestWait);
         const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
         append(round.frames, other.frames);
+        append(round.copies, other.copies);
         append(round.over60, other.over60);
         append(round.over30, other.over30);
         append(round.putOff, other.putOff);
@@ -873,9 +900,9 @@ Repeated overRounds(const std::vector<Round>& rounds, Figure figure) {
     return Repeated::of(values);
 }
 
-/// The slowest game's 99th percentile over its floor, taken over each frame's least time in all the rounds, which
-/// mostly replay the same frames: what the machine's other work adds to a frame in one round it seldom adds in every
-/// one. For a look only, since a frame of one round need not be the same frame of another.
+/// The slowest game's 99th percentile without the copy to the window over its floor, taken over each frame's least time
+/// in all the rounds, which mostly replay the same frames: what the machine's other work adds to a frame in one round
+/// it seldom adds in every one. For a look only, since a frame of one round need not be the same frame of another.
 double leastP99VsFloor(const std::vector<Round>& rounds) {
     double slowest = 0;
     for (const auto& [id, frames] : rounds.front().spins) {
@@ -953,9 +980,9 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
             if (!vsFloor)
                 continue;
             report.add(concat("frame_vs_floor_", id),
-                       overRounds(rounds, [id](const Round& r) { return r.games.at(id).median / r.floors.at(id); }));
+                       overRounds(rounds, [id](const Round& r) { return r.uncopied.at(id).median / r.floors.at(id); }));
             report.add(concat("frame_p99_vs_floor_", id),
-                       overRounds(rounds, [id](const Round& r) { return r.games.at(id).p99 / r.floors.at(id); }));
+                       overRounds(rounds, [id](const Round& r) { return r.uncopied.at(id).p99 / r.floors.at(id); }));
         }
     if (vsFloor) {
         report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
@@ -973,6 +1000,8 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
         const double limit = drawnAt >= 3 ? MS_AT_30 : drawnAt >= 2 ? MS_AT_60 : unbounded;
         report.add(concat("frame_ms_x", scale),
                    overRounds(rounds, [screen](const Round& r) { return r.frames[screen].median; }));
+        report.add(concat("window_copy_ms_x", scale),
+                   overRounds(rounds, [screen](const Round& r) { return r.copies[screen]; }));
         report.atMostInEvery(concat("worst_frame_ms_x", scale),
                              overRounds(rounds, [screen](const Round& r) { return r.frames[screen].worst; }), limit);
         report.atMostInEvery(concat("frames_over_60th_x", scale),
