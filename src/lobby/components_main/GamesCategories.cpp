@@ -156,8 +156,9 @@ void GamesCategories::makeSomeTiles() {
     layOutTiles();
     if (const auto page = std::exchange(pageWhenMade_, std::nullopt))
         slider_->setPage(page->page, page->now);
+    // The art of the tiles is first asked for in the next frame: laying them out has taken this one's share.
     if (const auto wanted = std::exchange(fadeWhenMade_, std::nullopt))
-        startFade(wanted->alpha, wanted->time, wanted->delay);
+        fading_ = callNextFrame(this, [this, wanted] { startFade(wanted->alpha, wanted->time, wanted->delay); });
 }
 
 void GamesCategories::layOutTiles() {
