@@ -59,15 +59,18 @@ void GamesCategories::postInit() {
     slider_ = make<SliderDravoline>(*graphic_);
     graphic_->setAlpha(0);
     graphic_->setVisible(true);
-    fade(1, FIRST_FADE_TIME, FIRST_FADE_DELAY);
     wait_->setVisible(false);
     if (const Container* parent = graphic_->parent())
         layerIndex_ = parent->indexOf(*graphic_);
-    initGameIcons();
+    planTiles();
+    fade(1, FIRST_FADE_TIME, FIRST_FADE_DELAY);
+    makeSomeTiles();
 }
 
 void GamesCategories::remove() {
     Module::remove();
+    making_.close();
+    unmade_.clear();
     if (slider_)
         slider_->remove();
     for (const auto& tile : std::exchange(promoTiles_, {}))
@@ -77,7 +80,9 @@ void GamesCategories::remove() {
 }
 
 void GamesCategories::setPage(int page, bool now) {
-    if (slider_)
+    if (!unmade_.empty())
+        pageWhenMade_ = Page{.page = page, .now = now};
+    else if (slider_)
         slider_->setPage(page, now);
 }
 
@@ -122,19 +127,41 @@ void GamesCategories::onMessage(const Envelope& msg) {
 
 // The slider wants the two-row tiles first: priced promotions, the latest in front, then prizes, then the big copies
 // with which the game list begins.
-void GamesCategories::initGameIcons() {
+void GamesCategories::planTiles() {
+    making_.cancelAll();
+    unmade_.clear();
     const UserInfo& user = getModule<UserInfo>();
     shownPromotions_ = promotionTiles(user);
     shownGames_ = gameTiles(user);
-    for (const PromoVO& promo : shownPromotions_) {
+    for (const PromoVO& promo : shownPromotions_)
+        if (!promo.pricesVO.empty())
+            unmade_.emplace_front([this, promo] { promoTiles_.emplace_back(make<LobbyPromoLoadable>(promo)); });
+    for (const PromoVO& promo : shownPromotions_)
         if (promo.pricesVO.empty())
-            promoTiles_.emplace_back(make<LobbyPromoPrizesIcon>(promo));
-        else
-            promoTiles_.emplace(promoTiles_.begin(), make<LobbyPromoLoadable>(promo));
-    }
+            unmade_.emplace_back([this, promo] { promoTiles_.emplace_back(make<LobbyPromoPrizesIcon>(promo)); });
     for (const GameIcon::Game& game : shownGames_)
-        gameIcons_.push_back(make<GameIcon>(game));
+        unmade_.emplace_back([this, game] { gameIcons_.push_back(make<GameIcon>(game)); });
+}
 
+void GamesCategories::makeSomeTiles() {
+    for (int made = 0; made < TILES_IN_A_FRAME && !unmade_.empty(); ++made) {
+        const Callback makeTile = std::move(unmade_.front());
+        unmade_.pop_front();
+        makeTile();
+    }
+    if (!unmade_.empty()) {
+        callNextFrame(making_, [this] { makeSomeTiles(); });
+        return;
+    }
+    layOutTiles();
+    if (const auto page = std::exchange(pageWhenMade_, std::nullopt))
+        slider_->setPage(page->page, page->now);
+    // The art of the tiles is first asked for in the next frame: laying them out has taken this one's share.
+    if (const auto wanted = std::exchange(fadeWhenMade_, std::nullopt))
+        fading_ = callNextFrame(this, [this, wanted] { startFade(wanted->alpha, wanted->time, wanted->delay); });
+}
+
+void GamesCategories::layOutTiles() {
     std::vector<Ref<DisplayObject>> tiles(promoTiles_.begin(), promoTiles_.end());
     tiles.insert(tiles.end(), gameIcons_.begin(), gameIcons_.end());
     if (!tiles.empty())
@@ -168,6 +195,14 @@ void GamesCategories::unlockTiles(bool alsoComing) const {
 }
 
 void GamesCategories::fade(double alpha, Seconds time, Seconds delay) {
+    if (!unmade_.empty()) {
+        fadeWhenMade_ = Fade{.alpha = alpha, .time = time, .delay = delay};
+        return;
+    }
+    startFade(alpha, time, delay);
+}
+
+void GamesCategories::startFade(double alpha, Seconds time, Seconds delay) {
     killTweensOf(graphic_);
     fading_.cancel();
     // The fade belongs to the art, which stays when this module is made anew.

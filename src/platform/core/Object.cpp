@@ -83,7 +83,7 @@ void Object::freeUnowned(bool leavingLeaves) {
         }
         object->scope_.close();
         object->detachWeakHandles();
-        if (leavingLeaves && object->isInertLeaf()) {
+        if (leavingLeaves && object->becomeInertLeaf()) {
             object->setAside_ = true;
             setAside.push_back(object);
             continue;

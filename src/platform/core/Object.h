@@ -53,6 +53,10 @@ protected:
     /// Whether, once nobody owns it and its callbacks are closed, it holds nothing that runs or keeps others alive,
     /// so that it may be freed a few frames later. Only a class that knows all it holds says so: check the exact type.
     virtual bool isInertLeaf() const { return false; }
+    /// The same, for an object that can first let go of what it holds, once nobody owns it and its callbacks are
+    /// closed: a plain container hands its children over to be freed in their turn, and is then as inert as a leaf. A
+    /// closed game leaves hundreds of clips, whose freeing can wait as well as their leaves'.
+    virtual bool becomeInertLeaf() { return isInertLeaf(); }
 
 private:
     friend class detail::StrongHandle;

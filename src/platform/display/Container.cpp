@@ -26,6 +26,20 @@ Container::~Container() {
         child->parent_ = nullptr;
 }
 
+bool Container::becomeInertLeaf() {
+    if (typeid(*this) != typeid(Container) || !holdsNothingOfOthers())
+        return false;
+    letGoOfChildren();
+    return true;
+}
+
+void Container::letGoOfChildren() {
+    for (const auto& child : children_)
+        child->parent_ = nullptr;
+    // The children whose last owner this was are freed next, in this same pass.
+    children_.clear();
+}
+
 void Container::insert(DisplayObject& child, std::optional<int> index) {
     if (isWithin(child) || child.isStage_)
         throw Error(fmt::format("{} cannot be put inside {}", nameInErrors(child), nameInErrors(*this)));

@@ -111,6 +111,11 @@ public:
     [[nodiscard]] bool contains(const DisplayObject& object) const { return object.isWithin(*this); }
 
 protected:
+    /// A plain container, with no listeners and no mask, lets go of its children.
+    [[nodiscard]] bool becomeInertLeaf() override;
+    /// Lets go of the children as the destructor does, without a message: only for freeing.
+    void letGoOfChildren();
+
     /// Called after code has added, removed or reordered a child. Adding a child elsewhere removes it here.
     virtual void childAdded(DisplayObject& /*child*/) {}
     virtual void childRemoved(DisplayObject& /*child*/) {}

@@ -99,6 +99,18 @@ Clip::~Clip() {
         Playback::instance().remove(*this);
 }
 
+bool Clip::becomeInertLeaf() {
+    if (typeid(*this) != typeid(Clip) || !holdsNothingOfOthers())
+        return false;
+    playing_ = false;
+    if (playbackIndex_ >= 0)
+        Playback::instance().remove(*this);
+    cues_.reset();
+    slots_.clear();
+    letGoOfChildren();
+    return true;
+}
+
 const std::string& Clip::symbolName() const {
     return timeline_->symbolName;
 }

@@ -114,6 +114,9 @@ public:
     void setSoundVolume(double volume);
 
 protected:
+    /// A plain clip, with no listeners and no mask, stops advancing and lets go of its children and of the waits on
+    /// its frames.
+    [[nodiscard]] bool becomeInertLeaf() override;
     void childRemoved(DisplayObject& child) override;
     void childMoved(DisplayObject& child) override;
 

@@ -26,6 +26,14 @@ protected:
         return join(places, " ");
     }
 
+    /// Each tile's name, in the strip's order.
+    static std::string names() {
+        Texts found;
+        for (const auto& tile : strip().children())
+            found.push_back(tile->name());
+        return join(found, " ");
+    }
+
     /// Five two-row tiles and four one-row tiles.
     void enterWithTwoPages() {
         steps(R"(reply mobile/accept common=0 always merge {"result": {"opengame": "151.152.161"}})");
@@ -45,6 +53,27 @@ TEST_F(GridTest, TallTilesComeFirstAndFillersCompleteTheLastPage) {
              expect game151.featured
              expect absent gamesCategories.btnRight)");
     EXPECT_EQ(strip().childAt(4).alpha(), 1);
+}
+
+TEST_F(GridTest, AGridMadeAnewMakesItsTilesOverFramesAndShowsThemWholeOnThePageAskedFor) {
+    enterWithTwoPages();
+    const std::string before = cells() + " | " + names();
+    const double firstPage = strip().x();
+    root().findModule<GamesCategories>()->removeSelf();
+
+    auto& grid = root().addModule<GamesCategories>();
+    grid.postInit();
+    grid.setPage(1, true);
+    int frames = 0;
+    for (; strip().numChildren() == 0 && frames < 10; ++frames) {
+        EXPECT_EQ(grid.getGraphic().alpha(), 0) << "nothing shows before every tile is made";
+        simulator.runFrame();
+    }
+    EXPECT_GE(frames, 1) << "nine tiles take more than one frame";
+    EXPECT_EQ(cells() + " | " + names(), before);
+    EXPECT_NEAR(strip().x(), firstPage - 4 * PITCH, 4) << "the page asked for while the tiles were made";
+    steps("wait 1.5");
+    EXPECT_EQ(grid.getGraphic().alpha(), 1);
 }
 
 TEST_F(GridTest, ASwipeTurnsThePageAndSelectsNothingButAWobblingTapStillSelects) {

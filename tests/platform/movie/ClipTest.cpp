@@ -1,4 +1,5 @@
 #include "platform/movie/Movie.h"
+#include "platform/movie/Playback.h"
 #include "platform/text/TextField.h"
 #include "support/RuntimeTest.h"
 
@@ -43,6 +44,35 @@ TEST_F(ClipTest, AdvancesAndWrapsInsideAStoppedHiddenClipAndStartsOnItsFirstFram
     EXPECT_EQ(inner.currentFrame(), 1);
     EXPECT_THAT(framesShown(inner, 4), ElementsAre(2, 3, 1, 2));
     EXPECT_FALSE(outer->isPlaying());
+}
+
+TEST_F(ClipTest, AClipLetGoOfHandsOnWhatItHeldAtOnceAndPlaysNoMoreWhileItWaitsToBeFreed) {
+    // The clips' playback is made on first use, and stays.
+    movie::Playback::instance();
+    const auto before = Object::liveCount();
+    Ref<DisplayObject> kept;
+    const Clip* setAside = nullptr;
+    {
+        const auto box = make<Container>();
+        const auto outer = clipOf(R"({"children": [{"name": "inner", "frames": 2, "children": [
+            {"name": "kept", "frames": 1}, {"name": "later", "from": 2, "frames": 1}]}]})");
+        box->addChild(outer);
+        Clip& inner = outer->child<Clip>("inner");
+        inner.play();
+        kept = Ref<DisplayObject>(&inner.child("kept"));
+        setAside = &inner;
+    }
+    Object::freeUnownedLeavingLeaves();
+    EXPECT_EQ(kept->parent(), nullptr) << "a child that lives on is let go of at once";
+    EXPECT_EQ(Object::liveCount(), before + 1) << "the other children are freed, and their clips wait to be";
+    // Set aside, it is still there until the loop frees it.
+    EXPECT_FALSE(setAside->isPlaying());
+    EXPECT_EQ(setAside->numChildren(), 0);
+
+    make<Container>()->addChild(kept);
+    kept = nullptr;
+    runFrames(3);
+    EXPECT_EQ(Object::liveCount(), before);
 }
 
 TEST_F(ClipTest, TellsLabelsFromNumbers) {
