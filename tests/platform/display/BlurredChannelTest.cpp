@@ -1,4 +1,5 @@
 #include "platform/display/render/BlurredChannel.h"
+#include "platform/display/render/Effects.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -60,6 +61,14 @@ TEST(BlurredChannel, SkippingAStepThatCopiesLeavesEveryValueAsItWas) {
     }
 }
 
+/// A copy of the rows from `top` to before `bottom`.
+render::Surface rowsOf(const render::Surface& surface, int top, int bottom) {
+    render::Surface rows(surface.width(), bottom - top);
+    for (int y = top; y < bottom; ++y)
+        std::copy_n(surface.row(y), surface.width(), rows.row(y - top));
+    return rows;
+}
+
 /// All the rows of a blur of the surface's alpha, shifted so that its margins show.
 std::vector<std::vector<float>> blurredAlpha(const render::Surface& surface, Point deviation) {
     BlurredChannel channel(surface, 24, deviation);
@@ -82,6 +91,43 @@ TEST(BlurredChannel, ABlurLeavesNothingBehindForTheNext) {
     for (const Point before : {Point{4, 0}, Point{0, 5}, Point{4, 5}}) {
         blurredAlpha(large, before);
         EXPECT_EQ(blurredAlpha(small, {2, 3}), alone) << before.x << ", " << before.y;
+    }
+}
+
+TEST(Effects, TheRowsKeptOfASurfaceComeOutAsTheyDoWhenAllOfItIsWorkedOut) {
+    // A band of a layer keeps its own rows, and its surface holds as many more on each side as the effect reaches: the
+    // rest of the blur is left out. Blurs down alone and both ways, on a fine and on a coarse grid, glows and a
+    // bevel shifted along a slant, and a colour change.
+    struct Case {
+        const char* name;
+        Filter filter;
+    };
+    const std::vector<Case> cases{
+        {"blur down", BlurFilter{.blurX = 0, .blurY = 12}},
+        {"blur both, coarse", BlurFilter{.blurX = 9, .blurY = 30, .quality = 3}},
+        {"glow", GlowFilter{.blurX = 5, .blurY = 7}},
+        {"drop shadow", DropShadowFilter{.distance = 6, .angle = 70}},
+        {"bevel", BevelFilter{.distance = 5, .angle = 120}},
+        {"colour change", ColorAdjustFilter{.hue = 40}},
+    };
+    const Matrix toPixels = Matrix::scaling(1.5, 1.5);
+    const render::Surface source = noise(43, 420);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const render::Effect effect = render::toEffect(c.filter);
+        render::Surface whole = rowsOf(source, 0, source.height());
+        effect.apply(whole, toPixels);
+        const render::BlurredChannel::Rows rows = effect.rows(toPixels);
+        for (const int top : {rows.reach + 3, 2 * rows.reach + 5, 61}) {
+            // Only the rows that the kept ones reach are there, from a whole cell of the grid on, as in a band.
+            int from = std::max(0, top - rows.reach);
+            from -= from % rows.step;
+            render::Surface band = rowsOf(source, from, std::min(top + 9 + rows.reach, source.height()));
+            effect.apply(band, toPixels, {top - from, top - from + 9});
+            for (int y = top; y < top + 9; ++y)
+                ASSERT_TRUE(std::equal(band.row(y - from), band.row(y - from) + band.width(), whole.row(y)))
+                    << "row " << y << " of a band from " << from;
+        }
     }
 }
 

@@ -683,8 +683,8 @@ TEST_F(Rendering, AHoldLastsFromTheFrameThatHoldsToTheFrameThatShows) {
 
 TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
     // Each of these is large enough at this scale to be rasterised in bands, with margins for its filters: a reel that
-    // spins under a motion blur and a mask, a title with a glow and a drop shadow, and a badge that turns and scales
-    // under a wide blur, which is worked out on a coarser grid, and a colour change.
+    // spins under a motion blur and a mask, a title with a glow and a drop shadow, a badge that turns and scales
+    // under a wide blur, which is worked out on a coarser grid, and a colour change, and a pillar.
     constexpr double SCALE = 10;
     addBox(stage(), "", {0, 0, 120, 80}, BLUE);
     auto& reel = stage().add<Container>();
@@ -700,6 +700,11 @@ TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
     auto& badge = addBox(stage(), "", {-20, -15, 40, 30}, Color::rgb(0xFFCC00));
     badge.add<Shape>().fillCircle({0, 0}, 10, WHITE);
     badge.setPosition(90, 55);
+    // A tall pillar whose narrow glow and shadow reach over few rows, so that it has many bands: the glow is needed as
+    // far beyond each band as the shadow reaches.
+    auto& pillar = addBox(stage(), "", {104, 4, 12, 72}, GREEN);
+    pillar.add<Shape>(Rect{106, 10, 8, 50}, WHITE);
+    pillar.setFilters({GlowFilter{.blurX = 2, .blurY = 2}, DropShadowFilter{.distance = 2, .blurX = 2, .blurY = 2}});
 
     // Every frame is made whole, so that each can be compared.
     Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace solvenna::render {
@@ -121,9 +122,13 @@ void Blit::paint(Surface& target, const PixelRect& part) const {
     cairo_paint_with_alpha(cairo, alpha);
 }
 
-std::vector<HiddenPart> hiddenParts(const PixelRect& part, std::span<const Blit> blits, std::size_t from) {
+namespace {
+
+/// Of the blits at those places, those from `from` on, the largest parts of `part` that they hide, none over another.
+std::vector<HiddenPart> hiddenAmong(const PixelRect& part, std::span<const Blit> blits,
+                                    std::span<const std::size_t> places) {
     std::vector<HiddenPart> hidden;
-    for (std::size_t index = from; index < blits.size(); ++index) {
+    for (const std::size_t index : places) {
         const PixelRect opaque = opaquePart(blits[index]).intersected(part);
         if (opaque.area() < LEAST_HIDDEN_PIXELS)
             continue;
@@ -144,14 +149,28 @@ std::vector<HiddenPart> hiddenParts(const PixelRect& part, std::span<const Blit>
     return hidden;
 }
 
+} // namespace
+
+std::vector<HiddenPart> hiddenParts(const PixelRect& part, std::span<const Blit> blits, std::size_t from) {
+    std::vector<std::size_t> places(blits.size() - std::min(from, blits.size()));
+    std::iota(places.begin(), places.end(), from);
+    return hiddenAmong(part, blits, places);
+}
+
 void paintBlits(Surface& target, const PixelRect& part, std::span<const Blit> blits, std::uint32_t background) {
     if (part.isEmpty())
         return;
+    // Only the blits that reach the part, in order: the screen is painted in many parts and bands, and most of a
+    // frame's blits lie outside each of them.
+    std::vector<std::size_t> reaching;
+    for (std::size_t index = 0; index < blits.size(); ++index)
+        if (!blits[index].area.intersected(part).isEmpty())
+            reaching.push_back(index);
     const auto cover =
-        std::find_if(blits.rbegin(), blits.rend(), [&part](const Blit& blit) { return blit.hides(part); });
-    const auto first =
-        static_cast<std::size_t>((cover == blits.rend() ? blits.begin() : cover.base() - 1) - blits.begin());
-    std::vector<HiddenPart> hidden = hiddenParts(part, blits, cover == blits.rend() ? 0 : first + 1);
+        std::find_if(reaching.rbegin(), reaching.rend(), [&](std::size_t index) { return blits[index].hides(part); });
+    const std::span<const std::size_t> shown =
+        std::span(reaching).subspan(cover == reaching.rend() ? 0 : reaching.rend() - cover - 1);
+    std::vector<HiddenPart> hidden = hiddenAmong(part, blits, cover == reaching.rend() ? shown : shown.subspan(1));
     std::ranges::sort(hidden, {}, &HiddenPart::by);
     // What of the part a blit shows, once the first `k` of the hidden parts lie below it: the part less the rest.
     std::vector<std::vector<PixelRect>> showing(hidden.size() + 1);
@@ -168,19 +187,19 @@ void paintBlits(Surface& target, const PixelRect& part, std::span<const Blit> bl
         const PixelRect strip{part.left, top, part.right, std::min(top + rows, part.bottom)};
         const auto paintShown = [&](const std::vector<PixelRect>& pieces, const auto& paint) {
             for (const PixelRect& piece : pieces)
-                if (const PixelRect shown = piece.intersected(strip); !shown.isEmpty())
-                    paint(shown);
+                if (const PixelRect visible = piece.intersected(strip); !visible.isEmpty())
+                    paint(visible);
         };
-        if (cover == blits.rend())
-            paintShown(showing[0], [&](const PixelRect& shown) { target.fill(shown, background); });
+        if (cover == reaching.rend())
+            paintShown(showing[0], [&](const PixelRect& visible) { target.fill(visible, background); });
         std::size_t below = 0;
-        for (std::size_t index = first; index < blits.size(); ++index) {
+        for (const std::size_t index : shown) {
             while (below < hidden.size() && hidden[below].by <= index)
                 ++below;
             if (below == hidden.size())
                 blits[index].paint(target, strip);
             else
-                paintShown(showing[below], [&](const PixelRect& shown) { blits[index].paint(target, shown); });
+                paintShown(showing[below], [&](const PixelRect& visible) { blits[index].paint(target, visible); });
         }
     }
 }

@@ -23,29 +23,33 @@ std::vector<float> bell(double deviation, int radius) {
     return weights;
 }
 
-/// Blurs along the direction in which neighbours lie `stride` apart. The margins keep rows from bleeding into each
-/// other.
 /// Cells of the padded copy that a painting thread keeps for its next blur: those of a reel's strip, say.
 constexpr std::size_t LARGEST_KEPT_CELLS = std::size_t{1} << 18;
 
-void convolve(std::vector<float>& cells, std::ptrdiff_t stride, const std::vector<float>& weights) {
+/// Blurs the cells from `begin` to before `end` along the direction in which neighbours lie `stride` apart, reading
+/// those around them as they were. The margins keep rows from bleeding into each other.
+void convolve(std::vector<float>& cells, std::ptrdiff_t stride, const std::vector<float>& weights, std::ptrdiff_t begin,
+              std::ptrdiff_t end) {
     // Along an axis without a blur the bell is a single weight of 1.
-    if (weights.size() == 1)
+    if (weights.size() == 1 || begin >= end)
         return;
     constexpr std::ptrdiff_t BLOCK = 2048;
-    const std::ptrdiff_t count = std::ssize(cells);
+    const std::ptrdiff_t count = end - begin;
     const std::ptrdiff_t padding = stride * std::ssize(weights);
-    // Kept from one blur to the next, as a fresh one of this size costs the page faults of a new mapping each time.
+    // The cells that the blurred ones read, with what lies beyond the grid clear. Kept from one blur to the next, as a
+    // fresh one of this size costs the page faults of a new mapping each time.
     thread_local std::vector<float> padded;
-    padded.resize(cells.size() + 2 * static_cast<std::size_t>(padding));
-    std::fill(padded.begin(), padded.begin() + padding, 0.0F);
-    std::copy(cells.begin(), cells.end(), padded.begin() + padding);
-    std::fill(padded.begin() + padding + count, padded.end(), 0.0F);
+    padded.resize(static_cast<std::size_t>(count + 2 * padding));
+    const std::ptrdiff_t from = std::max<std::ptrdiff_t>(begin - padding, 0);
+    const std::ptrdiff_t to = std::min<std::ptrdiff_t>(end + padding, std::ssize(cells));
+    std::fill(padded.begin(), padded.begin() + (from - (begin - padding)), 0.0F);
+    std::copy(cells.begin() + from, cells.begin() + to, padded.begin() + (from - (begin - padding)));
+    std::fill(padded.begin() + (to - (begin - padding)), padded.end(), 0.0F);
 
     for (std::ptrdiff_t start = 0; start < count; start += BLOCK) {
         const std::ptrdiff_t length = std::min(BLOCK, count - start);
         const float* in = padded.data() + padding + start;
-        float* out = cells.data() + start;
+        float* out = cells.data() + begin + start;
         for (std::ptrdiff_t i = 0; i < length; ++i)
             out[i] *= weights.front();
         for (std::ptrdiff_t tap = 1; tap < std::ssize(weights); ++tap) {
@@ -75,15 +79,39 @@ BlurredChannel::Rows BlurredChannel::rows(double deviation) {
     return {(axis.margin + 2) * axis.step, axis.step};
 }
 
-BlurredChannel::BlurredChannel(const Surface& surface, int shift, Point deviation, Skips skips)
+BlurredChannel::BlurredChannel(const Surface& surface, int shift, Point deviation, Skips skips, Reading reading)
     : across_(surface.width(), deviation.x),
       down_(surface.height(), deviation.y),
       skips_(skips),
       cells_(static_cast<std::size_t>(across_.cells) * static_cast<std::size_t>(down_.cells)),
       line_(static_cast<std::size_t>(across_.cells) + 2) {
     gather(surface, shift);
-    convolve(cells_, 1, bell(across_.deviation, across_.margin));
-    convolve(cells_, across_.cells, bell(down_.deviation, down_.margin));
+    const int top = std::max(reading.top, 0);
+    const int bottom = std::min(reading.bottom, surface.height());
+    if (top >= bottom)
+        return;
+    // Down, only the rows of cells that the values are read between, and a row more each way, whatever the rounding of
+    // their places; across, those and the rows that they read.
+    const double offset = std::abs(reading.offset);
+    const auto rows = static_cast<long long>(down_.cells);
+    const bool anywhere = offset > surface.height();
+    const long long first = anywhere ? 0 : std::clamp(rowAbove(top, -offset) - 1, 0LL, rows);
+    const long long last = anywhere ? rows : std::clamp(rowAbove(bottom - 1, offset) + 3, first, rows);
+    const std::vector<float> down = bell(down_.deviation, down_.margin);
+    const auto reach = static_cast<long long>(down.size());
+    const std::ptrdiff_t stride = across_.cells;
+    convolve(cells_, 1, bell(across_.deviation, across_.margin), std::max(first - reach, 0LL) * stride,
+             std::min(last + reach, rows) * stride);
+    convolve(cells_, stride, down, first * stride, last * stride);
+}
+
+BlurredChannel::BlurredChannel(const Surface& surface, int shift, Point deviation, Skips skips)
+    : BlurredChannel(surface, shift, deviation, skips, Reading{}) {}
+
+long long BlurredChannel::rowAbove(int y, double offset) const {
+    const int inCell = y % down_.step;
+    const double start = down_.cellAt(inCell + offset);
+    return static_cast<long long>(std::floor(start)) + (y - inCell) / down_.step;
 }
 
 void BlurredChannel::gather(const Surface& surface, int shift) {
@@ -113,9 +141,8 @@ void BlurredChannel::readRow(int y, Point offset, std::vector<float>& values) {
     // starts on the grid.
     const int inCell = y % down_.step;
     const double start = down_.cellAt(inCell + offset.y);
-    const double whole = std::floor(start);
-    const double share = start - whole;
-    const auto above = static_cast<long long>(whole) + (y - inCell) / down_.step;
+    const double share = start - std::floor(start);
+    const long long above = rowAbove(y, offset.y);
     const int width = static_cast<int>(values.size());
     const int step = across_.step;
     float* out = values.data();

@@ -4,6 +4,7 @@
 
 #include "platform/display/render/Surface.h"
 
+#include <limits>
 #include <vector>
 
 namespace solvenna::render {
@@ -14,10 +15,22 @@ public:
     /// bit; only a check of that takes the long way.
     enum class Skips : std::uint8_t { Identity, None };
 
-    /// `shift` is the channel's place in a pixel; `deviation` is in pixels.
+    /// The rows whose values are read, from `top` to before `bottom`, and how far up or down of them at most, any
+    /// distance unless told: a band of a layer needs the values of its own rows alone, though the surface holds more
+    /// for the blur to reach.
+    struct Reading {
+        int top = 0;
+        int bottom = std::numeric_limits<int>::max();
+        double offset = std::numeric_limits<double>::infinity();
+    };
+
+    /// `shift` is the channel's place in a pixel; `deviation` is in pixels. Only the grid that `reading` needs is
+    /// blurred down, the rest left as it was gathered.
+    BlurredChannel(const Surface& surface, int shift, Point deviation, Skips skips, Reading reading);
+    /// Every row of it, from anywhere.
     BlurredChannel(const Surface& surface, int shift, Point deviation, Skips skips = Skips::Identity);
 
-    /// The values, of 0 to 1, found `offset` away from each pixel of a row.
+    /// The values, of 0 to 1, found `offset` away from each pixel of a row, which must lie within the reading.
     void readRow(int y, Point offset, std::vector<float>& values);
 
     /// How the rows of a blur of `deviation` pixels depend on each other.
@@ -44,6 +57,8 @@ private:
     };
 
     void gather(const Surface& surface, int shift);
+    /// The row of cells above the place that a value `offset` down from a pixel of row `y` is read from.
+    [[nodiscard]] long long rowAbove(int y, double offset) const;
 
     Axis across_;
     Axis down_;

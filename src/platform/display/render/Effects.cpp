@@ -5,6 +5,7 @@
 #include "platform/display/render/Signature.h"
 
 #include <cmath>
+#include <span>
 
 namespace solvenna::render {
 
@@ -96,35 +97,46 @@ Ramp tabulate(const Effect& effect) {
     return ramp;
 }
 
-void recolor(Surface& surface, const ColorMatrixFilter& colors) {
+/// The rows of the surface that `kept` holds.
+RowSpan within(const Surface& surface, const RowSpan& kept) {
+    return {std::max(kept.top, 0), std::min(kept.bottom, surface.height())};
+}
+
+void recolor(Surface& surface, const ColorMatrixFilter& colors, const RowSpan& kept) {
     std::array<float, 20> m{};
     for (std::size_t i = 0; i < m.size(); ++i)
         m[i] = static_cast<float>(std::isnan(colors.matrix[i]) ? 0 : std::clamp(colors.matrix[i], -1e6, 1e6));
 
     // Free of branches, so that the compiler can work on several pixels at once.
-    for (std::uint32_t& pixel : surface.pixels()) {
-        const auto channel = [pixel](int shift) { return static_cast<float>(static_cast<int>(pixel >> shift & 0xFF)); };
-        const float a = channel(24);
-        const float unscale = 255 / (a + 1e-6F);
-        const float r = channel(16) * unscale;
-        const float g = channel(8) * unscale;
-        const float b = channel(0) * unscale;
-        const auto output = [&](std::size_t row) {
-            return clampFloat(m[row] * r + m[row + 1] * g + m[row + 2] * b + m[row + 3] * a + m[row + 4], 255);
-        };
-        const float alpha = output(15) * clampFloat(a, 1);
-        const float scale = alpha * (1.0F / 255);
-        pixel = roundChannel(alpha) << 24 | roundChannel(output(0) * scale) << 16 |
-                roundChannel(output(5) * scale) << 8 | roundChannel(output(10) * scale);
-    }
+    const RowSpan rows = within(surface, kept);
+    const auto width = static_cast<std::size_t>(surface.width());
+    for (int y = rows.top; y < rows.bottom; ++y)
+        for (std::uint32_t& pixel : std::span(surface.row(y), width)) {
+            const auto channel = [pixel](int shift) {
+                return static_cast<float>(static_cast<int>(pixel >> shift & 0xFF));
+            };
+            const float a = channel(24);
+            const float unscale = 255 / (a + 1e-6F);
+            const float r = channel(16) * unscale;
+            const float g = channel(8) * unscale;
+            const float b = channel(0) * unscale;
+            const auto output = [&](std::size_t row) {
+                return clampFloat(m[row] * r + m[row + 1] * g + m[row + 2] * b + m[row + 3] * a + m[row + 4], 255);
+            };
+            const float alpha = output(15) * clampFloat(a, 1);
+            const float scale = alpha * (1.0F / 255);
+            pixel = roundChannel(alpha) << 24 | roundChannel(output(0) * scale) << 16 |
+                    roundChannel(output(5) * scale) << 8 | roundChannel(output(10) * scale);
+        }
 }
 
-void blur(Surface& surface, Point softness) {
+void blur(Surface& surface, Point softness, const RowSpan& kept) {
     const auto width = static_cast<std::size_t>(surface.width());
+    const RowSpan rows = within(surface, kept);
     std::vector<float> values(width);
     for (const int shift : {ALPHA_SHIFT, 16, 8, 0}) {
-        BlurredChannel channel(surface, shift, softness);
-        for (int y = 0; y < surface.height(); ++y) {
+        BlurredChannel channel(surface, shift, softness, BlurredChannel::Skips::Identity, {rows.top, rows.bottom, 0});
+        for (int y = rows.top; y < rows.bottom; ++y) {
             channel.readRow(y, {}, values);
             std::uint32_t* row = surface.row(y);
             for (std::size_t x = 0; x < width; ++x) {
@@ -148,8 +160,10 @@ std::uint32_t combine(const Effect& effect, std::uint32_t object, std::uint32_t 
     return showsObject ? addPixels(above, scalePixel(object, 255 - (color >> ALPHA_SHIFT))) : above;
 }
 
-void colorEdges(Surface& surface, const Effect& effect, Point softness, Point offset) {
-    BlurredChannel alpha(surface, ALPHA_SHIFT, softness);
+void colorEdges(Surface& surface, const Effect& effect, Point softness, Point offset, const RowSpan& kept) {
+    const RowSpan rows = within(surface, kept);
+    BlurredChannel alpha(surface, ALPHA_SHIFT, softness, BlurredChannel::Skips::Identity,
+                         {rows.top, rows.bottom, offset.y});
     const Ramp ramp = tabulate(effect);
     const auto strength = static_cast<float>(effect.strength);
     const auto width = static_cast<std::size_t>(surface.width());
@@ -161,7 +175,7 @@ void colorEdges(Surface& surface, const Effect& effect, Point softness, Point of
     std::vector<float> behind(width);
     std::vector<float> ahead(width);
     std::vector<std::uint32_t> colors(width);
-    for (int y = 0; y < surface.height(); ++y) {
+    for (int y = rows.top; y < rows.bottom; ++y) {
         alpha.readRow(y, offset * -1, behind);
         if (isBevel)
             alpha.readRow(y, offset, ahead);
@@ -207,15 +221,15 @@ Point deviationOf(const Effect& effect, const Matrix& m) {
 
 } // namespace
 
-void Effect::apply(Surface& surface, const Matrix& toPixels) const {
+void Effect::apply(Surface& surface, const Matrix& toPixels, const RowSpan& kept) const {
     const Matrix m = toPixels.linear();
     const Point deviation = deviationOf(*this, m);
     if (kind == Kind::Recolor)
-        recolor(surface, colors);
+        recolor(surface, colors, kept);
     else if (kind == Kind::Blur)
-        blur(surface, deviation);
+        blur(surface, deviation, kept);
     else
-        colorEdges(surface, *this, deviation, m.apply(offset));
+        colorEdges(surface, *this, deviation, m.apply(offset), kept);
 }
 
 BlurredChannel::Rows Effect::rows(const Matrix& toPixels) const {

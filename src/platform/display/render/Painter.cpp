@@ -227,8 +227,7 @@ void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) 
             return;
         }
         if (placed.effects)
-            for (const Effect& effect : *placed.effects)
-                effect.apply(*inner.target, inner.matrix);
+            applyEffects(*placed.effects, inner);
         if (withMask)
             applyMask(placed, inner);
     };
@@ -245,6 +244,15 @@ void Painter::paintLayer(const Placed& placed, bool withMask, const View& view) 
             cost.addMask(*placed.mask, placed.maskMatrix.then(toPixels), area);
     };
     paintRaster(subject, view);
+}
+
+void Painter::applyEffects(std::span<const Effect> effects, const View& view) {
+    // Each effect is needed as far beyond the rows kept as the effects after it reach.
+    std::vector<int> reachAfter(effects.size(), 0);
+    for (std::size_t i = effects.size(); i-- > 1;)
+        reachAfter[i - 1] = reachAfter[i] + effects[i].rows(view.matrix).reach;
+    for (std::size_t i = 0; i < effects.size(); ++i)
+        effects[i].apply(*view.target, view.matrix, view.kept.inflated(reachAfter[i]));
 }
 
 void Painter::applyMask(const Placed& placed, const View& view) {
@@ -764,6 +772,7 @@ void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
         view.target = &part;
         view.matrix = whole.matrix.translated(0, -from);
         view.clip = part.area();
+        view.kept = {top - from, bottom - from};
         subject.paint(view);
         for (int y = top; y < bottom; ++y)
             std::copy_n(part.row(y - from), width, whole.target->row(y));

@@ -102,6 +102,9 @@ private:
         bool direct = false;
         /// Only the rasters that it holds are made, and nothing is painted.
         bool makesRastersOnly = false;
+        /// The rows of the target that are kept: a band's own, where it holds its neighbours' rows as well for the
+        /// effects of a layer to reach across. The effects leave the rest as they find it.
+        RowSpan kept;
 
         [[nodiscard]] bool paintsOutlines() const { return direct && alpha >= 1 && blend == BlendMode::Normal; }
         friend bool operator==(const View&, const View&) = default;
@@ -160,6 +163,8 @@ private:
     void paintRun(const Drawing& drawing, const View& view);
     [[nodiscard]] bool repeatRun(const Drawing& drawing, const View& view);
     void paintLayer(const Placed& placed, bool withMask, const View& view);
+    /// Applies them in order, to the rows that the view keeps.
+    static void applyEffects(std::span<const Effect> effects, const View& view);
     void applyMask(const Placed& placed, const View& view);
     void paintDrawing(const Drawing& drawing, const View& view);
     void paintChildren(std::span<const Placed> children, const View& view);
