@@ -606,18 +606,27 @@ struct Renderer::State final : Stage::Preparer {
                 all = all.united(part);
             return all;
         }();
-        const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
-        if (bandHelpers <= 0 || count < 2 || !worthBands) {
+        const std::vector<int> edges = worthBands ? edgesOfBands(parts, whole, shown) : std::vector<int>{};
+        if (edges.empty()) {
             paint(screen, whole);
             return;
         }
-        const std::vector<int> edges = bandEdges(parts, whole, count, shown);
         const render::BandPool::Times times = bands.run(static_cast<int>(edges.size()) - 1, [&](int band) {
             Surface view = screen.view();
             paint(view, {whole.left, edges[band], whole.right, edges[band + 1]});
         });
         bandTimes.longest += times.longest;
         bandTimes.caller += times.caller;
+    }
+
+    /// The rows at which to cut the parts, around all of which lies `whole`, into bands for the helpers, or none when
+    /// there are none or the parts hold too few rows.
+    [[nodiscard]] std::vector<int> edgesOfBands(const std::vector<PixelRect>& parts, const PixelRect& whole,
+                                                const std::vector<Blit>* shown = nullptr) const {
+        const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
+        if (bandHelpers <= 0 || count < 2)
+            return {};
+        return bandEdges(parts, whole, count, shown);
     }
 
     [[nodiscard]] std::size_t cacheBudget() const {
@@ -922,6 +931,30 @@ Renderer::Statistics Renderer::statistics() const {
             .longestHoldFrames = state.longestHoldFrames,
             .longestHoldMs = state.longestHoldMs,
             .longestPreparationFrames = state.longestPreparationFrames};
+}
+
+Renderer::BandTimes Renderer::inBands(const std::vector<Rect>& parts,
+                                      const std::function<void(const Rect& rows)>& work) {
+    State& state = *state_;
+    std::vector<PixelRect> pixels;
+    PixelRect whole;
+    for (const Rect& part : parts)
+        if (const PixelRect piece = PixelRect::around(part).intersected(state.screen.area()); !piece.isEmpty()) {
+            pixels.push_back(piece);
+            whole = whole.united(piece);
+        }
+    if (whole.isEmpty())
+        return {};
+    const std::vector<int> edges = state.edgesOfBands(pixels, whole);
+    if (edges.empty()) {
+        work(whole.toRect());
+        return {};
+    }
+    const int count = static_cast<int>(edges.size()) - 1;
+    const render::BandPool::Times times = state.bands.run(count, [&](int band) {
+        work(PixelRect{whole.left, edges[band], whole.right, edges[band + 1]}.toRect());
+    });
+    return {.longestMs = times.longest, .callerMs = times.caller, .bands = count};
 }
 
 void Renderer::waitUntilIdle() {
