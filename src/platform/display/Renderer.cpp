@@ -162,7 +162,9 @@ constexpr double FIRST_MS_PER_COST = 2e-6;
 /// How long part of the screen may go without a new picture while it is held back, in frames and in time, whichever is
 /// longer, and in frames at most. Each picture made on the side shows as it is finished, so that what changes faster
 /// than it can be made still plays, at a lower rate; when none comes in that time, each frame waits for the art as long
-/// as it can spare, and the first that finds it done makes the rest itself and shows all of it.
+/// as it can spare, and the first that finds it done makes the rest itself and shows all of it. A frame waits so long
+/// at most in all, with what its logic waited for art made ahead: the frame whose logic gave up waiting for an object's
+/// art often shows a whole new screen, the dearest frame of all to paint.
 constexpr int MOST_FRAMES_HELD = 8;
 constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
 constexpr auto LONGEST_ART_WAIT = std::chrono::milliseconds(4);
@@ -289,6 +291,13 @@ double areaOf(const std::vector<PixelRect>& parts) {
     for (const PixelRect& part : parts)
         area += part.area();
     return area;
+}
+
+/// What is left of `longest` once `waited` milliseconds of it have gone.
+std::chrono::steady_clock::duration leftOf(std::chrono::steady_clock::duration longest, double waited) {
+    const auto gone = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(waited));
+    return std::max(longest - gone, std::chrono::steady_clock::duration::zero());
 }
 
 int toPixels(int units, double scale) {
@@ -780,7 +789,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     bool artMade = false;
     if (waitsForArt) {
         ++state.framesWaited;
-        artMade = state.waitFor(state.deferred, LONGEST_ART_WAIT, state.renderingWaitMs);
+        artMade = state.waitFor(state.deferred, leftOf(LONGEST_ART_WAIT, waitedInLogic), state.renderingWaitMs);
         state.adoptDeferred();
     }
     render::Painter painter(state.cache, state.screen.area(), scale, false,
