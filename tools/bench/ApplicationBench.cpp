@@ -448,8 +448,9 @@ private:
         if (!afresh && !changed)
             return;
         const double start = threadTime();
-        copyToSurface(renderer, *screen.window, {0, 0}, afresh);
-        screen.copying = threadTime() - start;
+        const Renderer::BandTimes copied = copyToSurface(screen.renderer, *screen.window, {0, 0}, afresh).times;
+        // As the frame's own bands count: a large copy is made in bands beside this thread.
+        screen.copying = threadTime() - start - copied.callerMs + copied.longestMs;
         screen.copies.push_back(screen.copying);
     }
 

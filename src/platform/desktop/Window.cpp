@@ -118,7 +118,7 @@ private:
         const bool afresh = std::exchange(stale_, false);
         if (!afresh && !changed)
             return;
-        const std::vector<SDL_Rect> painted = copyToSurface(renderer_, *target, box.origin, afresh);
+        const std::vector<SDL_Rect> painted = copyToSurface(renderer_, *target, box.origin, afresh).parts;
         if (afresh)
             SDL_UpdateWindowSurface(window_.get());
         else

@@ -162,7 +162,9 @@ constexpr double FIRST_MS_PER_COST = 2e-6;
 /// How long part of the screen may go without a new picture while it is held back, in frames and in time, whichever is
 /// longer, and in frames at most. Each picture made on the side shows as it is finished, so that what changes faster
 /// than it can be made still plays, at a lower rate; when none comes in that time, each frame waits for the art as long
-/// as it can spare, and the first that finds it done makes the rest itself and shows all of it.
+/// as it can spare, and the first that finds it done makes the rest itself and shows all of it. A frame waits so long
+/// at most in all, with what its logic waited for art made ahead: the frame whose logic gave up waiting for an object's
+/// art often shows a whole new screen, the dearest frame of all to paint.
 constexpr int MOST_FRAMES_HELD = 8;
 constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
 constexpr auto LONGEST_ART_WAIT = std::chrono::milliseconds(4);
@@ -289,6 +291,13 @@ double areaOf(const std::vector<PixelRect>& parts) {
     for (const PixelRect& part : parts)
         area += part.area();
     return area;
+}
+
+/// What is left of `longest` once `waited` milliseconds of it have gone.
+std::chrono::steady_clock::duration leftOf(std::chrono::steady_clock::duration longest, double waited) {
+    const auto gone = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(waited));
+    return std::max(longest - gone, std::chrono::steady_clock::duration::zero());
 }
 
 int toPixels(int units, double scale) {
@@ -606,18 +615,27 @@ struct Renderer::State final : Stage::Preparer {
                 all = all.united(part);
             return all;
         }();
-        const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
-        if (bandHelpers <= 0 || count < 2 || !worthBands) {
+        const std::vector<int> edges = worthBands ? edgesOfBands(parts, whole, shown) : std::vector<int>{};
+        if (edges.empty()) {
             paint(screen, whole);
             return;
         }
-        const std::vector<int> edges = bandEdges(parts, whole, count, shown);
         const render::BandPool::Times times = bands.run(static_cast<int>(edges.size()) - 1, [&](int band) {
             Surface view = screen.view();
             paint(view, {whole.left, edges[band], whole.right, edges[band + 1]});
         });
         bandTimes.longest += times.longest;
         bandTimes.caller += times.caller;
+    }
+
+    /// The rows at which to cut the parts, around all of which lies `whole`, into bands for the helpers, or none when
+    /// there are none or the parts hold too few rows.
+    [[nodiscard]] std::vector<int> edgesOfBands(const std::vector<PixelRect>& parts, const PixelRect& whole,
+                                                const std::vector<Blit>* shown = nullptr) const {
+        const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
+        if (bandHelpers <= 0 || count < 2)
+            return {};
+        return bandEdges(parts, whole, count, shown);
     }
 
     [[nodiscard]] std::size_t cacheBudget() const {
@@ -771,7 +789,7 @@ bool Renderer::render(const Stage& stage, double scale) {
     bool artMade = false;
     if (waitsForArt) {
         ++state.framesWaited;
-        artMade = state.waitFor(state.deferred, LONGEST_ART_WAIT, state.renderingWaitMs);
+        artMade = state.waitFor(state.deferred, leftOf(LONGEST_ART_WAIT, waitedInLogic), state.renderingWaitMs);
         state.adoptDeferred();
     }
     render::Painter painter(state.cache, state.screen.area(), scale, false,
@@ -922,6 +940,30 @@ Renderer::Statistics Renderer::statistics() const {
             .longestHoldFrames = state.longestHoldFrames,
             .longestHoldMs = state.longestHoldMs,
             .longestPreparationFrames = state.longestPreparationFrames};
+}
+
+Renderer::BandTimes Renderer::inBands(const std::vector<Rect>& parts,
+                                      const std::function<void(const Rect& rows)>& work) {
+    State& state = *state_;
+    std::vector<PixelRect> pixels;
+    PixelRect whole;
+    for (const Rect& part : parts)
+        if (const PixelRect piece = PixelRect::around(part).intersected(state.screen.area()); !piece.isEmpty()) {
+            pixels.push_back(piece);
+            whole = whole.united(piece);
+        }
+    if (whole.isEmpty())
+        return {};
+    const std::vector<int> edges = state.edgesOfBands(pixels, whole);
+    if (edges.empty()) {
+        work(whole.toRect());
+        return {};
+    }
+    const int count = static_cast<int>(edges.size()) - 1;
+    const render::BandPool::Times times = state.bands.run(count, [&](int band) {
+        work(PixelRect{whole.left, edges[band], whole.right, edges[band + 1]}.toRect());
+    });
+    return {.longestMs = times.longest, .callerMs = times.caller, .bands = count};
 }
 
 void Renderer::waitUntilIdle() {

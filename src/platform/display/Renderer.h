@@ -6,6 +6,7 @@
 #include "platform/display/Geometry.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -48,6 +49,14 @@ public:
         int longestPreparationFrames = 0;
     };
 
+    /// What work run in bands beside the calling thread took, in processor time in milliseconds: of the thread that
+    /// took longest, and of the calling thread. Nothing, with no bands, for work that the calling thread did alone.
+    struct BandTimes {
+        double longestMs = 0;
+        double callerMs = 0;
+        int bands = 0;
+    };
+
     struct Options {
         /// Threads that paint bands of a large change beside the caller. With none, the caller paints it all.
         int bandHelpers = 3;
@@ -81,6 +90,11 @@ public:
     /// The same pixels more closely, as a few rectangles of whole pixels; they may overlap.
     [[nodiscard]] std::vector<Rect> changedParts() const;
     [[nodiscard]] Statistics statistics() const;
+    /// Runs `work` over bands of the rows that the parts hold, each band given as the part of the area around them that
+    /// lies in its rows, on the threads that paint a large frame's bands beside this one, and returns when all are
+    /// done; or over all of them at once, here, without such threads. For what follows a frame and reads its picture,
+    /// such as a copy of it to a window: bands may run at the same time, so each writes only what lies in its own rows.
+    BandTimes inBands(const std::vector<Rect>& parts, const std::function<void(const Rect& rows)>& work);
     /// Returns once the art being made on the side, ahead of a frame or put off by one, is finished, so that the next
     /// `render` takes it. A frame never waits so: this is for what must know which picture a frame shows, such as a
     /// comparison of two renderers, whatever the speed of the threads.

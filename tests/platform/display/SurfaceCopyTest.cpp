@@ -59,5 +59,39 @@ TEST_F(SurfaceCopy, AWindowShownTheChangedPartsOfEachFrameShowsEachFrameWhole) {
     EXPECT_EQ(colourAt(*window, 249, 169), 0u);
 }
 
+TEST_F(SurfaceCopy, ALargeChangeCopiedInBandsShowsTheFrameAsASmallOneDoes) {
+    stage().resize(640, 400);
+    addBox(stage(), "", {0, 0, 640, 400}, GREEN);
+    // A panel large enough that its moves are copied in bands, and a box in a corner whose moves are not.
+    DisplayObject& panel = addBox(stage(), "", {0, 0, 400, 260}, BLUE);
+    DisplayObject& corner = addBox(stage(), "", {0, 0, 9, 7}, RED);
+    // The window's own format, and another that the library converts to.
+    for (const std::uint32_t format : {RENDERER_PIXEL_FORMAT, std::uint32_t{SDL_PIXELFORMAT_ARGB8888}}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        // Time enough for every frame to make its art, so that each shows its change.
+        Renderer renderer(Renderer::Options{.rasterBudgetMs = 1000});
+        const SurfaceHandle window(SDL_CreateRGBSurfaceWithFormat(0, 1300, 820, 0, format), &SDL_FreeSurface);
+        ASSERT_TRUE(window);
+        SDL_FillRect(window.get(), nullptr, 0xFFFFFF);
+        int banded = 0;
+        int unbanded = 0;
+        for (int frame = 0; frame < 16; ++frame) {
+            if (frame % 4 != 3)
+                panel.setPosition(13 + frame * 7, 11 + frame * 5);
+            corner.setPosition(630 - frame % 3, 392 - frame % 2);
+            ASSERT_TRUE(renderer.render(stage(), 2)) << "in frame " << frame;
+            const SurfaceCopied copied = copyToSurface(renderer, *window, {7, 5}, frame == 0);
+            ASSERT_TRUE(showsPicture(*window, renderer, 7, 5)) << "in frame " << frame;
+            (copied.times.bands > 1 ? banded : unbanded) += 1;
+        }
+        EXPECT_EQ(colourAt(*window, 0, 0), 0u);
+        EXPECT_EQ(colourAt(*window, 1299, 819), 0u);
+        if (format == RENDERER_PIXEL_FORMAT) {
+            EXPECT_GT(banded, 1);
+            EXPECT_GT(unbanded, 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace solvenna::test
