@@ -16,6 +16,7 @@
 #include <limits>
 #include <malloc.h>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -168,6 +169,10 @@ constexpr double FIRST_MS_PER_COST = 2e-6;
 constexpr int MOST_FRAMES_HELD = 8;
 constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
 constexpr auto LONGEST_ART_WAIT = std::chrono::milliseconds(4);
+/// The most threads that paint a frame's bands beside the one that composes it, and how many where the machine does not
+/// say how many cores it has.
+constexpr int MOST_BAND_HELPERS = 7;
+constexpr int UNKNOWN_MACHINE_BAND_HELPERS = 3;
 /// The threads that make the art put off by a frame, beside the one that composes it.
 constexpr int DEFERRED_BAND_HELPERS = 3;
 /// And those that make art ahead of its first frame: the lobby's, all of a screen, takes a quarter of a second on one
@@ -737,6 +742,11 @@ struct Renderer::State final : Stage::Preparer {
 
 Renderer::Renderer(Options options) : state_(std::make_unique<State>(options)) {
     [[maybe_unused]] static const bool once = (keepRastersOffTheHeap(), true);
+}
+
+int Renderer::bandHelpersOfThisMachine() {
+    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
+    return cores > 0 ? std::clamp(cores - 1, 0, MOST_BAND_HELPERS) : UNKNOWN_MACHINE_BAND_HELPERS;
 }
 
 Renderer::Renderer() : Renderer(Options{}) {}

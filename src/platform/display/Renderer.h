@@ -57,9 +57,14 @@ public:
         int bands = 0;
     };
 
+    /// One thread for each of the machine's other cores, up to seven, or three where it does not say how many it
+    /// has: a celebration turns a sunburst over most of a large screen in each frame, which takes about a frame's
+    /// time on four threads.
+    static int bandHelpersOfThisMachine();
+
     struct Options {
         /// Threads that paint bands of a large change beside the caller. With none, the caller paints it all.
-        int bandHelpers = 3;
+        int bandHelpers = bandHelpersOfThisMachine();
         /// The time that a frame with band helpers may spend making the rasters that it lacks; negative for one that
         /// grows with the screen. The parts of the screen that would show what does not fit keep what they showed
         /// until it has been made on the side, so that it appears whole a few frames later.
