@@ -5,6 +5,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 // Where the processor may have vectors twice as wide as those that every one of its kind has, a batch of eight pixels
 // is resampled at a time when it has them.
@@ -67,9 +70,11 @@ namespace fourAtATime {
 constexpr int BATCH = 4;
 #define LEFTS 0, 2, 4, 6
 #define RIGHTS 1, 3, 5, 7
+#define IN_WIDE_LANES 0
 #include "platform/display/render/ResampledRows.inc"
 #undef LEFTS
 #undef RIGHTS
+#undef IN_WIDE_LANES
 } // namespace fourAtATime
 } // namespace
 
@@ -81,9 +86,11 @@ namespace eightAtATime {
 constexpr int BATCH = 8;
 #define LEFTS 0, 2, 4, 6, 8, 10, 12, 14
 #define RIGHTS 1, 3, 5, 7, 9, 11, 13, 15
+#define IN_WIDE_LANES 1
 #include "platform/display/render/ResampledRows.inc"
 #undef LEFTS
 #undef RIGHTS
+#undef IN_WIDE_LANES
 } // namespace eightAtATime
 } // namespace
 #pragma GCC pop_options
