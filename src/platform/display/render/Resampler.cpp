@@ -27,8 +27,10 @@ constexpr double ONE = 1 << FRACTION_BITS;
 constexpr double LARGEST_STEP = 4096;
 /// A row of the target crosses a turned source along a slant, through as many of its rows as it has pixels: too many
 /// of them, and of the pages that they lie on, to stay in cache until the row below reads them again. Painted in
-/// columns this wide, each column's rows read the same few rows of the source over and over.
-constexpr int TURNED_COLUMN = 256;
+/// columns this wide, each column's rows read the same few rows of the source over and over. Each row of a column is
+/// also a run of the screen's memory begun afresh, away from the one above it, which costs more than what the cache
+/// keeps when the columns are narrower.
+constexpr int TURNED_COLUMN = 512;
 
 /// Narrows `from`..`to` to the x for which start + step * x lies in low..high.
 void narrow(double start, double step, double low, double high, double& from, double& to) {
