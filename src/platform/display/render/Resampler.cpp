@@ -5,6 +5,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 // Where the processor may have vectors twice as wide as those that every one of its kind has, a batch of eight pixels
 // is resampled at a time when it has them.
@@ -24,8 +27,10 @@ constexpr double ONE = 1 << FRACTION_BITS;
 constexpr double LARGEST_STEP = 4096;
 /// A row of the target crosses a turned source along a slant, through as many of its rows as it has pixels: too many
 /// of them, and of the pages that they lie on, to stay in cache until the row below reads them again. Painted in
-/// columns this wide, each column's rows read the same few rows of the source over and over.
-constexpr int TURNED_COLUMN = 256;
+/// columns this wide, each column's rows read the same few rows of the source over and over. Each row of a column is
+/// also a run of the screen's memory begun afresh, away from the one above it, which costs more than what the cache
+/// keeps when the columns are narrower.
+constexpr int TURNED_COLUMN = 512;
 
 /// Narrows `from`..`to` to the x for which start + step * x lies in low..high.
 void narrow(double start, double step, double low, double high, double& from, double& to) {
@@ -67,9 +72,11 @@ namespace fourAtATime {
 constexpr int BATCH = 4;
 #define LEFTS 0, 2, 4, 6
 #define RIGHTS 1, 3, 5, 7
+#define IN_WIDE_LANES 0
 #include "platform/display/render/ResampledRows.inc"
 #undef LEFTS
 #undef RIGHTS
+#undef IN_WIDE_LANES
 } // namespace fourAtATime
 } // namespace
 
@@ -81,9 +88,11 @@ namespace eightAtATime {
 constexpr int BATCH = 8;
 #define LEFTS 0, 2, 4, 6, 8, 10, 12, 14
 #define RIGHTS 1, 3, 5, 7, 9, 11, 13, 15
+#define IN_WIDE_LANES 1
 #include "platform/display/render/ResampledRows.inc"
 #undef LEFTS
 #undef RIGHTS
+#undef IN_WIDE_LANES
 } // namespace eightAtATime
 } // namespace
 #pragma GCC pop_options
