@@ -194,6 +194,8 @@ void keepRastersOffTheHeap() {
 /// A change that costs less than laying this many pixels is painted on the calling thread: waking the helpers would
 /// cost more than it saves.
 constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
+/// A band thread for each so many pixels of a change, up to all of them.
+constexpr double PIXELS_FOR_EACH_BAND_THREAD = 128.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest: what a band costs is only
 /// judged, and a sunburst turned behind a window costs far more in some rows than the judging weighs it.
@@ -625,10 +627,13 @@ struct Renderer::State final : Stage::Preparer {
             paint(screen, whole);
             return;
         }
-        const render::BandPool::Times times = bands.run(static_cast<int>(edges.size()) - 1, [&](int band) {
-            Surface view = screen.view();
-            paint(view, {whole.left, edges[band], whole.right, edges[band + 1]});
-        });
+        const render::BandPool::Times times = bands.run(
+            static_cast<int>(edges.size()) - 1,
+            [&](int band) {
+                Surface view = screen.view();
+                paint(view, {whole.left, edges[band], whole.right, edges[band + 1]});
+            },
+            helpersFor(parts));
         bandTimes.longest += times.longest;
         bandTimes.caller += times.caller;
     }
@@ -637,10 +642,17 @@ struct Renderer::State final : Stage::Preparer {
     /// there are none or the parts hold too few rows.
     [[nodiscard]] std::vector<int> edgesOfBands(const std::vector<PixelRect>& parts, const PixelRect& whole,
                                                 const std::vector<Blit>* shown = nullptr) const {
-        const int count = std::min((bandHelpers + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
+        const int count = std::min((helpersFor(parts) + 1) * BANDS_PER_THREAD, whole.height() / LEAST_BAND_ROWS);
         if (bandHelpers <= 0 || count < 2)
             return {};
         return bandEdges(parts, whole, count, shown);
+    }
+
+    /// The helpers that paint the parts beside the calling thread: one for each share of their pixels, so that a
+    /// change of a middling size, as an idle game's animation makes in each frame, wakes only a few.
+    [[nodiscard]] int helpersFor(const std::vector<PixelRect>& parts) const {
+        const auto shares = static_cast<int>(std::ceil(areaOf(parts) / PIXELS_FOR_EACH_BAND_THREAD));
+        return std::clamp(shares - 1, 1, std::max(bandHelpers, 1));
     }
 
     [[nodiscard]] std::size_t cacheBudget() const {
@@ -970,9 +982,12 @@ Renderer::BandTimes Renderer::inBands(const std::vector<Rect>& parts,
         return {};
     }
     const int count = static_cast<int>(edges.size()) - 1;
-    const render::BandPool::Times times = state.bands.run(count, [&](int band) {
-        work(PixelRect{whole.left, edges[band], whole.right, edges[band + 1]}.toRect());
-    });
+    const render::BandPool::Times times = state.bands.run(
+        count,
+        [&](int band) {
+            work(PixelRect{whole.left, edges[band], whole.right, edges[band + 1]}.toRect());
+        },
+        state.helpersFor(pixels));
     return {.longestMs = times.longest, .callerMs = times.caller, .bands = count};
 }
 

@@ -24,7 +24,7 @@ BandPool::~BandPool() {
         thread.join();
 }
 
-BandPool::Times BandPool::run(int count, const std::function<void(int)>& paint) {
+BandPool::Times BandPool::run(int count, const std::function<void(int)>& paint, int helpers) {
     if (threads_.empty())
         for (int i = 0; i < helpers_; ++i)
             threads_.emplace_back([this] { work(); });
@@ -38,7 +38,12 @@ BandPool::Times BandPool::run(int count, const std::function<void(int)>& paint) 
         ++generation_;
         ++active_;
     }
-    wake_.notify_all();
+    // A helper that is still on its way back to wait takes part too, and one woken for no reason does no harm.
+    if (helpers < 0 || helpers >= helpers_)
+        wake_.notify_all();
+    else
+        for (int woken = 0; woken < helpers; ++woken)
+            wake_.notify_one();
 
     std::exception_ptr error;
     double own = 0;

@@ -34,9 +34,9 @@ public:
     /// The helpers and the thread that asks.
     [[nodiscard]] int threads() const { return helpers_ + 1; }
 
-    /// Calls `paint` once for each band from 0 to `count`, here and on the helpers, and returns when all are painted.
-    /// An error that a band throws is thrown here.
-    Times run(int count, const std::function<void(int band)>& paint);
+    /// Calls `paint` once for each band from 0 to `count`, here and on so many of the helpers, all of them unless told,
+    /// and returns when all are painted. An error that a band throws is thrown here.
+    Times run(int count, const std::function<void(int band)>& paint, int helpers = -1);
 
 private:
     void work();
