@@ -195,7 +195,7 @@ void keepRastersOffTheHeap() {
 /// cost more than it saves.
 constexpr double LEAST_BANDED_PIXELS = 256.0 * 1024;
 /// A band thread for each so many pixels of a change, up to all of them.
-constexpr double PIXELS_FOR_EACH_BAND_THREAD = 128.0 * 1024;
+constexpr double PIXELS_FOR_EACH_BAND_THREAD = 64.0 * 1024;
 constexpr int LEAST_BAND_ROWS = 32;
 /// Bands for each thread, so that one that finds its band dear is helped with the rest: what a band costs is only
 /// judged, and a sunburst turned behind a window costs far more in some rows than the judging weighs it.
