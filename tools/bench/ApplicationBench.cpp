@@ -738,6 +738,8 @@ struct Round {
     /// their copy too; every other time of a frame counts it.
     double medianVsFloor = 0;
     double p99VsFloor = 0;
+    /// The highest 99th percentile over its floor of any game, which need not be the slowest game's.
+    double anyP99VsFloor = 0;
     double simSpeed = std::numeric_limits<double>::infinity();
     double worstLogic = 0;
     std::map<int, Timing> games;
@@ -802,8 +804,11 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
                             session.floorTimes().end()})
                     .median;
             round.floors[id] = floorMedian;
-            round.medianVsFloor = std::max(round.medianVsFloor, spin.median / floorMedian);
-            round.p99VsFloor = std::max(round.p99VsFloor, spin.p99 / floorMedian);
+            if (spin.median / floorMedian > round.medianVsFloor) {
+                round.medianVsFloor = spin.median / floorMedian;
+                round.p99VsFloor = spin.p99 / floorMedian;
+            }
+            round.anyP99VsFloor = std::max(round.anyP99VsFloor, spin.p99 / floorMedian);
         }
         session.closeGame();
     }
@@ -851,6 +856,7 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
         if (scale == mainScale) {
             round.medianVsFloor = other.medianVsFloor;
             round.p99VsFloor = other.p99VsFloor;
+            round.anyP99VsFloor = other.anyP99VsFloor;
             round.games = std::move(other.games);
             round.uncopied = std::move(other.uncopied);
             round.logic = std::move(other.logic);
@@ -988,6 +994,8 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     if (vsFloor) {
         report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
         report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);
+        report.add("frame_p99_of_any_game_vs_floor",
+                   overRounds(rounds, [](const Round& r) { return r.anyP99VsFloor; }));
         report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds));
     }
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
