@@ -4,6 +4,7 @@
 #include "devserver/Server.h"
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "platform/core/Loop.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Strings.h"
@@ -49,8 +50,9 @@ constexpr std::size_t STARTS = 5;
 /// for each game has been made: a reading taken before some game had ever been opened counted that as growth.
 constexpr int WARM_TURNS = 2;
 /// Memory is read after each game of the turn after those, and of the last: each reading at the same point of a turn
-/// as its counterpart, with the same art last shown. Their medians are compared, since what the renderer happens to
-/// keep cached as the reading is taken moves a single reading by a few megabytes.
+/// as its counterpart, with the same art last shown, and once what the closing set off to be freed has been. Their
+/// medians are compared, since what the renderer happens to keep cached as the reading is taken moves a single reading
+/// by a few megabytes.
 constexpr int LAST_TURN = 12;
 /// Windows that may still open while a game is left, each closed in turn.
 constexpr int MOST_CLOSES = 5;
@@ -322,6 +324,16 @@ public:
             needless += renderer.statistics().framesDrawn != drawn && std::ranges::equal(before, renderer.pixels());
         }
         return needless;
+    }
+
+    /// Lets the freeing that the frames so far set off finish: the leaves of what went away, which the loop frees a few
+    /// at a time, and what the renderers let go of, which a thread of theirs frees and then gives back to the system.
+    /// Closing a game drops its art and gives back the free memory a few frames later, so that the memory read just
+    /// after it would be read before or after that work, depending on how the threads happened to run.
+    void finishFreeing() {
+        Object::freeUnowned();
+        for (const auto& screen : screens_)
+            screen->renderer.waitUntilFreed();
     }
 
     /// Lets go of the times of the frames drawn so far, which would otherwise grow the benchmark's own memory by a
@@ -722,6 +734,8 @@ double growthOverOpenings(Session& session, const std::vector<int>& games) {
             session.closeGame();
             session.run("forget");
             session.forgetFrameTimes();
+            if (turn == WARM_TURNS + 1 || turn == LAST_TURN)
+                session.finishFreeing();
             if (turn == WARM_TURNS + 1)
                 first.push_back(memoryMb("VmRSS"));
             else if (turn == LAST_TURN)

@@ -996,6 +996,11 @@ void Renderer::waitUntilIdle() {
     state_->deferred.waitUntilIdle();
 }
 
+void Renderer::waitUntilFreed() {
+    waitUntilIdle();
+    state_->disposer.waitUntilDone();
+}
+
 Ref<Image> Renderer::capture(const Stage& stage, double scale) {
     Surface screen(toPixels(stage.stageWidth(), scale), toPixels(stage.stageHeight(), scale));
     screen.fill(screen.area(), render::premultiplied(stage.background()));

@@ -104,6 +104,11 @@ public:
     /// `render` takes it. A frame never waits so: this is for what must know which picture a frame shows, such as a
     /// comparison of two renderers, whatever the speed of the threads.
     void waitUntilIdle();
+    /// Returns once the art being made on the side is finished and what the frames so far let go of has been freed on
+    /// the thread that frees it, with the free memory that they asked to give back to the system given back. A frame
+    /// never waits so: this is for what reads the memory of the process, which would otherwise find that work done or
+    /// not yet depending on how the threads happened to run.
+    void waitUntilFreed();
 
     /// A screenshot, made from scratch: `Renderer::capture(stage)->encodePng()`.
     [[nodiscard]] static Ref<Image> capture(const Stage& stage, double scale = 1);

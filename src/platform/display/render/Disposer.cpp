@@ -35,6 +35,11 @@ void Disposer::giveBackFreeMemory() {
     hand(std::make_shared<Trim>());
 }
 
+void Disposer::waitUntilDone() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return waiting_.empty() && !destroying_; });
+}
+
 void Disposer::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -42,9 +47,13 @@ void Disposer::work() {
         if (waiting_.empty())
             return;
         std::vector<std::shared_ptr<void>> taken = std::exchange(waiting_, {});
+        destroying_ = true;
         lock.unlock();
         taken.clear();
         lock.lock();
+        destroying_ = false;
+        if (waiting_.empty())
+            done_.notify_all();
     }
 }
 

@@ -31,13 +31,21 @@ public:
     /// was let go of leaves most of its memory in holes that the heap would otherwise keep.
     void giveBackFreeMemory();
 
+    /// Returns once everything handed over before the call has been destroyed, and the free memory asked to be given
+    /// back before it has been: for what reads the memory of the process, which would otherwise read it before or
+    /// after that work depending on how the threads happened to run. A frame never waits so.
+    void waitUntilDone();
+
 private:
     void hand(std::shared_ptr<void> thing);
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable done_;
     std::vector<std::shared_ptr<void>> waiting_;
+    /// Whether the thread is destroying what it took from `waiting_`.
+    bool destroying_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

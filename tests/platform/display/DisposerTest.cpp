@@ -1,0 +1,67 @@
+#include "platform/display/render/Disposer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace solvenna::test {
+namespace {
+
+/// Something to let go of that counts itself destroyed. One can hold its destruction until it is let through, so
+/// that a wait which returns too early finds it not yet destroyed.
+struct Counted {
+    std::atomic<int>* destroyed = nullptr;
+    std::shared_future<void> letThrough;
+    std::promise<void>* started = nullptr;
+
+    Counted(std::atomic<int>& count, std::shared_future<void> gate = {}, std::promise<void>* begun = nullptr)
+        : destroyed(&count), letThrough(std::move(gate)), started(begun) {}
+    Counted(Counted&& other) noexcept
+        : destroyed(std::exchange(other.destroyed, nullptr)),
+          letThrough(std::move(other.letThrough)),
+          started(std::exchange(other.started, nullptr)) {}
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    Counted& operator=(Counted&&) = delete;
+    ~Counted() {
+        if (!destroyed)
+            return;
+        if (started)
+            started->set_value();
+        if (letThrough.valid())
+            letThrough.wait();
+        ++*destroyed;
+    }
+};
+
+TEST(Disposer, WaitingUntilDoneReturnsOnceAllHandedOverIsDestroyed) {
+    constexpr int HANDED = 50;
+    std::atomic<int> destroyed = 0;
+    std::promise<void> gate;
+    std::promise<void> started;
+    std::future<void> begun = started.get_future();
+    render::Disposer disposer;
+    disposer.waitUntilDone(); // with nothing handed over, and no thread yet
+    for (int thing = 1; thing < HANDED; ++thing)
+        disposer.letGo(Counted(destroyed));
+    disposer.giveBackFreeMemory();
+    disposer.letGo(Counted(destroyed, gate.get_future().share(), &started));
+    // The disposing thread has taken the last thing handed over and is destroying it, with nothing left waiting;
+    // it is let through as the wait here begins.
+    begun.wait();
+    std::thread opener([&] { gate.set_value(); });
+    disposer.waitUntilDone();
+    EXPECT_EQ(destroyed, HANDED);
+    opener.join();
+
+    // And again for what is handed over once the thread has gone idle.
+    for (int thing = 0; thing < HANDED; ++thing)
+        disposer.letGo(Counted(destroyed));
+    disposer.waitUntilDone();
+    EXPECT_EQ(destroyed, 2 * HANDED);
+}
+
+} // namespace
+} // namespace solvenna::test
