@@ -513,12 +513,15 @@ private:
             const double limit = screen->scale >= 3 ? MS_AT_30 : MS_AT_60;
             if (tellsLate_ && screen->scale >= 2 && time > limit) {
                 const Rect changed = screen->renderer.changedArea();
-                std::fprintf(
-                    stderr,
-                    "late x%g %s frame %d: %.1f ms (logic %.1f, bands %.1f, waits %.1f), %d rasters, %.0f%% changed\n",
-                    screen->scale, place_.c_str(), frameNumber_, time, logic, drawn.bandsLongestMs,
-                    logicWaited + waited, static_cast<int>(drawn.rastersMade - before.rastersMade),
-                    100 * changed.width * changed.height / (screen->renderer.width() * screen->renderer.height()));
+                // The parts add up to the frame's time: the logic's waits for art count in its logic and in its waits.
+                std::fprintf(stderr,
+                             "late x%g %s frame %d: %.1f ms (logic %.1f, bands %.1f, waits %.1f; drawing on its own "
+                             "thread %.1f, copy %.1f), %d rasters, %.0f%% changed\n",
+                             screen->scale, place_.c_str(), frameNumber_, time, logic, drawn.bandsLongestMs,
+                             logicWaited + waited, screen->drawing - drawn.bandsCallerMs, screen->copying,
+                             static_cast<int>(drawn.rastersMade - before.rastersMade),
+                             100 * changed.width * changed.height /
+                                 (screen->renderer.width() * screen->renderer.height()));
                 late = true;
             }
             if (tellsLate_)

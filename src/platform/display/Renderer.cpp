@@ -169,6 +169,8 @@ constexpr double FIRST_MS_PER_COST = 2e-6;
 constexpr int MOST_FRAMES_HELD = 8;
 constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
 constexpr auto LONGEST_ART_WAIT = std::chrono::milliseconds(4);
+/// The share of what it believed of how late waits end that a wait keeps, when it finds them ending earlier or skips.
+constexpr double WAKING_LATE_FORGOTTEN = 0.75;
 /// The most threads that paint a frame's bands beside the one that composes it, and how many where the machine does not
 /// say how many cores it has.
 constexpr int MOST_BAND_HELPERS = 7;
@@ -409,6 +411,8 @@ struct Renderer::State final : Stage::Preparer {
     };
     std::vector<Unready> unready;
     int longestPreparationFrames = 0;
+    /// How much later than asked for the waits for art that ran out lately ended, in milliseconds.
+    double wakingLateMs = 0;
     /// When the scale changes, the picture that the screen showed before, drawn whole at the old size: until the new
     /// art is made, the parts held back show it resampled. It stays while the whole screen shows it, so that a screen
     /// resized again meanwhile, as a window dragged to a new size is, resamples it rather than a picture resampled.
@@ -419,15 +423,35 @@ struct Renderer::State final : Stage::Preparer {
     std::unordered_map<std::uint64_t, double> farthestShown;
 
     /// Waits for a painter on the side no longer than `longest`, adding the time to `waited`; true when it is idle.
+    /// A wait that runs out ends when the thread runs again, which on a busy machine is milliseconds later, while the
+    /// painter's own threads take the cores: each asks for as much less as waits lately overran, so that a frame's
+    /// waits stay within their bound, and skips a wait that would end in the overrun alone.
     bool waitFor(render::AheadPainter& painter, std::chrono::steady_clock::duration longest, double& waited) {
         if (!painter.isBusy())
             return true;
+        const double askedMs = std::chrono::duration<double, std::milli>(longest).count() - wakingLateMs;
+        if (askedMs <= 0) {
+            // Believed less by degrees, so that a machine that has quietened waits again.
+            wakingLateMs *= WAKING_LATE_FORGOTTEN;
+            return false;
+        }
         const auto start = std::chrono::steady_clock::now();
-        const bool idle = painter.waitUntilIdle(longest);
+        const bool idle = painter.waitUntilIdle(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double, std::milli>(askedMs)));
         const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         waited += time;
         longestWaitMs = std::max(longestWaitMs, time);
+        // A job that finished as the wait ran out ends it as late.
+        if (!idle || time > askedMs)
+            learnWakingLate(time - askedMs);
         return idle;
+    }
+
+    /// A later waking is believed at once, an earlier one by degrees.
+    void learnWakingLate(double overranMs) {
+        const double found = std::max(overranMs, 0.0);
+        wakingLateMs =
+            found > wakingLateMs ? found : WAKING_LATE_FORGOTTEN * wakingLateMs + (1 - WAKING_LATE_FORGOTTEN) * found;
     }
 
     void adoptDeferred() {

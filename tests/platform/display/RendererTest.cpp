@@ -284,13 +284,16 @@ TEST_F(Rendering, AChangeWithinOrAboveArtThatStaysAsItWasShows) {
 
 /// The time that a renderer with band helpers has for new art in a frame: all it needs, or none, so that all of it is
 /// made on the side and shown from there, or a millisecond, in which some of it is made in the frame, one dear raster
-/// at a time, and the rest on the side.
+/// at a time, and the rest on the side; or what a window's renderer has, which grows with the screen and takes off
+/// what the frame has spent.
 class DrawnEitherWay : public Rendering, public testing::WithParamInterface<double> {};
 
-INSTANTIATE_TEST_SUITE_P(Rendering, DrawnEitherWay, testing::Values(std::numeric_limits<double>::infinity(), 0.0, 1.0),
+INSTANTIATE_TEST_SUITE_P(Rendering, DrawnEitherWay,
+                         testing::Values(std::numeric_limits<double>::infinity(), 0.0, 1.0, -1.0),
                          [](const auto& budget) {
                              return std::isinf(budget.param) ? "AllArtInTheFrame"
                                     : budget.param > 0       ? "SomeArtInTheFrame"
+                                    : budget.param < 0       ? "ArtInTheTimeOfAFrame"
                                                              : "AllArtOnTheSide";
                          });
 
