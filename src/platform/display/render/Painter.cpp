@@ -573,6 +573,7 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
         const Piece& piece = pieces[static_cast<std::size_t>(index)];
         Waiting& waiting = *piece.waiting;
         Surface view = waiting.raster->surface.view();
+        view.prepareRows(piece.top, piece.bottom);
         if (piece.top == 0 && piece.bottom == waiting.area.height()) {
             // Made whole by one thread, so that what it took says what the art costs.
             const double start = threadProcessorTime();
@@ -734,6 +735,7 @@ void Painter::paintInBands(const Subject& subject, const View& whole) {
         part.target = &view;
         part.clip = {area.left, area.top + area.height() * band / count, area.right,
                      area.top + area.height() * (band + 1) / count};
+        view.prepareRows(part.clip.top, part.clip.bottom);
         subject.paint(part);
     });
 }
@@ -768,6 +770,7 @@ void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
         int from = std::max(0, top - reach);
         from -= from % step;
         Surface part(width, std::min(height, bottom + reach) - from);
+        part.prepareRows(0, part.height());
         View view = whole;
         view.target = &part;
         view.matrix = whole.matrix.translated(0, -from);
