@@ -472,9 +472,10 @@ void Painter::paintInto(const Subject& subject, const Matrix& matrix, const Pixe
                         bool alone) {
     const View whole{
         .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
-    if (!bands_ || inBands_ || !isWorthBands(subject, area, alone))
+    if (!bands_ || inBands_ || !isWorthBands(subject, area, alone)) {
+        surface.prepareRows(0, surface.height());
         subject.paint(whole);
-    else if (subject.paintsApart)
+    } else if (subject.paintsApart)
         paintInBands(subject, whole);
     else
         paintLayerInBands(subject, whole);
@@ -573,7 +574,6 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
         const Piece& piece = pieces[static_cast<std::size_t>(index)];
         Waiting& waiting = *piece.waiting;
         Surface view = waiting.raster->surface.view();
-        view.prepareRows(piece.top, piece.bottom);
         if (piece.top == 0 && piece.bottom == waiting.area.height()) {
             // Made whole by one thread, so that what it took says what the art costs.
             const double start = threadProcessorTime();
@@ -581,6 +581,7 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
             waiting.milliseconds = threadProcessorTime() - start;
             return;
         }
+        view.prepareRows(piece.top, piece.bottom);
         waiting.subject.paint({.target = &view,
                                .matrix = waiting.matrix.translated(-waiting.area.left, -waiting.area.top),
                                .clip = {0, piece.top, waiting.area.width(), piece.bottom},
