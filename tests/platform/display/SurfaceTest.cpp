@@ -61,5 +61,21 @@ TEST(Parts, WithinOneAnotherTheyBecomeTheOutermost) {
               (std::vector<PixelRect>{{0, 0, 10, 20}}));
 }
 
+TEST(Surface, RowsPreparedForPaintingKeepWhatTheyHold) {
+    // Rows of an odd width, so that pages begin within rows, on a surface large enough for pages of its own; a band
+    // below is prepared while the one above is already painted, and each page shared at their edge holds both.
+    constexpr int WIDE = 301;
+    constexpr int TALL = 200;
+    constexpr std::uint32_t PAINTED = 0xff336699;
+    render::Surface surface(WIDE, TALL);
+    surface.fill({0, 0, WIDE, TALL / 2}, PAINTED);
+    surface.prepareRows(TALL / 2, TALL + 10);
+    surface.prepareRows(-10, 3);
+    surface.fill({0, TALL / 2, WIDE, TALL / 2 + 1}, PAINTED);
+    for (int y = 0; y < TALL; ++y)
+        for (int x = 0; x < WIDE; ++x)
+            ASSERT_EQ(surface.row(y)[x], y <= TALL / 2 ? PAINTED : 0U) << x << "," << y;
+}
+
 } // namespace
 } // namespace solvenna::test

@@ -472,9 +472,10 @@ void Painter::paintInto(const Subject& subject, const Matrix& matrix, const Pixe
                         bool alone) {
     const View whole{
         .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
-    if (!bands_ || inBands_ || !isWorthBands(subject, area, alone))
+    if (!bands_ || inBands_ || !isWorthBands(subject, area, alone)) {
+        surface.prepareRows(0, surface.height());
         subject.paint(whole);
-    else if (subject.paintsApart)
+    } else if (subject.paintsApart)
         paintInBands(subject, whole);
     else
         paintLayerInBands(subject, whole);
@@ -580,6 +581,7 @@ void Painter::makeSideBySide(std::span<Waiting* const> rasters) {
             waiting.milliseconds = threadProcessorTime() - start;
             return;
         }
+        view.prepareRows(piece.top, piece.bottom);
         waiting.subject.paint({.target = &view,
                                .matrix = waiting.matrix.translated(-waiting.area.left, -waiting.area.top),
                                .clip = {0, piece.top, waiting.area.width(), piece.bottom},
@@ -734,6 +736,7 @@ void Painter::paintInBands(const Subject& subject, const View& whole) {
         part.target = &view;
         part.clip = {area.left, area.top + area.height() * band / count, area.right,
                      area.top + area.height() * (band + 1) / count};
+        view.prepareRows(part.clip.top, part.clip.bottom);
         subject.paint(part);
     });
 }
@@ -768,6 +771,7 @@ void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
         int from = std::max(0, top - reach);
         from -= from % step;
         Surface part(width, std::min(height, bottom + reach) - from);
+        part.prepareRows(0, part.height());
         View view = whole;
         view.target = &part;
         view.matrix = whole.matrix.translated(0, -from);

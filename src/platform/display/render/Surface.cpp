@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace solvenna::render {
 
@@ -14,6 +16,9 @@ namespace {
 constexpr double MOST_PIXELS = 8192.0 * 8192;
 /// Far beyond any screen, and small enough for sums of coordinates to fit an int.
 constexpr double FARTHEST = 1 << 24;
+
+/// Pixels of a surface at least this large lie in pages of their own, fresh from the system.
+constexpr std::size_t LEAST_POPULATED_BYTES = 64 * 1024;
 
 int toPixel(double coordinate) {
     return std::isnan(coordinate) ? 0 : static_cast<int>(std::clamp(coordinate, -FARTHEST, FARTHEST));
@@ -96,6 +101,19 @@ Surface::Surface(int width, int height) : width_(width), height_(height) {
     pixels_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_.get()));
     // Otherwise Cairo takes it to be still clear after we have written pixels ourselves.
     cairo_surface_mark_dirty(surface_.get());
+}
+
+void Surface::prepareRows(int top, int bottom) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_);
+    const std::size_t bytes = static_cast<std::size_t>(std::max(bottom - top, 0)) * width_ * sizeof(std::uint32_t);
+    if (size() * sizeof(std::uint32_t) < LEAST_POPULATED_BYTES || bytes == 0)
+        return;
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(row(top));
+    const auto start = first & ~(page - 1);
+    // Refused by an older system: the pages are then found as they are painted.
+    madvise(reinterpret_cast<void*>(start), first + bytes - start, MADV_POPULATE_WRITE);
 }
 
 Surface::Surface(const Surface& original, Viewing)

@@ -65,6 +65,12 @@ public:
     [[nodiscard]] cairo_surface_t* cairo() const { return surface_.get(); }
 
     void fill(const PixelRect& part, std::uint32_t pixel);
+    /// Has the system give these rows' pixels pages of their own before they are painted, as the thread that is to
+    /// paint them. A new surface's pages are not there until touched, and art laid over a clear one reads each page
+    /// before writing it: the read maps the system's shared page of zeros, and the write then swaps it for one of the
+    /// surface's own, which has every core that runs one of our threads drop the old mapping while the threads that
+    /// paint the other rows queue for the same lock. Pages asked for beforehand cost their allocation alone.
+    void prepareRows(int top, int bottom);
     /// Around every pixel whose alpha is not 0.
     [[nodiscard]] PixelRect inkedArea() const;
     [[nodiscard]] bool isOpaque(const PixelRect& part) const;
