@@ -17,6 +17,7 @@ namespace solvenna::sim {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 class Toy final : public Container {
 public:
@@ -67,13 +68,14 @@ private:
     int tries_ = 0;
 };
 
+std::shared_ptr<void> launchToy(const std::optional<std::string>&) {
+    runtime().stage().add<Toy>();
+    return nullptr;
+}
+
 std::string failureOf(std::string_view scenario, const std::string& server = {}) {
-    const auto launch = [](const auto&) {
-        runtime().stage().add<Toy>();
-        return nullptr;
-    };
     const auto report = play(parseScenario(scenario, "toy"),
-                             {.contentFolder = test::contentPath(), .serverOrigin = server, .launch = launch});
+                             {.contentFolder = test::contentPath(), .serverOrigin = server, .launch = launchToy});
     Toy::mendLeak();
     return report.value_or("");
 }
@@ -120,6 +122,16 @@ TEST(Player, ARestartKeepsTheStorageAndNothingElse) {
         tap fail
     )"),
               "");
+}
+
+TEST(Player, ForgettingLetsGoOfTheRequestsTheNetworkKept) {
+    Simulator simulator({.contentFolder = test::contentPath(), .launch = launchToy});
+    for (int turn = 1; turn <= 3; ++turn) {
+        runSteps(simulator, parseScenario("tap ask\ntap ask\nexpect 2 requests connect", "toy"));
+        EXPECT_EQ(simulator.runtime().network().requests().size(), 2) << "turn " << turn;
+        runSteps(simulator, parseScenario("forget", "toy"));
+        EXPECT_THAT(simulator.runtime().network().requests(), IsEmpty()) << "turn " << turn;
+    }
 }
 
 TEST(Player, ARealServerGetsTheRequestsMeantForTheStandIn) {

@@ -185,6 +185,10 @@ bool Simulator::hasExited() const {
 void Simulator::forget() {
     for (Journal* journal : {&requests, &log, &sounds})
         journal->clear();
+    // The simulated network keeps every request too, and a long play that forgets as it goes should not keep them. A
+    // killed application has taken its network with it.
+    if (server_ && runtime_)
+        runtime_->network().clearRequests();
 }
 
 std::string Simulator::describeState() {

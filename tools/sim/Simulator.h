@@ -80,7 +80,7 @@ public:
     /// Errors that contain the text are no failure from now on, and one has to come.
     void expectError(std::string text) { expectedErrors_.emplace(std::move(text), false); }
 
-    /// Empties the journals.
+    /// Empties the journals, and the record of requests that the simulated network keeps.
     void forget();
     /// The visible tree and the newest entries of the journals, for the report of a failure.
     std::string describeState();
