@@ -2,7 +2,16 @@
 
 #include "platform/core/Runtime.h"
 
+#include <chrono>
+
 namespace solvenna {
+
+namespace {
+
+/// What this thread has waited, by the clock, for jobs that the side thread had in hand as it came to take them.
+thread_local double waitedOnThisThread = 0;
+
+} // namespace
 
 void SideJobs::Job::runUnlessClaimed() {
     if (!claim())
@@ -24,7 +33,15 @@ void SideJobs::Job::runUnlessClaimed() {
 void SideJobs::Job::finish() {
     runUnlessClaimed();
     std::unique_lock lock(mutex_);
+    if (stage_ == Stage::Done)
+        return;
+    const auto start = std::chrono::steady_clock::now();
     done_.wait(lock, [this] { return stage_ == Stage::Done; });
+    waitedOnThisThread += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double SideJobs::waitedMsOnThisThread() {
+    return waitedOnThisThread;
 }
 
 void SideJobs::Job::rethrow() const {

@@ -86,6 +86,10 @@ public:
     /// The runtime's thread for work beside the loop; it starts with the first job.
     static SideJobs& ofRuntime();
 
+    /// The milliseconds by the clock that this thread has waited, in all, for jobs that the side thread was doing as it
+    /// came to take them: time that the thread's processor time leaves out, though the frame waited through it.
+    static double waitedMsOnThisThread();
+
 private:
     void hand(std::shared_ptr<Job> job);
     void serve(const std::stop_token& stop);

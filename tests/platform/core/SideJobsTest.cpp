@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -64,6 +65,25 @@ TEST_F(SideJobsTest, TheResultAndTheErrorAreTheSameWhicheverThreadDidTheWork) {
     // The rest may have been done by either: the result is the same.
     EXPECT_EQ(after->take().text, "after");
     EXPECT_THAT([&] { failingAfter->take(); }, ThrowsMessage<Error>("late failed"));
+}
+
+TEST_F(SideJobsTest, OnlyAWaitForAJobInTheThreadsHandsCountsAsWaited) {
+    SideJobs jobs;
+    const auto first = holdThread(jobs);
+    held.get_future().wait();
+    const auto taken = job(jobs, "taken");
+
+    const double before = SideJobs::waitedMsOnThisThread();
+    EXPECT_EQ(taken->take().text, "taken");
+    EXPECT_EQ(SideJobs::waitedMsOnThisThread(), before);
+
+    // Let go only once the taker is likely waiting: a wait it did not need would count nothing.
+    std::jthread releasing([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release.set_value();
+    });
+    EXPECT_EQ(first->take().text, "held");
+    EXPECT_GT(SideJobs::waitedMsOnThisThread(), before);
 }
 
 TEST_F(SideJobsTest, JobsThatTheThreadLeavesAtItsEndAreDoneByTheirTakers) {
