@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scope.h"
+#include "platform/core/SideJobs.h"
 #include "platform/core/Strings.h"
 #include "platform/desktop/SurfaceCopy.h"
 #include "platform/display/Image.h"
@@ -199,8 +200,9 @@ public:
         run(SET_UP);
     }
 
-    /// The processor time so far, without what the stand-in server took to answer.
-    double ownTime() const { return threadTime() - serverTime_; }
+    /// The processor time so far, without what the stand-in server took to answer, and with what the thread waited by
+    /// the clock for work that it had handed to the thread beside the loop, which its processor time leaves out.
+    double ownTime() const { return threadTime() - serverTime_ + SideJobs::waitedMsOnThisThread(); }
 
     void run(const std::string& steps) { sim::runSteps(sim_, sim::parseScenario(steps, "bench"), table_); }
 

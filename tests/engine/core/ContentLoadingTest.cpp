@@ -34,7 +34,10 @@ protected:
     void loadAsset(const std::string& file, int count) {
         const auto loader = make<AssetLoader>();
         loader->complete.connect(this, [this] { events.emplace_back("complete"); });
-        loader->failed.connect(this, [this](const std::string& text) { events.push_back(text); });
+        // What waits for the loader hears of a failure once the loader has stopped loading.
+        loader->failed.connect(this, [this, &told = *loader](const std::string& text) {
+            events.push_back(told.isLoading() ? "still loading" : text);
+        });
         loader->load({.url = url(file), .count = count});
         runFrames(3);
     }

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SideJobs.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/movie/Movie.h"
@@ -20,6 +21,8 @@ namespace {
 /// A game's files arrive together. Read in one frame, they would hold it up for tens of milliseconds, so each frame
 /// reads its share of them and leaves the rest, in turn, to the frames after it. A movie is read in two turns, its text
 /// parsed and then its art read from that, each weighing half the file, so that a large one spreads over two frames.
+/// The text is parsed beside the loop from the moment it comes, and its turn, in a later frame, only takes what was
+/// parsed: the turns keep their pace, and the frames spend on the art alone.
 /// The fonts of the movies' texts take their turns in the same share.
 ///
 /// What a file costs beyond its bytes (its completion, its pool), counted as bytes: a game has dozens of small ones.
@@ -63,19 +66,24 @@ void AssetLoader::adopt(AssetVO record, Movie& movie) {
 }
 
 /// What is read at once may start the next load, whose connection stays; only a wait is held in its place.
+/// The parse's turn is never in the frame that the file came in, so that the thread has that frame's rest to do it.
 void AssetLoader::readInTurn(const Bytes& bytes) {
     FrameShare& share = FrameShare::ofReading();
     const std::size_t parseWeight = WEIGHT_OF_A_FILE + bytes.size() - bytes.size() / 2;
-    parse_.replace(share.run(this, parseWeight, [this, bytes] { parse(bytes); }));
+    auto parsing =
+        SideJobs::ofRuntime().start<Value>([bytes, url = record_.url] { return Movie::parseDocument(bytes, url); });
+    parse_.replace(share.runLater(this, parseWeight, [this, parsing = std::move(parsing)] { take(*parsing); }));
     if (const Connection waiting = share.run(this, bytes.size() / 2, [this] { read(); }); waiting.isActive())
         fetch_.replace(waiting);
 }
 
-void AssetLoader::parse(const Bytes& bytes) {
+void AssetLoader::take(SideJobs::Task<Value>& parsing) {
     try {
-        document_ = Movie::parseDocument(bytes, record_.url);
+        document_ = parsing.take();
     } catch (const Error& error) {
         document_.reset();
+        // Nothing is left to read, and the loader has stopped loading by the time it tells of the failure.
+        fetch_.cancel();
         fail(error.what());
     }
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/loader/mobile/AssetVO.h"
+#include "platform/core/SideJobs.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Value.h"
 #include "platform/movie/Clip.h"
@@ -77,7 +78,8 @@ public:
 private:
     void enroll(AssetVO record);
     void readInTurn(const Bytes& bytes);
-    void parse(const Bytes& bytes);
+    /// Keeps the parsed text, or fails with what the parse threw.
+    void take(SideJobs::Task<Value>& parsing);
     void read();
     void fillPool();
     void fail(std::string_view cause = {});
