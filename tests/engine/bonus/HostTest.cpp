@@ -141,42 +141,6 @@ TEST_F(HostTest, AFreeSpinSceneWaitsForTheWinsButNotAfterAReconnect) {
     }
 }
 
-TEST_F(HostTest, TheSceneWaitsHiddenUnderTheLoaderUntilItsArtIsReadyAndOnlyThenItsGameBegins) {
-    struct SlowPainter final : Stage::Preparer {
-        bool prepare(const Stage&, const DisplayObject& object, const Stage::AsShown&) override {
-            asked.push_back(&object);
-            return ready;
-        }
-        [[nodiscard]] bool readsDescriptions() const override { return true; }
-        std::vector<const DisplayObject*> asked;
-        bool ready = false;
-    } painter;
-    start(CONFIG);
-    sim().stage().addPreparer(painter);
-    scriptSpin({.bonusId = CHESTS});
-    startSpin();
-    const auto awaited = [&]() -> const DisplayObject* {
-        const BonusGameHolder* holder = findModule<BonusGameHolder>();
-        const auto found = std::ranges::find_if(painter.asked, [&](auto* art) { return art->parent() == holder; });
-        return holder && found != painter.asked.end() ? *found : nullptr;
-    };
-    waitFor([&] { return awaited() != nullptr; }, "the scene to be got ready");
-    runFrames(5);
-    EXPECT_FALSE(awaited()->visible());
-    EXPECT_TRUE(findModule<CBonusLoader>());
-    EXPECT_FALSE(findBonusGame());
-    EXPECT_THAT(playingSounds(), Not(Contains(HasSubstr("bonusbg"))));
-
-    painter.ready = true;
-    const DisplayObject* readied = awaited();
-    waitForScene();
-    EXPECT_EQ(&scene(), readied);
-    EXPECT_TRUE(scene().visible());
-    EXPECT_FALSE(findModule<CBonusLoader>());
-    EXPECT_THAT(playingSounds(), Contains(HasSubstr("bonusbg")));
-    sim().stage().removePreparer(painter);
-}
-
 TEST_F(HostTest, TheBonusBarTakesThePlaceOfAHiddenHud) {
     setBonusAttribute(CHESTS, "need_hide_hud", true);
     startAndEnter();

@@ -30,7 +30,6 @@
 #include "platform/core/Loop.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
-#include "platform/display/ShowWhenReady.h"
 #include "platform/movie/Movie.h"
 
 namespace solvenna::engine {
@@ -172,24 +171,7 @@ void BonusGameHolder::start() {
         SendMessageToAll(SlotStatsMessages::COLLECT_WININGS);
     SendMessageExclude(CSlotReelsController::REMOVE_STOP_SYMBOLS);
     // A receiver may have ended the host, and the game's own start-up is game code, which no message stops.
-    carryOn(this, [this, scene] { makeGameOnceDescribed(scene); });
-}
-
-/// A bonus's screen lays out all its texts at once: it waits, hidden on the stage under the loader, while the stage
-/// describes it and its art is made a little each frame, so that the frame that first shows it does not. Its timeline
-/// holds still meanwhile, and its game begins once it is ready.
-void BonusGameHolder::makeGameOnceDescribed(const Ref<Clip>& scene) {
-    const bool playing = scene->isPlaying();
-    const bool visible = scene->visible();
-    scene->stop();
-    addChild(scene);
-    sceneAwaited_ = showWhenReady(this, *scene, [this, scene, playing, visible] {
-        removeChild(*scene);
-        scene->setVisible(visible);
-        if (playing)
-            scene->play();
-        makeGame(*scene);
-    });
+    carryOn(this, [this, scene] { makeGame(*scene); });
 }
 
 void BonusGameHolder::makeGame(Clip& scene) {

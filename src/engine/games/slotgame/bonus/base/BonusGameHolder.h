@@ -54,7 +54,6 @@ private:
     void waitForMovie();
     void download();
     void start();
-    void makeGameOnceDescribed(const Ref<Clip>& scene);
     void makeGame(Clip& scene);
     void onSceneShown();
     void showBonusHud();
@@ -155,7 +154,6 @@ private:
     Ref<Movie> movie_;
     Ref<BonusGame> game_;
     Ref<ICasinoConnection> connection_;
-    Connection sceneAwaited_;
     Ref<CCasinoSounds> bonusSounds_;
     Ref<CCasinoSounds> unfadedSounds_;
     std::map<const TextField*, Ref<AutoSizeTxtField>> autoSizeItems_;
