@@ -83,7 +83,8 @@ void SideJobs::serve(const std::stop_token& stop) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
-            if (!arrived_.wait(lock, stop, [this] { return !jobs_.empty(); }))
+            // Asked to stop, the thread ends even with jobs waiting: they are left to their takers.
+            if (!arrived_.wait(lock, stop, [this] { return !jobs_.empty(); }) || stop.stop_requested())
                 return;
             job = std::move(jobs_.front());
             jobs_.pop_front();

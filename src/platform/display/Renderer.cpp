@@ -443,11 +443,12 @@ struct Renderer::State final : Stage::Preparer {
         longestWaitMs = std::max(longestWaitMs, time);
         // A job that finished as the wait ran out ends it as late.
         if (!idle || time > askedMs)
-            learnWakingLate(time - askedMs);
+            learnWakingLate(std::min(time - askedMs, std::chrono::duration<double, std::milli>(longest).count()));
         return idle;
     }
 
-    /// A later waking is believed at once, an earlier one by degrees.
+    /// A later waking is believed at once, an earlier one by degrees; one that ran later than the wait's own bound, a
+    /// thread kept off its core for long, counts as the bound, so that it costs one skipped wait rather than many.
     void learnWakingLate(double overranMs) {
         const double found = std::max(overranMs, 0.0);
         wakingLateMs =
