@@ -330,8 +330,10 @@ public:
 
     /// Lets the freeing that the frames so far set off finish: the leaves of what went away, which the loop frees a few
     /// at a time, and what the renderers let go of, which a thread of theirs frees and then gives back to the system.
-    /// Closing a game drops its art and gives back the free memory a few frames later, so that the memory read just
-    /// after it would be read before or after that work, depending on how the threads happened to run.
+    /// What the frames let go of is freed, and the free memory given back, on that thread while the next frames run, so
+    /// that the memory read just after would be read before or after that work, depending on how the threads happened
+    /// to run. The art of the game closed last is still kept then, for the frames that the renderer keeps art left
+    /// behind, at both readings alike.
     void finishFreeing() {
         Object::freeUnowned();
         for (const auto& screen : screens_)

@@ -185,8 +185,8 @@ bool Simulator::hasExited() const {
 void Simulator::forget() {
     for (Journal* journal : {&requests, &log, &sounds})
         journal->clear();
-    // The simulated network keeps every request too, and a long play that forgets as it goes should not keep them. A
-    // killed application has taken its network with it.
+    // The simulated network keeps every request too, and a long play that forgets as it goes should not keep them. With
+    // a real server the simulated network carries nothing, and a killed application has taken its network with it.
     if (server_ && runtime_)
         runtime_->network().clearRequests();
 }
