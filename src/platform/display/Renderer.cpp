@@ -14,7 +14,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <malloc.h>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -180,18 +179,6 @@ constexpr int DEFERRED_BAND_HELPERS = 3;
 /// And those that make art ahead of its first frame: the lobby's, all of a screen, takes a quarter of a second on one
 /// thread at twice the usual size, and what asks for its own art meanwhile, such as what shows before it, waits.
 constexpr int PREPARING_BAND_HELPERS = 3;
-
-/// Rasters are large, many threads make them and another frees them, in no order. Taken from the heap they leave holes
-/// that the process keeps, and by default the allocator moves its threshold up to the largest block freed, so that
-/// after a while every raster comes from the heap. A fixed threshold maps each one apart and returns it when it goes.
-/// It lies low enough for the art of a button or a symbol, 128 pixels square: a game's many of them, freed among the
-/// small blocks of what stays, would leave the heap in holes that a trim cannot hand back. Blocks this large are
-/// made a few times a second, so mapping them costs nothing that shows.
-constexpr int LEAST_MAPPED_BYTES = 64 * 1024;
-
-void keepRastersOffTheHeap() {
-    mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
-}
 
 /// A change that costs less than laying this many pixels is painted on the calling thread: waking the helpers would
 /// cost more than it saves.
@@ -778,7 +765,7 @@ struct Renderer::State final : Stage::Preparer {
 };
 
 Renderer::Renderer(Options options) : state_(std::make_unique<State>(options)) {
-    [[maybe_unused]] static const bool once = (keepRastersOffTheHeap(), true);
+    [[maybe_unused]] static const bool once = (render::keepRastersOffTheHeap(), true);
 }
 
 int Renderer::bandHelpersOfThisMachine() {

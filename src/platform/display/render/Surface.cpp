@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -17,14 +18,15 @@ constexpr double MOST_PIXELS = 8192.0 * 8192;
 /// Far beyond any screen, and small enough for sums of coordinates to fit an int.
 constexpr double FARTHEST = 1 << 24;
 
-/// Pixels of a surface at least this large lie in pages of their own, fresh from the system.
-constexpr std::size_t LEAST_POPULATED_BYTES = 64 * 1024;
-
 int toPixel(double coordinate) {
     return std::isnan(coordinate) ? 0 : static_cast<int>(std::clamp(coordinate, -FARTHEST, FARTHEST));
 }
 
 } // namespace
+
+void keepRastersOffTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(LEAST_MAPPED_BYTES));
+}
 
 std::vector<PixelRect> withoutOverlaps(std::vector<PixelRect> parts) {
     // Most of them lie within a few others, often within one the size of the screen: those go first.
@@ -107,7 +109,7 @@ void Surface::prepareRows(int top, int bottom) {
     top = std::max(top, 0);
     bottom = std::min(bottom, height_);
     const std::size_t bytes = static_cast<std::size_t>(std::max(bottom - top, 0)) * width_ * sizeof(std::uint32_t);
-    if (size() * sizeof(std::uint32_t) < LEAST_POPULATED_BYTES || bytes == 0)
+    if (size() * sizeof(std::uint32_t) < LEAST_MAPPED_BYTES || bytes == 0)
         return;
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto first = reinterpret_cast<std::uintptr_t>(row(top));
