@@ -85,7 +85,8 @@ public:
     /// before writing it: the read maps the system's shared page of zeros, and the write then swaps it for one of the
     /// surface's own, which has every core that runs one of our threads drop the old mapping while the threads that
     /// paint the other rows queue for the same lock. Pages asked for beforehand cost their allocation alone. Only the
-    /// pixels of a surface of `LEAST_MAPPED_BYTES` or more are asked for.
+    /// pixels of a surface of `LEAST_MAPPED_BYTES` or more are asked for; nothing is where the system has no way to
+    /// be asked, or has refused once.
     void prepareRows(int top, int bottom);
     /// Around every pixel whose alpha is not 0.
     [[nodiscard]] PixelRect inkedArea() const;
