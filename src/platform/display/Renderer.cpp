@@ -5,6 +5,7 @@
 #include "platform/display/render/AheadPainter.h"
 #include "platform/display/render/BandPool.h"
 #include "platform/display/render/Disposer.h"
+#include "platform/display/render/LateWaking.h"
 #include "platform/display/render/PaintCost.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/Resampler.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <malloc.h>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -169,8 +169,6 @@ constexpr double FIRST_MS_PER_COST = 2e-6;
 constexpr int MOST_FRAMES_HELD = 8;
 constexpr auto LONGEST_HOLD = std::chrono::milliseconds(500);
 constexpr auto LONGEST_ART_WAIT = std::chrono::milliseconds(4);
-/// The share of what it believed of how late waits end that a wait keeps, when it finds them ending earlier or skips.
-constexpr double WAKING_LATE_FORGOTTEN = 0.75;
 /// The most threads that paint a frame's bands beside the one that composes it, and how many where the machine does not
 /// say how many cores it has.
 constexpr int MOST_BAND_HELPERS = 7;
@@ -180,18 +178,6 @@ constexpr int DEFERRED_BAND_HELPERS = 3;
 /// And those that make art ahead of its first frame: the lobby's, all of a screen, takes a quarter of a second on one
 /// thread at twice the usual size, and what asks for its own art meanwhile, such as what shows before it, waits.
 constexpr int PREPARING_BAND_HELPERS = 3;
-
-/// Rasters are large, many threads make them and another frees them, in no order. Taken from the heap they leave holes
-/// that the process keeps, and by default the allocator moves its threshold up to the largest block freed, so that
-/// after a while every raster comes from the heap. A fixed threshold maps each one apart and returns it when it goes.
-/// It lies low enough for the art of a button or a symbol, 128 pixels square: a game's many of them, freed among the
-/// small blocks of what stays, would leave the heap in holes that a trim cannot hand back. Blocks this large are
-/// made a few times a second, so mapping them costs nothing that shows.
-constexpr int LEAST_MAPPED_BYTES = 64 * 1024;
-
-void keepRastersOffTheHeap() {
-    mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
-}
 
 /// A change that costs less than laying this many pixels is painted on the calling thread: waking the helpers would
 /// cost more than it saves.
@@ -411,8 +397,8 @@ struct Renderer::State final : Stage::Preparer {
     };
     std::vector<Unready> unready;
     int longestPreparationFrames = 0;
-    /// How much later than asked for the waits for art that ran out lately ended, in milliseconds.
-    double wakingLateMs = 0;
+    /// How much later than asked for the waits for art that ran out lately ended.
+    render::LateWaking wakingLate;
     /// When the scale changes, the picture that the screen showed before, drawn whole at the old size: until the new
     /// art is made, the parts held back show it resampled. It stays while the whole screen shows it, so that a screen
     /// resized again meanwhile, as a window dragged to a new size is, resamples it rather than a picture resampled.
@@ -422,19 +408,15 @@ struct Renderer::State final : Stage::Preparer {
     /// Of the rasters shown turned, by their keys, how far from the middle their art reaches.
     std::unordered_map<std::uint64_t, double> farthestShown;
 
-    /// Waits for a painter on the side no longer than `longest`, adding the time to `waited`; true when it is idle.
-    /// A wait that runs out ends when the thread runs again, which on a busy machine is milliseconds later, while the
-    /// painter's own threads take the cores: each asks for as much less as waits lately overran, so that a frame's
-    /// waits stay within their bound, and skips a wait that would end in the overrun alone.
+    /// Waits for a painter on the side no longer than `longest`, less what waits lately overran, adding the time to
+    /// `waited`; true when it is idle.
     bool waitFor(render::AheadPainter& painter, std::chrono::steady_clock::duration longest, double& waited) {
         if (!painter.isBusy())
             return true;
-        const double askedMs = std::chrono::duration<double, std::milli>(longest).count() - wakingLateMs;
-        if (askedMs <= 0) {
-            // Believed less by degrees, so that a machine that has quietened waits again.
-            wakingLateMs *= WAKING_LATE_FORGOTTEN;
+        const double longestMs = std::chrono::duration<double, std::milli>(longest).count();
+        const double askedMs = wakingLate.ask(longestMs);
+        if (askedMs <= 0)
             return false;
-        }
         const auto start = std::chrono::steady_clock::now();
         const bool idle = painter.waitUntilIdle(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double, std::milli>(askedMs)));
@@ -443,16 +425,8 @@ struct Renderer::State final : Stage::Preparer {
         longestWaitMs = std::max(longestWaitMs, time);
         // A job that finished as the wait ran out ends it as late.
         if (!idle || time > askedMs)
-            learnWakingLate(std::min(time - askedMs, std::chrono::duration<double, std::milli>(longest).count()));
+            wakingLate.learn(time - askedMs, longestMs);
         return idle;
-    }
-
-    /// A later waking is believed at once, an earlier one by degrees; one that ran later than the wait's own bound, a
-    /// thread kept off its core for long, counts as the bound, so that it costs one skipped wait rather than many.
-    void learnWakingLate(double overranMs) {
-        const double found = std::max(overranMs, 0.0);
-        wakingLateMs =
-            found > wakingLateMs ? found : WAKING_LATE_FORGOTTEN * wakingLateMs + (1 - WAKING_LATE_FORGOTTEN) * found;
     }
 
     void adoptDeferred() {
@@ -778,7 +752,7 @@ struct Renderer::State final : Stage::Preparer {
 };
 
 Renderer::Renderer(Options options) : state_(std::make_unique<State>(options)) {
-    [[maybe_unused]] static const bool once = (keepRastersOffTheHeap(), true);
+    [[maybe_unused]] static const bool once = (render::keepRastersOffTheHeap(), true);
 }
 
 int Renderer::bandHelpersOfThisMachine() {

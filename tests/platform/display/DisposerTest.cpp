@@ -48,8 +48,9 @@ TEST(Disposer, WaitingUntilDoneReturnsOnceAllHandedOverIsDestroyed) {
         disposer.letGo(Counted(destroyed));
     disposer.giveBackFreeMemory();
     disposer.letGo(Counted(destroyed, gate.get_future().share(), &started));
-    // The disposing thread has taken the last thing handed over and is destroying it, with nothing left waiting;
-    // it is let through as the wait here begins.
+    // The disposing thread has taken the last thing handed over and is destroying it, with nothing left waiting; it is
+    // let through from another thread, mostly once the wait here has begun. Nothing orders the two, so a wait that
+    // overlooked what is being destroyed would pass whenever it is let through first; a sound one passes either way.
     begun.wait();
     std::thread opener([&] { gate.set_value(); });
     disposer.waitUntilDone();

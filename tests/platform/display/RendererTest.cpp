@@ -285,7 +285,8 @@ TEST_F(Rendering, AChangeWithinOrAboveArtThatStaysAsItWasShows) {
 /// The time that a renderer with band helpers has for new art in a frame: all it needs, or none, so that all of it is
 /// made on the side and shown from there, or a millisecond, in which some of it is made in the frame, one dear raster
 /// at a time, and the rest on the side; or what a window's renderer has, which grows with the screen and takes off
-/// what the frame has spent.
+/// what the frame has spent. With that one, what a frame makes and what it leaves to the side go by the clock, and so
+/// differ from run to run: only what holds whichever way the art was made is checked of it.
 class DrawnEitherWay : public Rendering, public testing::WithParamInterface<double> {};
 
 INSTANTIATE_TEST_SUITE_P(Rendering, DrawnEitherWay,
@@ -332,7 +333,8 @@ TEST_P(DrawnEitherWay, AFrameDrawnInBandsIsTheSameAsOneDrawnByOneThread) {
 
     const bool allInTheFrame = std::isinf(GetParam());
     const bool allOnTheSide = GetParam() == 0;
-    Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
+    // Helpers of its own, so that the frames are drawn in bands on a machine of any number of cores.
+    Renderer banded(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = GetParam()});
     // It draws the frames that the banded one draws, so that both judge what turns, and when it rests, as of one frame.
     Renderer alone(Renderer::Options{.bandHelpers = 0, .countsFrames = false});
     // Each frame is compared once nothing is held back for art still being made. The frames that take it wait for it

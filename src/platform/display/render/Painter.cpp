@@ -472,13 +472,17 @@ void Painter::paintInto(const Subject& subject, const Matrix& matrix, const Pixe
                         bool alone) {
     const View whole{
         .target = &surface, .matrix = matrix.translated(-area.left, -area.top), .clip = surface.area(), .direct = true};
-    if (!bands_ || inBands_ || !isWorthBands(subject, area, alone)) {
-        surface.prepareRows(0, surface.height());
-        subject.paint(whole);
-    } else if (subject.paintsApart)
-        paintInBands(subject, whole);
-    else
-        paintLayerInBands(subject, whole);
+    if (bands_ && !inBands_ && isWorthBands(subject, area, alone)) {
+        if (subject.paintsApart) {
+            paintInBands(subject, whole);
+            return;
+        }
+        if (paintLayerInBands(subject, whole))
+            return;
+    }
+    // Painted whole by this thread, which asks for all its pages first, as each band's thread asks for its rows'.
+    surface.prepareRows(0, surface.height());
+    subject.paint(whole);
 }
 
 bool Painter::isWorthBands(const Subject& subject, const PixelRect& area, bool alone) {
@@ -741,7 +745,7 @@ void Painter::paintInBands(const Subject& subject, const View& whole) {
     });
 }
 
-void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
+bool Painter::paintLayerInBands(const Subject& subject, const View& whole) {
     // The rows that a band needs beyond its own, and the grid on which each part must start to be blurred as the whole.
     int reach = 0;
     int step = 1;
@@ -754,10 +758,8 @@ void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
     const int height = whole.clip.height();
     // A band much thinner than its margins would paint its neighbours' rows more than its own.
     const int count = std::min(bands_->threads() * BANDS_PER_THREAD, height / std::max(LEAST_BAND_ROWS, reach));
-    if (count < 2 || step > height / count) {
-        subject.paint(whole);
-        return;
-    }
+    if (count < 2 || step > height / count)
+        return false;
     View rastersOnly = whole;
     rastersOnly.makesRastersOnly = true;
     makeHeldRasters(subject, rastersOnly);
@@ -781,6 +783,7 @@ void Painter::paintLayerInBands(const Subject& subject, const View& whole) {
         for (int y = top; y < bottom; ++y)
             std::copy_n(part.row(y - from), width, whole.target->row(y));
     });
+    return true;
 }
 
 void Painter::makeHeldRasters(const Subject& subject, const View& rastersOnly) {

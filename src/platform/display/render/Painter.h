@@ -193,7 +193,8 @@ private:
     /// would wait for the dearest; and made one after another on the calling thread, the others would wait.
     void makeHeldRasters(const Subject& subject, const View& rastersOnly);
     void paintInBands(const Subject& subject, const View& whole);
-    void paintLayerInBands(const Subject& subject, const View& whole);
+    /// False, having painted nothing, when the layer is too short for bands of the rows that its filters reach.
+    [[nodiscard]] bool paintLayerInBands(const Subject& subject, const View& whole);
     void runInBands(int count, const std::function<void(int band)>& paint);
     void makeWaitingRasters();
     /// Makes them, large ones in bands one after the other and the rest side by side.

@@ -4,8 +4,11 @@
 #include "platform/display/render/Signature.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -17,14 +20,15 @@ constexpr double MOST_PIXELS = 8192.0 * 8192;
 /// Far beyond any screen, and small enough for sums of coordinates to fit an int.
 constexpr double FARTHEST = 1 << 24;
 
-/// Pixels of a surface at least this large lie in pages of their own, fresh from the system.
-constexpr std::size_t LEAST_POPULATED_BYTES = 64 * 1024;
-
 int toPixel(double coordinate) {
     return std::isnan(coordinate) ? 0 : static_cast<int>(std::clamp(coordinate, -FARTHEST, FARTHEST));
 }
 
 } // namespace
+
+void keepRastersOffTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(LEAST_MAPPED_BYTES));
+}
 
 std::vector<PixelRect> withoutOverlaps(std::vector<PixelRect> parts) {
     // Most of them lie within a few others, often within one the size of the screen: those go first.
@@ -103,17 +107,21 @@ Surface::Surface(int width, int height) : width_(width), height_(height) {
     cairo_surface_mark_dirty(surface_.get());
 }
 
-void Surface::prepareRows(int top, int bottom) {
+void Surface::prepareRows([[maybe_unused]] int top, [[maybe_unused]] int bottom) {
+#ifdef MADV_POPULATE_WRITE
+    // A system older than the request refuses it every time; the pages are then found as they are painted.
+    static std::atomic<bool> refused = false;
     top = std::max(top, 0);
     bottom = std::min(bottom, height_);
     const std::size_t bytes = static_cast<std::size_t>(std::max(bottom - top, 0)) * width_ * sizeof(std::uint32_t);
-    if (size() * sizeof(std::uint32_t) < LEAST_POPULATED_BYTES || bytes == 0)
+    if (size() * sizeof(std::uint32_t) < LEAST_MAPPED_BYTES || bytes == 0 || refused.load(std::memory_order_relaxed))
         return;
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto first = reinterpret_cast<std::uintptr_t>(row(top));
     const auto start = first & ~(page - 1);
-    // Refused by an older system: the pages are then found as they are painted.
-    madvise(reinterpret_cast<void*>(start), first + bytes - start, MADV_POPULATE_WRITE);
+    if (madvise(reinterpret_cast<void*>(start), first + bytes - start, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+        refused.store(true, std::memory_order_relaxed);
+#endif
 }
 
 Surface::Surface(const Surface& original, Viewing)

@@ -4,6 +4,8 @@
 #include "platform/display/Geometry.h"
 
 #include <cairo.h>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,6 +48,19 @@ struct PixelRect {
 /// The pixels that the parts cover, as rectangles that do not overlap: few, where the parts lie within one another.
 [[nodiscard]] std::vector<PixelRect> withoutOverlaps(std::vector<PixelRect> parts);
 
+/// The pixels of a surface of at least this many bytes lie in pages of their own, fresh from the system, once
+/// `keepRastersOffTheHeap` has had the allocator map them so. It lies low enough for the art of a button or a symbol,
+/// 128 pixels square: a game's many of them, freed among the small blocks of what stays, would leave the heap in holes
+/// that a trim cannot hand back. Blocks this large are made a few times a second, so mapping them costs nothing that
+/// shows.
+inline constexpr std::size_t LEAST_MAPPED_BYTES = 64 * 1024;
+
+/// Rasters are large, many threads make them and another frees them, in no order. Taken from the heap they leave holes
+/// that the process keeps, and by default the allocator moves its threshold up to the largest block freed, so that
+/// after a while every raster comes from the heap. A fixed threshold maps each one apart and returns it when it goes.
+/// It holds for the whole process, and the first `Renderer` made sets it.
+void keepRastersOffTheHeap();
+
 class Surface {
 public:
     /// Transparent. Throws when it would be unreasonably large.
@@ -69,7 +84,9 @@ public:
     /// paint them. A new surface's pages are not there until touched, and art laid over a clear one reads each page
     /// before writing it: the read maps the system's shared page of zeros, and the write then swaps it for one of the
     /// surface's own, which has every core that runs one of our threads drop the old mapping while the threads that
-    /// paint the other rows queue for the same lock. Pages asked for beforehand cost their allocation alone.
+    /// paint the other rows queue for the same lock. Pages asked for beforehand cost their allocation alone. Only the
+    /// pixels of a surface of `LEAST_MAPPED_BYTES` or more are asked for; nothing is where the system has no way to
+    /// be asked, or has refused once.
     void prepareRows(int top, int bottom);
     /// Around every pixel whose alpha is not 0.
     [[nodiscard]] PixelRect inkedArea() const;
