@@ -30,6 +30,9 @@ public:
     }
 
 private:
+    /// What the work holds is let go of at once, though the entry waits in the line until its turn comes.
+    void onCancel() override { work_ = nullptr; }
+
     std::size_t weight_;
     std::int64_t firstFrame_;
     Callback work_;

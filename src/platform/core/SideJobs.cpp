@@ -11,6 +11,9 @@ namespace {
 /// What this thread has waited, by the clock, for jobs that the side thread had in hand as it came to take them.
 thread_local double waitedOnThisThread = 0;
 
+/// The side thread's token, on that thread; on any other, one that is never asked.
+thread_local std::stop_token stopOfThisThread;
+
 } // namespace
 
 void SideJobs::Job::runUnlessClaimed() {
@@ -44,6 +47,10 @@ double SideJobs::waitedMsOnThisThread() {
     return waitedOnThisThread;
 }
 
+std::stop_token SideJobs::stopToken() {
+    return stopOfThisThread;
+}
+
 void SideJobs::Job::rethrow() const {
     if (error_)
         std::rethrow_exception(error_);
@@ -57,21 +64,14 @@ bool SideJobs::Job::claim() {
     return true;
 }
 
-SideJobs::~SideJobs() {
-    if (thread_.joinable()) {
-        thread_.request_stop();
-        thread_.join();
-    }
-}
-
 SideJobs& SideJobs::ofRuntime() {
     return runtime().state<SideJobs>();
 }
 
-void SideJobs::hand(std::shared_ptr<Job> job) {
+void SideJobs::hand(const std::shared_ptr<Job>& job) {
     {
         const std::scoped_lock lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.emplace_back(job);
         if (!thread_.joinable())
             thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
     }
@@ -79,6 +79,7 @@ void SideJobs::hand(std::shared_ptr<Job> job) {
 }
 
 void SideJobs::serve(const std::stop_token& stop) {
+    stopOfThisThread = stop;
     while (true) {
         std::shared_ptr<Job> job;
         {
@@ -86,10 +87,12 @@ void SideJobs::serve(const std::stop_token& stop) {
             // Asked to stop, the thread ends even with jobs waiting: they are left to their takers.
             if (!arrived_.wait(lock, stop, [this] { return !jobs_.empty(); }) || stop.stop_requested())
                 return;
-            job = std::move(jobs_.front());
+            job = jobs_.front().lock();
             jobs_.pop_front();
         }
-        job->runUnlessClaimed();
+        // A job that its taker has let go of is nobody's any more.
+        if (job)
+            job->runUnlessClaimed();
     }
 }
 

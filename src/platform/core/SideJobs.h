@@ -1,12 +1,15 @@
 // Work that needs nothing of the loop nor of any object, such as parsing the text of a file that has come, done on a
 // thread beside the loop. The frame that needs the result takes it; a later frame finds it done, and the loop's thread
 // spends nothing on it. What the loop sees does not hang on the thread: the result is taken when the loop chooses, and
-// a job that the thread has not begun by then is done at once by the one who takes it.
+// a job that the thread has not begun by then is done at once by the one who takes it. The taker's handle is the job's
+// only owner: a job let go of before the thread comes to it is never done, and holds up none of the jobs behind it.
 //
 //     const auto parsing = SideJobs::ofRuntime().start<Value>([bytes] { return Value::parse(bytes); });
 //     ...
 //     const Value document = parsing->take();
 #pragma once
+
+#include "platform/core/Error.h"
 
 #include <condition_variable>
 #include <deque>
@@ -15,7 +18,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
+#include <utility>
 
 namespace solvenna {
 
@@ -52,18 +57,18 @@ public:
     public:
         explicit Task(std::function<Result()> work) : work_(std::move(work)) {}
 
-        /// The result, or what the work threw. Takes it once.
+        /// The result, or what the work threw. The result is taken once; taking it again throws.
         Result take() {
             finish();
             rethrow();
-            return std::move(*result_);
+            if (!result_)
+                throw Error("the result of a job beside the loop has been taken already");
+            return *std::exchange(result_, std::nullopt);
         }
 
     private:
-        void work() override {
-            result_.emplace(work_());
-            work_ = nullptr;
-        }
+        /// What the work holds, such as a copy of a file, goes with it, whether it returns or throws.
+        void work() override { result_.emplace(std::exchange(work_, nullptr)()); }
 
         std::function<Result()> work_;
         std::optional<Result> result_;
@@ -72,10 +77,8 @@ public:
     SideJobs() = default;
     SideJobs(const SideJobs&) = delete;
     SideJobs& operator=(const SideJobs&) = delete;
-    /// Lets the job under way end; the ones not begun are left to their takers.
-    ~SideJobs();
 
-    /// Hands the work to the thread, which takes jobs in the order they came.
+    /// Hands the work to the thread, which takes jobs in the order they came. The job lives as long as the handle.
     template <class Result>
     std::shared_ptr<Task<Result>> start(std::function<Result()> work) {
         auto task = std::make_shared<Task<Result>>(std::move(work));
@@ -90,13 +93,19 @@ public:
     /// came to take them: time that the thread's processor time leaves out, though the frame waited through it.
     static double waitedMsOnThisThread();
 
+    /// Within a job that the side thread is doing, the token that asks it to end: a job that waits on something can
+    /// wait on this too. Within a job that its taker does, a token that is never asked.
+    static std::stop_token stopToken();
+
 private:
-    void hand(std::shared_ptr<Job> job);
+    void hand(const std::shared_ptr<Job>& job);
     void serve(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable_any arrived_;
-    std::deque<std::shared_ptr<Job>> jobs_;
+    std::deque<std::weak_ptr<Job>> jobs_;
+    /// The last member, so that it ends first: destroyed, it lets the job under way end and joins the thread. The jobs
+    /// not begun are left to their takers.
     std::jthread thread_;
 };
 

@@ -2,6 +2,9 @@
 #include "platform/core/Strings.h"
 #include "support/RuntimeTest.h"
 
+#include <memory>
+#include <string>
+
 namespace solvenna {
 namespace {
 
@@ -49,11 +52,15 @@ TEST_F(FrameShareTest, ABurstIsSpreadOverFramesInTheOrderItCame) {
 
 TEST_F(FrameShareTest, WorkThatComesWhileOthersWaitGoesBehindThemAndAnEndedOwnerHoldsNobodyUp) {
     Scope leaving;
+    auto file = std::make_shared<std::string>("bytes");
+    const std::weak_ptr<std::string> kept = file;
     arrive([&] {
         add(this, "first", 10);
-        EXPECT_TRUE(add(leaving, "gone", 5).isActive());
+        EXPECT_TRUE(share.run(leaving, 5, [file = std::move(file), gone = note("gone")] { gone(); }).isActive());
         add(this, "second", 5);
         leaving.close();
+        // What the ended owner's work held is let go of at once, though the work still stands in the line.
+        EXPECT_TRUE(kept.expired());
         callNextFrame(this, [this] { add(this, "late", 1); });
     });
     runFrames(4);

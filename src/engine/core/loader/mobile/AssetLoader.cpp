@@ -65,27 +65,25 @@ void AssetLoader::adopt(AssetVO record, Movie& movie) {
     fillPool();
 }
 
-/// What is read at once may start the next load, whose connection stays; only a wait is held in its place.
-/// The parse's turn is never in the frame that the file came in, so that the thread has that frame's rest to do it.
+/// Both turns come in later frames: the parse's never in the frame that the file came in, so that the thread has that
+/// frame's rest to do it, and the read's after it. Letting go of the parse's turn (a close, a reload) lets go of the
+/// parse: the thread skips it if it has not begun it.
 void AssetLoader::readInTurn(const Bytes& bytes) {
     FrameShare& share = FrameShare::ofReading();
     const std::size_t parseWeight = WEIGHT_OF_A_FILE + bytes.size() - bytes.size() / 2;
     auto parsing =
         SideJobs::ofRuntime().start<Value>([bytes, url = record_.url] { return Movie::parseDocument(bytes, url); });
-    parse_.replace(share.runLater(this, parseWeight, [this, parsing = std::move(parsing)] { take(*parsing); }));
-    if (const Connection waiting = share.run(this, bytes.size() / 2, [this] { read(); }); waiting.isActive())
-        fetch_.replace(waiting);
-}
-
-void AssetLoader::take(SideJobs::Task<Value>& parsing) {
-    try {
-        document_ = parsing.take();
-    } catch (const Error& error) {
-        document_.reset();
-        // Nothing is left to read, and the loader has stopped loading by the time it tells of the failure.
-        fetch_.cancel();
-        fail(error.what());
-    }
+    parse_.replace(share.runLater(this, parseWeight, [this, parsing = std::move(parsing)] {
+        try {
+            document_ = parsing->take();
+        } catch (const Error& error) {
+            document_.reset();
+            // Nothing is left to read, and the loader has stopped loading by the time it tells of the failure.
+            fetch_.cancel();
+            fail(error.what());
+        }
+    }));
+    fetch_.replace(share.runLater(this, bytes.size() / 2, [this] { read(); }));
 }
 
 /// Nothing is left to read when the text did not parse: that has failed already.

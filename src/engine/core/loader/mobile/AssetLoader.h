@@ -7,7 +7,6 @@
 #pragma once
 
 #include "engine/core/loader/mobile/AssetVO.h"
-#include "platform/core/SideJobs.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Value.h"
 #include "platform/movie/Clip.h"
@@ -78,8 +77,6 @@ public:
 private:
     void enroll(AssetVO record);
     void readInTurn(const Bytes& bytes);
-    /// Keeps the parsed text, or fails with what the parse threw.
-    void take(SideJobs::Task<Value>& parsing);
     void read();
     void fillPool();
     void fail(std::string_view cause = {});
