@@ -419,7 +419,7 @@ TEST_P(DrawnEitherWay, AScreenResizedShowsItsPictureAtOnceAndSettlesAsOneThreadD
     for (const std::vector<double>& scales : resizes) {
         const std::string named =
             "from scale " + std::to_string(scales.front()) + " to " + std::to_string(scales.back());
-        Renderer banded(Renderer::Options{.rasterBudgetMs = GetParam()});
+        Renderer banded(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = GetParam()});
         // It draws each frame that the banded one draws, so that both judge when what turns is sharpened alike.
         Renderer alone(Renderer::Options{.bandHelpers = 0, .countsFrames = false});
         banded.render(stage(), scales.front());
@@ -482,7 +482,7 @@ TEST_F(Rendering, IntricateArtOfFewPixelsIsMadeOnTheSideAndShowsAsOneThreadDraws
     // time: an emblem of fine gold rings over a panel.
     constexpr double SCALE = 6;
     addBox(stage(), "", {0, 0, 120, 80}, BLUE);
-    Renderer banded;
+    Renderer banded(Renderer::Options{.bandHelpers = 3});
     Renderer alone(Renderer::Options{.bandHelpers = 0});
     banded.render(stage(), SCALE);
     alone.render(stage(), SCALE);
@@ -513,7 +513,7 @@ TEST_F(Rendering, IntricateArtOfFewPixelsIsMadeOnTheSideAndShowsAsOneThreadDraws
 }
 
 TEST_F(Rendering, WhatIsHeldBackWhenTheScreenShrinksIsPaintedAfreshWithinIt) {
-    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    Renderer deferring(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = 0});
     addBox(stage(), "", {0, 0, 120, 80}, BLUE);
     deferring.render(stage(), 4);
     addBox(stage(), "", {60, 40, 60, 40}, GREEN);
@@ -531,7 +531,7 @@ TEST_F(Rendering, WhatIsHeldBackWhenTheScreenShrinksIsPaintedAfreshWithinIt) {
 TEST_F(Rendering, ArtThatAFrameHasNoTimeForShowsWholeAFewFramesLater) {
     constexpr double SCALE = 4;
     // With no time for new art at all, whatever a frame lacks is made on the side.
-    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    Renderer deferring(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = 0});
     addBox(stage(), "", {0, 0, 120, 80}, BLUE);
     auto& mover = addBox(stage(), "mover", {0, 66, 10, 10}, GREEN);
     auto& counter = stage().add<TextField>("0", TextFormat{.font = "DejaVu Sans", .size = 8});
@@ -629,7 +629,7 @@ TEST_F(Rendering, APictureMadeOnTheSideTakesBackNothingThatFramesPaintedSince) {
     // the box moves in between the lights; then both lights change, and the part of the screen that holds them shows
     // the glow's picture, older than the box, until their own art is made; then a badge comes beside one of them.
     constexpr double SCALE = 4;
-    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    Renderer deferring(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = 0});
     addBox(stage(), "", {0, 0, 120, 80}, BLUE);
     auto& left = addBox(stage(), "left", {2, 2, 10, 10}, WHITE).childAt<Shape>(0);
     auto& right = addBox(stage(), "right", {20, 2, 10, 10}, WHITE).childAt<Shape>(0);
@@ -657,7 +657,7 @@ TEST_F(Rendering, APictureMadeOnTheSideTakesBackNothingThatFramesPaintedSince) {
 
 TEST_F(Rendering, AHoldLastsFromTheFrameThatHoldsToTheFrameThatShows) {
     constexpr double SCALE = 4;
-    Renderer deferring(Renderer::Options{.rasterBudgetMs = 0});
+    Renderer deferring(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = 0});
     addBox(stage(), "", {0, 0, 120, 80}, BLUE);
     deferring.render(stage(), SCALE);
     EXPECT_EQ(deferring.statistics().longestHoldFrames, 0) << "a first frame is made whole";
@@ -712,7 +712,7 @@ TEST_F(Rendering, LargeLayersWithFiltersAreDrawnInBandsAsByOneThread) {
     pillar.setFilters({GlowFilter{.blurX = 2, .blurY = 2}, DropShadowFilter{.distance = 2, .blurX = 2, .blurY = 2}});
 
     // Every frame is made whole, so that each can be compared.
-    Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
+    Renderer banded(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = std::numeric_limits<double>::infinity()});
     Renderer alone(Renderer::Options{.bandHelpers = 0});
     for (int frame = 0; frame <= 8; ++frame) {
         reel.setY(-frame * 3.5);
@@ -742,7 +742,7 @@ TEST_F(Rendering, ASmallChangeUnderManyLayersIsPaintedInBands) {
         addBox(stage(), "", {0, 0, 120, 80}, Color::rgb(0x305070U * static_cast<std::uint32_t>(veil + 1)))
             .setAlpha(0.3);
 
-    Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
+    Renderer banded(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = std::numeric_limits<double>::infinity()});
     Renderer alone(Renderer::Options{.bandHelpers = 0});
     for (int frame = 0; frame <= 4; ++frame) {
         fading.setAlpha(1 - frame * 0.2);
@@ -763,7 +763,7 @@ TEST_F(Rendering, ALargeChangeToTheBareBackgroundIsFilledInBands) {
     // A new screen with nothing on it yet, and then a large box gone: there is no art to paint, but a screenful to
     // fill.
     constexpr double SCALE = 8;
-    Renderer banded(Renderer::Options{.rasterBudgetMs = std::numeric_limits<double>::infinity()});
+    Renderer banded(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = std::numeric_limits<double>::infinity()});
     Renderer alone(Renderer::Options{.bandHelpers = 0});
     for (const bool withBox : {false, true, false}) {
         if (withBox) {
