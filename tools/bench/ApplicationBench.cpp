@@ -149,7 +149,7 @@ public:
     /// since every play runs the same logic.
     Session(const std::string& contentFolder, std::span<const double> scales, Floor* floor,
             const Renderer::Options& drawing, bool tellsLate = false, bool tellsLogic = false,
-            std::string latePictures = {}, int slowest = 0)
+            std::string latePictures = {}, int slowest = 0, double lateOverMs = 0)
         : sim_({.contentFolder = contentFolder,
                 .intercept =
                     [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
@@ -178,7 +178,8 @@ public:
           tellsLate_(tellsLate),
           tellsLogic_(tellsLate && tellsLogic),
           latePictures_(std::move(latePictures)),
-          slowest_(slowest) {
+          slowest_(slowest),
+          lateOverMs_(lateOverMs) {
         // The renderers draw the same frames, which the first counts.
         for (const double scale : scales) {
             Renderer::Options options = drawing;
@@ -514,8 +515,8 @@ private:
                     changed.width * changed.height / (screen->renderer.width() * screen->renderer.height());
                 spinCosts_.push_back(cost);
             }
-            const double limit = screen->scale >= 3 ? MS_AT_30 : MS_AT_60;
-            if (tellsLate_ && screen->scale >= 2 && time > limit) {
+            const double limit = lateOverMs_ > 0 ? lateOverMs_ : screen->scale >= 3 ? MS_AT_30 : MS_AT_60;
+            if (tellsLate_ && (lateOverMs_ > 0 || screen->scale >= 2) && time > limit) {
                 const Rect changed = screen->renderer.changedArea();
                 // The parts add up to the frame's time: the logic's waits for art count in its logic and in its waits.
                 std::fprintf(stderr,
@@ -680,6 +681,8 @@ private:
     std::string place_ = "lobby";
     int frameNumber_ = 0;
     int slowest_ = 0;
+    /// When above 0, a frame is told as late over this many milliseconds at every scale.
+    double lateOverMs_ = 0;
     std::array<double, LOGIC_PHASES.size()> phaseStarts_{};
     std::vector<FrameCost> spinCosts_;
     Scope scope_;
@@ -795,7 +798,7 @@ struct Round {
 Round playDrawnAt(std::span<const double> scales, const std::string& contentFolder, const std::vector<int>& games,
                   Floor* floor, bool isMain, const ApplicationOptions& options) {
     Session session(contentFolder, scales, floor, options.drawing, options.late, isMain, options.latePictures,
-                    isMain ? options.slowest : 0);
+                    isMain ? options.slowest : 0, options.lateOverMs);
     session.waitForTappable("GameIcon");
     session.run(LOBBY_WINDOWS);
     session.meetWindowsInGame(games.front());

@@ -21,6 +21,9 @@ struct ApplicationOptions {
     int slowest = 0;
     /// With `late`, a folder for a picture of each late frame, at the first scale of the play in which it was late.
     std::string latePictures;
+    /// With `late`, frames over this many milliseconds are told at every scale, in place of those over their time at
+    /// scales 2 and 3: for a look at the frames that come near it.
+    double lateOverMs = 0;
     /// When given, the rounds play only these games, and the figures of the start and of memory are left out.
     std::vector<int> games;
     /// Only the figures of the start and of memory, without the rounds.

@@ -19,6 +19,12 @@ int main(int argc, char** argv) try {
     options.add_option("--late-pictures", application.latePictures, "A folder for a picture of each late frame")
         ->needs("--late");
     options
+        .add_option(
+            "--late-over", application.lateOverMs,
+            "Say where each frame over so many milliseconds fell, at every scale, in place of those over their time")
+        ->check(CLI::PositiveNumber)
+        ->needs("--late");
+    options
         .add_option("--slowest", application.slowest,
                     "Say where the time of so many slowest frames of each game's auto spin went")
         ->check(CLI::Range(1, 100))
