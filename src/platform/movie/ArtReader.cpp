@@ -356,10 +356,40 @@ std::shared_ptr<const TextArt> readText(Record& node) {
     node["wrap"].into(art.wrap);
     node["shrink"].into(art.shrink);
     node["input"].into(art.input);
-    // A movie is read before its art shows, which leaves time to load the text's font and make its emoji.
+    // A movie is read before its art shows, which leaves time to load the text's font and make its emoji, unless they
+    // were readied already from the parsed document.
     fonts::loadAhead(art.text, art.format);
     EmojiPictures::shared().makeAhead(art.text, art.format);
     return std::make_shared<const TextArt>(std::move(art));
+}
+
+namespace {
+
+void readyTextsIn(const Value& value, std::size_t& fontsLeft) {
+    if (fontsLeft == 0 || !(value.isObject() || value.isArray()))
+        return;
+    if (const Value text = value.isObject() ? value["text"] : Value(); text.isText()) {
+        try {
+            Record node(Field(value, {}));
+            const TextFormat format = readFormat(node);
+            const std::string characters = text.text();
+            const std::size_t before = fonts::loadedAhead();
+            fonts::loadNow(characters, format);
+            fontsLeft -= fonts::loadedAhead() - before;
+            EmojiPictures::shared().makeAhead(characters, format);
+        } catch (const Error&) {
+            // The reading tells of it.
+        }
+        return;
+    }
+    for (const Value& part : value)
+        readyTextsIn(part, fontsLeft);
+}
+
+} // namespace
+
+void readyTexts(const Value& document, std::size_t mostFonts) {
+    readyTextsIn(document, mostFonts);
 }
 
 void readPose(Record& record, Pose& pose) {

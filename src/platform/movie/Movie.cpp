@@ -1,11 +1,16 @@
 #include "platform/movie/Movie.h"
 
 #include "platform/core/Strings.h"
+#include "platform/movie/ArtReader.h"
 #include "platform/movie/MovieReader.h"
 
 namespace solvenna {
 
 namespace {
+
+/// A font costs about a millisecond to load: the frame before the reading, which only takes the parsed document, has
+/// room for this many.
+constexpr std::size_t FONTS_READIED = 4;
 
 std::string fileStem(std::string_view path) {
     path.remove_prefix(path.rfind('/') + 1);
@@ -71,6 +76,10 @@ Ref<Movie> Movie::read(const Value& document, std::string name) {
     } catch (const Error& error) {
         throw Error(name + ": " + error.what());
     }
+}
+
+void Movie::readyTexts(const Value& document) {
+    movie::readyTexts(document, FONTS_READIED);
 }
 
 bool Movie::mayExport(std::string_view bytes, std::string_view exportName) {

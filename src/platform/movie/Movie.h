@@ -24,6 +24,10 @@ public:
     /// throws only for malformed text, and the movie read from that document. Both throw as `parse` does.
     static Value parseDocument(std::string_view bytes, const std::string& name = "movie");
     static Ref<Movie> read(const Value& document, std::string name = "movie");
+    /// For the frame before the one that reads a document: loads the fonts of the first few looks of its texts, the
+    /// dearest part of a text's first layout, so that the frame that reads it and the one that first shows its art need
+    /// not. The rest are loaded in the frames after the reading, as they are for a movie read at once.
+    static void readyTexts(const Value& document);
 
     /// Whether a document may export that name, told from its text without reading it: false only when it certainly
     /// has no such export. A library of many movies reads only those that can hold what is asked for.

@@ -145,24 +145,42 @@ bool isEmoji(const PangoGlyphItem& run) {
     return face && std::string_view(pango_font_family_get_name(pango_font_face_get_family(face))) == EMOJI_FAMILY;
 }
 
-void loadAhead(std::string_view text, const TextFormat& format) {
+namespace {
+
+/// The runtime's record of the fonts asked for ahead, when this is the first time that the look of a text is.
+FontsAhead* firstAsking(std::string_view text, const TextFormat& format) {
     Runtime* const here = findRuntime();
     if (!here || text.empty())
-        return;
+        return nullptr;
     auto& ahead = here->state<FontsAhead>();
-    if (!ahead.asked.insert(render::signatureOf(format.font, format.size, format.bold, format.italic)).second)
+    return ahead.asked.insert(render::signatureOf(format.font, format.size, format.bold, format.italic)).second
+               ? &ahead
+               : nullptr;
+}
+
+/// Laid out, the text loads every font that it is drawn from, as the first text of its look will.
+void load(std::string_view sample, const TextFormat& format, FontsAhead& ahead) {
+    const Owned<PangoLayout> layout = makeLayout(
+        g_utf8_validate_len(sample.data(), sample.size(), nullptr) ? sample : std::string_view("Aa"), format);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    ++ahead.loaded;
+}
+
+} // namespace
+
+void loadAhead(std::string_view text, const TextFormat& format) {
+    FontsAhead* const ahead = firstAsking(text, format);
+    if (!ahead)
         return;
-    // Laid out, the text loads every font that it is drawn from, as the first text of its look will.
     std::string sample(text.substr(0, SAMPLE_BYTES));
-    FrameShare::ofReading().runLater(here->scope(), WEIGHT_OF_A_FONT, [&ahead, sample = std::move(sample), format] {
-        const Owned<PangoLayout> layout =
-            makeLayout(g_utf8_validate_len(sample.data(), sample.size(), nullptr) ? std::string_view(sample)
-                                                                                  : std::string_view("Aa"),
-                       format);
-        PangoRectangle logical;
-        pango_layout_get_extents(layout.get(), nullptr, &logical);
-        ++ahead.loaded;
-    });
+    FrameShare::ofReading().runLater(findRuntime()->scope(), WEIGHT_OF_A_FONT,
+                                     [ahead, sample = std::move(sample), format] { load(sample, format, *ahead); });
+}
+
+void loadNow(std::string_view text, const TextFormat& format) {
+    if (FontsAhead* const ahead = firstAsking(text, format))
+        load(text.substr(0, SAMPLE_BYTES), format, *ahead);
 }
 
 std::size_t loadedAhead() {

@@ -13,6 +13,7 @@
 #include "platform/core/Xml.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/Fonts.h"
 #include "support/engine/ModuleTest.h"
 
 namespace solvenna::engine {
@@ -92,6 +93,27 @@ TEST_F(ContentLoadingTest, FilesThatArriveTogetherAreReadInTheirOrderAndLargeOne
         EXPECT_EQ(frames[1] - frames[0], apart) << padding;
         EXPECT_EQ(frames[2] - frames[1], apart) << padding;
     }
+}
+
+TEST_F(ContentLoadingTest, ALargeMoviesFontsAreLoadedInTheFrameBeforeItsArtIsRead) {
+    // What waits for the movie may show its art in the frame that reads it, as a bonus's screen does.
+    write("tents",
+          std::string(R"({"root": {"text": "Pick a tent", "font": "Lobster", "size": 47}})").insert(1, 40'000, ' '));
+    const auto loader = make<AssetLoader>();
+    std::int64_t readIn = 0;
+    loader->complete.connect(this, [this, &readIn] { readIn = sim().loop().frameNumber(); });
+    const std::size_t before = fonts::loadedAhead();
+    loader->load({.url = url("tents"), .count = 1});
+    std::int64_t fontIn = 0;
+    for (int frame = 0; frame < 8 && readIn == 0; ++frame) {
+        runFrames(1);
+        if (fontIn == 0 && fonts::loadedAhead() > before)
+            fontIn = sim().loop().frameNumber();
+    }
+    ASSERT_GT(readIn, 0);
+    EXPECT_EQ(fontIn, readIn - 1);
+    runFrames(2);
+    EXPECT_EQ(fonts::loadedAhead() - before, 1) << "and not again by the reading";
 }
 
 TEST_F(ContentLoadingTest, APoolGrowsAndIsReplacedAndEveryWaiterHearsOnce) {

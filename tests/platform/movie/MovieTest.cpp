@@ -4,6 +4,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Button.h"
+#include "platform/text/Fonts.h"
 #include "platform/text/TextField.h"
 #include "support/Mp3.h"
 #include "support/RuntimeTest.h"
@@ -34,6 +35,24 @@ protected:
         return "{\"symbols\": {" + symbols + "\"s" + std::to_string(count) + "\": []}}";
     }
 };
+
+TEST_F(MovieTest, ReadiesTheFontsOfItsFirstLooksAtOnceAndLeavesTheRestToTheFramesAfterItsReading) {
+    const Value document = Movie::parseDocument(R"({"symbols": {
+        "Title": {"text": "Pick a tent", "font": "Lobster", "size": 41},
+        "Panel": [{"text": "Collect", "font": "League Spartan", "size": 41},
+                  {"text": "Start", "font": "Open Sans", "size": 41}, {"text": "Win", "font": "Open Sans", "size": 43}]},
+        "root": [{"use": "Title"}, {"text": "Free spins", "font": "Lobster", "size": 41},
+                 {"text": "Mystery", "font": "Lobster", "size": 42},
+                 {"text": "10", "font": "Lobster", "size": 41, "bold": true}, {"use": "Panel"}]})");
+    const std::size_t before = fonts::loadedAhead();
+    Movie::readyTexts(document);
+    EXPECT_EQ(fonts::loadedAhead() - before, 4) << "four looks, each once, in the frame that asks";
+    Movie::read(document);
+    runFrames(4);
+    EXPECT_EQ(fonts::loadedAhead() - before, 6) << "the other two after the reading, and none of the four again";
+    EXPECT_NO_THROW(Movie::readyTexts(R"({"root": {"text": "Spin", "size": "large"}})"_value))
+        << "a text that cannot be read is left for the reading to tell of";
+}
 
 TEST_F(MovieTest, MakesEveryKindOfNodeWithTheSymbolsPlacementAsTheDefault) {
     const auto movie = Movie::parse(R"({"size": [200, 100],

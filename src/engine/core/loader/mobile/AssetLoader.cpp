@@ -76,6 +76,7 @@ void AssetLoader::readInTurn(const Bytes& bytes) {
     parse_.replace(share.runLater(this, parseWeight, [this, parsing = std::move(parsing)] {
         try {
             document_ = parsing->take();
+            Movie::readyTexts(*document_);
         } catch (const Error& error) {
             document_.reset();
             // Nothing is left to read, and the loader has stopped loading by the time it tells of the failure.
