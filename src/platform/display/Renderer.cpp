@@ -438,6 +438,8 @@ struct Renderer::State final : Stage::Preparer {
                 sidePicture = std::move(made->picture);
             // The copy of the cache holds whatever this one dropped while the job ran.
             disposer.letGo(std::move(*made));
+            // The helper's pool of memory would otherwise keep the peak of every job.
+            disposer.giveBackFreeMemory();
         }
     }
 
@@ -561,6 +563,7 @@ struct Renderer::State final : Stage::Preparer {
             return;
         const std::size_t taken = cache.adopt(made->cache);
         disposer.letGo(std::move(*made));
+        disposer.giveBackFreeMemory();
         const DisplayObject* object = preparing.get();
         if (!object)
             return;
