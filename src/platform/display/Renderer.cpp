@@ -437,6 +437,7 @@ struct Renderer::State final : Stage::Preparer {
             if (deferredLooks == looks)
                 sidePicture = std::move(made->picture);
             // The copy of the cache holds whatever this one dropped while the job ran.
+            disposer.letGo(made->cache.takeAll());
             disposer.letGo(std::move(*made));
             // The helper's pool of memory would otherwise keep the peak of every job.
             disposer.giveBackFreeMemory();
@@ -562,6 +563,7 @@ struct Renderer::State final : Stage::Preparer {
         if (!made)
             return;
         const std::size_t taken = cache.adopt(made->cache);
+        disposer.letGo(made->cache.takeAll());
         disposer.letGo(std::move(*made));
         disposer.giveBackFreeMemory();
         const DisplayObject* object = preparing.get();
@@ -738,8 +740,7 @@ struct Renderer::State final : Stage::Preparer {
                 disposer.letGo(std::move(before));
         }
         if (newScale != scale) {
-            disposer.letGo(std::move(cache));
-            cache.clear();
+            disposer.letGo(cache.takeAll());
             farthestShown.clear();
         }
         if (stage != &shown) {
