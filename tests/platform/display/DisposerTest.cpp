@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -68,8 +69,8 @@ TEST(Disposer, WaitingUntilDoneReturnsOnceAllHandedOverIsDestroyed) {
 }
 
 TEST(Disposer, DestroysInSlicesWithoutBeingWaitedForAndAllOfItWhenStopped) {
-    // Each takes longer to destroy than a slice, so that the thread rests after every one, and the vector is taken
-    // apart into as many.
+    // Each takes longer to destroy than a slice, so that the thread rests after every one, and the vector of them is
+    // taken apart into as many.
     constexpr int HANDED = 20;
     std::atomic<int> destroyed = 0;
     struct Slow {
@@ -88,9 +89,9 @@ TEST(Disposer, DestroysInSlicesWithoutBeingWaitedForAndAllOfItWhenStopped) {
     };
     {
         render::Disposer disposer;
-        std::vector<Slow> things;
+        std::vector<std::shared_ptr<Slow>> things;
         for (int thing = 0; thing < HANDED; ++thing)
-            things.emplace_back(destroyed);
+            things.push_back(std::make_shared<Slow>(destroyed));
         disposer.letGo(std::move(things));
         disposer.giveBackFreeMemory();
         disposer.giveBackFreeMemory();

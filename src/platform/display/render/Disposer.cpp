@@ -17,9 +17,10 @@ Disposer::~Disposer() {
 
 void Disposer::hand(std::vector<std::shared_ptr<void>> things) {
     {
+        const Clock::time_point now = Clock::now();
         const std::scoped_lock lock(mutex_);
         for (std::shared_ptr<void>& thing : things)
-            waiting_.push_back(std::move(thing));
+            waiting_.push_back({std::move(thing), now});
         startLocked();
     }
     wake_.notify_one();
@@ -54,12 +55,13 @@ void Disposer::work() {
         if (waiting_.empty()) {
             const Clock::time_point givingBackAt = givenBackAt_ + LEAST_TIME_BETWEEN_GIVING_BACK;
             if (givingBackWanted_ && (hurriedLocked() || Clock::now() >= givingBackAt)) {
+                // Asked for again meanwhile, it is owed again.
+                givingBackWanted_ = false;
                 destroying_ = true;
                 lock.unlock();
                 malloc_trim(0);
                 lock.lock();
                 destroying_ = false;
-                givingBackWanted_ = false;
                 givenBackAt_ = Clock::now();
                 continue;
             }
@@ -74,12 +76,13 @@ void Disposer::work() {
             sliceStart = Clock::now();
             continue;
         }
-        if (!hurriedLocked() && Clock::now() - sliceStart >= SLICE) {
+        const Clock::time_point now = Clock::now();
+        if (!hurriedLocked() && now - sliceStart >= SLICE && now - waiting_.front().since < LONGEST_DELAY) {
             wake_.wait_for(lock, REST, [this] { return hurriedLocked(); });
             sliceStart = Clock::now();
             continue;
         }
-        std::shared_ptr<void> thing = std::move(waiting_.front());
+        std::shared_ptr<void> thing = std::move(waiting_.front().thing);
         waiting_.pop_front();
         destroying_ = true;
         lock.unlock();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,13 +38,14 @@ public:
         hand(std::move(things));
     }
 
-    /// Takes each of `things` apart, so that the rests between slices fall among them.
+    /// Takes each of `things` apart, so that the rests between slices fall among them, at no cost to the caller: the
+    /// thread lets go of what they share and no more.
     template <class Thing>
-    void letGo(std::vector<Thing>&& things) {
+    void letGo(std::vector<std::shared_ptr<Thing>>&& things) {
         std::vector<std::shared_ptr<void>> each;
         each.reserve(things.size());
-        for (Thing& thing : things)
-            each.push_back(std::make_shared<Thing>(std::move(thing)));
+        for (std::shared_ptr<Thing>& thing : things)
+            each.emplace_back(std::const_pointer_cast<std::remove_const_t<Thing>>(std::move(thing)));
         things.clear();
         hand(std::move(each));
     }
@@ -58,9 +60,11 @@ public:
     /// read it before or after that work depending on how the threads happened to run. A frame never waits so.
     void waitUntilDone();
 
-    /// The longest the thread destroys without a rest, and how long it then rests while more is waiting.
+    /// The longest the thread destroys without a rest, and how long it then rests while more is waiting; but not
+    /// once the first of what is waiting has waited `LONGEST_DELAY`, so that it keeps up with any rate of letting go.
     static constexpr std::chrono::microseconds SLICE{500};
     static constexpr std::chrono::microseconds REST{2000};
+    static constexpr std::chrono::milliseconds LONGEST_DELAY{250};
     /// Giving back walks all of the allocator's pools, and hands back each run of free pages with a call of its own:
     /// thousands of them after a busy while.
     static constexpr std::chrono::milliseconds LEAST_TIME_BETWEEN_GIVING_BACK{1000};
@@ -77,7 +81,12 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    std::deque<std::shared_ptr<void>> waiting_;
+    struct Waiting {
+        std::shared_ptr<void> thing;
+        Clock::time_point since;
+    };
+
+    std::deque<Waiting> waiting_;
     /// Whether the thread is destroying what it took from `waiting_`, or giving back free memory.
     bool destroying_ = false;
     bool givingBackWanted_ = false;
