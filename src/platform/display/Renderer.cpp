@@ -910,7 +910,15 @@ bool Renderer::render(const Stage& stage, double scale) {
     for (const PixelRect& part : painted)
         state.changed = state.changed.united(part);
     state.changedParts = painted;
-    state.disposer.letGo(std::exchange(state.blits, std::move(blits)));
+    // The last frame's blits may hold the last of rasters that the cache has dropped: those go one by one.
+    std::vector<Blit> shownBefore = std::exchange(state.blits, std::move(blits));
+    std::vector<render::SharedRaster> rastersShownBefore;
+    rastersShownBefore.reserve(shownBefore.size());
+    for (Blit& blit : shownBefore)
+        if (blit.raster)
+            rastersShownBefore.push_back(std::move(blit.raster));
+    state.disposer.letGo(std::move(rastersShownBefore));
+    state.disposer.letGo(std::move(shownBefore));
 
     // What is still to be made is made on the side, from the same description, and taken by a later frame.
     if (!painter.unmade().empty() && !state.deferred.isBusy() &&

@@ -64,7 +64,7 @@ public:
     /// once the first of what is waiting has waited `LONGEST_DELAY`, so that it keeps up with any rate of letting go.
     static constexpr std::chrono::microseconds SLICE{500};
     static constexpr std::chrono::microseconds REST{2000};
-    static constexpr std::chrono::milliseconds LONGEST_DELAY{250};
+    static constexpr std::chrono::milliseconds LONGEST_DELAY{1000};
     /// Giving back walks all of the allocator's pools, and hands back each run of free pages with a call of its own:
     /// thousands of them after a busy while.
     static constexpr std::chrono::milliseconds LEAST_TIME_BETWEEN_GIVING_BACK{1000};
