@@ -437,7 +437,10 @@ struct Renderer::State final : Stage::Preparer {
             if (deferredLooks == looks)
                 sidePicture = std::move(made->picture);
             // The copy of the cache holds whatever this one dropped while the job ran.
+            disposer.letGo(made->cache.takeAll());
             disposer.letGo(std::move(*made));
+            // The helper's pool of memory would otherwise keep the peak of every job.
+            disposer.giveBackFreeMemory();
         }
     }
 
@@ -560,7 +563,9 @@ struct Renderer::State final : Stage::Preparer {
         if (!made)
             return;
         const std::size_t taken = cache.adopt(made->cache);
+        disposer.letGo(made->cache.takeAll());
         disposer.letGo(std::move(*made));
+        disposer.giveBackFreeMemory();
         const DisplayObject* object = preparing.get();
         if (!object)
             return;
@@ -735,8 +740,7 @@ struct Renderer::State final : Stage::Preparer {
                 disposer.letGo(std::move(before));
         }
         if (newScale != scale) {
-            disposer.letGo(std::move(cache));
-            cache.clear();
+            disposer.letGo(cache.takeAll());
             farthestShown.clear();
         }
         if (stage != &shown) {
@@ -906,7 +910,15 @@ bool Renderer::render(const Stage& stage, double scale) {
     for (const PixelRect& part : painted)
         state.changed = state.changed.united(part);
     state.changedParts = painted;
-    state.disposer.letGo(std::exchange(state.blits, std::move(blits)));
+    // The last frame's blits may hold the last of rasters that the cache has dropped: those go one by one.
+    std::vector<Blit> shownBefore = std::exchange(state.blits, std::move(blits));
+    std::vector<render::SharedRaster> rastersShownBefore;
+    rastersShownBefore.reserve(shownBefore.size());
+    for (Blit& blit : shownBefore)
+        if (blit.raster)
+            rastersShownBefore.push_back(std::move(blit.raster));
+    state.disposer.letGo(std::move(rastersShownBefore));
+    state.disposer.letGo(std::move(shownBefore));
 
     // What is still to be made is made on the side, from the same description, and taken by a later frame.
     if (!painter.unmade().empty() && !state.deferred.isBusy() &&

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace solvenna::test {
 namespace {
@@ -61,6 +65,46 @@ TEST(Disposer, WaitingUntilDoneReturnsOnceAllHandedOverIsDestroyed) {
     for (int thing = 0; thing < HANDED; ++thing)
         disposer.letGo(Counted(destroyed));
     disposer.waitUntilDone();
+    EXPECT_EQ(destroyed, 2 * HANDED);
+}
+
+TEST(Disposer, DestroysInSlicesWithoutBeingWaitedForAndAllOfItWhenStopped) {
+    // Each takes longer to destroy than a slice, so that the thread rests after every one, and the vector of them is
+    // taken apart into as many.
+    constexpr int HANDED = 20;
+    std::atomic<int> destroyed = 0;
+    struct Slow {
+        std::atomic<int>* destroyed;
+        explicit Slow(std::atomic<int>& count) : destroyed(&count) {}
+        Slow(Slow&& other) noexcept : destroyed(std::exchange(other.destroyed, nullptr)) {}
+        Slow(const Slow&) = delete;
+        Slow& operator=(const Slow&) = delete;
+        Slow& operator=(Slow&&) = delete;
+        ~Slow() {
+            if (!destroyed)
+                return;
+            std::this_thread::sleep_for(render::Disposer::SLICE);
+            ++*destroyed;
+        }
+    };
+    {
+        render::Disposer disposer;
+        std::vector<std::shared_ptr<Slow>> things;
+        for (int thing = 0; thing < HANDED; ++thing)
+            things.push_back(std::make_shared<Slow>(destroyed));
+        disposer.letGo(std::move(things));
+        disposer.giveBackFreeMemory();
+        disposer.giveBackFreeMemory();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (destroyed < HANDED && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(render::Disposer::REST);
+        EXPECT_EQ(destroyed, HANDED);
+
+        // What is still waiting as it goes is destroyed at once, rests and the giving back owed notwithstanding.
+        disposer.giveBackFreeMemory();
+        for (int thing = 0; thing < HANDED; ++thing)
+            disposer.letGo(Slow(destroyed));
+    }
     EXPECT_EQ(destroyed, 2 * HANDED);
 }
 

@@ -3,7 +3,6 @@
 #include "platform/display/render/Painter.h"
 
 #include <algorithm>
-#include <malloc.h>
 #include <utility>
 
 namespace solvenna::render {
@@ -81,8 +80,6 @@ void AheadPainter::work() {
             picture.reset();
         }
         job.root = {};
-        // This thread's pool of memory would otherwise keep the peak of every job.
-        malloc_trim(0);
 
         lock.lock();
         finished_.emplace(Finished{std::move(job.cache), std::move(picture)});

@@ -194,4 +194,13 @@ void RasterCache::clear() {
     bytes_ = 0;
 }
 
+std::vector<SharedRaster> RasterCache::takeAll() {
+    std::vector<SharedRaster> all;
+    all.reserve(entries_.size());
+    for (auto& [key, entry] : entries_)
+        all.push_back(std::move(entry.raster));
+    clear();
+    return all;
+}
+
 } // namespace solvenna::render

@@ -53,6 +53,8 @@ public:
     /// Drops what has not been used since the last mark. Returns it, as `endPass` does.
     [[nodiscard]] std::vector<SharedRaster> dropLeftBehind();
     void clear();
+    /// Empties it, and returns what it held: for the caller to let go of them one by one rather than in one piece.
+    [[nodiscard]] std::vector<SharedRaster> takeAll();
 
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
     [[nodiscard]] std::uint64_t rastersMade() const { return rastersMade_; }
