@@ -77,7 +77,6 @@ public:
     }
 
 private:
-
     void hand(std::vector<std::shared_ptr<void>> things);
     void startLocked();
     void work();
