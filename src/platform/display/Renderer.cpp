@@ -9,6 +9,7 @@
 #include "platform/display/render/PaintCost.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/Resampler.h"
+#include "platform/display/render/Surface.h"
 
 #include <algorithm>
 #include <chrono>
@@ -910,15 +911,18 @@ bool Renderer::render(const Stage& stage, double scale) {
     for (const PixelRect& part : painted)
         state.changed = state.changed.united(part);
     state.changedParts = painted;
-    // The last frame's blits may hold the last of rasters that the cache has dropped: those go one by one.
+    // The last frame's blits may hold the last of rasters that the cache has dropped: those go one by one. The list
+    // itself goes with them only when it is long enough to have pages of its own.
     std::vector<Blit> shownBefore = std::exchange(state.blits, std::move(blits));
     std::vector<render::SharedRaster> rastersShownBefore;
     rastersShownBefore.reserve(shownBefore.size());
     for (Blit& blit : shownBefore)
         if (blit.raster)
             rastersShownBefore.push_back(std::move(blit.raster));
-    state.disposer.letGo(std::move(rastersShownBefore));
-    state.disposer.letGo(std::move(shownBefore));
+    if (!rastersShownBefore.empty())
+        state.disposer.letGo(std::move(rastersShownBefore));
+    if (shownBefore.capacity() * sizeof(Blit) >= render::LEAST_MAPPED_BYTES)
+        state.disposer.letGo(std::move(shownBefore));
 
     // What is still to be made is made on the side, from the same description, and taken by a later frame.
     if (!painter.unmade().empty() && !state.deferred.isBusy() &&

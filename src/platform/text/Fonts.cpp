@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
@@ -26,13 +26,14 @@ constexpr double LARGEST_SPACING = 1000;
 
 /// A font loaded ahead costs about a millisecond, which a frame that reads movies spends on this much of them: so a
 /// frame loads one at most. Fonts are asked for as a movie is read, so they take their turns among the reading, and
-/// none is loaded in the frame that asks.
+/// none is loaded in the frame that asks; one loaded at once counts as much in the frame that loads it.
 constexpr std::size_t WEIGHT_OF_A_FONT = 16 * 1024;
 /// Of a text whose font is loaded ahead, as much as shows which fonts it needs.
 constexpr std::size_t SAMPLE_BYTES = 64;
 
 struct FontsAhead {
-    std::unordered_set<std::uint64_t> asked;
+    /// Every look asked for, and whether its font has been loaded yet.
+    std::unordered_map<std::uint64_t, bool> looks;
     std::size_t loaded = 0;
 };
 
@@ -147,31 +148,35 @@ bool isEmoji(const PangoGlyphItem& run) {
 
 namespace {
 
-/// The runtime's record of the fonts asked for ahead, when this is the first time that the look of a text is.
-FontsAhead* firstAsking(std::string_view text, const TextFormat& format) {
+/// The runtime's record of the fonts asked for ahead; none for an empty text or without a runtime.
+FontsAhead* fontsAhead(std::string_view text) {
     Runtime* const here = findRuntime();
-    if (!here || text.empty())
-        return nullptr;
-    auto& ahead = here->state<FontsAhead>();
-    return ahead.asked.insert(render::signatureOf(format.font, format.size, format.bold, format.italic)).second
-               ? &ahead
-               : nullptr;
+    return here && !text.empty() ? &here->state<FontsAhead>() : nullptr;
 }
 
-/// Laid out, the text loads every font that it is drawn from, as the first text of its look will.
+std::uint64_t lookOf(const TextFormat& format) {
+    return render::signatureOf(format.font, format.size, format.bold, format.italic);
+}
+
+/// Laid out, the text loads every font that it is drawn from, as the first text of its look will; unless the look's
+/// fonts were loaded already, asked for now by a text that shows sooner.
 void load(std::string_view sample, const TextFormat& format, FontsAhead& ahead) {
+    bool& loaded = ahead.looks[lookOf(format)];
+    if (loaded)
+        return;
     const Owned<PangoLayout> layout = makeLayout(
         g_utf8_validate_len(sample.data(), sample.size(), nullptr) ? sample : std::string_view("Aa"), format);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
+    loaded = true;
     ++ahead.loaded;
 }
 
 } // namespace
 
 void loadAhead(std::string_view text, const TextFormat& format) {
-    FontsAhead* const ahead = firstAsking(text, format);
-    if (!ahead)
+    FontsAhead* const ahead = fontsAhead(text);
+    if (!ahead || !ahead->looks.try_emplace(lookOf(format), false).second)
         return;
     std::string sample(text.substr(0, SAMPLE_BYTES));
     FrameShare::ofReading().runLater(findRuntime()->scope(), WEIGHT_OF_A_FONT,
@@ -179,8 +184,14 @@ void loadAhead(std::string_view text, const TextFormat& format) {
 }
 
 void loadNow(std::string_view text, const TextFormat& format) {
-    if (FontsAhead* const ahead = firstAsking(text, format))
-        load(text.substr(0, SAMPLE_BYTES), format, *ahead);
+    FontsAhead* const ahead = fontsAhead(text);
+    if (!ahead)
+        return;
+    const std::size_t before = ahead->loaded;
+    load(text.substr(0, SAMPLE_BYTES), format, *ahead);
+    // The turns that come after it in the reading share wait for a frame with room for them.
+    if (ahead->loaded != before)
+        FrameShare::ofReading().spend(WEIGHT_OF_A_FONT);
 }
 
 std::size_t loadedAhead() {

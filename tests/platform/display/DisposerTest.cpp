@@ -68,44 +68,73 @@ TEST(Disposer, WaitingUntilDoneReturnsOnceAllHandedOverIsDestroyed) {
     EXPECT_EQ(destroyed, 2 * HANDED);
 }
 
-TEST(Disposer, DestroysInSlicesWithoutBeingWaitedForAndAllOfItWhenStopped) {
-    // Each takes longer to destroy than a slice, so that the thread rests after every one, and the vector of them is
-    // taken apart into as many.
+TEST(Disposer, RestsBetweenSlicesUnlessHurriedOrSomethingHasWaitedLong) {
+    using render::Disposer;
+    using std::chrono::milliseconds;
+    struct Case {
+        Disposer::Clock::duration sliceTaken;
+        Disposer::Clock::duration firstWaited;
+        bool hurried;
+        bool rests;
+    };
+    const Case cases[] = {
+        {Disposer::SLICE - std::chrono::microseconds(1), milliseconds(0), false, false},
+        {Disposer::SLICE, milliseconds(0), false, true},
+        {Disposer::SLICE * 4, Disposer::LONGEST_DELAY - milliseconds(1), false, true},
+        {Disposer::SLICE * 4, Disposer::LONGEST_DELAY, false, false},
+        {Disposer::SLICE * 4, milliseconds(0), true, false},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(Disposer::restsBefore(each.sliceTaken, each.firstWaited, each.hurried), each.rests)
+            << std::chrono::duration<double, std::milli>(each.sliceTaken).count() << " ms taken, "
+            << std::chrono::duration<double, std::milli>(each.firstWaited).count() << " ms waited, "
+            << (each.hurried ? "hurried" : "not hurried");
+}
+
+TEST(Disposer, DestroysOnItsOwnThreadUnaskedAndAllOfItWhenStopped) {
+    // Each thing records the thread that destroyed it; the last of a vector taken apart tells when all are.
     constexpr int HANDED = 20;
-    std::atomic<int> destroyed = 0;
-    struct Slow {
-        std::atomic<int>* destroyed;
-        explicit Slow(std::atomic<int>& count) : destroyed(&count) {}
-        Slow(Slow&& other) noexcept : destroyed(std::exchange(other.destroyed, nullptr)) {}
-        Slow(const Slow&) = delete;
-        Slow& operator=(const Slow&) = delete;
-        Slow& operator=(Slow&&) = delete;
-        ~Slow() {
-            if (!destroyed)
+    struct Recorded {
+        std::vector<std::thread::id>* destroyers = nullptr;
+        std::promise<void>* last = nullptr;
+        explicit Recorded(std::vector<std::thread::id>& record, std::promise<void>* all = nullptr)
+            : destroyers(&record), last(all) {}
+        Recorded(Recorded&& other) noexcept
+            : destroyers(std::exchange(other.destroyers, nullptr)), last(std::exchange(other.last, nullptr)) {}
+        Recorded(const Recorded&) = delete;
+        Recorded& operator=(const Recorded&) = delete;
+        Recorded& operator=(Recorded&&) = delete;
+        ~Recorded() {
+            if (!destroyers)
                 return;
-            std::this_thread::sleep_for(render::Disposer::SLICE);
-            ++*destroyed;
+            destroyers->push_back(std::this_thread::get_id());
+            if (last)
+                last->set_value();
         }
     };
+    std::vector<std::thread::id> destroyers;
+    destroyers.reserve(2 * HANDED);
+    std::promise<void> all;
     {
         render::Disposer disposer;
-        std::vector<std::shared_ptr<Slow>> things;
-        for (int thing = 0; thing < HANDED; ++thing)
-            things.push_back(std::make_shared<Slow>(destroyed));
+        std::vector<std::shared_ptr<Recorded>> things;
+        for (int thing = 1; thing < HANDED; ++thing)
+            things.push_back(std::make_shared<Recorded>(destroyers));
+        things.push_back(std::make_shared<Recorded>(destroyers, &all));
         disposer.letGo(std::move(things));
         disposer.giveBackFreeMemory();
-        disposer.giveBackFreeMemory();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (destroyed < HANDED && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(render::Disposer::REST);
-        EXPECT_EQ(destroyed, HANDED);
+        // Nobody waits for it, yet it gets there; the bound only keeps a fault from hanging the test.
+        ASSERT_EQ(all.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
+        ASSERT_EQ(destroyers.size(), HANDED);
 
-        // What is still waiting as it goes is destroyed at once, rests and the giving back owed notwithstanding.
+        // What is still waiting as it stops is destroyed by it all the same, the giving back owed notwithstanding.
         disposer.giveBackFreeMemory();
         for (int thing = 0; thing < HANDED; ++thing)
-            disposer.letGo(Slow(destroyed));
+            disposer.letGo(Recorded(destroyers));
     }
-    EXPECT_EQ(destroyed, 2 * HANDED);
+    ASSERT_EQ(destroyers.size(), 2 * HANDED);
+    for (const std::thread::id destroyer : destroyers)
+        EXPECT_NE(destroyer, std::this_thread::get_id());
 }
 
 } // namespace

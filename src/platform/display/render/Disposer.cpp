@@ -77,7 +77,7 @@ void Disposer::work() {
             continue;
         }
         const Clock::time_point now = Clock::now();
-        if (!hurriedLocked() && now - sliceStart >= SLICE && now - waiting_.front().since < LONGEST_DELAY) {
+        if (restsBefore(now - sliceStart, now - waiting_.front().since, hurriedLocked())) {
             wake_.wait_for(lock, REST, [this] { return hurriedLocked(); });
             sliceStart = Clock::now();
             continue;

@@ -69,9 +69,14 @@ public:
     /// thousands of them after a busy while.
     static constexpr std::chrono::milliseconds LEAST_TIME_BETWEEN_GIVING_BACK{1000};
 
-private:
     using Clock = std::chrono::steady_clock;
+    /// Whether the thread rests before it destroys the next thing, having destroyed for `sliceTaken` since its last
+    /// rest, with the first of what waits handed over `firstWaited` ago.
+    [[nodiscard]] static bool restsBefore(Clock::duration sliceTaken, Clock::duration firstWaited, bool hurried) {
+        return !hurried && sliceTaken >= SLICE && firstWaited < LONGEST_DELAY;
+    }
 
+private:
     void hand(std::vector<std::shared_ptr<void>> things);
     void startLocked();
     void work();

@@ -189,17 +189,13 @@ void RasterCache::shrinkTo(std::size_t budgetBytes, std::vector<SharedRaster>& d
     }
 }
 
-void RasterCache::clear() {
-    entries_.clear();
-    bytes_ = 0;
-}
-
 std::vector<SharedRaster> RasterCache::takeAll() {
     std::vector<SharedRaster> all;
     all.reserve(entries_.size());
     for (auto& [key, entry] : entries_)
         all.push_back(std::move(entry.raster));
-    clear();
+    entries_.clear();
+    bytes_ = 0;
     return all;
 }
 

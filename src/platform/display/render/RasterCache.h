@@ -52,7 +52,6 @@ public:
     void markLeftBehind() { leftBehindBefore_ = pass_; }
     /// Drops what has not been used since the last mark. Returns it, as `endPass` does.
     [[nodiscard]] std::vector<SharedRaster> dropLeftBehind();
-    void clear();
     /// Empties it, and returns what it held: for the caller to let go of them one by one rather than in one piece.
     [[nodiscard]] std::vector<SharedRaster> takeAll();
 
