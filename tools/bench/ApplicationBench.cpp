@@ -921,26 +921,6 @@ Repeated overRounds(const std::vector<Round>& rounds, Figure figure) {
     return Repeated::of(values);
 }
 
-/// The slowest game's 99th percentile without the copy to the window over its floor, taken over each frame's least time
-/// in all the rounds, which mostly replay the same frames: what the machine's other work adds to a frame in one round
-/// it seldom adds in every one. For a look only, since a frame of one round need not be the same frame of another.
-double leastP99VsFloor(const std::vector<Round>& rounds) {
-    double slowest = 0;
-    for (const auto& [id, frames] : rounds.front().spins) {
-        std::vector<double> least = frames;
-        double floor = std::numeric_limits<double>::infinity();
-        for (const Round& round : rounds) {
-            const std::vector<double>& other = round.spins.at(id);
-            least.resize(std::min(least.size(), other.size()));
-            for (std::size_t i = 0; i < least.size(); ++i)
-                least[i] = std::min(least[i], other[i]);
-            floor = std::min(floor, round.floors.at(id));
-        }
-        slowest = std::max(slowest, Timing::of(least).p99 / floor);
-    }
-    return slowest;
-}
-
 /// The game whose median frame over its floor is the highest, by its median over the rounds. One game for all of
 /// them: where two games come close, taking the slowest of each round would mix their 99th percentiles.
 int slowestGame(const std::vector<Round>& rounds) {
@@ -955,6 +935,22 @@ int slowestGame(const std::vector<Round>& rounds) {
         }
     }
     return slowest;
+}
+
+/// The slowest game's 99th percentile without the copy to the window over its floor, taken over each frame's least time
+/// in all the rounds, which mostly replay the same frames: what the machine's other work adds to a frame in one round
+/// it seldom adds in every one. For a look only, since a frame of one round need not be the same frame of another.
+double leastP99VsFloor(const std::vector<Round>& rounds, int slowest) {
+    std::vector<double> least = rounds.front().spins.at(slowest);
+    double floor = std::numeric_limits<double>::infinity();
+    for (const Round& round : rounds) {
+        const std::vector<double>& other = round.spins.at(slowest);
+        least.resize(std::min(least.size(), other.size()));
+        for (std::size_t i = 0; i < least.size(); ++i)
+            least[i] = std::min(least[i], other[i]);
+        floor = std::min(floor, round.floors.at(slowest));
+    }
+    return Timing::of(least).p99 / floor;
 }
 
 } // namespace
@@ -1035,7 +1031,7 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
             8);
         report.add("frame_p99_of_any_game_vs_floor",
                    overRounds(rounds, [](const Round& r) { return r.anyP99VsFloor; }));
-        report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds));
+        report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds, slowest));
     }
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
