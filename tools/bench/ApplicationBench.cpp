@@ -756,22 +756,18 @@ double growthOverOpenings(Session& session, const std::vector<int>& games) {
 
 /// What one round measured.
 struct Round {
-    /// The slowest game's median and 99th percentile frame without its copy to the window, each game's over the
-    /// median of the floor timed in between its own frames, so that load which comes and goes during a round moves
-    /// both alike. The floor draws its pictures and copies them nowhere, so the frames it is compared with leave out
-    /// their copy too; every other time of a frame counts it.
-    double medianVsFloor = 0;
-    double p99VsFloor = 0;
     /// The highest 99th percentile over its floor of any game, which need not be the slowest game's.
     double anyP99VsFloor = 0;
     double simSpeed = std::numeric_limits<double>::infinity();
     double worstLogic = 0;
     std::map<int, Timing> games;
-    /// Each game's frames of auto spin without their copy to the window, as the floor's are timed.
+    /// Each game's frames of auto spin without their copy to the window, as the floor's are timed: the floor draws its
+    /// pictures and copies them nowhere; every other time of a frame counts the copy.
     std::map<int, Timing> uncopied;
     /// The median logic of each game's frames of auto spin.
     std::map<int, double> logic;
-    /// The floor's median during each game's auto spin.
+    /// The floor's median during each game's auto spin, timed in between its own frames, so that load which comes
+    /// and goes during a round moves both alike.
     std::map<int, double> floors;
     /// Each game's frames of auto spin without their copy to the window, in order.
     std::map<int, std::vector<double>> spins;
@@ -828,10 +824,6 @@ Round playDrawnAt(std::span<const double> scales, const std::string& contentFold
                             session.floorTimes().end()})
                     .median;
             round.floors[id] = floorMedian;
-            if (spin.median / floorMedian > round.medianVsFloor) {
-                round.medianVsFloor = spin.median / floorMedian;
-                round.p99VsFloor = spin.p99 / floorMedian;
-            }
             round.anyP99VsFloor = std::max(round.anyP99VsFloor, spin.p99 / floorMedian);
         }
         session.closeGame();
@@ -878,8 +870,6 @@ Round playRound(const std::string& contentFolder, const std::vector<int>& games,
                                   scale == mainScale && comparedWithFloor(scales) ? &floor : nullptr,
                                   scale == mainScale, options);
         if (scale == mainScale) {
-            round.medianVsFloor = other.medianVsFloor;
-            round.p99VsFloor = other.p99VsFloor;
             round.anyP99VsFloor = other.anyP99VsFloor;
             round.games = std::move(other.games);
             round.uncopied = std::move(other.uncopied);
@@ -931,24 +921,36 @@ Repeated overRounds(const std::vector<Round>& rounds, Figure figure) {
     return Repeated::of(values);
 }
 
+/// The game whose median frame over its floor is the highest, by its median over the rounds. One game for all of
+/// them: where two games come close, taking the slowest of each round would mix their 99th percentiles.
+int slowestGame(const std::vector<Round>& rounds) {
+    int slowest = 0;
+    double highest = 0;
+    for (const auto& [id, timing] : rounds.front().uncopied) {
+        const double vsFloor =
+            overRounds(rounds, [id](const Round& r) { return r.uncopied.at(id).median / r.floors.at(id); }).median;
+        if (vsFloor > highest) {
+            highest = vsFloor;
+            slowest = id;
+        }
+    }
+    return slowest;
+}
+
 /// The slowest game's 99th percentile without the copy to the window over its floor, taken over each frame's least time
 /// in all the rounds, which mostly replay the same frames: what the machine's other work adds to a frame in one round
 /// it seldom adds in every one. For a look only, since a frame of one round need not be the same frame of another.
-double leastP99VsFloor(const std::vector<Round>& rounds) {
-    double slowest = 0;
-    for (const auto& [id, frames] : rounds.front().spins) {
-        std::vector<double> least = frames;
-        double floor = std::numeric_limits<double>::infinity();
-        for (const Round& round : rounds) {
-            const std::vector<double>& other = round.spins.at(id);
-            least.resize(std::min(least.size(), other.size()));
-            for (std::size_t i = 0; i < least.size(); ++i)
-                least[i] = std::min(least[i], other[i]);
-            floor = std::min(floor, round.floors.at(id));
-        }
-        slowest = std::max(slowest, Timing::of(least).p99 / floor);
+double leastP99VsFloor(const std::vector<Round>& rounds, int slowest) {
+    std::vector<double> least = rounds.front().spins.at(slowest);
+    double floor = std::numeric_limits<double>::infinity();
+    for (const Round& round : rounds) {
+        const std::vector<double>& other = round.spins.at(slowest);
+        least.resize(std::min(least.size(), other.size()));
+        for (std::size_t i = 0; i < least.size(); ++i)
+            least[i] = std::min(least[i], other[i]);
+        floor = std::min(floor, round.floors.at(slowest));
     }
-    return slowest;
+    return Timing::of(least).p99 / floor;
 }
 
 } // namespace
@@ -1016,11 +1018,20 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                        overRounds(rounds, [id](const Round& r) { return r.uncopied.at(id).p99 / r.floors.at(id); }));
         }
     if (vsFloor) {
-        report.atMost("frame_vs_floor", overRounds(rounds, [](const Round& r) { return r.medianVsFloor; }), 2);
-        report.atMost("frame_p99_vs_floor", overRounds(rounds, [](const Round& r) { return r.p99VsFloor; }), 8);
+        const int slowest = slowestGame(rounds);
+        report.add("slowest_game", slowest);
+        report.atMost(
+            "frame_vs_floor",
+            overRounds(rounds,
+                       [slowest](const Round& r) { return r.uncopied.at(slowest).median / r.floors.at(slowest); }),
+            2);
+        report.atMost(
+            "frame_p99_vs_floor",
+            overRounds(rounds, [slowest](const Round& r) { return r.uncopied.at(slowest).p99 / r.floors.at(slowest); }),
+            8);
         report.add("frame_p99_of_any_game_vs_floor",
                    overRounds(rounds, [](const Round& r) { return r.anyP99VsFloor; }));
-        report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds));
+        report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds, slowest));
     }
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
