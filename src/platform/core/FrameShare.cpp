@@ -69,11 +69,6 @@ Connection FrameShare::wait(Owner owner, std::size_t weight, std::int64_t firstF
     return *entry;
 }
 
-void FrameShare::spend(std::size_t weight) {
-    hasRoomFor(0);
-    spent_ += weight;
-}
-
 bool FrameShare::hasRoomFor(std::size_t weight) {
     if (const std::int64_t frame = runtime().loop().frameNumber(); frame != frame_) {
         frame_ = frame;

@@ -32,10 +32,6 @@ public:
     /// The same, but never in this frame: for work that readies what comes later, whose caller has work enough.
     Connection runLater(Owner owner, std::size_t weight, Callback work);
 
-    /// Counts `weight` more in this frame's share, for work that a turn did beyond what it was weighed at, so that the
-    /// turns after it wait for a frame with room for them.
-    void spend(std::size_t weight);
-
     Scope& scope() { return scope_; }
 
     /// The runtime's share for reading content: a game's movies, and the fonts of their texts. Taking turns in one

@@ -26,7 +26,7 @@ constexpr double LARGEST_SPACING = 1000;
 
 /// A font loaded ahead costs about a millisecond, which a frame that reads movies spends on this much of them: so a
 /// frame loads one at most. Fonts are asked for as a movie is read, so they take their turns among the reading, and
-/// none is loaded in the frame that asks; one loaded at once counts as much in the frame that loads it.
+/// none is loaded in the frame that asks.
 constexpr std::size_t WEIGHT_OF_A_FONT = 16 * 1024;
 /// Of a text whose font is loaded ahead, as much as shows which fonts it needs.
 constexpr std::size_t SAMPLE_BYTES = 64;
@@ -187,11 +187,7 @@ void loadNow(std::string_view text, const TextFormat& format) {
     FontsAhead* const ahead = fontsAhead(text);
     if (!ahead)
         return;
-    const std::size_t before = ahead->loaded;
     load(text.substr(0, SAMPLE_BYTES), format, *ahead);
-    // The turns that come after it in the reading share wait for a frame with room for them.
-    if (ahead->loaded != before)
-        FrameShare::ofReading().spend(WEIGHT_OF_A_FONT);
 }
 
 std::size_t loadedAhead() {

@@ -20,9 +20,8 @@ namespace solvenna::fonts {
 /// Loads, in a coming frame with room for it, the font that a text which may show soon is laid out in: the first text
 /// of a font and size costs about a millisecond, and every later one a few microseconds. Nothing without a runtime.
 void loadAhead(std::string_view text, const TextFormat& format);
-/// Loads it at once, unless it was loaded already, and counts it in this frame's share of reading: for a text that the
-/// next frame may show, when the frame that asks has room for it and the next has none. A load of it asked for ahead
-/// then finds it loaded.
+/// Loads it at once, unless it was loaded already: for a text that the next frame may show, when the frame that asks
+/// has room for it and the next has none. A load of it asked for ahead then finds it loaded.
 void loadNow(std::string_view text, const TextFormat& format);
 /// How many fonts were loaded so, either way.
 [[nodiscard]] std::size_t loadedAhead();

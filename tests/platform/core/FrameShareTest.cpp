@@ -79,19 +79,6 @@ TEST_F(FrameShareTest, WorkPutOffComesInALaterFrameThoughTheShareHasRoomInThisOn
     EXPECT_THAT(done, ElementsAre("first@0", "put off@1", "second@1", "behind@2"));
 }
 
-TEST_F(FrameShareTest, WorkBeyondWhatAPieceWeighedPutsOffThoseBehindIt) {
-    arrive([this] {
-        share.run(this, 2, [this] {
-            note("heavier than it looked")();
-            share.spend(8);
-        });
-        add(this, "next", 1);
-        add(this, "after", 9);
-    });
-    runFrames(4);
-    EXPECT_THAT(done, ElementsAre("heavier than it looked@0", "next@1", "after@1"));
-}
-
 TEST_F(FrameShareTest, AnErrorInOnePieceLeavesTheRestToCome) {
     arrive([this] {
         add(this, "first", 10);
