@@ -990,6 +990,12 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
         rounds.push_back(playRound(contentFolder, games, floor, options));
         rounds.back().simSpeed = simSpeed(contentFolder, games);
         std::fprintf(stderr, "round %d of %d took %.0f s\n", round, options.rounds, (threadTime() - start) / 1000);
+        // Each game's frames and floor of the round, in milliseconds, to tell which of the two moved a ratio.
+        if (options.perGame)
+            for (const auto& [id, spin] : rounds.back().uncopied)
+                if (rounds.back().floors.contains(id))
+                    std::fprintf(stderr, "round %d game %d: median %.4f, p99 %.4f, floor %.4f\n", round, id,
+                                 spin.median, spin.p99, rounds.back().floors.at(id));
     }
 
     for (const auto& [id, reached] : rounds.front().reached)

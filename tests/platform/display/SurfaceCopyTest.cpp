@@ -69,7 +69,7 @@ TEST_F(SurfaceCopy, ALargeChangeCopiedInBandsShowsTheFrameAsASmallOneDoes) {
     for (const std::uint32_t format : {RENDERER_PIXEL_FORMAT, std::uint32_t{SDL_PIXELFORMAT_ARGB8888}}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
         // Time enough for every frame to make its art, so that each shows its change.
-        Renderer renderer(Renderer::Options{.rasterBudgetMs = 1000});
+        Renderer renderer(Renderer::Options{.bandHelpers = 3, .rasterBudgetMs = 1000});
         const SurfaceHandle window(SDL_CreateRGBSurfaceWithFormat(0, 1300, 820, 0, format), &SDL_FreeSurface);
         ASSERT_TRUE(window);
         SDL_FillRect(window.get(), nullptr, 0xFFFFFF);
