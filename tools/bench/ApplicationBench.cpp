@@ -985,18 +985,34 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
 
     Floor floor;
     std::vector<Round> rounds;
+    // The plays compared with the floor: each round's main play, and after it the main play once more alone. The
+    // ratios to the floor move the most from play to play, with the machine's other work, so they are measured twice
+    // as often as the rest.
+    const bool vsFloor = comparedWithFloor(options.scales);
+    std::vector<Round> compared;
+    ApplicationOptions again = options;
+    again.slowest = 0;
+    again.late = false;
     for (int round = 1; round <= options.rounds; ++round) {
         const double start = threadTime();
         rounds.push_back(playRound(contentFolder, games, floor, options));
+        if (vsFloor) {
+            Round alone = playDrawnAt(std::span(options.scales).subspan(mainPlay(options.scales), 1), contentFolder,
+                                      games, &floor, true, again);
+            rounds.back().missed.insert(rounds.back().missed.end(), alone.missed.begin(), alone.missed.end());
+            compared.push_back(rounds.back());
+            compared.push_back(std::move(alone));
+        }
         rounds.back().simSpeed = simSpeed(contentFolder, games);
         std::fprintf(stderr, "round %d of %d took %.0f s\n", round, options.rounds, (threadTime() - start) / 1000);
-        // Each game's frames and floor of the round, in milliseconds, to tell which of the two moved a ratio.
-        if (options.perGame)
-            for (const auto& [id, spin] : rounds.back().uncopied)
-                if (rounds.back().floors.contains(id))
-                    std::fprintf(stderr, "round %d game %d: median %.4f, p99 %.4f, floor %.4f\n", round, id,
-                                 spin.median, spin.p99, rounds.back().floors.at(id));
     }
+    // Each game's frames and floor of each play compared with it, in milliseconds, to tell which of the two moved a
+    // ratio.
+    if (options.perGame)
+        for (std::size_t play = 0; play < compared.size(); ++play)
+            for (const auto& [id, spin] : compared[play].uncopied)
+                std::fprintf(stderr, "play %zu game %d: median %.4f, p99 %.4f, floor %.4f\n", play + 1, id, spin.median,
+                             spin.p99, compared[play].floors.at(id));
 
     for (const auto& [id, reached] : rounds.front().reached)
         std::fprintf(stderr, "reached %d in %.0f s of auto spin: %s\n", id, reached.seconds,
@@ -1007,7 +1023,6 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     report.atMostInEvery("missed_in_auto_spin",
                          overRounds(rounds, [](const Round& r) { return static_cast<double>(r.missed.size()); }), 0);
 
-    const bool vsFloor = comparedWithFloor(options.scales);
     if (options.perGame)
         for (const int id : games) {
             report.add(concat("frame_ms_", id),
@@ -1018,26 +1033,28 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                        overRounds(rounds, [id](const Round& r) { return r.logic.at(id); }));
             if (!vsFloor)
                 continue;
-            report.add(concat("frame_vs_floor_", id),
-                       overRounds(rounds, [id](const Round& r) { return r.uncopied.at(id).median / r.floors.at(id); }));
+            report.add(concat("frame_vs_floor_", id), overRounds(compared, [id](const Round& r) {
+                           return r.uncopied.at(id).median / r.floors.at(id);
+                       }));
             report.add(concat("frame_p99_vs_floor_", id),
-                       overRounds(rounds, [id](const Round& r) { return r.uncopied.at(id).p99 / r.floors.at(id); }));
+                       overRounds(compared, [id](const Round& r) { return r.uncopied.at(id).p99 / r.floors.at(id); }));
         }
     if (vsFloor) {
-        const int slowest = slowestGame(rounds);
+        const int slowest = slowestGame(compared);
         report.add("slowest_game", slowest);
         report.atMost(
             "frame_vs_floor",
-            overRounds(rounds,
+            overRounds(compared,
                        [slowest](const Round& r) { return r.uncopied.at(slowest).median / r.floors.at(slowest); }),
             2);
         report.atMost(
             "frame_p99_vs_floor",
-            overRounds(rounds, [slowest](const Round& r) { return r.uncopied.at(slowest).p99 / r.floors.at(slowest); }),
+            overRounds(compared,
+                       [slowest](const Round& r) { return r.uncopied.at(slowest).p99 / r.floors.at(slowest); }),
             8);
         report.add("frame_p99_of_any_game_vs_floor",
-                   overRounds(rounds, [](const Round& r) { return r.anyP99VsFloor; }));
-        report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds, slowest));
+                   overRounds(compared, [](const Round& r) { return r.anyP99VsFloor; }));
+        report.add("frame_p99_least_vs_floor", leastP99VsFloor(compared, slowest));
     }
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));
