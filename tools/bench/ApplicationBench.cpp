@@ -921,8 +921,8 @@ Repeated overRounds(const std::vector<Round>& rounds, Figure figure) {
     return Repeated::of(values);
 }
 
-/// The game whose median frame over its floor is the highest, by its median over the rounds. One game for all of
-/// them: where two games come close, taking the slowest of each round would mix their 99th percentiles.
+/// The game whose median frame over its floor is the highest, by its median over the plays compared with the floor. One
+/// game for all of them: where two games come close, taking the slowest of each play would mix their 99th percentiles.
 int slowestGame(const std::vector<Round>& rounds) {
     int slowest = 0;
     double highest = 0;
@@ -938,8 +938,9 @@ int slowestGame(const std::vector<Round>& rounds) {
 }
 
 /// The slowest game's 99th percentile without the copy to the window over its floor, taken over each frame's least time
-/// in all the rounds, which mostly replay the same frames: what the machine's other work adds to a frame in one round
-/// it seldom adds in every one. For a look only, since a frame of one round need not be the same frame of another.
+/// in all the plays compared with the floor, which mostly replay the same frames: what the machine's other work adds to
+/// a frame in one play it seldom adds in every one. For a look only, since a frame of one play need not be the same
+/// frame of another.
 double leastP99VsFloor(const std::vector<Round>& rounds, int slowest) {
     std::vector<double> least = rounds.front().spins.at(slowest);
     double floor = std::numeric_limits<double>::infinity();
