@@ -921,8 +921,8 @@ Repeated overRounds(const std::vector<Round>& rounds, Figure figure) {
     return Repeated::of(values);
 }
 
-/// The game whose median frame over its floor is the highest, by its median over the rounds. One game for all of
-/// them: where two games come close, taking the slowest of each round would mix their 99th percentiles.
+/// The game whose median frame over its floor is the highest, by its median over the plays compared with the floor. One
+/// game for all of them: where two games come close, taking the slowest of each play would mix their 99th percentiles.
 int slowestGame(const std::vector<Round>& rounds) {
     int slowest = 0;
     double highest = 0;
@@ -938,8 +938,9 @@ int slowestGame(const std::vector<Round>& rounds) {
 }
 
 /// The slowest game's 99th percentile without the copy to the window over its floor, taken over each frame's least time
-/// in all the rounds, which mostly replay the same frames: what the machine's other work adds to a frame in one round
-/// it seldom adds in every one. For a look only, since a frame of one round need not be the same frame of another.
+/// in all the plays compared with the floor, which mostly replay the same frames: what the machine's other work adds to
+/// a frame in one play it seldom adds in every one. For a look only, since a frame of one play need not be the same
+/// frame of another.
 double leastP99VsFloor(const std::vector<Round>& rounds, int slowest) {
     std::vector<double> least = rounds.front().spins.at(slowest);
     double floor = std::numeric_limits<double>::infinity();
@@ -985,18 +986,34 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
 
     Floor floor;
     std::vector<Round> rounds;
+    // The plays compared with the floor: each round's main play, and after it the main play once more alone. The
+    // ratios to the floor move the most from play to play, with the machine's other work, so they are measured twice
+    // as often as the rest.
+    const bool vsFloor = comparedWithFloor(options.scales);
+    std::vector<Round> compared;
+    ApplicationOptions again = options;
+    again.slowest = 0;
+    again.late = false;
     for (int round = 1; round <= options.rounds; ++round) {
         const double start = threadTime();
         rounds.push_back(playRound(contentFolder, games, floor, options));
+        if (vsFloor) {
+            Round alone = playDrawnAt(std::span(options.scales).subspan(mainPlay(options.scales), 1), contentFolder,
+                                      games, &floor, true, again);
+            rounds.back().missed.insert(rounds.back().missed.end(), alone.missed.begin(), alone.missed.end());
+            compared.push_back(rounds.back());
+            compared.push_back(std::move(alone));
+        }
         rounds.back().simSpeed = simSpeed(contentFolder, games);
         std::fprintf(stderr, "round %d of %d took %.0f s\n", round, options.rounds, (threadTime() - start) / 1000);
-        // Each game's frames and floor of the round, in milliseconds, to tell which of the two moved a ratio.
-        if (options.perGame)
-            for (const auto& [id, spin] : rounds.back().uncopied)
-                if (rounds.back().floors.contains(id))
-                    std::fprintf(stderr, "round %d game %d: median %.4f, p99 %.4f, floor %.4f\n", round, id,
-                                 spin.median, spin.p99, rounds.back().floors.at(id));
     }
+    // Each game's frames and floor of each play compared with it, in milliseconds, to tell which of the two moved a
+    // ratio.
+    if (options.perGame)
+        for (std::size_t play = 0; play < compared.size(); ++play)
+            for (const auto& [id, spin] : compared[play].uncopied)
+                std::fprintf(stderr, "play %zu game %d: median %.4f, p99 %.4f, floor %.4f\n", play + 1, id, spin.median,
+                             spin.p99, compared[play].floors.at(id));
 
     for (const auto& [id, reached] : rounds.front().reached)
         std::fprintf(stderr, "reached %d in %.0f s of auto spin: %s\n", id, reached.seconds,
@@ -1007,7 +1024,6 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
     report.atMostInEvery("missed_in_auto_spin",
                          overRounds(rounds, [](const Round& r) { return static_cast<double>(r.missed.size()); }), 0);
 
-    const bool vsFloor = comparedWithFloor(options.scales);
     if (options.perGame)
         for (const int id : games) {
             report.add(concat("frame_ms_", id),
@@ -1018,26 +1034,28 @@ void benchApplication(Report& report, const std::string& contentFolder, const Ap
                        overRounds(rounds, [id](const Round& r) { return r.logic.at(id); }));
             if (!vsFloor)
                 continue;
-            report.add(concat("frame_vs_floor_", id),
-                       overRounds(rounds, [id](const Round& r) { return r.uncopied.at(id).median / r.floors.at(id); }));
+            report.add(concat("frame_vs_floor_", id), overRounds(compared, [id](const Round& r) {
+                           return r.uncopied.at(id).median / r.floors.at(id);
+                       }));
             report.add(concat("frame_p99_vs_floor_", id),
-                       overRounds(rounds, [id](const Round& r) { return r.uncopied.at(id).p99 / r.floors.at(id); }));
+                       overRounds(compared, [id](const Round& r) { return r.uncopied.at(id).p99 / r.floors.at(id); }));
         }
     if (vsFloor) {
-        const int slowest = slowestGame(rounds);
+        const int slowest = slowestGame(compared);
         report.add("slowest_game", slowest);
         report.atMost(
             "frame_vs_floor",
-            overRounds(rounds,
+            overRounds(compared,
                        [slowest](const Round& r) { return r.uncopied.at(slowest).median / r.floors.at(slowest); }),
             2);
         report.atMost(
             "frame_p99_vs_floor",
-            overRounds(rounds, [slowest](const Round& r) { return r.uncopied.at(slowest).p99 / r.floors.at(slowest); }),
+            overRounds(compared,
+                       [slowest](const Round& r) { return r.uncopied.at(slowest).p99 / r.floors.at(slowest); }),
             8);
         report.add("frame_p99_of_any_game_vs_floor",
-                   overRounds(rounds, [](const Round& r) { return r.anyP99VsFloor; }));
-        report.add("frame_p99_least_vs_floor", leastP99VsFloor(rounds, slowest));
+                   overRounds(compared, [](const Round& r) { return r.anyP99VsFloor; }));
+        report.add("frame_p99_least_vs_floor", leastP99VsFloor(compared, slowest));
     }
     report.atLeast("sim_speed", overRounds(rounds, [](const Round& r) { return r.simSpeed; }), 200);
     report.add("worst_logic_ms", overRounds(rounds, [](const Round& r) { return r.worstLogic; }));

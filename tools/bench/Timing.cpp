@@ -16,7 +16,10 @@ Timing Timing::of(std::vector<double> times) {
 
 Repeated Repeated::of(std::vector<double> values) {
     std::ranges::sort(values);
-    return {values.at(values.size() / 2), values.front(), values.back(), static_cast<int>(values.size())};
+    // Of an even count, the median lies halfway between the two middle values.
+    const std::size_t middle = values.size() / 2;
+    const double median = values.size() % 2 == 0 ? (values.at(middle - 1) + values.at(middle)) / 2 : values.at(middle);
+    return {median, values.front(), values.back(), static_cast<int>(values.size())};
 }
 
 double threadTime() {
