@@ -136,7 +136,11 @@ void Engine::loadConfiguration() {
     }
     configLoader_ = make<AutoCodedXmlData>(
         this, getParams().pathtoengine + getParams().gameconfig, [this](const Xml& document) { startGame(document); },
-        [](const std::string& name) { ReportError("File: " + name + " unable to load"); }, publishConfigProgress);
+        [](const std::string& name) {
+            LobbyDataSender::sendUpFileError(name);
+            ReportError("File: " + name + " unable to load");
+        },
+        publishConfigProgress);
 }
 
 void Engine::startGame(const Xml& document) {

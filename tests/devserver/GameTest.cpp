@@ -202,6 +202,23 @@ TEST_F(Games, ForcedOutcomesAreRealSpins) {
     EXPECT_THROW(server->forceOutcome("luck"), std::invalid_argument);
 }
 
+TEST_F(Games, APageForcesTheNextSpinForAPlayerInTheWindow) {
+    const auto page = [this](const std::string& path) { return server->handle({"GET", path, ""}); };
+    const Reply list = page("/force");
+    EXPECT_EQ(list.status, 200);
+    EXPECT_NE(list.body.find("href=\"/force/bigwin\""), std::string::npos);
+    EXPECT_NE(list.body.find("Ostrival (151)"), std::string::npos);
+
+    const Reply refused = page("/force/%3Cscript%3E");
+    EXPECT_EQ(refused.status, 404);
+    EXPECT_EQ(refused.body.find("script"), std::string::npos);
+
+    EXPECT_EQ(page("/force/bigwin").status, 200);
+    EXPECT_GE(spin(151)["win"].get<double>(), TOTAL_BET * 10);
+    EXPECT_EQ(page("/force/loss").status, 200);
+    EXPECT_EQ(spin(151)["win"], 0);
+}
+
 TEST_F(Games, FreeSpinsGrowPayDoubleAndSurviveARestart) {
     const TemporaryFolder folder;
     options.databaseFile = folder.path / "accounts.db";

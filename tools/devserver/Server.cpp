@@ -2,6 +2,7 @@
 
 #include "devserver/Dispatch.h"
 #include "devserver/Play.h"
+#include "devserver/Query.h"
 #include "devserver/Routes.h"
 
 #include <algorithm>
@@ -64,6 +65,32 @@ const Field& fieldNamed(std::string_view name) {
     throw std::invalid_argument("an account has no field \"" + std::string(name) + "\"");
 }
 
+constexpr std::string_view FORCE_PAGE = "/force";
+/// The outcomes of any game that a player is most likely to want to see; a game's features follow them.
+constexpr std::array COMMON_OUTCOMES{"win", "bigwin", "megawin", "loss"};
+
+std::string forceLink(std::string_view outcome) {
+    return "<a href=\"" + std::string(FORCE_PAGE) + "/" + std::string(outcome) + "\">" + std::string(outcome) + "</a> ";
+}
+
+std::string forcePageText(const World& world, std::string_view said) {
+    std::string page = "<!doctype html><title>Solvenna: the next spin</title><body style=\"font-family:sans-serif\">";
+    page += said.empty() ? "<h1>The next spin ends in</h1>" : "<h1>" + std::string(said) + "</h1><p>Or in</p>";
+    page += "<p>";
+    for (const char* outcome : COMMON_OUTCOMES)
+        page += forceLink(outcome);
+    page += "</p>";
+    for (const auto& [id, game] : world.games) {
+        page += "<p>" + game.name + " (" + std::to_string(id) + "): ";
+        for (const auto& feature : game.features)
+            if (feature->enabled && !feature->outcome.empty())
+                page += forceLink(feature->name);
+        page += "</p>";
+    }
+    return page +
+           "<p>Each choice waits for the next spin of the game played; a game that cannot end so refuses it.</p>";
+}
+
 Game& gameWithId(World& world, int id) {
     const auto found = world.games.find(id);
     if (found == world.games.end())
@@ -99,6 +126,8 @@ Server::~Server() = default;
 
 Reply Server::handle(const Request& request) {
     try {
+        if (const auto page = forcePage(request))
+            return *page;
         return dispatch(*state_, request);
     } catch (const std::exception& error) {
         return {500, "text/plain", error.what()};
@@ -127,6 +156,22 @@ void Server::forceOutcome(std::string_view outcome) {
     if (!isPlainOutcome(outcome) && !isOutcomeOfAFeature(*state_, outcome))
         throw std::invalid_argument("no spin can end in \"" + std::string(outcome) + "\"");
     state_->forcedSpins.push_back({std::string(outcome), {}});
+}
+
+std::optional<Reply> Server::forcePage(const Request& request) {
+    const Query query(request);
+    if (query.path() == FORCE_PAGE)
+        return Reply{200, "text/html; charset=utf-8", forcePageText(*state_, "")};
+    const auto outcome = query.below(std::string(FORCE_PAGE) + "/");
+    if (!outcome)
+        return std::nullopt;
+    try {
+        forceOutcome(*outcome);
+    } catch (const std::invalid_argument&) {
+        // The word is not echoed: it came in an address that anything could have opened.
+        return Reply{404, "text/html; charset=utf-8", forcePageText(*state_, "No spin can end in that")};
+    }
+    return Reply{200, "text/html; charset=utf-8", forcePageText(*state_, "The next spin ends in " + *outcome)};
 }
 
 void Server::forceStops(std::vector<int> stops) {

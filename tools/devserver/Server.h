@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +139,9 @@ public:
 
 private:
     struct State;
+
+    /// "/force" lists what the next spin can end in, and "/force/WORD" queues it, for a player in the window.
+    std::optional<Reply> forcePage(const Request& request);
     std::unique_ptr<State> state_;
 };
 

@@ -35,6 +35,8 @@ struct ClientReceiveMsgVO {
     static constexpr std::string_view MONEY_ERROR = "MONEY_ERROR";
     /// The error's text. It may also come while the game is loading, which then never completes.
     static constexpr std::string_view ERROR = "ERROR";
+    /// The address of one of the game's own files that could not be loaded or read; the ERROR that says so follows.
+    static constexpr std::string_view FILE_ERROR = "FILE_ERROR";
     static constexpr std::string_view OPEN_GAME_OPTIONS = "OPEN_GAME_OPTIONS";
     /// "1" or "0".
     static constexpr std::string_view VISIBLE_FEATURE_BTN = "SHOW_FEATURE_BTN";
@@ -71,6 +73,7 @@ struct ClientReceiveMsgVO {
                                     OUT_OF_COINS,
                                     MONEY_ERROR,
                                     ERROR,
+                                    FILE_ERROR,
                                     OPEN_GAME_OPTIONS,
                                     VISIBLE_FEATURE_BTN,
                                     SHOW_FEATURE_ANI,

@@ -17,7 +17,7 @@ void AdvancedBinaryLoader::load(const std::string& url, BytesHandler onComplete,
         if (onProgress)
             onProgress(percentOf(progress));
     };
-    const auto gaveUp = [onGaveUp](const LoadProgress&) {
+    const auto gaveUp = [onGaveUp](const LoadProgress&, int) {
         if (onGaveUp)
             onGaveUp();
     };
@@ -28,11 +28,11 @@ void AdvancedBinaryLoader::download(const std::string& url, RetryingFetcher::Han
     if (isRemoved())
         return;
     url_ = getModule<NetInfo>().versionChecker->check(url);
-    handlers.gaveUp = [this, afterwards = handlers.gaveUp](const LoadProgress& progress) {
-        reportFailure(progress);
+    handlers.gaveUp = [this, afterwards = handlers.gaveUp](const LoadProgress& progress, int tries) {
+        reportFailure(progress, tries);
         remove();
         if (afterwards)
-            afterwards(progress);
+            afterwards(progress, tries);
     };
     HttpRequest request = HttpRequest::get(url_);
     request.maxReplyBytes = replyBound();
@@ -45,8 +45,8 @@ int AdvancedBinaryLoader::percentOf(const LoadProgress& progress) {
     return toInt(progress.fraction() * 100);
 }
 
-void AdvancedBinaryLoader::reportFailure(const LoadProgress& progress) const {
-    dispatch(MsgDef::LOG_ERROR, describeFailedLoad(concat(nameInErrors(), " | Stop at: "), progress, url_, TRY_COUNT));
+void AdvancedBinaryLoader::reportFailure(const LoadProgress& progress, int tries) const {
+    dispatch(MsgDef::LOG_ERROR, describeFailedLoad(concat(nameInErrors(), " | Stop at: "), progress, url_, tries));
     // There are no windows yet while the texts load.
     if (auto* windows = findModule<WindowsClientManager>(); windows && isCritical())
         windows->showAlert(WindowsClientManager::ALERT_CONNECTION_LOST);

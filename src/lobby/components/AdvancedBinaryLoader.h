@@ -36,7 +36,7 @@ protected:
     bool isCritical() const { return type_ == TYPE_CRITICAL; }
 
 private:
-    void reportFailure(const LoadProgress& progress) const;
+    void reportFailure(const LoadProgress& progress, int tries) const;
 
     Type type_;
     std::string url_;

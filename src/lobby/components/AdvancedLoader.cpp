@@ -12,7 +12,7 @@ void AdvancedLoader::load(const std::string& url, std::function<void(Ref<Clip>)>
         remove();
         onComplete(content_);
     };
-    const auto gaveUp = [this, onComplete](const LoadProgress&) {
+    const auto gaveUp = [this, onComplete](const LoadProgress&, int) {
         if (!isCritical())
             onComplete({});
     };

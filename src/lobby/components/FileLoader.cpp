@@ -93,7 +93,7 @@ void FileLoader::loadFromDevice() {
     RetryingFetcher::start(this, HttpRequest::get(file().url()),
                            {.tries = tries(), .pause = DELAY_TIME, .opensLocalFiles = true},
                            {.loaded = deliver,
-                            .gaveUp = [this](const LoadProgress&) { discardCopy(); },
+                            .gaveUp = [this](const LoadProgress&, int) { discardCopy(); },
                             .isUsable = [this](const Bytes& bytes) { return tryDecode(bytes); }});
 }
 

@@ -1,5 +1,7 @@
 #include "lobby/components/RetryingFetcher.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Redaction.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Network.h"
@@ -36,7 +38,11 @@ void RetryingFetcher::attempt() {
 }
 
 void RetryingFetcher::onResult(const LoadResult& result) {
-    if (result.ok() && (!handlers_.isUsable || handlers_.isUsable(result.body))) {
+    // A reply over its bound does not shrink when it is asked for again.
+    if (result.failure == LoadFailure::TooLarge) {
+        logLine(concat(result.error, ": ", redactSecrets(request_.url)));
+        giveUp();
+    } else if (result.ok() && (!handlers_.isUsable || handlers_.isUsable(result.body))) {
         remove();
         handlers_.loaded(result.body);
     } else if (policy_.leavesFailuresToTimeout && !(result.ok() && hasTriesLeft())) {
@@ -53,7 +59,7 @@ void RetryingFetcher::onResult(const LoadResult& result) {
 void RetryingFetcher::giveUp() {
     remove();
     if (handlers_.gaveUp)
-        handlers_.gaveUp(progress_);
+        handlers_.gaveUp(progress_, tries_);
 }
 
 std::string describeFailedLoad(std::string_view lead, const LoadProgress& progress, std::string_view url, int tries) {

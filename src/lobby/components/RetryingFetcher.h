@@ -24,8 +24,8 @@ class RetryingFetcher final : public Job {
 public:
     struct Handlers {
         std::function<void(const Bytes&)> loaded;
-        /// Gets the progress of the last try.
-        std::function<void(const LoadProgress&)> gaveUp = {};
+        /// Gets the progress of the last try and the number of tries made.
+        std::function<void(const LoadProgress&, int)> gaveUp = {};
         std::function<void(const LoadProgress&)> progressed = {};
         /// A reply that it refuses counts as a failed try.
         std::function<bool(const Bytes&)> isUsable = {};

@@ -68,6 +68,7 @@ void FromEngineMessagesHandler::deactivate() {
     source_.reset();
     loaded_ = false;
     awaitsLevelWindow_ = false;
+    damagedFile_.clear();
     actions_.clear();
 }
 
@@ -137,10 +138,13 @@ void FromEngineMessagesHandler::listenForWindows() {
         windows().showWindow(Windows::WIN_GAME_OPTIONS);
         lockGame();
     });
-    // This one cannot wait: a game that fails while it loads is never shown.
+    // These cannot wait: a game that fails while it loads is never shown. A file of the game's own that did not load
+    // would fail the same way at every run, so the error that follows does not count as a lost connection.
+    atOnce(Events::FILE_ERROR, [this](const std::string& address) { damagedFile_ = address; });
     atOnce(Events::ERROR, [this](const std::string& text) {
         dispatch(MsgDef::LOG_ERROR_ADVANCED, concat("From Engine ERROR: ", text, " [", Events::ERROR, "]"));
-        windows().showAlert(Windows::ALERT_CONNECTION_LOST);
+        if (!windows().refetchDamagedGame(std::exchange(damagedFile_, {})))
+            windows().showAlert(Windows::ALERT_CONNECTION_LOST);
     });
 }
 

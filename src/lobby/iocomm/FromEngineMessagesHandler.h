@@ -52,6 +52,8 @@ private:
     /// What is registered for the attached game.
     Scope attachment_;
     bool loaded_ = false;
+    /// Named by the game just before the error that it causes.
+    std::string damagedFile_;
     std::vector<Callback> actions_;
 
     /// Reports in a row whose experience had reached the next level.

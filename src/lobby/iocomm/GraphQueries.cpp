@@ -60,7 +60,7 @@ void GraphQueries::startLoader(OneCallback& pending) {
 
     RetryingFetcher::start(pending, request, {.tries = ATTEMPTS_PER_LOADER, .pause = CALL_DELAY},
                            {.loaded = [this, &pending](const Bytes& text) { complete(pending, text); },
-                            .gaveUp = [this, &pending](const LoadProgress&) { fail(pending, "ioErrorHandler"); }});
+                            .gaveUp = [this, &pending](const LoadProgress&, int) { fail(pending, "ioErrorHandler"); }});
 }
 
 void GraphQueries::check() {

@@ -10,7 +10,7 @@ void URLLoaderAdvanced::load(Owner owner, const HttpRequest& request, bool useTi
                              .pause = NEW_REQUEST_TIMEOUT,
                              .timeout = useTimeout ? std::optional(TIMER_TIME) : std::nullopt,
                              .leavesFailuresToTimeout = true};
-    const auto gaveUp = [onFailure, url = request.url](const LoadProgress&) {
+    const auto gaveUp = [onFailure, url = request.url](const LoadProgress&, int) {
         if (onFailure)
             onFailure(concat(ERROR_TIMEOUT, " ", redactSecrets(url)));
     };

@@ -229,6 +229,11 @@ void ResourcesLoader::removeGame(const std::string& config) const {
     deleteQuietly(folder->list());
 }
 
+bool ResourcesLoader::holdsGameFile(const std::string& config, std::string_view address) const {
+    const auto folder = getResourcesDir().tryResolve(replaceFirst(trim(config), "config", ""));
+    return folder && *folder != getResourcesDir() && address.starts_with(folder->url() + "/");
+}
+
 void ResourcesLoader::clearStorage() const {
     deleteQuietly(getResourcesDir().list());
 }

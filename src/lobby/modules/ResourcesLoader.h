@@ -31,6 +31,8 @@ public:
     void addGameToQueue(int gameId, bool first = false);
     /// Empties the game's folder.
     void removeGame(const std::string& config) const;
+    /// Whether the address, as the game's engine loads it, is in the game's folder.
+    bool holdsGameFile(const std::string& config, std::string_view address) const;
     void clearStorage() const;
 
     bool hasFiles(const std::vector<std::string>& names) const;

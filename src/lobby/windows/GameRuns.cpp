@@ -14,6 +14,7 @@
 #include "lobby/windows/WindowsPrelaoder.h"
 #include "lobby/windows/freegifts/WindowFreeSpinsGiftRun.h"
 #include "platform/core/BuildSettings.h"
+#include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 
@@ -169,6 +170,19 @@ void WindowsClientManager::closeGame() {
         server.notifyGameStop(*id, getModule<UserInfo>().Balance());
     if (windowsContainer->numChildren() > 0 && windowsContainer->childAt(0).as<WindowFreeSpinsGiftRun>())
         closeCurrentWindow();
+}
+
+bool WindowsClientManager::refetchDamagedGame(const std::string& address) {
+    auto& content = getModule<ResourcesLoader>();
+    const std::optional<int> gameId = gameId_;
+    const std::string config = gameInfoObject.config;
+    if (!gameId || !content.holdsGameFile(config, address))
+        return false;
+    logLine(concat("A file of game ", *gameId, " does not load, so the game is fetched again: ", address));
+    closeGame();
+    content.removeGame(config);
+    content.addGameToQueue(*gameId, true);
+    return true;
 }
 
 void WindowsClientManager::onGameFaded() {

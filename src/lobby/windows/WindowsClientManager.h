@@ -74,6 +74,9 @@ public:
     void runMovieClip(ClipGameClass clipClass);
     /// Runs in full also when there is no game.
     virtual void closeGame();
+    /// When the address is one of the running slot game's own files, which did not load: the game is not installed,
+    /// so it is closed, removed and fetched again, as on its first run. False for any other address.
+    bool refetchDamagedGame(const std::string& address);
 
     /// For the next run only.
     void setFreeSpins(std::string freeSpinsId, int count);

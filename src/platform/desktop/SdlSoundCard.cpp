@@ -6,8 +6,15 @@
 
 #include <SDL.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace solvenna {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// About 23 ms: shorter than a frame, so that a click is heard with its picture.
 constexpr Uint16 BLOCK_FRAMES = 1024;
@@ -47,9 +54,38 @@ private:
     SDL_AudioDeviceID device_ = 0;
 };
 
+/// The kernel lists its cards one to a pair of lines, each pair beginning with the card's number.
+bool hasAlsaCard() {
+    std::ifstream cards("/proc/asound/cards");
+    for (std::string line; std::getline(cards, line);)
+        if (const auto first = line.find_first_not_of(' ');
+            first != std::string::npos && std::isdigit(static_cast<unsigned char>(line[first])))
+            return true;
+    return false;
+}
+
+bool hasSoundServer() {
+    std::error_code ignored;
+    if (std::getenv("PULSE_SERVER") || fs::exists("/run/pulse/native", ignored))
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && (fs::exists(fs::path(runtime) / "pulse/native", ignored) ||
+                       fs::exists(fs::path(runtime) / "pipewire-0", ignored));
+}
+
+/// Without a card or a sound server, the sound library's probe would only end in a screenful of complaints from the
+/// card driver's library. A driver that the user chose is always tried.
+bool maySound() {
+    return std::getenv("SDL_AUDIODRIVER") || hasSoundServer() || hasAlsaCard();
+}
+
 } // namespace
 
 std::unique_ptr<SoundCard> openSoundCard() {
+    if (!maySound()) {
+        logLine("no sound card, playing in silence: the machine has no card and no sound server");
+        return std::make_unique<SilentSoundCard>();
+    }
     auto card = std::make_unique<SdlSoundCard>();
     if (card->isOpen()) {
         return card;

@@ -32,6 +32,7 @@ HostRuntime::HostRuntime(std::uint64_t seed, Seconds startTime, StageSize size, 
       services_(std::make_unique<LocalServices>(*files_)),
       stage_(make<Stage>(size.width, size.height)) {
     parts_ = {.stage = stage_.get(), .files = files_.get(), .stores = stores_.get(), .services = services_.get()};
+    files_->removeDrafts();
 }
 
 HostRuntime::~HostRuntime() {

@@ -51,9 +51,13 @@ std::error_code writeAll(int descriptor, std::string_view bytes) {
     return {};
 }
 
+constexpr std::string_view DRAFT_PREFIX = ".draft-";
+/// The letters that `mkstemp` puts in place of "XXXXXX".
+constexpr std::size_t DRAFT_SUFFIX_SIZE = 6;
+
 /// Writes beside the target and renames, so that a crash leaves the old file or the new one.
 std::error_code replaceFile(const fs::path& target, std::string_view bytes, bool flush) {
-    std::string draft = target.parent_path() / ".draft-XXXXXX";
+    std::string draft = target.parent_path() / concat(DRAFT_PREFIX, "XXXXXX");
     const int descriptor = mkstemp(draft.data());
     if (descriptor < 0)
         return lastError();
@@ -222,6 +226,19 @@ std::optional<File> Files::fromUrl(std::string_view url) const {
         return storage().tryResolve(withoutLeadingSlashes(url.substr(STORAGE_URL.size())));
     const bool hasScheme = url.find(':') < url.find('/');
     return hasScheme ? std::nullopt : application().tryResolve(url);
+}
+
+void Files::removeDrafts() const {
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    for (fs::recursive_directory_iterator entry(storageFolder_, error), end; entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(DRAFT_PREFIX) && name.size() == DRAFT_PREFIX.size() + DRAFT_SUFFIX_SIZE &&
+            entry->is_regular_file(error))
+            drafts.push_back(entry->path());
+    }
+    for (const fs::path& draft : drafts)
+        fs::remove(draft, error);
 }
 
 std::uint64_t Files::freeSpace() const {

@@ -87,6 +87,9 @@ public:
     /// In bytes, on the storage folder's disk.
     virtual std::uint64_t freeSpace() const;
 
+    /// Deletes what writes cut off by a kill left beside their files. At start, before anything is written.
+    void removeDrafts() const;
+
 private:
     friend class File;
 

@@ -292,24 +292,30 @@ TEST_F(EngineTest, MayBeUnloadedFromInsideItsOwnEvents) {
                 EXPECT_EQ(Engine::GetShared(), nullptr);
             });
         runFor(2s);
-        EXPECT_EQ(events.size(), 1U) << config;
+        // One that does not parse names its file first.
+        EXPECT_EQ(events.size(), config == std::string_view("not XML") ? 2U : 1U) << config;
         EXPECT_EQ(engine->SendMessage(MessagesVO::FROM_CLIENT_START_CLICK), 0);
         EXPECT_EQ(leave(), objects) << Object::describeLive();
     }
 }
 
 TEST_F(EngineTest, ABadConfigurationIsReportedAndNeverLooksLoaded) {
-    for (const auto& [name, config, error] :
-         {std::tuple{"", "", "ERROR ERROR: No gameconfig specified"},
-          {"missing", "", "ERROR File: storage:/game/missing unable to load"},
-          {"config", "<casino><", "ERROR File: storage:/game/config unable to load"},
-          {"config", R"(<casino><modules><module id="help"/></modules></casino>)", "ERROR Game not found in config"},
-          {"config", R"(<casino base_path="../../"/>)", "ERROR Start task error: the path"}}) {
+    // Only a file that does not load is named to the host, which may then fetch the game again.
+    for (const auto& [name, config, file, error] :
+         {std::tuple{"", "", "", "ERROR ERROR: No gameconfig specified"},
+          {"missing", "", "FILE_ERROR storage:/game/missing", "ERROR File: storage:/game/missing unable to load"},
+          {"config", "<casino><", "FILE_ERROR storage:/game/config", "ERROR File: storage:/game/config unable to load"},
+          {"config", R"(<casino><modules><module id="help"/></modules></casino>)", "",
+           "ERROR Game not found in config"},
+          {"config", R"(<casino base_path="../../"/>)", "", "ERROR Start task error: the path"}}) {
         params.gameconfig = name;
         write("config.xml", config);
         launch();
         runFor(1s);
-        EXPECT_THAT(events, ElementsAre(StartsWith(error)));
+        if (std::string_view(file).empty())
+            EXPECT_THAT(events, ElementsAre(StartsWith(error)));
+        else
+            EXPECT_THAT(events, ElementsAre(file, StartsWith(error)));
         EXPECT_LT(engine->loadingProgressPercents(), 1);
         leave();
     }

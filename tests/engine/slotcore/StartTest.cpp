@@ -73,6 +73,7 @@ TEST_F(SlotStart, AFailedAssetIsReportedOnce) {
     launch(OSTRIVAL);
     runFor(30s);
     EXPECT_THAT(eventsOf("ERROR"), ElementsAre(MatchesRegex("file .*main/(Slots|Hud).movie unable to load")));
+    EXPECT_THAT(eventsOf("FILE_ERROR"), ElementsAre(MatchesRegex(".*main/(Slots|Hud).movie")));
     EXPECT_THAT(requests("balance"), IsEmpty());
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 using test::makeZip;
 using testing::AllOf;
+using testing::EndsWith;
 
 const std::string MOVIE = R"({"root": [{"rect": [0, 0, 10, 10], "fill": "#fff"}]})";
 
@@ -194,6 +195,19 @@ TEST_F(ContentTest, ATricklingArchiveServerEndsLikeOneThatNeverAnswersAndTheNext
     loader().addGameToQueue(152);
     runFor(3s);
     EXPECT_TRUE(loader().haveGame("games/b/config"));
+}
+
+TEST_F(ContentTest, AnArchiveOverItsBoundFailsAtOnce) {
+    receiveAccount();
+    runFor(1s);
+    serveFile("en_151.zip", Bytes(ReplyBound::ARCHIVE + 1, 'x'));
+    loader().addGameToQueue(151);
+    runFor(1min);
+    EXPECT_EQ(sent("en_151.zip").size(), 1U);
+    EXPECT_THAT(logLines(), Contains(AllOf(StartsWith("The reply is larger than"), HasSubstr("en_151.zip"))));
+    EXPECT_THAT(errorTexts, Contains(AllOf(HasSubstr("en_151.zip"), EndsWith("Try#1"))));
+    EXPECT_THAT(shown(), Contains("alertconnectionLost"));
+    EXPECT_FALSE(loader().haveGame("games/a/config"));
 }
 
 TEST_F(ContentTest, AVersionFileThatIsNoNumberSavesNothing) {

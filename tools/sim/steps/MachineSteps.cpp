@@ -106,6 +106,11 @@ void addStorageSteps(StepTable& table) {
     table.add("write PATH from FILE",
               [](Simulator& sim, Args args) { stored(sim, args.text(0)).write(args.file(1, sim)); });
     table.add("delete PATH", [](Simulator& sim, Args args) { stored(sim, args.text(0)).remove(); });
+    table.add("cut PATH", [](Simulator& sim, Args args) {
+        const File file = stored(sim, args.text(0));
+        const Bytes bytes = file.read();
+        file.write(std::string_view(bytes).substr(0, bytes.size() / 2));
+    });
     table.add("store STORE KEY VALUE",
               [](Simulator& sim, Args args) { store(sim, args.text(0)).set(args.text(1), args.value(2)).save(); });
     table.add("expect file PATH", std::bind_front(expectFile, true));

@@ -60,6 +60,10 @@ void LobbyDataSender::sendUpError(const std::string& text) {
     send(ClientReceiveMsgVO::ERROR, text);
 }
 
+void LobbyDataSender::sendUpFileError(const std::string& address) {
+    send(ClientReceiveMsgVO::FILE_ERROR, address);
+}
+
 void LobbyDataSender::sendOpenFreeSpins() {
     send(ClientReceiveMsgVO::FREE_SPINS_START);
 }

@@ -50,6 +50,8 @@ public:
     static void sendUpBuyCoinsOrReduceBet();
     static void sendUpMoneyError();
     static void sendUpError(const std::string& text);
+    /// Before the error that it causes.
+    static void sendUpFileError(const std::string& address);
     static void sendOpenGameOptions();
     static void sendShowFeatureBtn(bool visible);
     static void sendShowFeatureAni();
