@@ -75,11 +75,13 @@ int CollectToWildFeature::ProcessMessage(const Envelope& msg) {
         if (!rules_.inFeaturePanel)
             ToTop();
     } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
+        holdsRun_ = false;
         hidePanel();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         if (layer_->numChildren() > 0)
             removeAll();
         clearSpin();
+        releaseRun();
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         readSpin();
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
@@ -167,16 +169,35 @@ void CollectToWildFeature::readSpin() {
 }
 
 void CollectToWildFeature::step() {
-    if (!pending_.empty())
+    if (!pending_.empty()) {
+        holdRun();
         return collectNext();
-    if (changes_ && !toTransform_.empty())
+    }
+    if (changes_ && !toTransform_.empty()) {
+        holdRun();
         return transform();
+    }
     if (layer_->numChildren() > 0)
         removeAll();
+    // Before the added spins are shown, which may hold the run again for as long as they take.
+    releaseRun();
     SendMessageExclude(FreeSpins::MANUAL_SHOW_MORE_SPINS);
     const bool hasWinDisplay = SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
     if (!hasWinDisplay || !shared().IsFreeRotating)
         SendMessageExclude(MessagesVO::END_SLOTS);
+}
+
+/// The pause answers hold the spin's end, and only while symbols wait to be collected; anything else that asks for the
+/// next free spin in the meantime, such as the lobby giving the game back after a window or a new balance, would have
+/// it sent while the panel and the figures still move. So the run waits for the whole show.
+void CollectToWildFeature::holdRun() {
+    if (shared().IsFreeRotating && !std::exchange(holdsRun_, true))
+        SendMessageExclude(FreeSpins::PAUSE);
+}
+
+void CollectToWildFeature::releaseRun() {
+    if (std::exchange(holdsRun_, false))
+        SendMessageExclude(FreeSpins::UNPAUSE);
 }
 
 void CollectToWildFeature::collectNext() {

@@ -68,6 +68,8 @@ private:
     void hidePanel();
     void readSpin();
     void step();
+    void holdRun();
+    void releaseRun();
     void collectNext();
     void collectOrStep();
     void fillPlace();
@@ -88,6 +90,8 @@ private:
     int collected_ = 0;
     int level_ = 0;
     bool changes_ = false;
+    /// Whether the free-spin mode is paused for this spin's show.
+    bool holdsRun_ = false;
     std::deque<int> pending_;
     std::deque<int> toTransform_;
     std::map<int, Ref<Clip>> transforms_;
