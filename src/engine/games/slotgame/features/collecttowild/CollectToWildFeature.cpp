@@ -75,13 +75,13 @@ int CollectToWildFeature::ProcessMessage(const Envelope& msg) {
         if (!rules_.inFeaturePanel)
             ToTop();
     } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
-        holdsRun_ = false;
+        pause_.forget();
         hidePanel();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         if (layer_->numChildren() > 0)
             removeAll();
         clearSpin();
-        releaseRun();
+        pause_.release();
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         readSpin();
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
@@ -169,35 +169,23 @@ void CollectToWildFeature::readSpin() {
 }
 
 void CollectToWildFeature::step() {
+    // The next free spin waits for the whole show, which lasts past the pause answers.
     if (!pending_.empty()) {
-        holdRun();
+        pause_.hold();
         return collectNext();
     }
     if (changes_ && !toTransform_.empty()) {
-        holdRun();
+        pause_.hold();
         return transform();
     }
     if (layer_->numChildren() > 0)
         removeAll();
     // Before the added spins are shown, which may hold the run again for as long as they take.
-    releaseRun();
+    pause_.release();
     SendMessageExclude(FreeSpins::MANUAL_SHOW_MORE_SPINS);
     const bool hasWinDisplay = SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
     if (!hasWinDisplay || !shared().IsFreeRotating)
         SendMessageExclude(MessagesVO::END_SLOTS);
-}
-
-/// The pause answers hold the spin's end, and only while symbols wait to be collected; anything else that asks for the
-/// next free spin in the meantime, such as the lobby giving the game back after a window or a new balance, would have
-/// it sent while the panel and the figures still move. So the run waits for the whole show.
-void CollectToWildFeature::holdRun() {
-    if (shared().IsFreeRotating && !std::exchange(holdsRun_, true))
-        SendMessageExclude(FreeSpins::PAUSE);
-}
-
-void CollectToWildFeature::releaseRun() {
-    if (std::exchange(holdsRun_, false))
-        SendMessageExclude(FreeSpins::UNPAUSE);
 }
 
 void CollectToWildFeature::collectNext() {

@@ -6,6 +6,7 @@
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
 
@@ -68,8 +69,6 @@ private:
     void hidePanel();
     void readSpin();
     void step();
-    void holdRun();
-    void releaseRun();
     void collectNext();
     void collectOrStep();
     void fillPlace();
@@ -90,11 +89,10 @@ private:
     int collected_ = 0;
     int level_ = 0;
     bool changes_ = false;
-    /// Whether the free-spin mode is paused for this spin's show.
-    bool holdsRun_ = false;
     std::deque<int> pending_;
     std::deque<int> toTransform_;
     std::map<int, Ref<Clip>> transforms_;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine
