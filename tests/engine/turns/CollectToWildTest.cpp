@@ -83,6 +83,23 @@ TEST_F(CollectToWildTest, AReconnectPastTheLastPlaceShowsAFullPanel) {
     expectSettled();
 }
 
+TEST_F(CollectToWildTest, ANewBalanceFromTheLobbyWhilePillowsAreCollectedWaitsForTheShow) {
+    start(PILLOWICK);
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 2});
+    scriptStep(counting({{0, 17}, {4, 17}, {9, 17}}, 3));
+    scriptStep(counting({}, 3));
+    beginFreeSpins();
+    watch();
+    waitFor([&] { return std::ranges::count(events, "0=18") > 0; }, "the first pillow's collect");
+    // The lobby's account came back, as after a purchase, and the HUD asks for the next free spin.
+    send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance());
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_THAT(events, ElementsAre("0=18", "4=18", "9=18", "strips 3>14"));
+    EXPECT_EQ(stepsSent().size(), 2u);
+}
+
 TEST_F(CollectToWildTest, LevelsByCount) {
     const std::pair<int, int> cases[] = {{0, 0}, {2, 0}, {3, 1}, {6, 1}, {7, 2}, {11, 2}, {12, 3}, {20, 3}};
     for (const auto& [count, level] : cases)

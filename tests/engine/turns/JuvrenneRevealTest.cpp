@@ -114,7 +114,9 @@ TEST_F(JuvrenneRevealTest, ExtraScattersAddTheirSpinsToTheRunBeforeItGoesOn) {
         return std::ranges::count(events, "SET_FREE_SPIN_COUNT") > 0 && events.back() == "READY_TO_SPIN";
     };
     waitFor(countsEnded, "the first extra spins", 30s);
-    EXPECT_THAT(feature(), ElementsAre("9=5", "0=24", "5=26", "SET_FREE_SPIN_COUNT", "UNPAUSE", "READY_TO_SPIN"));
+    // The reveal's end lets the run go on, and the counts, shown at once, hold it again until they have landed.
+    EXPECT_THAT(feature(),
+                ElementsAre("9=5", "UNPAUSE", "0=24", "5=26", "SET_FREE_SPIN_COUNT", "UNPAUSE", "READY_TO_SPIN"));
     events.clear();
     waitFor(countsEnded, "the second extra spins", 30s);
     EXPECT_THAT(feature(), ElementsAre("DESTROY", "3=25", "SET_FREE_SPIN_COUNT", "UNPAUSE", "READY_TO_SPIN"));
@@ -158,6 +160,29 @@ TEST_F(JuvrenneRevealTest, WendropheRevealsOnlyInTheFreeSpinsOfItsBonus) {
     finishFreeSpins();
     expectSettled();
     EXPECT_EQ(slotServer().GetWheel()[8], 27);
+}
+
+TEST_F(JuvrenneRevealTest, TheGameGivenBackDuringARevealOrItsCountsInFreeSpinsWaitsForThem) {
+    removeAsset("WendropheFeature");
+    start(JUVRENNE);
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 2});
+    scriptStep({.cells = {{0, 13}, {4, 20}}});
+    // A reveal, and then the counts of an extra scatter.
+    scriptStep({.cells = {{0, 13}, {5, 21}}, .granted = 1});
+    scriptStep();
+    beginFreeSpins();
+    waitFor([this] { return shownClips("FeatureSymbol") > 0; }, "the reveal", 20s);
+    // The lobby gives the game back as a window closes.
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+
+    waitFor([this] { return stepsSent().size() == 2; }, "the second free spin", 20s);
+    waitFor(SymbolReveal::ENDED, 20s);
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2));
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_EQ(stepsSent().size(), 3u);
 }
 
 } // namespace

@@ -99,5 +99,21 @@ TEST_F(KastilooColoursTest, WithoutAnIntroTheRunStartsAtOnceAndOtherSpinsAreLeft
     EXPECT_TRUE(hasLogged("not waiting for the missing asset mcFeatureIntroAnimation"));
 }
 
+TEST_F(KastilooColoursTest, TheGameGivenBackWhileAReelTurnsWaitsForTheOthers) {
+    enterRun(2);
+    takeChanges();
+    scriptStep({.cells = {{12, 13}, {13, 14}, {14, 15}}});
+    scriptStep();
+    press("ButtonStart");
+    waitFor([this] { return std::ranges::count(playedSounds, "featureAnim") == 1; }, "the first reel's clip", 20s);
+    // The lobby gives the game back as a window closes.
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+    waitFor([this] { return changes.size() == 9; }, "the three reels", 20s);
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2));
+}
+
 } // namespace
 } // namespace solvenna::test

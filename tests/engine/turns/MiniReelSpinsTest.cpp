@@ -87,6 +87,27 @@ TEST_F(MiniReelSpinsTest, ScattersOnlyOnTheLaterReelsShowNothing) {
     EXPECT_TRUE(changes.empty());
 }
 
+TEST_F(MiniReelSpinsTest, TheGameGivenBackWhileALittleSlotTurnsInTheRunWaitsForIt) {
+    start(SOLVENNA);
+    watch();
+    scriptSpin({.bonusId = OWN_FREE_SPINS, .bonusRows = {}, .granted = 5});
+    scriptStep({.cells = {{4, 15}}, .granted = 5});
+    for (int step = 1; step < 10; ++step)
+        scriptStep();
+    spin();
+    waitFor([this] { return isVisible("txtCount"); }, "the pop-up", 30s);
+    startSpin();
+    waitFor(MessagesVO::LAST_REEL_STOPED, 30s);
+    ASSERT_TRUE(changes.empty());
+    // The lobby gives the game back as a window closes.
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_THAT(changes, ElementsAre("4=23"));
+    EXPECT_EQ(stepsSent().size(), 10u);
+}
+
 TEST_F(MiniReelSpinsTest, OutcomesByKind) {
     EXPECT_EQ(MiniReels::scatterTypeOf(1), 0);
     EXPECT_EQ(MiniReels::scatterTypeOf(13), 0);

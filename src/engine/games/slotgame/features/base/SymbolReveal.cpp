@@ -28,6 +28,7 @@ int SymbolReveal::ProcessMessage(const Envelope& msg) {
             clear();
             hold_.set(false);
         }
+        pause_.release();
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
         if (hold_.isHeld()) {
             playClips();
@@ -47,6 +48,8 @@ void SymbolReveal::collectCells() {
         if (wheel[cell] > table_.lastPlainId && wheel[cell] <= table_.lastMysteryId)
             cells_.push_back(cell);
     hold_.set(!cells_.empty());
+    // The spin's end is held for the whole reveal, and in free spins so is a step asked for meanwhile.
+    hold_.isHeld() ? pause_.hold() : pause_.release();
 }
 
 void SymbolReveal::playClips() {
@@ -76,6 +79,7 @@ void SymbolReveal::changeSymbols() {
 
 void SymbolReveal::finish() {
     clear();
+    pause_.release();
     hold_.release(table_.winDisplayEndsFreeSpins);
     SendMessageExclude(ENDED);
 }

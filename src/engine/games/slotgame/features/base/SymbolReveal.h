@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/base/SpinEndHold.h"
 #include "platform/movie/Clip.h"
 
@@ -16,7 +17,8 @@ class SymbolReveal : public CSlotBaseController {
 public:
     /// Is a reveal due or playing?
     static constexpr Message<> IS_ACTIVE{"IS_ACTIVE"};
-    /// It is over, and those who waited for it have been told.
+    /// It is over, and those who waited for it have been told. In free spins the run may go on from here, so a
+    /// feature whose own show is still to come pauses it again.
     static constexpr Message<> ENDED{"ENDED"};
 
     struct Table {
@@ -54,6 +56,7 @@ private:
     std::vector<Ref<Clip>> clips_;
     Connection end_;
     SpinEndHold hold_{*this};
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

@@ -75,11 +75,13 @@ int CollectToWildFeature::ProcessMessage(const Envelope& msg) {
         if (!rules_.inFeaturePanel)
             ToTop();
     } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
+        pause_.forget();
         hidePanel();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         if (layer_->numChildren() > 0)
             removeAll();
         clearSpin();
+        pause_.release();
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         readSpin();
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
@@ -167,12 +169,19 @@ void CollectToWildFeature::readSpin() {
 }
 
 void CollectToWildFeature::step() {
-    if (!pending_.empty())
+    // The next free spin waits for the whole show, which lasts past the pause answers.
+    if (!pending_.empty()) {
+        pause_.hold();
         return collectNext();
-    if (changes_ && !toTransform_.empty())
+    }
+    if (changes_ && !toTransform_.empty()) {
+        pause_.hold();
         return transform();
+    }
     if (layer_->numChildren() > 0)
         removeAll();
+    // Before the added spins are shown, which may hold the run again for as long as they take.
+    pause_.release();
     SendMessageExclude(FreeSpins::MANUAL_SHOW_MORE_SPINS);
     const bool hasWinDisplay = SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
     if (!hasWinDisplay || !shared().IsFreeRotating)

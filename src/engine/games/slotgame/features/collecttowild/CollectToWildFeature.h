@@ -6,6 +6,7 @@
 
 #include "engine/games/slotgame/controller/CSlotBaseController.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
 
@@ -91,6 +92,7 @@ private:
     std::deque<int> pending_;
     std::deque<int> toTransform_;
     std::map<int, Ref<Clip>> transforms_;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

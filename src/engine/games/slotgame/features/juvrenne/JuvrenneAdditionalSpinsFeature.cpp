@@ -53,6 +53,10 @@ int JuvrenneAdditionalSpinsFeature::ProcessMessage(const Envelope& msg) {
             collectScatters();
         if (_needToChangeSymbols)
             SendMessageExclude(FreeSpins::PAUSE);
+    } else if (msg.is(SymbolReveal::ENDED)) {
+        // The reveal let the run go on, and the counts are still to fly.
+        if (_needToChangeSymbols && shared().IsFreeRotating)
+            SendMessageExclude(FreeSpins::PAUSE);
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         clear();
     } else if (msg.is(MessagesVO::END_SLOTS)) {

@@ -95,6 +95,7 @@ int KastilooWild2Feature::ProcessMessage(const Envelope& msg) {
             clearLayers();
         if (featureStarted_)
             pending_.emplace();
+        pause_.release();
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         if (featureStarted_)
             checkFeatureSymbols();
@@ -106,10 +107,13 @@ int KastilooWild2Feature::ProcessMessage(const Envelope& msg) {
         removeBackground();
         pending_.emplace();
         featureStarted_ = false;
+        pause_.forget();
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
-        if (featureStarted_ && hasPending())
+        if (featureStarted_ && hasPending()) {
+            // The pause answers end as the last reel starts to turn; the next free spin waits for it all the same.
+            pause_.hold();
             animateTransformation();
-        else if (featureStarted_)
+        } else if (featureStarted_)
             SendMessageExclude(FreeSpins::MANUAL_SHOW_MORE_SPINS);
     } else if (msg.is(BonusGameHolderMessages::START)) {
         if (isOwnBonus() && !featureStarted_)
@@ -231,6 +235,7 @@ void KastilooWild2Feature::turnReel(int colour) {
 }
 
 void KastilooWild2Feature::endTransformations() {
+    pause_.release();
     SendMessageExclude(FreeSpins::MANUAL_SHOW_MORE_SPINS);
     const bool hasWinDisplay = SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
     if (!hasWinDisplay || !shared().IsFreeRotating)

@@ -6,6 +6,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
 
@@ -67,6 +68,7 @@ private:
     bool featureStarted_ = false;
     /// Cells of the last reel that show a colour symbol, top first. None until the first free spins.
     std::optional<std::vector<int>> pending_;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

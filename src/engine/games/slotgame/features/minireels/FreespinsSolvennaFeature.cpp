@@ -66,6 +66,7 @@ int FreespinsSolvennaFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS)) {
         remove();
         scatterAdded_ = false;
+        pause_.release();
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         FreeSpins::state().FreeSpinNumber = COUNT_FREESPINS_BASE;
         wheel_ = serverInterface().GetWheel();
@@ -123,12 +124,15 @@ void FreespinsSolvennaFeature::startMiniReel(int cell, int type) {
 
 void FreespinsSolvennaFeature::runQueue() {
     if (!miniReels_.empty()) {
+        // The spin's end waits for the little slots, and so does a free spin asked for meanwhile.
+        pause_.hold();
         Clip& first = *miniReels_.front().clip;
         first.cancelRun();
         first.play();
         MovieClipPlayer::onFrameLabel(this, first, LABEL_INIT, [this] { stopMiniReel(); }, {.stop = false});
         return;
     }
+    pause_.release();
     loopSound_ = false;
     sounds().StopGroup(CSoundsList::GROUP_FEATURE);
     if (serverInterface().GetBonusId() != BONUS_ID)

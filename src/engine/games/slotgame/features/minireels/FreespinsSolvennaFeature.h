@@ -5,6 +5,7 @@
 
 #include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
 
@@ -68,6 +69,7 @@ private:
     Ref<Container> layer_;
     std::vector<int> wheel_;
     std::vector<MiniReel> miniReels_;
+    RunPause pause_{*this};
     bool scatterAdded_ = false;
     bool loopSound_ = false;
 };
