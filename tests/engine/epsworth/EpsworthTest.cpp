@@ -111,6 +111,22 @@ TEST_F(EpsworthTest, AReplyThatChangesNothingStillEndsTheFireball) {
     expectSettled();
 }
 
+TEST_F(EpsworthTest, AReplyWithWinLinesButNoWinIsAskedForOnce) {
+    start(CONFIG);
+    watchPieces();
+    // The spin's end asks, and the bonus start that the lines bring after it finds the request out already.
+    scriptSpin({.cells = eruptionAt(1), .win = 40, .bonusId = ON_REGULAR_SPINS, .extra = R"({"win": 0})"_value});
+    std::map<int, int> after = eruptionAt(1);
+    after[0] = 8;
+    scriptStep({.cells = after}, R"({"win": 0})"_value);
+    scriptStep({.cells = after}, R"({"win": 0})"_value);
+    spin();
+    waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
+    runUntilIdle();
+    EXPECT_EQ(requests("bonus").size(), 1U);
+    EXPECT_EQ(changes.size(), 1U);
+}
+
 TEST_F(EpsworthTest, AnEruptionWithoutItsTargetSymbolsStillSoundsTheChoiceAndFlies) {
     start(CONFIG);
     watchPieces();
