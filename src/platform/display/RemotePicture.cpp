@@ -12,10 +12,6 @@ namespace solvenna {
 
 namespace {
 
-void logError(std::string_view cause) {
-    logLine(concat("RemotePicture error: ", cause));
-}
-
 /// Pictures often arrive together, such as the avatars of a row of friends as the lobby comes back from a game. Each
 /// frame decodes about this much of them and leaves the rest, in turn, to the frames after it.
 constexpr std::size_t BYTES_DECODED_IN_A_FRAME = 32 * 1024;
@@ -26,7 +22,8 @@ struct Decoding {
 
 } // namespace
 
-RemotePicture::RemotePicture(OwnedCallback<> onComplete) : onComplete_(std::move(onComplete)) {
+RemotePicture::RemotePicture(OwnedCallback<> onComplete, const Diagnostics& diagnostics)
+    : onComplete_(std::move(onComplete)), diagnostics_(diagnostics) {
     // The rows that hold pictures take this event to mean that they were removed themselves.
     on(EventKind::Removed, this, [](const Event& event) { event.stopPropagation(); });
     on(EventKind::RemovedFromStage, this, [this] {
@@ -40,9 +37,9 @@ void RemotePicture::load(const std::string& url, int needWidth) {
     if (url.empty()) {
         raise(std::string(INIT), {}, false);
     } else if (abandoned_) {
-        logError("it has left the stage");
+        logLine(concat(diagnostics_.starting, "it has left the stage"));
     } else if (!isHttpAddress(url)) {
-        logError(concat("not a web address: ", url));
+        logLine(concat(diagnostics_.starting, "not a web address: ", url));
         transfer_.replace(callNextFrame(this, [this] {
             raise(std::string(INIT), {}, false);
             onComplete_();
@@ -73,7 +70,8 @@ bool RemotePicture::show(const LoadResult& result) {
     // A failed load leaves no picture behind, not the one before it.
     if (!result.ok()) {
         removeAllChildren();
-        logError(concat("IO_ERROR: ", result.error));
+        const bool refused = result.failure == LoadFailure::BadAddress;
+        logLine(concat(refused ? diagnostics_.securityError : diagnostics_.ioError, result.error));
         return false;
     }
     try {
@@ -83,7 +81,7 @@ bool RemotePicture::show(const LoadResult& result) {
         return true;
     } catch (const Error& error) {
         removeAllChildren();
-        logError(concat("load error: ", error.what()));
+        logLine(concat(diagnostics_.undecodable, error.what()));
         return false;
     }
 }

@@ -11,6 +11,15 @@ namespace solvenna {
 
 struct LoadResult;
 
+/// How the log lines of a load that fails begin: one that cannot start, one whose reply failed or cannot be decoded,
+/// and one refused its address.
+struct RemotePictureDiagnostics {
+    std::string_view starting = "RemotePicture error: ";
+    std::string_view ioError = "RemotePicture error: IO_ERROR: ";
+    std::string_view undecodable = "RemotePicture error: load error: ";
+    std::string_view securityError = "RemotePicture error: IO_ERROR: ";
+};
+
 class RemotePicture : public Container {
 public:
     static constexpr int DEFAULT_WIDTH = 100;
@@ -19,8 +28,10 @@ public:
     /// Raised on this object when there is no picture to be had.
     static constexpr std::string_view INIT = "init";
 
+    using Diagnostics = RemotePictureDiagnostics;
+
     /// The callback comes when a load has ended, well or badly, and before the picture is scaled.
-    explicit RemotePicture(OwnedCallback<> onComplete = {});
+    explicit RemotePicture(OwnedCallback<> onComplete = {}, const Diagnostics& diagnostics = {});
 
     void load(const std::string& url, int needWidth = DEFAULT_WIDTH);
     /// The address of the last load that went out.
@@ -32,6 +43,7 @@ private:
     bool show(const LoadResult& result);
 
     OwnedCallback<> onComplete_;
+    Diagnostics diagnostics_;
     Connection transfer_;
     /// Active while the picture that came waits for a frame with room to decode it.
     Connection decoding_;

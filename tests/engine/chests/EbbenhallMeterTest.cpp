@@ -100,6 +100,8 @@ TEST_F(EbbenhallMeterTest, AnExpansionRaisesTheLowestRisenChestAndItsBonusGivesF
     runUntilIdle();
     EXPECT_TRUE(onScreen());
     expectSettled();
+    // The run took its fifteen spins as it began: nothing is left for the next run of the session, such as a coupon's.
+    EXPECT_FALSE(CExtraFreeRotationMessages::state().FreeSpinsFromBonus);
 }
 
 TEST_F(EbbenhallMeterTest, AnExpansionWithoutARiseOnlyGivesTheHudBack) {

@@ -104,10 +104,27 @@ TEST_F(EpsworthTest, AReplyThatChangesNothingStillEndsTheFireball) {
     scriptStep({.cells = eruptionAt(0)}, R"({"win": 0})"_value);
     spin();
     waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
+    EXPECT_EQ(requests("bonus").size(), 1U);
     EXPECT_THAT(changes, IsEmpty());
     EXPECT_FALSE(shared().isFeatureActive);
     runUntilIdle();
     expectSettled();
+}
+
+TEST_F(EpsworthTest, AReplyWithWinLinesButNoWinIsAskedForOnce) {
+    start(CONFIG);
+    watchPieces();
+    // The spin's end asks, and the bonus start that the lines bring after it finds the request out already.
+    scriptSpin({.cells = eruptionAt(1), .win = 40, .bonusId = ON_REGULAR_SPINS, .extra = R"({"win": 0})"_value});
+    std::map<int, int> after = eruptionAt(1);
+    after[0] = 8;
+    scriptStep({.cells = after}, R"({"win": 0})"_value);
+    scriptStep({.cells = after}, R"({"win": 0})"_value);
+    spin();
+    waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
+    runUntilIdle();
+    EXPECT_EQ(requests("bonus").size(), 1U);
+    EXPECT_EQ(changes.size(), 1U);
 }
 
 TEST_F(EpsworthTest, AnEruptionWithoutItsTargetSymbolsStillSoundsTheChoiceAndFlies) {
@@ -174,7 +191,9 @@ TEST_F(EpsworthTest, AnUnfinishedFireballIsAskedForAtOnceOnReturn) {
     Value list = Value::array();
     for (const int symbol : wheels)
         list.push(symbol);
-    scriptRestore(ON_REGULAR_SPINS, 1, Value::object({{"data", Value::object({{"wheels", list}})}}));
+    // The reels that the fireball was left on come as those of the game's start.
+    scriptRestore(ON_REGULAR_SPINS, 1, Value::object());
+    patchReply("bets", Value::object({{"wheels", list}}));
     std::map<int, int> after = eruptionAt(2);
     after[0] = 9;
     scriptStep({.cells = after, .win = 10}, R"({"win": 10})"_value);
@@ -184,6 +203,7 @@ TEST_F(EpsworthTest, AnUnfinishedFireballIsAskedForAtOnceOnReturn) {
     waitFor([this] { return !fireball().isActive(); }, "the end of the fireball", 30s);
     runUntilIdle();
     expectSettled();
+    EXPECT_EQ(requests("bonus").size(), 1U);
 }
 
 } // namespace

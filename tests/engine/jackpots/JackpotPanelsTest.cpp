@@ -1,5 +1,6 @@
 // The jackpot displays of particular games, and the common one that may stand in for them, played against scripted
 // spins in Ostrival.
+#include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/features/jackpots/CommonJackpotFeature.h"
@@ -8,6 +9,7 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
 #include "support/engine/FeatureTest.h"
 
 namespace solvenna::test {
@@ -68,6 +70,10 @@ protected:
     }
     Clip& panel(std::string_view feature, std::string_view name) { return asset(feature).child<Clip>(name); }
     std::size_t picturesOf(std::string_view who) { return requests(concat("graph/", who, "/picture")).size(); }
+    /// A log line that begins so.
+    bool hasLine(std::string_view start) const {
+        return std::ranges::any_of(logLines(), [start](const std::string& line) { return line.starts_with(start); });
+    }
 
     int actions = 0;
 };
@@ -159,6 +165,48 @@ TEST_F(JackpotPanelsTest, APictureThatFailsToLoadLeavesTheHolderEmpty) {
     runFor(1s);
     EXPECT_EQ(shown("RenquishJackpotFeature", "mcJackpotMini", "txtName"), "cy");
     EXPECT_EQ(picture.numChildren(), 0);
+    EXPECT_TRUE(hasLine("IO_ERROR: "));
+}
+
+TEST_F(JackpotPanelsTest, TheNoAvatarPictureIsNeverLoadedAndAnAddressThatCannotStartIsLogged) {
+    startWith("RenquishJackpotFeature", {"mcJackpotMini", "mcJackpotMaxi"}, Value::array({100, 5000}));
+    shared().CasinoConfig->NullUrl = concat(ORIGIN, "nobody/picture");
+    runFor(1s);
+    const Container& holder = panel("RenquishJackpotFeature", "mcJackpotMini")
+                                  .child<Container>("mcJackpot")
+                                  .child<Container>("mcAvatarHolder");
+    const struct {
+        const char* pic;
+        double amount;
+    } CASES[] = {{"http://127.0.0.1:8437/social/graph/nobody/picture", 90}, {"file:///etc/picture", 80}};
+    for (const auto& [pic, amount] : CASES) {
+        SCOPED_TRACE(pic);
+        const Value winner = Value::object({{"minor", Value::object({{"name", "dee"}, {"pic", pic}})}});
+        spinWith(Value::object({{"jvalue", Value::array({amount, 5000})}, {"feature", winner}}));
+        runFor(1s);
+        EXPECT_EQ(shown("RenquishJackpotFeature", "mcJackpotMini", "txtName"), "dee");
+    }
+    EXPECT_EQ(picturesOf("nobody"), 0U);
+    EXPECT_TRUE(hasLine("load error: not a web address: file:///etc/picture"));
+    // The first winner's picture stays until another loads.
+    EXPECT_EQ(holder.childAt<Container>(0).numChildren(), 1);
+}
+
+TEST_F(JackpotPanelsTest, OnTheDesktopANameIsTestedAgainstTheArtsFontAndOnAPhoneAgainstTheFieldsOwn) {
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop);
+        startWith("RenquishJackpotFeature", {"mcJackpotMini", "mcJackpotMaxi"}, Value::array({100, 5000}));
+        const TextField& name = asset("RenquishJackpotFeature").child<TextField>("mcJackpotMini.mcJackpot.txtName");
+        EXPECT_TRUE(name.embedFonts());
+        // The panels' art is a phone's; only the test font of the name follows the device.
+        shared().deviceType = desktop ? DeviceType::WEB : DeviceType::MOBILE;
+        spinWith(Value::object({{"jvalue", Value::array({20, 5000})}, {"feature", winners("eve")}}));
+        runFor(1s);
+        EXPECT_EQ(shown("RenquishJackpotFeature", "mcJackpotMini", "txtName"), "eve");
+        // The sample art carries no such font, so on the desktop every name falls to the device's fonts.
+        EXPECT_EQ(name.embedFonts(), !desktop);
+        unload();
+    }
 }
 
 TEST_F(JackpotPanelsTest, ThornquaysOnePanelShowsAnEmptyZeroAndStaysOnAPhonesBonus) {

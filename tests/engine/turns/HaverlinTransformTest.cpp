@@ -1,8 +1,10 @@
+#include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/haverlin/HaverlinTransformSymbols.h"
 #include "platform/core/Strings.h"
+#include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
@@ -65,6 +67,23 @@ TEST_F(HaverlinTransformTest, ScattersLeadTheSymbolsIntoTheirFeaturedForms) {
     EXPECT_FALSE(isVisible("SymbolScatter"));
     // The server's wheel keeps the ids it sent.
     EXPECT_EQ(slotServer().GetWheel()[1], 4);
+}
+
+TEST_F(HaverlinTransformTest, ClosingMidwayEmptiesTheSharedLayerAsTheFinishWould) {
+    start(TURNS);
+    scriptSpin(showing({{0, 3}, {1, 4}}));
+    spin();
+    expectSettled();
+    spy().SendMessageExclude(HaverlinTransformSymbols::START_TRANSFORMATION);
+    runFor(0.05s);
+    const std::vector<DisplayObject*> scatters = sim::findVisible(sim().stage(), "SymbolScatter");
+    ASSERT_EQ(scatters.size(), 1U);
+    Container& layer = *scatters.front()->parent();
+    // Another feature's clip on the same layer.
+    layer.addChild(asset("SymbolRegular5").newInstance());
+    findModule<HaverlinTransformSymbols>()->RemoveSelf();
+    runFor(0.1s);
+    EXPECT_EQ(layer.numChildren(), 0);
 }
 
 TEST_F(HaverlinTransformTest, WithoutAScatterTheTransformRunsAtOnce) {

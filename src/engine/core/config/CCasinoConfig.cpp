@@ -40,6 +40,7 @@ const XmlMembers<CasinoSettings> CASINO_MEMBERS{
     {&CasinoSettings::DebugMode, "debug"},
     {&CasinoSettings::IdleTime, "idle_time"},
     {&CasinoSettings::AutoSizeTextFields, "autosize_text_fields"},
+    {&CasinoSettings::NullUrl, "null_url"},
 };
 
 const XmlMembers<TestGameVO> TEST_GAME_MEMBERS{

@@ -60,6 +60,9 @@ struct CasinoSettings {
     /// Seconds until the idle sound starts.
     double IdleTime = 5;
     bool AutoSizeTextFields = true;
+    /// The social network's picture of a player who has none, which the jackpot panels never load (their
+    /// `NULL_URL`); empty when the network gives no such address.
+    std::string NullUrl;
 };
 
 class CCasinoConfig : public Object, public CasinoSettings {

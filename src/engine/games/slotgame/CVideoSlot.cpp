@@ -42,6 +42,9 @@ namespace solvenna::engine {
 
 namespace {
 
+/// The classes of the features, symbol handlers among them, are the engine's.
+constexpr std::string_view ENGINE_NAMESPACE = "solvenna::engine::";
+
 bool hasLineArt(std::string_view name) {
     return ResourcesManager::isExist(name, shared().BaseResources->Lines);
 }
@@ -245,7 +248,9 @@ void CVideoSlot::initSymbolsHandlers() {
         try {
             Add(makeFeature(record.handlerClassName, context));
         } catch (const std::exception& error) {
-            logLine(concat("[ERROR] {symbol handler initialization} ", record.handlerClassName, " ", error.what()));
+            // Each name that the table allows is that of its class.
+            logLine(concat("[ERROR] {symbol handler initialization} ", ENGINE_NAMESPACE, record.handlerClassName,
+                           error.what()));
         }
     }
 }

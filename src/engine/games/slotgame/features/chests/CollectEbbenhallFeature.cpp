@@ -59,10 +59,12 @@ int CollectEbbenhallFeature::ProcessMessage(const Envelope& msg) {
         onRunInitiated();
     } else if (msg.is(CSlotController::START_BONUS)) {
         const BonusGameVO* bonus = Generator::generateBonusGame();
+        // The free-spin mode has begun by now and has taken its count, so none is set for it here: a count set now
+        // would wait for the next run of the session, a coupon's or a gift's among them.
         if (bonus && bonus->Type == BonusGameTypes::FREESPIN)
-            onRunStart();
+            onRunStart(false);
     } else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
-        onRunStart();
+        onRunStart(true);
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         removeArrowAnimation();
         if (hasBonusAboveOne()) {
@@ -192,13 +194,13 @@ void CollectEbbenhallFeature::onRunInitiated() {
         carryOn(this, [this] { endArrow(); });
 }
 
-void CollectEbbenhallFeature::onRunStart() {
+void CollectEbbenhallFeature::onRunStart(bool setsCount) {
     // The slot tells of a run's start after the free-spin mode has, and by then the mode may have taken the reopened
     // bonus out of the last spin: a reopened run stays one until it ends.
     restored_ = restored_ || isRestoredBonus();
     if (!restored_)
         putOnTop();
-    if (serverInterface().lastStep <= 1 && !isFromLobby()) {
+    if (setsCount && serverInterface().lastStep <= 1 && !isFromLobby()) {
         FreeSpinState& run = CExtraFreeRotationMessages::state();
         run.FreeSpinsFromBonus = true;
         run.FreeSpinNumber = BONUS_FREE_SPINS;

@@ -46,7 +46,8 @@ private:
     void endArrow();
     void emptyChests();
     void onRunInitiated();
-    void onRunStart();
+    /// `setsCount` while the free-spin mode is yet to take its count.
+    void onRunStart(bool setsCount);
 
     bool isFromLobby() const;
     bool hasBonusAboveOne() const;

@@ -88,7 +88,6 @@ void EpsworthFireballFeature::reset() {
     _tweeningObjects.clear();
     _featureSymbolPositionOnReel = -1;
     mainBgVolume_ = ambientVolume_ = 0;
-    requestSent_ = false;
 }
 
 // Messages
@@ -176,8 +175,6 @@ void EpsworthFireballFeature::restore() {
     CSlotGameServerInterface& server = slotServer();
     if (!server.LastSpin.exists() || !hasFeatureBonus())
         return;
-    if (const Value wheels = server.LastSpin["bonus"]["restore"]["data"]["wheels"]; wheels.exists())
-        server.SetWheel(wheels.integers());
     _featureSymbolPositionOnReel = eruptionRowIn(server.GetWheel());
     if (_featureSymbolPositionOnReel < 0)
         return;
@@ -202,8 +199,6 @@ void EpsworthFireballFeature::showSmallBall() {
 // The request and its reply
 
 void EpsworthFireballFeature::sendRequest() {
-    if (std::exchange(requestSent_, true))
-        return;
     int version = FEATURE_STEP;
     if (shared().IsFreeRotating)
         version = FreeSpins::state().RequestStep++;
@@ -311,18 +306,22 @@ void EpsworthFireballFeature::showFlyingPieces() {
     }
     pieces->stop();
     const std::set<int> changed(_targetSymbolsIdx.begin(), _targetSymbolsIdx.end());
-    std::vector<Ref<Clip>> kept;
-    for (int index = pieces->numChildren() - 1; index >= 0; --index) {
-        auto* piece = pieces->childAt(index).as<Clip>();
-        if (piece != nullptr && changed.contains(EpsworthUtils::getIntPostfixFromName(piece->name())))
-            kept.emplace_back(piece);
-        else if (pieces->numChildren() > static_cast<int>(changed.size())) {
-            pieces->childAt(index).setVisible(false);
-            pieces->childAt(index).removeFromParent();
+    // Each piece is looked at once: art with two pieces for one cell would otherwise keep the walk going for good.
+    for (int looked = pieces->numChildren(); looked > 0 && pieces->numChildren() > countOf(changed); --looked) {
+        DisplayObject& piece = pieces->childAt(0);
+        if (changed.contains(EpsworthUtils::getIntPostfixFromName(piece.name()))) {
+            pieces->addChild(piece);
+        } else {
+            piece.setVisible(false);
+            piece.removeFromParent();
         }
     }
-    std::ranges::sort(kept, {},
-                      [](const Ref<Clip>& piece) { return EpsworthUtils::getIntPostfixFromName(piece->name()); });
+    std::vector<Ref<Clip>> kept;
+    for (int index = 0; index < pieces->numChildren(); ++index)
+        if (auto* piece = pieces->childAt(index).as<Clip>())
+            kept.emplace_back(piece);
+    std::ranges::stable_sort(
+        kept, {}, [](const Ref<Clip>& piece) { return EpsworthUtils::getIntPostfixFromName(piece->name()); });
     _tweeningObjects = kept;
     if (kept.empty())
         return finishEruption();
@@ -335,9 +334,12 @@ void EpsworthFireballFeature::flyPiece(Clip& piece, int order) {
     piece.gotoAndStop(1);
     piece.parent()->addChild(piece);
     const int cell = EpsworthUtils::getIntPostfixFromName(piece.name());
-    piece.onFrame(LABEL_CHANGE_SYMBOL, this, [this, cell] {
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, _targetSymbolId});
-    });
+    // A piece that the art lacks for a changed cell leaves one of another cell flying, which changes nothing: the
+    // server did not change that cell.
+    if (std::ranges::count(_targetSymbolsIdx, cell) > 0)
+        piece.onFrame(LABEL_CHANGE_SYMBOL, this, [this, cell] {
+            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, _targetSymbolId});
+        });
     const auto fly = [this, &piece] {
         piece.playFromTo(1, piece.totalFrames(), this, [this, &piece] { onPieceDone(piece); });
     };

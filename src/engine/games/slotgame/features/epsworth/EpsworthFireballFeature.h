@@ -85,7 +85,6 @@ private:
     Ref<Clip> eruption_;
     double mainBgVolume_ = 0;
     double ambientVolume_ = 0;
-    bool requestSent_ = false;
     std::vector<Point> cellPositions_;
     Ref<Container> animationLayer_;
 };

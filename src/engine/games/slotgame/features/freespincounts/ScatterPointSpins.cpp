@@ -11,8 +11,8 @@
 namespace solvenna::engine {
 
 int ScatterPointSpins::ProcessMessage(const Envelope& msg) {
-    if (const std::string* bonusId = msg.as(MessagesVO::START_FREE_ROTAION)) {
-        if (!RunStart::isResumed() && *bonusId == BONUS_ID)
+    if (msg.is(MessagesVO::START_FREE_ROTAION)) {
+        if (!RunStart::isResumed() && slotServer().GetBonusId() == BONUS_ID)
             announceRun();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         remove();

@@ -2,6 +2,7 @@
 
 #include "engine/games/slotgame/features/base/RunStart.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -17,8 +18,8 @@ constexpr int RESTORE_FALLBACK_MULTIPLIER = 1;
 } // namespace
 
 int ThornquayFreespinsPopup::ProcessMessage(const Envelope& msg) {
-    if (const std::string* value = msg.as(MessagesVO::START_FREE_ROTAION)) {
-        const int bonusId = toInt(toNumber(*value));
+    if (msg.is(MessagesVO::START_FREE_ROTAION)) {
+        const int bonusId = toInt(toNumber(slotServer().GetBonusId()));
         if (isOwnKind(bonusId) && !RunStart::isResumed())
             showPopup(bonusId);
     } else if (msg.is(MessagesVO::START_SLOTS)) {

@@ -2,7 +2,9 @@
 
 #include "engine/basecore/MovieClipPlayer.h"
 #include "engine/basecore/Updater.h"
+#include "engine/core/CCasinoShared.h"
 #include "engine/core/components/WinTexts.h"
+#include "engine/core/config/CCasinoConfig.h"
 #include "platform/display/RemotePicture.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/Fonts.h"
@@ -10,8 +12,17 @@
 
 namespace solvenna::engine {
 
+namespace {
+
+const RemotePicture::Diagnostics PICTURE_DIAGNOSTICS{.starting = "load error: ",
+                                                     .ioError = "IO_ERROR: ",
+                                                     .undecodable = "IO_ERROR: ",
+                                                     .securityError = "securityError: "};
+
+} // namespace
+
 JackpotPanel::JackpotPanel(Clip& clip, const JackpotPanelRules& rules, Updater& updater)
-    : clip_(clip), rules_(rules), picture_(make<RemotePicture>()) {
+    : clip_(clip), rules_(rules), picture_(make<RemotePicture>(OwnedCallback<>{}, PICTURE_DIAGNOSTICS)) {
     clip.gotoAndStop(std::string(LABEL_ENABLED));
     clip.child<Clip>(MC_NEXT_WINNER).gotoAndStop(1);
     const Container& jackpot = clip.child<Container>(MC_JACKPOT);
@@ -52,14 +63,17 @@ void JackpotPanel::showName() {
         return;
     }
     TextField& field = name_->textField();
-    if (field.embedFonts() && !fonts::hasGlyphs(field.format().font, winnerName_))
+    const std::string testFont = shared().isWeb() ? std::string(TEST_FONT) : field.format().font;
+    if (field.embedFonts() && !fonts::hasGlyphs(testFont, winnerName_))
         field.setEmbedFonts(false);
     name_->setText(winnerName_);
 }
 
 void JackpotPanel::loadPicture() {
-    if (winnerPic_.empty() || winnerPic_ == picture_->url() || (!NULL_URL.empty() && winnerPic_ == NULL_URL))
+    if (winnerPic_.empty() || winnerPic_ == loadedPic_ || winnerPic_ == shared().CasinoConfig->NullUrl)
         return;
+    // Also an address that fails, even before it goes out, is not tried again.
+    loadedPic_ = winnerPic_;
     clip_->child<Container>(MC_JACKPOT).child<Container>(MC_AVATAR_HOLDER).addChild(picture_);
     picture_->load(winnerPic_, RemotePicture::OWN_WIDTH);
 }

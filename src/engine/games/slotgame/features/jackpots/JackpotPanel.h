@@ -19,7 +19,7 @@ class Updater;
 struct JackpotPanelRules {
     /// An amount of 0 shows "0"; otherwise an empty text.
     bool showsZero = false;
-    /// A name that the field's font cannot draw switches the field to the device's fonts. Without the test an empty
+    /// A name that the test font cannot draw switches the field to the device's fonts. Without the test an empty
     /// name leaves the one shown before.
     bool testsNameFont = true;
 };
@@ -36,8 +36,9 @@ public:
     static constexpr std::string_view LABEL_DISABLED = "disabled";
     static constexpr std::string_view LABEL_CHANGE_WINNER = "change_winner";
     static constexpr int COUNT_FRAMES = 120;
-    /// The picture of a player without one. The social network has none for this game, so no address is skipped as it.
-    static constexpr std::string_view NULL_URL = "";
+    /// On the desktop, names are tested against this font of the game's art; a phone tests them against the field's
+    /// own.
+    static constexpr std::string_view TEST_FONT = "ArialBold";
 
     /// The counter steps with the updater's items.
     JackpotPanel(Clip& clip, const JackpotPanelRules& rules, Updater& updater);
@@ -67,6 +68,8 @@ private:
     double amount_ = 0;
     std::string winnerName_;
     std::string winnerPic_;
+    /// The last address that this panel loaded.
+    std::string loadedPic_;
 };
 
 } // namespace solvenna::engine

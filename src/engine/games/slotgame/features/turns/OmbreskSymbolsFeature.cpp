@@ -177,8 +177,8 @@ void OmbreskSymbolsFeature::endFeature() {
     play(*this, "featureCollected");
     feature_->onLastFrame(this, [this] {
         feature_->stop();
-        feature_->removeFromParent();
         turnCells();
+        feature_->removeFromParent();
     });
 }
 
