@@ -16,7 +16,6 @@
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/core/window/CLAloneGameConnection.h"
 #include "engine/core/window/CLFormConnection.h"
-#include "engine/games/slotgame/SlotGameFactory.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
@@ -84,11 +83,7 @@ void emptyTree(Container& container) {
 
 } // namespace
 
-Engine::State& Engine::state() {
-    return runtime().state<State>();
-}
-
-Engine::Engine() : Engine(slotGameFactory()) {}
+Engine::Engine() : Engine(GameFactory::linked()) {}
 
 Engine::Engine(GameFactory factory) : factory_(std::move(factory)) {
     currentEngine() = this;
@@ -221,25 +216,6 @@ CCasinoShared* Engine::GetShared() {
 
 Ref<Engine> Engine::GetCasinoInstance() {
     return currentEngine() ? Ref<Engine>(currentEngine()) : make<Engine>();
-}
-
-void Engine::ReportError(const std::string& text) {
-    logLine(text);
-    const CCasinoShared* game = GetShared();
-    if (!game)
-        return;
-    if (game->Task) {
-        game->Task->ReportError(text);
-        return;
-    }
-    if (game->LConnection)
-        game->LConnection->FastQuit();
-    LobbyDataSender::sendUpError(text);
-}
-
-void Engine::debugOut(const std::string& text) {
-    if (state().DEBUG)
-        logLine(text);
 }
 
 } // namespace solvenna::engine

@@ -7,11 +7,11 @@
 //     addChild(engine_);
 #pragma once
 
+#include "engine/core/EngineCore.h"
+#include "engine/core/GameFactory.h"
 #include "engine/shared/StartupParams.h"
 #include "platform/core/Message.h"
 #include "platform/display/Container.h"
-
-#include <functional>
 
 namespace solvenna {
 class Xml;
@@ -20,34 +20,16 @@ class Xml;
 namespace solvenna::engine {
 
 class AutoCodedXmlData;
-class CCasinoConfig;
 class CCasinoShared;
 class CModuleManager;
-class ITask;
-
-/// What makes an engine run one kind of game. The shared state's `deviceType` is set when these are called.
-struct GameFactory {
-    std::function<Ref<CCasinoConfig>()> makeCasinoConfig;
-    std::function<Ref<ITask>(CModuleManager&)> makeTask;
-};
 
 class Engine final : public Container {
 public:
-    /// What outlasts any one engine.
-    struct State {
-        /// The completed fraction of the loading stage. It reaches 1 only when the game is ready to be shown.
-        double loadingProgressPercents = 0;
-        /// 0 for the configuration, 1 for the skin and 2 for the game's files.
-        int loadingProgressState = 0;
-        /// Prefers the plain configuration file, and switches on the debug output and the checks of the art.
-        bool DEBUG = true;
-        bool CODED_CONFIG = true;
-        /// The game runs without a host, and logs in by itself.
-        bool testLaunch = false;
-    };
-    static State& state();
+    /// What outlasts any one engine: the core keeps it, so that its parts need not include the engine.
+    using State = EngineCore::State;
+    static State& state() { return EngineCore::state(); }
 
-    /// An engine for slot games.
+    /// An engine for the kind of game that the program is linked with: the slot game.
     Engine();
     explicit Engine(GameFactory factory);
     ~Engine() override;
@@ -77,9 +59,9 @@ public:
     static Ref<Engine> GetCasinoInstance();
 
     /// Logs the text and brings it to the host as an "ERROR" event.
-    static void ReportError(const std::string& text);
+    static void ReportError(const std::string& text) { EngineCore::ReportError(text); }
     /// Logs the text while DEBUG is on.
-    static void debugOut(const std::string& text);
+    static void debugOut(const std::string& text) { EngineCore::debugOut(text); }
 
 private:
     void OnAddedToStage();

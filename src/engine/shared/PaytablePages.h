@@ -1,5 +1,6 @@
 // The pages of a game's paytable, which the lobby's paytable window shows. A page is the game's own asset when the game
-// has loaded it, and is otherwise loaded and registered as the game would, so both find it the next time.
+// has loaded it, and is otherwise loaded and registered as the game would, so both find it the next time. The core's
+// asset manager keeps the pages, so the core answers this (`core/loader/mobile/PaytablePages.cpp`).
 #pragma once
 
 #include "platform/core/Connection.h"

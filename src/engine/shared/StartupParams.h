@@ -1,9 +1,9 @@
 // The start-up object: what a host tells the engine about the game to run.
 #pragma once
 
-#include "engine/basecore/GameState.h"
 #include "engine/shared/DeviceType.h"
 #include "engine/shared/IVersionChecker.h"
+#include "platform/core/Object.h"
 #include "platform/display/Geometry.h"
 
 #include <optional>
@@ -49,10 +49,5 @@ struct StartupParams {
     std::optional<std::string> free_spins_id{};
     std::optional<int> free_spins_num{};
 };
-
-/// The start-up object of the running game.
-inline StartupParams& startupParams() {
-    return gameState<StartupParams>();
-}
 
 } // namespace solvenna::engine

@@ -1,8 +1,8 @@
 #include "engine/core/complexani/CParamsAniContainer.h"
 
-#include "engine/Engine.h"
 #include "engine/basecore/Updater.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/complexani/CComplexAni.h"
 #include "platform/core/Strings.h"
 #include "platform/movie/Clip.h"
@@ -64,7 +64,7 @@ Param paramOf(const std::string& word) {
     for (const auto& [name, param] : WORDS)
         if (name == word)
             return param;
-    Engine::ReportError("unknown state " + word);
+    EngineCore::ReportError("unknown state " + word);
     return NEVER;
 }
 
@@ -121,7 +121,7 @@ CParamsAniContainer::CParamsAniContainer(Updater& updater, const std::vector<Sta
             const Alternatives states = readStates(record.States);
             programs_->Push(makeProgram(record.Type, sources), states, record.Reset);
         } catch (const Error& error) {
-            Engine::ReportError(error.what());
+            EngineCore::ReportError(error.what());
         }
     }
     SetState(IDLE);

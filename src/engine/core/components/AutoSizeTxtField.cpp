@@ -1,6 +1,6 @@
 #include "engine/core/components/AutoSizeTxtField.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/debug/DebugTextFieldChecker.h"
 #include "platform/text/TextField.h"
 
@@ -9,7 +9,7 @@ namespace solvenna::engine {
 AutoSizeTxtField::AutoSizeTxtField(TextField& field)
     : field_(field), initialSize_(field.fontSize()), initialY_(field.y()) {
     field.setWordWrap(false);
-    if (Engine::state().DEBUG)
+    if (EngineCore::state().DEBUG)
         DebugTextFieldChecker::checkTextField(field);
 }
 

@@ -1,7 +1,8 @@
 #include "engine/core/debug/Verifiers.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Container.h"
 
 #include <map>
 
@@ -27,11 +28,11 @@ void Verifier::verify(const DisplayObject& target) const {
             if (errors.size() < errorCount)
                 errors.push_back(errorPrefix + finding);
     if (!errors.empty())
-        Engine::ReportError(join(errors, "\r"));
+        EngineCore::ReportError(join(errors, "\r"));
 }
 
 void VerifiersFactory::verifyLineButtons(const DisplayObject& target) {
-    if (Engine::state().DEBUG)
+    if (EngineCore::state().DEBUG)
         LineButtonsVerifier{}.verify(target);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/loader/AutoCodedClassLoader.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/loader/CCodedClassLoader.h"
 #include "engine/core/loader/CasinoDecoder.h"
 #include "platform/audio/Sound.h"
@@ -46,7 +46,7 @@ AutoCodedClassLoader::ArtClass AutoCodedClassLoader::GetClass(std::string_view n
 AutoCodedClassLoader::ArtClass AutoCodedClassLoader::GetSafeClass(std::string_view name) const {
     ArtClass found = GetClass(name);
     if (!found)
-        Engine::ReportError(concat("Class ", name, " not found"));
+        EngineCore::ReportError(concat("Class ", name, " not found"));
     return found;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/loader/AutoCodedXmlData.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/loader/CasinoDecoder.h"
 #include "engine/core/loader/XMLDecryt.h"
 #include "platform/core/Log.h"
@@ -16,14 +16,15 @@ AutoCodedXmlData::AutoCodedXmlData(Owner owner, std::string baseName, std::funct
       onComplete_(ownedBy(owner, onComplete)),
       onError_(ownedBy(owner, std::move(onError))),
       onProgress_(ownedBy(owner, std::move(onProgress))),
-      nextForm_(Engine::state().DEBUG || !Engine::state().CODED_CONFIG ? CasinoDecoder::PLAIN : CasinoDecoder::CODED) {
+      nextForm_(EngineCore::state().DEBUG || !EngineCore::state().CODED_CONFIG ? CasinoDecoder::PLAIN
+                                                                               : CasinoDecoder::CODED) {
     if (!baseName_.empty() && onComplete)
         tryNextForm();
 }
 
 void AutoCodedXmlData::tryNextForm() {
-    if (Engine::state().DEBUG && nextForm_ > CasinoDecoder::PLAIN) {
-        Engine::state().DEBUG = false;
+    if (EngineCore::state().DEBUG && nextForm_ > CasinoDecoder::PLAIN) {
+        EngineCore::state().DEBUG = false;
         nextForm_ = CasinoDecoder::CODED;
     }
     if (nextForm_ >= CasinoDecoder::GetXMLLen()) {

@@ -1,6 +1,6 @@
 #include "engine/core/loader/CasinoDecoder.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
@@ -15,7 +15,7 @@ int formCount(bool onlyCoded) {
 }
 
 bool usesCodedMovies() {
-    return CasinoDecoder::state().CODED_SWF && !Engine::state().DEBUG;
+    return CasinoDecoder::state().CODED_SWF && !EngineCore::state().DEBUG;
 }
 
 std::string nameOf(const std::string& baseName, int form, std::string_view coded, std::string_view plain) {
@@ -41,7 +41,7 @@ int CasinoDecoder::GetSWFLen() {
 }
 
 int CasinoDecoder::GetXMLLen() {
-    return formCount(!Engine::state().DEBUG);
+    return formCount(!EngineCore::state().DEBUG);
 }
 
 int CasinoDecoder::firstMovieForm() {

@@ -1,6 +1,6 @@
 #include "engine/core/loader/XMLDecryt.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/loader/CasinoDecoder.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Crypto.h"
@@ -12,7 +12,7 @@ Bytes XMLDecryt::generateDecyptionKey(std::size_t codedLength) {
 }
 
 Bytes XMLDecryt::decryptAES256ECB(const Bytes& bytes) {
-    if (!Engine::state().CODED_CONFIG || Engine::state().DEBUG)
+    if (!EngineCore::state().CODED_CONFIG || EngineCore::state().DEBUG)
         return bytes;
     if (auto plain = decryptAesEcb(bytes, generateDecyptionKey(bytes.size())))
         return std::move(*plain);

@@ -1,9 +1,9 @@
 #include "engine/core/server/CServerInterface.h"
 
-#include "engine/Engine.h"
 #include "engine/basecore/GameState.h"
 #include "engine/basecore/utils/CMisc.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/net/CasinoConnection.h"
@@ -79,7 +79,7 @@ void CServerInterface::onLoginReply(const Value& reply) {
     } else if (onInternalError_) {
         onInternalError_(std::string(LOGIN_REFUSED));
     } else {
-        Engine::ReportError("\nServer initialization error");
+        EngineCore::ReportError("\nServer initialization error");
     }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/core/window/CLAloneGameConnection.h"
 
-#include "engine/Engine.h"
 #include "engine/basecore/loader/CBinLoader.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/server/IServerInterface.h"
 #include "platform/core/Xml.h"
@@ -35,13 +35,13 @@ void logInAs(const std::optional<Xml>& user, Callback onLogged) {
 } // namespace
 
 void CLAloneGameConnection::DebugOut(const std::string& text) {
-    Engine::debugOut(text);
+    EngineCore::debugOut(text);
 }
 
 void CLAloneGameConnection::Login(Callback onLogged) {
     if (const std::string& key = shared().CurrentGame.Key; !key.empty())
         shared().ServerInterface->InitByKey(key, std::move(onLogged));
-    else if (Engine::state().DEBUG)
+    else if (EngineCore::state().DEBUG)
         UserParamsLoader::load(this, [onLogged](const std::optional<Xml>& user) { logInAs(user, onLogged); });
     else
         logInAs(std::nullopt, std::move(onLogged));

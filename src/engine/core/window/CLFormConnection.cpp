@@ -1,8 +1,8 @@
 #include "engine/core/window/CLFormConnection.h"
 
-#include "engine/Engine.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCurrentOptions.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/ITask.h"
 #include "engine/core/server/IServerInterface.h"
 #include "platform/core/Loop.h"
@@ -83,7 +83,7 @@ void CLFormConnection::SetOptions() {
 }
 
 void CLFormConnection::DebugOut(const std::string& text) {
-    if (Engine::state().DEBUG)
+    if (EngineCore::state().DEBUG)
         send({"DebugOut", text, formId()});
 }
 

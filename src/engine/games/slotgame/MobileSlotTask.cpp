@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/MobileSlotTask.h"
 
-#include "engine/Engine.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CSoundsList.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/loader/mobile/AssetLoader.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/core/loader/mobile/SoundListLoader.h"
@@ -18,7 +18,7 @@ namespace solvenna::engine {
 namespace {
 
 double& progress() {
-    return Engine::state().loadingProgressPercents;
+    return EngineCore::state().loadingProgressPercents;
 }
 
 MobileSlotConfig& slotConfig() {

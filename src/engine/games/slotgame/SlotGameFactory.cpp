@@ -1,6 +1,7 @@
-#include "engine/games/slotgame/SlotGameFactory.h"
-
+// The slot game as the engine starts it: the desktop or the mobile configuration and task, by the device type. It is
+// the kind of game that the program is linked with, and is linked with the games.
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/GameFactory.h"
 #include "engine/games/slotgame/MobileSlotTask.h"
 #include "engine/games/slotgame/config/MobileSlotConfig.h"
 
@@ -20,10 +21,8 @@ Ref<ITask> makeSlotTask(CModuleManager& manager) {
     return make<SlotGameTask>(manager);
 }
 
-} // namespace
+const GameFactory::Linked slotGame([] { return GameFactory{makeSlotConfig, makeSlotTask}; });
 
-GameFactory slotGameFactory() {
-    return {makeSlotConfig, makeSlotTask};
-}
+} // namespace
 
 } // namespace solvenna::engine

@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/SlotGameTask.h"
 
-#include "engine/Engine.h"
 #include "engine/basecore/CModuleManager.h"
 #include "engine/basecore/loader/CLoadManager.h"
 #include "engine/core/BaseGameTask.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/components/MessageBox.h"
 #include "engine/core/config/CCasinoConfig.h"
@@ -38,8 +38,8 @@ constexpr std::string_view LOGIN_REFUSED = "1001";
 
 std::function<void(double)> progressOf(int stage) {
     return [stage](double fraction) {
-        Engine::state().loadingProgressState = stage;
-        Engine::state().loadingProgressPercents = fraction;
+        EngineCore::state().loadingProgressState = stage;
+        EngineCore::state().loadingProgressPercents = fraction;
     };
 }
 
@@ -245,7 +245,7 @@ bool SlotGameTask::StartGame() {
     try {
         buildSlot();
     } catch (const std::exception& error) {
-        Engine::ReportError(concat("Start game error: ", error.what()));
+        EngineCore::ReportError(concat("Start game error: ", error.what()));
         return false;
     }
     return !shared().isDisposed();

@@ -1,9 +1,9 @@
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
 
-#include "engine/Engine.h"
 #include "engine/basecore/CFader.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -91,7 +91,8 @@ void CSlotSoundsController::checkWinTypeSound() {
 }
 
 bool CSlotSoundsController::HasBigWin(bool isJackpot) {
-    if (!current() || shared().isCantStartBigWin || shared().IsFreeRotating || isJackpot || Engine::state().testLaunch)
+    if (!current() || shared().isCantStartBigWin || shared().IsFreeRotating || isJackpot ||
+        EngineCore::state().testLaunch)
         return false;
     const CSlotGameServerInterface& server = serverInterface();
     return !server.GlobalLevelChanged && server.coupon.IsCoupon() && server.HasBigWin() &&

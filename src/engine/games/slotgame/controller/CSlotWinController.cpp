@@ -1,8 +1,8 @@
 #include "engine/games/slotgame/controller/CSlotWinController.h"
 
-#include "engine/Engine.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
@@ -162,7 +162,7 @@ void CSlotWinController::reportToLobby() {
     LobbyDataSender::from(this, &LobbyDataSender::sendUpCommonInfo);
 
     CSlotGameServerInterface& server = serverInterface();
-    const std::string badges = Engine::state().testLaunch ? "" : std::exchange(server.Badges, {});
+    const std::string badges = EngineCore::state().testLaunch ? "" : std::exchange(server.Badges, {});
     // A new level's coupon takes the place of every badge.
     const bool hasLevelCoupon = server.coupon.IsCoupon() && server.GlobalLevelChanged;
     const bool sendsCoupon =

@@ -1,10 +1,10 @@
 #include "engine/games/slotgame/features/ExtendedSymbol.h"
 
-#include "engine/Engine.h"
 #include "engine/Tweens.h"
 #include "engine/basecore/loader/CLoadManager.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/AutoCodedClassLoader.h"
 #include "engine/core/loader/ResourcesManager.h"
@@ -31,7 +31,7 @@ constexpr double SCATTER_VOLUME = 0.75;
 constexpr double MONEY_TOLERANCE = 0.001;
 
 bool isBigWin() {
-    return !Engine::state().testLaunch &&
+    return !EngineCore::state().testLaunch &&
            slotServer().GetWin() + MONEY_TOLERANCE >= slotServer().GetFullBet() * gameParams().BigWinRate;
 }
 
@@ -52,7 +52,7 @@ ExtendedSymbol::ExtendedSymbol(CSlots& reelsView, Container& layer) : reelsView_
 void ExtendedSymbol::init() {
     if (params().ExtraSrc.empty())
         return;
-    const auto report = [](const std::string& file) { Engine::debugOut("file " + file + " unable to load"); };
+    const auto report = [](const std::string& file) { EngineCore::debugOut("file " + file + " unable to load"); };
     const CCasinoConfig& config = *shared().CasinoConfig;
     if (const std::optional<std::string> url = config.tryContentUrl(toLower(params().ExtraSrc)))
         classes_ =

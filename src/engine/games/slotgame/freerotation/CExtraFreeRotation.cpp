@@ -4,6 +4,7 @@
 #include "engine/core/BaseGameTask.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/core/net/CasinoConnection.h"
@@ -25,7 +26,6 @@
 #include "engine/games/slotgame/win/CMirthwoldLines.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/shared/StartupParams.h"
 #include "platform/core/OwnedCallback.h"
 
 #include <algorithm>

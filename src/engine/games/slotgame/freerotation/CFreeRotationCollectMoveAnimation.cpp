@@ -1,7 +1,7 @@
 #include "engine/games/slotgame/freerotation/CFreeRotationCollectMoveAnimation.h"
 
-#include "engine/Engine.h"
 #include "engine/Tweens.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/components/ErrorsHandler.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
@@ -17,7 +17,7 @@ constexpr Seconds FADE_TIME = 0.25s;
 bool checkArt() {
     const bool present = CFreeRotationCollectMoveAnimation::isActivated();
     if (!present)
-        Engine::debugOut(ErrorsHandler::error().freeRotationCollectMoveAnimationMissing());
+        EngineCore::debugOut(ErrorsHandler::error().freeRotationCollectMoveAnimationMissing());
     return present;
 }
 

@@ -1,5 +1,4 @@
 // What BonusGameHolder does for its game between the start and an exit.
-#include "engine/Engine.h"
 #include "engine/basecore/CAniFPSController.h"
 #include "engine/basecore/CDraggable.h"
 #include "engine/basecore/CEnDisButton.h"
@@ -7,6 +6,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/CCurrentOptions.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/components/AutoSizeTxtField.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/ResourcesManager.h"
@@ -258,7 +258,7 @@ void BonusGameHolder::RemoveFPSController(const Clip& clip) {
 // Odds and ends
 
 void BonusGameHolder::ReportError(const std::string& text) {
-    Engine::ReportError(text);
+    EngineCore::ReportError(text);
 }
 
 void BonusGameHolder::DebugOut(const std::string& text) const {

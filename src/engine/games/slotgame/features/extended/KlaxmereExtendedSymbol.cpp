@@ -1,9 +1,9 @@
 #include "engine/games/slotgame/features/extended/KlaxmereExtendedSymbol.h"
 
-#include "engine/Engine.h"
 #include "engine/Tweens.h"
 #include "engine/basecore/loader/CLoadManager.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/AutoCodedClassLoader.h"
 #include "engine/core/loader/ResourcesManager.h"
@@ -39,7 +39,7 @@ KlaxmereExtendedSymbol::KlaxmereExtendedSymbol(const FeatureContext& context)
 void KlaxmereExtendedSymbol::init() {
     if (params().ExtraSrc.empty())
         return;
-    const auto report = [](const std::string& file) { Engine::debugOut("file " + file + " unable to load"); };
+    const auto report = [](const std::string& file) { EngineCore::debugOut("file " + file + " unable to load"); };
     const CCasinoConfig& config = *shared().CasinoConfig;
     if (const std::optional<std::string> url = config.tryContentUrl(toLower(params().ExtraSrc)))
         classes_ =

@@ -1,11 +1,11 @@
 #include "engine/games/slotgame/win/winani/CWinAniCreator.h"
 
-#include "engine/Engine.h"
 #include "engine/basecore/Updater.h"
 #include "engine/basecore/utils/CExcludeMaskGen.h"
 #include "engine/basecore/utils/CMisc.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -125,7 +125,7 @@ CWinAni::Group CWinAniCreatorBase::CreateGroup(const AniVO::Group& group, const 
             make<CWinAniItemAni>(wheels_->GetItem(def.Slot, def.Pos), *layers, *clip, item.Src, fps, extended));
     }
     if (items.empty())
-        Engine::ReportError("Empty Anis Group");
+        EngineCore::ReportError("Empty Anis Group");
     return items;
 }
 
@@ -180,7 +180,7 @@ CWinAni::Traits CWinAniCreator::traitsOf(const CWinAniDef& def) const {
 
 void CWinAniCreator::buildConfigured(CWinAni& ani, const AniVO& config, const CWinAniDef& def) {
     if (config.Groups.empty() || config.Groups.size() > 2) {
-        Engine::ReportError(concat("In Ani with Id = ", def.Id, " more then 2 groups"));
+        EngineCore::ReportError(concat("In Ani with Id = ", def.Id, " more then 2 groups"));
         return;
     }
     for (const AniVO::Group& group : config.Groups)

@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/win/winani/CWinAniGroup.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 
 namespace solvenna::engine {
 
@@ -79,7 +79,7 @@ int CWinAniGroup::priorityOf(const IWinAni& ani) const {
     for (const Entry& entry : entries_)
         if (entry.item.get() == &ani)
             return entry.priority;
-    Engine::ReportError("Unknown animation group item");
+    EngineCore::ReportError("Unknown animation group item");
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/win/winanimation/CWheelsAccessor.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "platform/core/Error.h"
 #include "platform/movie/Clip.h"
 
@@ -10,7 +10,7 @@ int CWheelsAccessor::GetSymbol(int reel, int row) const {
     const long long index = static_cast<long long>(reel) * GetHeight() + row;
     if (hasIndex(Wheels, index))
         return Wheels[static_cast<std::size_t>(index)];
-    Engine::ReportError("Ошибка выигрышной линии - позиция за пределом");
+    EngineCore::ReportError("Ошибка выигрышной линии - позиция за пределом");
     return 0;
 }
 

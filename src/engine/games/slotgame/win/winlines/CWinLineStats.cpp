@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/win/winlines/CWinLineStats.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/win/winanimation/CWheelsAccessor.h"
 #include "platform/core/Error.h"
@@ -31,7 +31,7 @@ void CWinLineStat::Complete(const IWheelsAccessor& wheels, const std::vector<int
     if (WildOnly && WildPresent)
         Symbol = Wilds.front();
     if (Count == 0)
-        Engine::ReportError("No symbols in a winning line");
+        EngineCore::ReportError("No symbols in a winning line");
 }
 
 void CWinLineStats::PushLines(const WinEntries& wins, const std::vector<FeatureAnis>& features) {
@@ -57,7 +57,7 @@ void CWinLineStats::sortLines() {
 const CWinLineStat* CWinLineStats::GetLineStat(int index) const {
     if (hasIndex(lines_, index))
         return &lines_[static_cast<std::size_t>(index)];
-    Engine::ReportError("GetLineStat error");
+    EngineCore::ReportError("GetLineStat error");
     return nullptr;
 }
 
