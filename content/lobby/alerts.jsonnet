@@ -59,13 +59,12 @@ local reward(parts, height) = ui.dialog(WIDTH, height, [kit.at(kit.twinkles(520,
       'windows.alerts.AlertAllSent': notice('💝', kit.pink),
       'windows.alerts.AlertNoFriends': notice('👋', kit.blue),
 
-      // Code puts "preloader" in the middle of the screen.
+      // Placed at the top of the screen: "preloader" stands in the middle of a 720-high one.
       'windows.WindowLoadableGraphic': { children: [kit.named('preloader', [
-        kit.panel(280, 200),
-        kit.at(kit.spinner(52), 0, -22),
-        ui.line('tfPercent', 0, -22, 80, 24, '#fff'),
-        ui.line('text', 0, 62, 240, 18),
-      ], 0, ui.height / 2)] },
+        kit.panel(200, 160),
+        kit.at(kit.spinner(52), 0, -14),
+        ui.line('tfPercent', 0, -14, 80, 24, '#fff'),
+      ], 0, 720 / 2)] },
     },
   },
 }

@@ -20,7 +20,7 @@ public:
     bool shadeBackground;
 
 protected:
-    BaseWindow(std::string_view artName, bool shade, bool isClassName = true);
+    BaseWindow(std::string_view artName, bool shade, bool isClassName = false);
 
     /// The player has pressed the close button.
     virtual void btnCloseWindowHandler() { closeWindows(); }

@@ -7,7 +7,7 @@ namespace solvenna::lobby {
 
 class BaseWindowAnimated : public BaseWindow {
 protected:
-    BaseWindowAnimated(std::string_view artName, bool shade, bool isClassName = true);
+    BaseWindowAnimated(std::string_view artName, bool shade, bool isClassName = false);
 
     /// Wires the buttons. An override calls this first, and stops if it gives false: it is then tried again.
     virtual bool initShowed();

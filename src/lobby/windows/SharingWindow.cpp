@@ -17,7 +17,7 @@ CouponReport CouponReport::from(std::vector<std::string> fields) {
 
 SharingWindow::SharingWindow(std::string_view artName, bool shade, std::string_view titleKey,
                              std::string_view messageKey)
-    : BaseWindowAnimated(artName, shade), titleKey_(titleKey), messageKey_(messageKey) {}
+    : BaseWindowAnimated(artName, shade, true), titleKey_(titleKey), messageKey_(messageKey) {}
 
 bool SharingWindow::initShowed() {
     if (!BaseWindowAnimated::initShowed())

@@ -1,13 +1,11 @@
 #include "lobby/windows/WindowsPrelaoder.h"
 
 #include "lobby/Tweens.h"
-#include "lobby/components/Label.h"
 #include "lobby/components_main/ResourcesManager.h"
 #include "lobby/def/SignalsDef.h"
-#include "lobby/localization/LocaleManager.h"
 #include "lobby/windows/WindowsClientManager.h"
-#include "platform/core/Runtime.h"
-#include "platform/display/Stage.h"
+#include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
 
 namespace solvenna::lobby {
 
@@ -21,7 +19,6 @@ constexpr int COUNT_END = 99;
 WindowsPrelaoder::WindowsPrelaoder(WindowsClientManager& windowsManager)
     : windowsManager_(windowsManager), graphic_(ResourcesManager::getClassInstance(ArtDef::WINDOW_LOADING)) {
     graphic_->setName("loadingPopup");
-    Label::fill(graphic_->find<TextField>("preloader.text"), LocaleManager::getString(LocalDef::WINDOW_LOADABLE_TEXT));
     addListener(&WindowsPrelaoder::onMessage);
 }
 
@@ -29,7 +26,6 @@ void WindowsPrelaoder::showLoad() {
     showPercent(0);
     windowsManager_->setWindowPosition(*graphic_);
     windowsManager_->windowsContainer->addChild(graphic_).setAlpha(1);
-    graphic_->child("preloader").setY(graphic_->globalToLocal({0, runtime().stage().area().height / 2}).y);
     windowsManager_->showShade();
 }
 

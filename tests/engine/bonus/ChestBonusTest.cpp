@@ -1,5 +1,6 @@
 // The three tests that every bonus game wants: played through, resumed, and left at any step.
 #include "engine/bonus/ChestBonus.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 
 namespace solvenna::test {
 namespace {
@@ -36,6 +37,29 @@ TEST_F(ChestBonusTest, ResumesWhereItWasLeft) {
 
     EXPECT_THAT(choicesSent(), ElementsAre("1@1"));
     expectSettled();
+}
+
+TEST_F(ChestBonusTest, AnExitWithoutABalanceOrAWinKeepsTheAccountsBalance) {
+    struct Case {
+        const char* reply;
+        double win;
+    };
+    for (const Case& each : {Case{R"({"cmd": "bonus", "data": {"finish": 1}})", 0},
+                             Case{R"({"cmd": "bonus", "win": 40, "data": {"finish": 1}})", 40}}) {
+        SCOPED_TRACE(each.reply);
+        start(CONFIG);
+        scriptSpin({.bonusId = CHESTS});
+        enterBonus();
+        const double before = engine::BonusGame::serverInterface().GetBalance();
+        reply("bonus", Value::parse(each.reply));
+        press("mcChest1");
+        waitForExit();
+        EXPECT_EQ(engine::BonusGame::serverInterface().GetBalance(), before);
+        EXPECT_EQ(engine::BonusGame::serverInterface().GetWin(), each.win);
+        expectSettled();
+        unload();
+        forgetScript();
+    }
 }
 
 TEST_F(ChestBonusTest, CanBeLeftAtAnyStep) {

@@ -128,6 +128,8 @@ TEST_F(LevelWheelBonusTest, AFreeSpinPickAddsUpUntilTheServerFinishesItAndStarts
     waitForPopup();
     EXPECT_EQ(target("freespinsContainer", 1).currentLabel(), "lose_freespins_end");
     EXPECT_EQ(target("freespinsContainer", 4).currentLabel(), "lose_end");
+    EXPECT_EQ(sceneText("freespinsContainer.mcTarget4.mcText.txtValue"), "")
+        << "coins show only on a run through \"txt\"";
     EXPECT_THAT(playedSounds, Contains("bonus_fs_win3"));
     EXPECT_THAT(playedSounds, Contains("bonus_outro"));
     EXPECT_EQ(sceneText("mcPopup.txtFreespins"), "2");
@@ -379,6 +381,17 @@ TEST_F(LevelWheelBonusTest, AResumedTenLevelWheelShowsThePopupOfItsPosition) {
     tap("btnCollect");
     waitForExit();
     playFreeSpins(10);
+}
+
+TEST_F(LevelWheelBonusTest, AResumedWinPopupWithoutABalancePaysOnTheAccountsBalance) {
+    resumeBonus(CONFIG, THORNQUAY2, 1, R"({"win": 250, "data": {"position": 5}})"_value);
+    waitForPopup();
+    EXPECT_EQ(popup().currentLabel(), "popup_win");
+    tap("btnCollect");
+    waitForExit();
+    EXPECT_FALSE(std::isnan(BonusGame::serverInterface().GetBalance()));
+    EXPECT_EQ(BonusGame::serverInterface().GetWin(), 250);
+    expectSettled();
 }
 
 TEST_F(LevelWheelBonusTest, CanBeLeftAtAnyStep) {

@@ -23,6 +23,13 @@ protected:
         answer(Value::object({{"win", sum}, {"data", Value::object({{"item", item}, {"sum", sum}})}}));
     }
     void scriptCollect(double won) { answer(Value::object({{"win", won}}), won); }
+    /// A reply with no balance of its own.
+    void scriptBare(const Value& members) {
+        Value json = Value::object({{"cmd", "bonus"}});
+        for (const auto& [name, value] : members.members())
+            json.set(name, value);
+        reply("bonus", json);
+    }
 
     void enter() {
         start(CONFIG);
@@ -117,6 +124,23 @@ TEST_F(MushroomRoundsTest, APickThatWinsNothingShowsTheSumAsMoney) {
     press("item1_1_btn");
     waitFor([this] { return !blocked(); }, "the reply", 5s);
     EXPECT_EQ(sceneText("contain.win_txt"), "$0");
+}
+
+TEST_F(MushroomRoundsTest, RepliesWithoutTheAccountKeepTheLastOneThatCarriedIt) {
+    enter();
+    answer(R"({"win": 5, "data": {"item": 5, "sum": 5}})"_value, 8); // the last balance that the bonus hears
+    scriptBare(R"({"data": {"item": 2}})"_value);
+    scriptBare(R"({"data": {"item": 1, "sum": 8}})"_value);
+    scriptBare(R"({"win": 8})"_value);
+    startPlaying();
+    press("item1_1_btn");
+    waitFor([this] { return !blocked(); }, "the first reply", 5s);
+    press("item1_2_btn");
+    waitFor([this] { return !blocked(); }, "the second reply", 5s);
+    EXPECT_EQ(sceneText("contain.win_txt"), "$5.00") << "a reply without a sum leaves the win shown";
+    pickRound({3});
+    press("Btn_get");
+    collectAndLeave("$8.00");
 }
 
 TEST_F(MushroomRoundsTest, FourRoundsAndTheLastCollectsByItself) {

@@ -1,4 +1,5 @@
 // WistraneBonus2 in the real slot: rolls of the die, the walk to a star, its prize's flight, and the free spins.
+#include "engine/games/slotgame/bonus/wistrane/bonus2/WistraneBoard.h"
 #include "engine/games/slotgame/bonus/wistrane/bonus2/WistraneSounds.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
@@ -115,6 +116,14 @@ TEST_F(WistraneBonus2Test, ResumesOnTheStarOfTheRecordWithItsStarsTaken) {
     press("mcDice");
     EXPECT_THAT(choicesSent(), ElementsAre("1@2"));
     leave();
+}
+
+TEST_F(WistraneBonus2Test, ABoardWithoutItsDieOrAStatusBarWithoutItsBoardIsNotBuilt) {
+    const Ref<Clip> board = make<Clip>();
+    EXPECT_THAT([&board] { make<wistrane2::Dice>(*board); },
+                testing::ThrowsMessage<Error>(testing::StrEq("initialization error")));
+    EXPECT_THAT([] { make<wistrane2::StatusBar>(nullptr); },
+                testing::ThrowsMessage<Error>(testing::StrEq("initialization error")));
 }
 
 // The die rises under the pointer on the desktop only; a phone has no pointer to follow.

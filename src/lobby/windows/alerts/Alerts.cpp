@@ -79,7 +79,7 @@ std::string giftNotice(const Value& data) {
 
 } // namespace
 
-AlertCommon::AlertCommon(const std::string& message) : BaseAlert(COMMON) {
+AlertCommon::AlertCommon(const std::string& message) : BaseAlert(COMMON, true) {
     setMessage(message);
 }
 
@@ -98,14 +98,14 @@ void AlertUpdateApp::btnOkMouseDown() {
     runtime().services().device().openAddress(getModule<NetInfo>().androidMarketLink);
 }
 
-AlertCommonConnect::AlertCommonConnect() : BaseAlert(CONNECT) {}
+AlertCommonConnect::AlertCommonConnect() : BaseAlert(CONNECT, true) {}
 
 void AlertCommonConnect::btnOkMouseDown() {
     getModule<FacebookManager>().login();
     dismiss();
 }
 
-AlertPrompt::AlertPrompt(PromptData prompt) : BaseAlert(PROMPT), prompt_(std::move(prompt)) {
+AlertPrompt::AlertPrompt(PromptData prompt) : BaseAlert(PROMPT, true), prompt_(std::move(prompt)) {
     setMessage(prompt_.text);
     // The cross answers after the close, No before it.
     ButtonWithTf& no = addAnswer("btnNo", Text::BUTTON_NO, [this] {
@@ -128,7 +128,7 @@ void AlertPrompt::btnCloseMouseDown() {
     prompt_.noCallback();
 }
 
-ReconnectAlert::ReconnectAlert(AlertLayout layout) : BaseAlert(std::move(layout)) {
+ReconnectAlert::ReconnectAlert(AlertLayout layout) : BaseAlert(std::move(layout), true) {
     windowsManager->disableMouseLock();
 }
 
@@ -141,18 +141,18 @@ AlertConnectionLost::AlertConnectionLost() : ReconnectAlert(CONNECTION_LOST) {}
 
 AlertNoConnection::AlertNoConnection() : ReconnectAlert(NO_CONNECTION) {}
 
-AlertMaintenance::AlertMaintenance() : BaseAlert(MAINTENANCE) {
+AlertMaintenance::AlertMaintenance() : BaseAlert(MAINTENANCE, true) {
     WindowsClientManager& manager = *windowsManager;
     const auto reportLoss = [&manager] { manager.showAlert(WindowNames::ALERT_CONNECTION_LOST); };
     ClientUtils::delayedCall(manager, reportLoss, MAINTENANCE_TIME);
 }
 
-AlertCouponHasExpired::AlertCouponHasExpired() : BaseAlert(COUPON_EXPIRED) {}
+AlertCouponHasExpired::AlertCouponHasExpired() : BaseAlert(COUPON_EXPIRED, true) {}
 
-AlertCouponRedeemedError::AlertCouponRedeemedError() : BaseAlert(COUPON_USED) {}
+AlertCouponRedeemedError::AlertCouponRedeemedError() : BaseAlert(COUPON_USED, true) {}
 
 AlertCouponRedeemedSuccessfully::AlertCouponRedeemedSuccessfully(const std::string& value)
-    : BaseAlert(COUPON_REDEEMED) {
+    : BaseAlert(COUPON_REDEEMED, true) {
     if (auto* field = graphicMC->find<TextField>(MESSAGE_TF)) {
         field->setBold(true);
         field->setText(value);
@@ -161,20 +161,21 @@ AlertCouponRedeemedSuccessfully::AlertCouponRedeemedSuccessfully(const std::stri
     }
 }
 
-AlertCreditsPurchasedSuccessfully::AlertCreditsPurchasedSuccessfully(const CoinsPriceVO& pack) : BaseAlert(PURCHASED) {
+AlertCreditsPurchasedSuccessfully::AlertCreditsPurchasedSuccessfully(const CoinsPriceVO& pack)
+    : BaseAlert(PURCHASED, true) {
     graphicMC->child<TextField>("tfCoins").setText(MoneyFormatter::getFull(pack.mcoins));
     setText("tfCredits", LocaleManager::getString(Text::ALERT_PURCHASED_SUCCESSFULLY_CREDITS, pack.price));
 }
 
-AlertGiftAlreadySentToUser::AlertGiftAlreadySentToUser(const Value& data) : BaseAlert(GIFT_SENT) {
+AlertGiftAlreadySentToUser::AlertGiftAlreadySentToUser(const Value& data) : BaseAlert(GIFT_SENT, true) {
     graphicMC->child<TextField>(MESSAGE_TF).setLeading(GIFT_NOTICE_LEADING);
     setText(MESSAGE_TF, giftNotice(data));
 }
 
-AlertAllGiftsAlreadySentToAllUsers::AlertAllGiftsAlreadySentToAllUsers() : BaseAlert(ALL_GIFTS_SENT) {
+AlertAllGiftsAlreadySentToAllUsers::AlertAllGiftsAlreadySentToAllUsers() : BaseAlert(ALL_GIFTS_SENT, true) {
     setTextByKey(MESSAGE_TF, Brand::current().textKey(Text::ALERT_ALL_SENT_MESSAGE));
 }
 
-AlertNoFriendsToSendGifts::AlertNoFriendsToSendGifts() : BaseAlert(NO_FRIENDS) {}
+AlertNoFriendsToSendGifts::AlertNoFriendsToSendGifts() : BaseAlert(NO_FRIENDS, true) {}
 
 } // namespace solvenna::lobby

@@ -26,7 +26,7 @@ public:
     bool growsIn() const { return layout_.growsIn; }
 
 protected:
-    explicit BaseAlert(AlertLayout layout, bool isClassName = true);
+    explicit BaseAlert(AlertLayout layout, bool isClassName = false);
 
     virtual void btnOkMouseDown();
     virtual void btnCloseMouseDown() { dismiss(); }

@@ -6,7 +6,7 @@
 namespace solvenna::lobby {
 
 WindowBadgeFiveInARow::WindowBadgeFiveInARow(bool shade, std::string address)
-    : BaseWindowAnimated(ArtDef::WINDOW_BADGE_FIVE_IN_A_ROW, shade), imgUrl(std::move(address)) {
+    : BaseWindowAnimated(ArtDef::WINDOW_BADGE_FIVE_IN_A_ROW, shade, true), imgUrl(std::move(address)) {
     setTextByKey(TITLE_TF, LocalDef::ALERT_FIVE_IN_ROW_TITLE);
     setTextByKey(MESSAGE_TF, LocalDef::ALERT_FIVE_IN_ROW_TITLE);
 }

@@ -38,7 +38,8 @@ void WindowFreeSpinsOver::share() {
                   coupon_);
 }
 
-WindowShareFreeSpins::WindowShareFreeSpins(bool shade) : BaseWindowAnimated(ArtDef::WINDOW_SHARE_FREE_SPINS, shade) {}
+WindowShareFreeSpins::WindowShareFreeSpins(bool shade)
+    : BaseWindowAnimated(ArtDef::WINDOW_SHARE_FREE_SPINS, shade, true) {}
 
 bool WindowShareFreeSpins::initShowed() {
     if (!BaseWindowAnimated::initShowed())

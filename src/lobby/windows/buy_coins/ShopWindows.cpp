@@ -24,7 +24,7 @@ bool& WindowBuyCoins::fromCoinsAlert() {
 }
 
 WindowBuyCoins::WindowBuyCoins(bool shade)
-    : ShopWindow(ArtDef::WINDOW_BUY_COINS, shade),
+    : ShopWindow(ArtDef::WINDOW_BUY_COINS, shade, true),
       packs_(getModule<UserInfo>().mainPriceList),
       logic_(make<WindowBuyCoinsLogic>(
           *graphicMC, [this](int index) { buyCoins(index); }, [this](int count) { buyRotations(count); })) {}
@@ -54,7 +54,7 @@ void WindowBuyCoins::remove() {
 }
 
 WindowBuyRotations::WindowBuyRotations(bool shade)
-    : ShopWindow(ArtDef::WINDOW_BUY_ROTATIONS, shade),
+    : ShopWindow(ArtDef::WINDOW_BUY_ROTATIONS, shade, true),
       logic_(make<WindowBuyRotationsLogic>(getModule<UserInfo>().rotationsPriceList, graphicMC->numbered<Clip>("item"),
                                            [this](int count) { buy(count); })) {
     setTextByKey(TITLE_TF, LocalDef::ALERT_BUY_ROTATIONS_TITLE);
@@ -77,7 +77,7 @@ void WindowBuyRotations::remove() {
 }
 
 WindowSelectPaymentMethod::WindowSelectPaymentMethod(bool shade, const Value& record)
-    : ShopWindow(ArtDef::WINDOW_SELECT_PAYMENT, shade), record_(PurchaseRecord::from(record)) {
+    : ShopWindow(ArtDef::WINDOW_SELECT_PAYMENT, shade, true), record_(PurchaseRecord::from(record)) {
     setTextByKey(TITLE_TF, LocalDef::WINDOW_SELECT_PAYMENT_TITLE);
     setTextByKey(MESSAGE_TF, LocalDef::WINDOW_SELECT_PAYMENT_MESSAGE);
     graphicMC->child(PAYMENT_WALL_BTN).onPress(this, [this] {

@@ -19,7 +19,7 @@ constexpr Seconds FADE_IN_TIME = 0.35s;
 
 } // namespace
 
-GamePicker::GamePicker(bool shade) : BaseWindow(ArtDef::WINDOW_SELECT_GAME_TO_COLLECT_GIFT, shade) {
+GamePicker::GamePicker(bool shade) : BaseWindow(ArtDef::WINDOW_SELECT_GAME_TO_COLLECT_GIFT, shade, true) {
     setPointerEnabled(false);
     dispatch(SignalsDef::SHOW_SELECT_GAME_WINDOW);
 }

@@ -21,7 +21,7 @@ constexpr std::string_view BTN_COLLECT_ALL = "btnCollectAll";
 } // namespace
 
 WindowCollectGifts::WindowCollectGifts(bool shade)
-    : BaseWindow(ArtDef::WINDOW_COLLECT_GIFTS, shade),
+    : BaseWindow(ArtDef::WINDOW_COLLECT_GIFTS, shade, true),
       list_(make<TouchSliderList>(graphicMC->child<Container>("giftsContainer.giftsContainerForScroll"),
                                   TouchSlider::TYPE_VERTICAL)),
       wait_(graphicMC->child<Clip>("wait")) {

@@ -10,7 +10,7 @@
 namespace solvenna::lobby {
 
 WindowCouponActivate::WindowCouponActivate(bool shade)
-    : BaseWindow(ArtDef::WINDOW_COUPON_ACTIVATE, shade),
+    : BaseWindow(ArtDef::WINDOW_COUPON_ACTIVATE, shade, true),
       btnGetCoins_(addButton("btnGetCoins", LocalDef::BUTTON_GET_COINS, [this] { redeem(); })) {
     setTextByKey(TITLE_TF, LocalDef::ALERT_COUPON_ACTIVATE_TITLE);
     // Enter in the field does what the button does, as a player who has typed a code expects.

@@ -8,7 +8,7 @@
 namespace solvenna::lobby {
 
 WindowChooseGifts::WindowChooseGifts(bool shade, std::string recipient)
-    : BaseWindow(ArtDef::WINDOW_CHOOSE_GIFTS, shade), recipient_(std::move(recipient)) {
+    : BaseWindow(ArtDef::WINDOW_CHOOSE_GIFTS, shade, true), recipient_(std::move(recipient)) {
     setTextByKey(TITLE_TF, LocalDef::ALERT_CHOOSE_GIFTS_TITLE);
     addButton("btnSendCredits", LocalDef::BUTTON_FREE_COINS, [this] { choose(GIFT_TYPE_5_CREDITS); });
     addButton("btnSendSpins", LocalDef::BUTTON_FREE_SPINS, [this] { choose(GIFT_TYPE_5_SPINS); });

@@ -8,7 +8,7 @@
 namespace solvenna::lobby {
 
 WindowFreeSpinsGiftRun::WindowFreeSpinsGiftRun(bool shade)
-    : BaseWindowAnimated(ArtDef::WINDOW_FREE_SPINS_GIFT_RUN, shade) {}
+    : BaseWindowAnimated(ArtDef::WINDOW_FREE_SPINS_GIFT_RUN, shade, true) {}
 
 bool WindowFreeSpinsGiftRun::initShowed() {
     if (!BaseWindowAnimated::initShowed())

@@ -7,7 +7,7 @@
 
 namespace solvenna::lobby {
 
-WindowChangeLanguage::WindowChangeLanguage(bool shade) : BaseWindow(ArtDef::WINDOW_CHANGE_LANGUAGE, shade) {
+WindowChangeLanguage::WindowChangeLanguage(bool shade) : BaseWindow(ArtDef::WINDOW_CHANGE_LANGUAGE, shade, true) {
     setTextByKey(TITLE_TF, LocalDef::WINDOW_CHANGE_LANGUAGE_TITLE);
     addButton("saveBtn", LocalDef::BUTTON_SAVE, [this] { save(); });
 

@@ -148,7 +148,7 @@ void LeaderboardContent::dispose() {
 }
 
 WindowLeaderboard::WindowLeaderboard(bool shade)
-    : BaseWindow(ArtDef::WINDOW_LEADER_BOARD, shade),
+    : BaseWindow(ArtDef::WINDOW_LEADER_BOARD, shade, true),
       content_(make<LeaderboardContent>(graphicMC->child<Container>(CONTENT_NAME))) {
     setTextByKey(TITLE_TF, LocalDef::WINDOW_LEADER_BOARD_TITLE);
 }

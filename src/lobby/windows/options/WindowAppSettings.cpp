@@ -142,7 +142,7 @@ std::string AppSettingsTopButtons::supportAddress() const {
 }
 
 WindowAppSettings::WindowAppSettings(bool shade)
-    : BaseWindow(ArtDef::WINDOW_APP_SETTINGS, shade),
+    : BaseWindow(ArtDef::WINDOW_APP_SETTINGS, shade, true),
       content_(make<AppSettingsContent>(graphicMC->child<Container>("content"))),
       topButtons_(make<AppSettingsTopButtons>(graphicMC->child<Container>("topButtonsContainer"))) {
     setTextByKey(TITLE_TF, LocalDef::WINDOW_APP_SETTINGS_TITLE);

@@ -8,7 +8,7 @@
 
 namespace solvenna::lobby {
 
-WindowGameOptions::WindowGameOptions(bool shade) : BaseWindow(ArtDef::WINDOW_GAME_OPTIONS, shade) {
+WindowGameOptions::WindowGameOptions(bool shade) : BaseWindow(ArtDef::WINDOW_GAME_OPTIONS, shade, true) {
     setTextByKey(TITLE_TF, LocalDef::WINDOW_OPTIONS_TITLE);
     setTextByKey("gameOptionsText", LocalDef::BUTTON_GAME_OPTIONS);
     addLink("appSettingsOn", LocalDef::BUTTON_APP_SETTINGS, WindowNames::WIN_APP_SETTINGS);

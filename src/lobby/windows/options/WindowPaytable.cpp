@@ -9,7 +9,7 @@
 
 namespace solvenna::lobby {
 
-WindowPaytable::WindowPaytable(bool shade) : BaseWindow(ArtDef::WINDOW_GAME_PAYTABLE, shade) {
+WindowPaytable::WindowPaytable(bool shade) : BaseWindow(ArtDef::WINDOW_GAME_PAYTABLE, shade, true) {
     // A page that was loaded after its game had gone would pass for the next game's.
     addListener([this](const Envelope& msg) {
         if (msg.is(MsgDef::GAME_CLOSE)) {

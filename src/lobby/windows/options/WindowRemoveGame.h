@@ -8,7 +8,7 @@ namespace solvenna::lobby {
 
 class WindowRemoveGame final : public BaseWindow {
 public:
-    explicit WindowRemoveGame(bool shade) : BaseWindow(ArtDef::WINDOW_REMOVE_GAME, shade) {
+    explicit WindowRemoveGame(bool shade) : BaseWindow(ArtDef::WINDOW_REMOVE_GAME, shade, true) {
         setTextByKey(TITLE_TF, LocalDef::ALERT_SAVE_MEMORY_TITLE);
         setTextByKey("message1", LocalDef::ALERT_SAVE_MEMORY_MESSAGE_1);
         setTextByKey("message2", LocalDef::ALERT_SAVE_MEMORY_MESSAGE_2);

@@ -11,7 +11,7 @@
 
 namespace solvenna::lobby {
 
-WindowWelcomeBonus::WindowWelcomeBonus(bool shade) : BaseWindowAnimated(ArtDef::WINDOW_WELCOME_BONUS, shade) {}
+WindowWelcomeBonus::WindowWelcomeBonus(bool shade) : BaseWindowAnimated(ArtDef::WINDOW_WELCOME_BONUS, shade, true) {}
 
 bool WindowWelcomeBonus::initShowed() {
     if (!BaseWindowAnimated::initShowed())
@@ -29,7 +29,8 @@ void WindowWelcomeBonus::collect() {
     askToClose();
 }
 
-WindowFacebookConnect::WindowFacebookConnect(bool shade) : BaseWindowAnimated(ArtDef::WINDOW_FACEBOOK_CONNECT, shade) {}
+WindowFacebookConnect::WindowFacebookConnect(bool shade)
+    : BaseWindowAnimated(ArtDef::WINDOW_FACEBOOK_CONNECT, shade, true) {}
 
 bool WindowFacebookConnect::initShowed() {
     if (!BaseWindowAnimated::initShowed())

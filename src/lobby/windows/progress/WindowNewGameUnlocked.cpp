@@ -11,7 +11,7 @@
 namespace solvenna::lobby {
 
 WindowNewGameUnlocked::WindowNewGameUnlocked(bool shade, int gameId)
-    : BaseWindowAnimated(ArtDef::WINDOW_NEW_GAME_UNLOCKED, shade),
+    : BaseWindowAnimated(ArtDef::WINDOW_NEW_GAME_UNLOCKED, shade, true),
       iconFile_(concat("game_icons/", gameId, movieExtension())) {}
 
 bool WindowNewGameUnlocked::initShowed() {

@@ -39,7 +39,7 @@ void OutOfCoinsWindow::getCoins() {
     windowsManager->showWindow(WindowNames::WIN_BUY_COINS);
 }
 
-WindowRunOutCoins::WindowRunOutCoins(bool shade) : OutOfCoinsWindow(ArtDef::WINDOW_RUN_OUT_COINS, shade) {}
+WindowRunOutCoins::WindowRunOutCoins(bool shade) : OutOfCoinsWindow(ArtDef::WINDOW_RUN_OUT_COINS, shade, true) {}
 
 bool WindowRunOutCoins::initShowed() {
     if (!OutOfCoinsWindow::initShowed())
@@ -53,7 +53,7 @@ bool WindowRunOutCoins::initShowed() {
     return true;
 }
 
-WindowZeroCoins::WindowZeroCoins(bool shade) : OutOfCoinsWindow(ArtDef::WINDOW_ZERO_COINS, shade) {
+WindowZeroCoins::WindowZeroCoins(bool shade) : OutOfCoinsWindow(ArtDef::WINDOW_ZERO_COINS, shade, true) {
     writeTexts(LocalDef::ALERT_ZERO_COINS_TITLE, LocalDef::ALERT_ZERO_COINS_MESSAGE_1,
                LocalDef::ALERT_ZERO_COINS_MESSAGE_2);
 }

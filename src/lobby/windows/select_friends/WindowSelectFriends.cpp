@@ -17,7 +17,7 @@ ListItem& asRow(const Ref<DisplayObject>& item) {
 } // namespace
 
 WindowSelectFriends::WindowSelectFriends(std::string_view artName, bool shade, const Wording& wording)
-    : BaseWindow(artName, shade),
+    : BaseWindow(artName, shade, true),
       model(make<SelectFriendsModel>(ListItem::ClickHandler{this, [this](ListItem& row) { onRowClick(row); }})),
       left_(makeList("left.container", "leftScroll")),
       right_(makeList("right.container", "rightScroll")),

@@ -19,8 +19,7 @@ constexpr int LAST_PERCENT = 99;
 } // namespace
 
 WindowPromoLoadable::WindowPromoLoadable(bool shade, PromoVO promo)
-    : ShopWindow(ArtDef::WINDOW_LOADING_CLASS, shade), promo_(std::move(promo)), loader_(make<ContentLoader>()) {
-    setTextByKey("preloader.text", LocalDef::WINDOW_LOADABLE_TEXT);
+    : ShopWindow(ArtDef::WINDOW_LOADING_CLASS, shade, true), promo_(std::move(promo)), loader_(make<ContentLoader>()) {
     showPercent(0);
     loader_->progressed.connect(this, [this](const LoadProgress& progress) { onProgress(progress); });
     loader_->completed.connect(this, [this](Clip& art) { endLoading(&art); });

@@ -32,6 +32,8 @@
 #include "platform/core/Strings.h"
 #include "platform/movie/Movie.h"
 
+#include <cmath>
+
 namespace solvenna::engine {
 
 namespace {
@@ -263,9 +265,10 @@ void BonusGameHolder::SubmitWinScoreEndExit(double balance, double win, Seconds 
         return;
     ended_ = true;
     SendMessageExclude(CSlotReelsController::SET_R);
-    // The game hands over its last step's balance, which a purchase made since may have overtaken.
-    slotServer().SetBalance(slotServer().newerThanBonusStep(balance));
-    slotServer().SetWin(win);
+    // The game hands over its last step's balance, which a purchase made since may have overtaken. A game whose
+    // replies carried no balance, or no win, leaves the account's balance as it is and wins nothing.
+    slotServer().SetBalance(slotServer().newerThanBonusStep(std::isnan(balance) ? slotServer().GetBalance() : balance));
+    slotServer().SetWin(std::isnan(win) ? 0 : win);
     slotServer().ResetBonus();
     updater().add<CDelay>(WAIT_TO_END, delay, [this] {
         crossFade(0, 1);

@@ -33,7 +33,7 @@ void ExtraWildGame::startAnimation() {
         animation_ = &addPart<SymbolChanger>(scene(), host());
     else
         animation_ = &addPart<WildReveal>(scene(), host());
-    animation_->finished = {this, [this] { onAnimationFinished(); }};
+    animation_->on(WildAnimation::FINISH_EVENT, this, [this] { onAnimationFinished(); });
     host().SoundPlayInGroup(rules_.introGroup, SOUND_INTRO);
 }
 

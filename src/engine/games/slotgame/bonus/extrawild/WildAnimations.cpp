@@ -70,7 +70,7 @@ void SymbolChanger::finish() {
     finished_ = true;
     running_ = false;
     closeButtons();
-    finished();
+    dispatchEvent(FINISH_EVENT);
     host_.SoundPlayInGroup(CSoundsList::GROUP_BONUS_GAME, SOUND_WIN);
 }
 
@@ -121,7 +121,7 @@ void WildReveal::onEnd() {
     reveal_.stop();
     if (std::exchange(finished_, true))
         return;
-    finished();
+    dispatchEvent(FINISH_EVENT);
 }
 
 } // namespace solvenna::engine

@@ -1,11 +1,10 @@
 // The two ways in which an extra-wild game shows the symbol that the server has made wild for its free spins. Both run
-// in the game's scene and leave the reels alone; each calls `finished` once, when the symbol shows.
+// in the game's scene and leave the reels alone; each sends `FINISH_EVENT` once, when the symbol shows.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/IBaseGame.h"
+#include "engine/games/slotgame/features/base/EventDispatcher.h"
 #include "platform/core/Connection.h"
-#include "platform/core/Object.h"
-#include "platform/core/OwnedCallback.h"
 #include "platform/movie/Clip.h"
 
 #include <cstdint>
@@ -13,9 +12,9 @@
 
 namespace solvenna::engine {
 
-class WildAnimation : public Object {
+class WildAnimation : public EventDispatcher {
 public:
-    OwnedCallback<> finished;
+    static constexpr std::string_view FINISH_EVENT = "addAnimationFinished";
 
     /// The server's symbol. One that cannot be shown, or none at all (0), ends the animation at its next chance.
     virtual void setTarget(std::uint32_t symbol) = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
+#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
@@ -108,7 +109,7 @@ void FraskoltBonus2::setUpItem(int number) {
 void FraskoltBonus2::watchTable() {
     host().SetUpdateFunc(TABLE_WATCH, [this](int /*id*/) {
         Clip& messages = table();
-        if (watchingTable_ && messages.isPlaying() && solvenna::contains(messages.currentFrameLabel(), "stop")) {
+        if (watchingTable_ && solvenna::contains(messages.currentFrameLabel(), "stop")) {
             messages.stop();
             messages.setInputEnabled(false);
         }
@@ -117,6 +118,7 @@ void FraskoltBonus2::watchTable() {
 
 void FraskoltBonus2::onInit() {
     step = 1;
+    openAccount();
     setUpBoard(true);
     host().SoundSetGroupVolume(CSoundsList::GROUP_BG, MUSIC_VOLUME);
     playMusic("bonusIntro");
@@ -190,9 +192,16 @@ void FraskoltBonus2::pick(int number) {
     host().GetBonusData(number, step++, this, [this](const Value& answer) { onPicked(answer); });
 }
 
+/// Until a reply carries them, the exit has the account's balance and nothing won.
+void FraskoltBonus2::openAccount() {
+    balance = serverInterface().GetBalance();
+    win = 0;
+}
+
+/// A reply that leaves them out changes neither.
 void FraskoltBonus2::keepAccount(const Value& answer) {
-    balance = answer["balance"].number();
-    win = answer["win"].number();
+    balance = answer["balance"].numberOr(balance);
+    win = answer["win"].numberOr(win);
 }
 
 /// A resumed board, or one that starts a round, shows a bare "0" for nothing won.
@@ -204,7 +213,8 @@ void FraskoltBonus2::onPicked(const Value& answer) {
     setBlocked(false);
     keepAccount(answer);
     const Value data = answer["data"];
-    bitmapText(board(), "win_txt").setText(host().NumberToCurrency(data["sum"].number()));
+    if (data["sum"].exists())
+        bitmapText(board(), "win_txt").setText(host().NumberToCurrency(data["sum"].number()));
     if (ART.find<Container>(item(lastPicked_), "r_con") == nullptr) {
         logLine("CONTAINER ERROR");
         return;
@@ -341,8 +351,8 @@ void FraskoltBonus2::Restore(const Value& document) {
     intro.setVisible(false);
 
     step = document["bonus"]["version"].integer();
-    win = restore["win"].number();
-    balance = restore["balance"].number();
+    openAccount();
+    keepAccount(restore);
     picksInRound_ = step - 1;
     const Value data = restore["data"];
     const std::vector<int> selected = data["selected"].integers();

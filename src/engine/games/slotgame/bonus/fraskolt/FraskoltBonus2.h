@@ -57,6 +57,7 @@ private:
     void greyValue(int number);
     void showBonusWin(double sum);
     void hideMarker();
+    void openAccount();
     void keepAccount(const Value& answer);
 
     Clip& board() const;

@@ -66,9 +66,11 @@ std::string LevelTarget::getWinTypeString(int winType) const {
 
 void LevelTarget::showResult(double value, int winType, Callback callback, bool isOther) {
     BoardTarget::showResult(value, winType, std::move(callback), isOther);
-    if (winType != WIN_TYPE_EMPTY)
+    // Only a run that passes the first frame labelled "txt" shows the coins: the others end without them.
+    const int valueFrame = clip().frameOf(VALUE_LABEL);
+    if (winType != WIN_TYPE_EMPTY || valueFrame == 0)
         return;
-    atMidPoint("txt", [this, value] {
+    clip().onFrame(valueFrame, this, [this, value] {
         showText("mcText.txtValue", MoneyFormatter::trimZeros(MoneyFormatter::getFull(value)));
         if (Clip* item = clip().find<Clip>("mcItem"))
             item->gotoAndStop(1 + runtime().random().below(item->totalFrames()));
@@ -182,7 +184,7 @@ void WheelContainer::showSector() {
 // The status bar
 
 StatusBar::StatusBar(Clip& clip)
-    : freespins_(textOf(clip, "txtFreespins")), multiplier_(textOf(clip, "txtMultiplier")) {
+    : clip_(clip), freespins_(textOf(clip, "txtFreespins")), multiplier_(textOf(clip, "txtMultiplier")) {
     clip.setInputEnabled(false);
     setTextIfPresent(freespins_, "");
     setTextIfPresent(multiplier_, "");

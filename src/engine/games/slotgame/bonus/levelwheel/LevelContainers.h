@@ -68,8 +68,8 @@ private:
     const LevelContainerRules& rules_;
 };
 
-/// A target of the picks. A coin value shows on it at its label "txt", and its child "mcItem", if any, takes a random
-/// picture.
+/// A target of the picks. A coin value shows on it at the first frame labelled "txt", and its child "mcItem", if any,
+/// takes a random picture there.
 class LevelTarget final : public BoardTarget {
 public:
     static constexpr int WIN_TYPE_EMPTY = 0;
@@ -82,6 +82,8 @@ public:
     void showResult(double value, int winType, Callback callback, bool isOther) override;
 
 private:
+    static constexpr std::string_view VALUE_LABEL = "txt";
+
     std::string getWinTypeString(int winType) const override;
 };
 
@@ -136,8 +138,13 @@ public:
     explicit StatusBar(Clip& clip);
 
     void setValues(int freespins = DEFAULT_FREESPINS_COUNT, int multiplier = DEFAULT_MULTIPLIER);
+    /// Shows or hides the bar.
+    void visible(bool shown) { clip_->setVisible(shown); }
+    /// The bar has nothing to do on a frame.
+    void update() {}
 
 private:
+    Ref<Clip> clip_;
     Ref<BitmapTextField> freespins_;
     Ref<BitmapTextField> multiplier_;
 };

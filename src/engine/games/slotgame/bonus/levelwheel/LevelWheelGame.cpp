@@ -135,11 +135,12 @@ void LevelWheelGame::proceedNextStep(std::optional<int> next) {
     pendingIntro_ = delayedCall(this, 0s, [this] { level_ == LEVEL_JACKPOT ? startJackpot() : startLevelIntro(); });
 }
 
+/// A resumed pop-up has only its restore record, which may carry neither a sum nor a balance.
 void LevelWheelGame::takeWin(bool zeroSumGivesWin) {
-    const Value data = lastReply_["data"];
-    const bool fromSum = data.isObject() && (!zeroSumGivesWin || (data["sum"].exists() && data["sum"].number() != 0));
-    win = fromSum ? data["sum"].number() : lastReply_["win"].number();
-    balance = lastReply_["balance"].number();
+    const Value sum = lastReply_["data"]["sum"];
+    const bool fromSum = sum.exists() && (!zeroSumGivesWin || sum.number() != 0);
+    win = fromSum ? sum.number() : lastReply_["win"].numberOr(0);
+    balance = lastReply_["balance"].numberOr(serverInterface().GetBalance());
 }
 
 void LevelWheelGame::showPopup() {
@@ -214,7 +215,7 @@ void LevelWheelGame::onJackpotInit() {
     const Clip& jackpot = scene().child<Clip>("mcJackpot");
     const std::vector<double>& jackpots = serverInterface().jackpotsValue();
     // A game whose server sends no jackpot amounts counts up to the coins of the reply.
-    const double amount = jackpots.empty() ? lastReply_["win"].number() : jackpots.front();
+    const double amount = jackpots.empty() ? lastReply_["win"].numberOr(0) : jackpots.front();
     if (auto* field = jackpot.find<TextField>("txtValue")) {
         counter_ = make<SimpleWinText>(make<BitmapTextField>(*field), IWinText::FULL_TYPE, COUNT_FRAMES);
         counter_->scope().nestIn(*this);
@@ -225,9 +226,9 @@ void LevelWheelGame::onJackpotInit() {
     const std::string pic = data["pic"].exists() ? data["pic"].text() : "";
     if (!name.empty() && !pic.empty())
         JackpotWinnerRecord::write(serverInterface(), 0, name, pic);
-    win = lastReply_["win"].number();
-    // A resumed jackpot has only its restore record, which may carry no balance.
-    balance = lastReply_["balance"].exists() ? lastReply_["balance"].number() : serverInterface().GetBalance();
+    // A resumed jackpot has only its restore record, which may carry no win and no balance.
+    win = lastReply_["win"].numberOr(0);
+    balance = lastReply_["balance"].numberOr(serverInterface().GetBalance());
 }
 
 void LevelWheelGame::onPress(DisplayObject& button, Callback onPress) {

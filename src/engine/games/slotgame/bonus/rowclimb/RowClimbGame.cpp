@@ -31,12 +31,12 @@ RowReply RowClimbGame::read(const Value& data) const {
         return {.next = data["level"].integer(),
                 .items = itemsOf(data["items"]),
                 .history = data["history"],
-                .total = data["coins"].number()};
+                .total = data["coins"].numberOr(0)};
     const Value level = data["level"];
     return {.next = level["next"].integer(),
             .items = itemsOf(level["result"]),
             .history = level["history"],
-            .total = data["win"]["money"].number()};
+            .total = data["win"]["money"].numberOr(0)};
 }
 
 void RowClimbGame::initBase() {

@@ -14,6 +14,7 @@ Item::Item(Clip& clip, int id, OwnedCallback<int> onClick)
     watch_->holdAt(LABEL_LOOP_START);
     watch_->then(this, [this] { enable(); });
     playFrom(LABEL_INTRO);
+    dispatchEvent(EVENT_START_INTRO_ANIMATION);
 }
 
 void Item::playFrom(const char* label) {
@@ -31,7 +32,7 @@ void Item::enable() {
     });
     playFrom(LABEL_LOOP_START);
     watch_->jumpAt(LABEL_LOOP_END, LABEL_LOOP_START);
-    loopStarted.emit();
+    dispatchEvent(EVENT_START_LOOP_ANIMATION);
 }
 
 void Item::disable() {
@@ -56,7 +57,7 @@ void Item::makeGray(bool keepsLooping) {
 void Item::showWin() {
     playFrom(LABEL_SELECT);
     watch_->holdAt(LABEL_END);
-    watch_->then(this, [this] { winEnded.emit(); });
+    watch_->then(this, [this] { dispatchEvent(EVENT_START_END_ANIMATION); });
 }
 
 } // namespace solvenna::engine::selectitem

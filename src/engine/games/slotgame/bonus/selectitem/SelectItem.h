@@ -2,13 +2,20 @@
 // plays its win or turns grey.
 #pragma once
 
+#include "engine/games/slotgame/features/base/EventDispatcher.h"
 #include "engine/games/slotgame/features/reelitems/LabelWatch.h"
-#include "platform/core/Signal.h"
 
 namespace solvenna::engine::selectitem {
 
-class Item : public Object {
+class Item : public EventDispatcher {
 public:
+    /// As the intro starts, before anyone can listen.
+    static constexpr std::string_view EVENT_START_INTRO_ANIMATION = "event_start_intro_animation";
+    /// Once, as it enters its loop and takes clicks.
+    static constexpr std::string_view EVENT_START_LOOP_ANIMATION = "event_start_loop_animation";
+    /// The win rests on "end".
+    static constexpr std::string_view EVENT_START_END_ANIMATION = "event_start_end_animation";
+
     /// Starts the intro at once. `onClick` gets the id.
     Item(Clip& clip, int id, OwnedCallback<int> onClick);
 
@@ -17,12 +24,8 @@ public:
 
     /// For an item that was not chosen. With `keepsLooping` false it first stops on "stop".
     void makeGray(bool keepsLooping);
-    /// Plays the win, and raises `winEnded` when it rests on "end".
+    /// Plays the win, which ends with `EVENT_START_END_ANIMATION`.
     void showWin();
-
-    /// Once it loops and takes clicks.
-    Signal<> loopStarted;
-    Signal<> winEnded;
 
 private:
     static constexpr const char* LABEL_INTRO = "intro";

@@ -57,7 +57,7 @@ void SelectItemGame::startSounds() {
     }
     playMusic(SOUND_INTRO);
     if (!items_.empty())
-        items_.item(1).loopStarted.once(this, [this] { playMusic(SOUND_LOOP, true); });
+        items_.item(1).on(selectitem::Item::EVENT_START_LOOP_ANIMATION, this, [this] { playMusic(SOUND_LOOP, true); });
 }
 
 selectitem::Item& SelectItemGame::itemOfId(int id) const {
@@ -89,7 +89,7 @@ void SelectItemGame::onReply(const Value& reply) {
     if (rules_.setsBonusId)
         serverInterface().SetBonusId(concat(variant_));
     selectitem::Item& chosen = itemOfId(chosen_);
-    chosen.winEnded.once(this, [this] {
+    chosen.on(selectitem::Item::EVENT_START_END_ANIMATION, this, [this] {
         host().RunInTime(
             this, [this] { handOver(); }, rules_.delayRunFs);
     });

@@ -123,7 +123,7 @@ void SkedwynBonus2::gotResponse() {
     const Value entry = entryOf(data["items"], picked_);
     const double value = entry["value"].number();
     const int type = entry["type"].integer();
-    coins_ = data["coins"].number();
+    coins_ = data["coins"].numberOr(coins_);
     if (type == Target::TYPE_ALL_WIN) {
         winAll(picked_);
     } else if (Target* target = rows_->liveAt(picked_)) {
@@ -209,7 +209,7 @@ void SkedwynBonus2::explode(int column) {
 
 void SkedwynBonus2::crystalWon() {
     bitmapText(board(), "mcCrystal.mcJackpot.txtJackpot").setText(DEFAULT_JACKPOT_VALUE);
-    coins_ = reply_["data"]["coins"].number();
+    coins_ = reply_["data"]["coins"].numberOr(coins_);
     board().child<DisplayObject>("mcCrystal").setVisible(false);
     auto& crystalWin = board().child<Clip>("mcCrystalWin");
     crystalWin.setVisible(true);
@@ -302,7 +302,7 @@ void SkedwynBonus2::Restore(const Value& document) {
     drawRow(level - 2, data["items"]);
     for (int number = 1; data["history"].has(concat("level", number)); ++number)
         drawRow(number - 1, data["history"][concat("level", number)]);
-    coins_ = data["coins"].number();
+    coins_ = data["coins"].numberOr(0);
     bitmapText(container, "mcTotalWin.txtTotalWin").setText(coins_ != 0 ? numberText(coins_) : "");
     listenForOver();
     scene().setInputEnabled(true);

@@ -87,7 +87,7 @@ void UlderbyBonus5::Restore(const Value& document) {
     scene().child("mcIntro").setVisible(false);
     armLever(true);
     step = document["bonus"]["version"].integer();
-    totalWin_ = document["bonus"]["restore"]["data"]["summ"].number();
+    totalWin_ = document["bonus"]["restore"]["data"]["summ"].numberOr(0);
     setCoins(coinsBefore(step));
     showTotal();
     host().sendMessageExclude(CollectMiniSlotMessages::UPDATE, coins_);

@@ -27,6 +27,7 @@ constexpr std::string_view TXT_VALUE = "txtValue";
 constexpr std::string_view LABEL_STAR = "star";
 constexpr std::string_view ITEM_PREFIX = "id";
 constexpr int FACES = 6;
+constexpr std::string_view INITIALIZATION_ERROR = "initialization error";
 
 /// Where each slot's prize lands, in board coordinates.
 constexpr std::array<Point, 4> TARGET_COORDINATES{{{74, 458}, {228, 452}, {431, 452}, {634, 452}}};
@@ -40,7 +41,14 @@ std::optional<WinType> WinTypesEnum::getTypeByIdxInResponse(int serverType) {
     return std::nullopt;
 }
 
-Dice::Dice(Clip& board) : FrameTweenTarget(board.child<Clip>(MC_DICE), 0, {.up = "up", .over = "over"}, "mcHitarea") {}
+Clip& Dice::dieOf(Clip& board) {
+    auto* die = board.find<Clip>(MC_DICE);
+    if (die == nullptr)
+        throw Error(std::string(INITIALIZATION_ERROR));
+    return *die;
+}
+
+Dice::Dice(Clip& board) : FrameTweenTarget(dieOf(board), 0, {.up = "up", .over = "over"}, "mcHitarea") {}
 
 void Dice::init(PickHandler onClick) {
     onClick_ = std::move(onClick);
@@ -91,10 +99,12 @@ void Star::showAnimation(Callback onEnd) {
     clip_->playOnce(this, std::move(onEnd));
 }
 
-StatusBar::StatusBar(Clip& board) {
-    for (Clip* caption : board.numbered<Clip>(MC_CAPTION, 0))
+StatusBar::StatusBar(Clip* board) {
+    if (board == nullptr)
+        throw Error(std::string(INITIALIZATION_ERROR));
+    for (Clip* caption : board->numbered<Clip>(MC_CAPTION, 0))
         captions_.push_back(make<BitmapTextField>(caption->child<TextField>(TXT_VALUE)));
-    for (Clip* boom : board.numbered<Clip>(MC_BOOM, 0)) {
+    for (Clip* boom : board->numbered<Clip>(MC_BOOM, 0)) {
         boom->setInputEnabled(false);
         boom->gotoAndStop(1);
         booms_.emplace_back(*boom);
@@ -126,7 +136,7 @@ void BonusContainer::init() {
     dice_->scope().nestIn(*this);
     dice_->init([this](int) { roll(); });
     board_->on(FrameTweenTarget::EVENT_OVER, this, [this] { play(SoundsVO::SOUND_DICE_OVER); });
-    statusBar_ = make<StatusBar>(*board_);
+    statusBar_ = make<StatusBar>(board_.get());
     statusBar_->scope().nestIn(*this);
     fillStatusBar();
     animations_ = make<Container>();

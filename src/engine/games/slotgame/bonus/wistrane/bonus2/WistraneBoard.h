@@ -22,11 +22,19 @@ struct WinType {
     std::string_view flyingClip;
 };
 
+/// The prizes' types as the server numbers them.
+struct WinTypesVO {
+    static constexpr int WIN_TYPE_COINS = 1;
+    static constexpr int WIN_TYPE_MULTIPLIER = 2;
+    static constexpr int WIN_TYPE_PICKS = 3;
+    static constexpr int WIN_TYPE_SPINS = 4;
+};
+
 struct WinTypesEnum {
-    static constexpr WinType TYPE_PICKS{"picks", 3, 0, "mcFlyingDice"};
-    static constexpr WinType TYPE_SPINS{"freespins", 4, 1, "mcFlyingStar"};
-    static constexpr WinType TYPE_MULTIPLIER{"multiplier", 2, 2, "mcFlyingStar"};
-    static constexpr WinType TYPE_COINS{"coins", 1, 3, "mcFlyingStar"};
+    static constexpr WinType TYPE_PICKS{"picks", WinTypesVO::WIN_TYPE_PICKS, 0, "mcFlyingDice"};
+    static constexpr WinType TYPE_SPINS{"freespins", WinTypesVO::WIN_TYPE_SPINS, 1, "mcFlyingStar"};
+    static constexpr WinType TYPE_MULTIPLIER{"multiplier", WinTypesVO::WIN_TYPE_MULTIPLIER, 2, "mcFlyingStar"};
+    static constexpr WinType TYPE_COINS{"coins", WinTypesVO::WIN_TYPE_COINS, 3, "mcFlyingStar"};
     static constexpr std::array ALL{TYPE_PICKS, TYPE_SPINS, TYPE_MULTIPLIER, TYPE_COINS};
 
     static std::optional<WinType> getTypeByIdxInResponse(int serverType);
@@ -34,6 +42,7 @@ struct WinTypesEnum {
 
 class Dice final : public FrameTweenTarget {
 public:
+    /// Throws "initialization error" for a board without "mcDice".
     explicit Dice(Clip& board);
 
     void init(PickHandler onClick);
@@ -44,6 +53,7 @@ public:
     void enable();
 
 private:
+    static Clip& dieOf(Clip& board);
     void showFaces();
 
     PickHandler onClick_;
@@ -65,7 +75,8 @@ private:
 
 class StatusBar final : public Object {
 public:
-    explicit StatusBar(Clip& board);
+    /// Throws "initialization error" without a board.
+    explicit StatusBar(Clip* board);
 
     /// Ignores a slot that the bar lacks. With `boom`, the slot's boom plays once.
     void setValue(int slot, const std::string& text, bool boom);
