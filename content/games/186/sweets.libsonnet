@@ -23,9 +23,11 @@ local target = kit.timeline(
 local collected(k) = kit.timeline(
   [['collected_0', 1, 'stop'], ['collected_1', 4], ['collected_2', 4], ['collected_3', 4], ['collected_all', 6]],
   [kit.disc(40, kit.night)]
+  + [kit.group(kit.title(std.toString(n), 40, 80)) { during: ['collected_' + n] } for n in [0]]
   + [kit.group(kit.title(std.toString(n - 1), 40, 80)) { during: ['collected_' + n] } for n in [1, 2, 3]]
   + [kit.group([kit.glow(60), kit.title('3', 40, 80)]) { during: ['collected_all'] }]
-  + [kit.named('mcPicks', kit.frames([kit.caption(s, 16, 120) for s in sweets]), 0, 50)],
+  // The sweet that it counts, beside it.
+  + [kit.named('mcPicks', kit.frames([kit.emoji(s, 44) for s in sweets]), 72, 0)],
 );
 
 local items = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIND THREE ALIKE', 40), 0, -225)] + kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)
