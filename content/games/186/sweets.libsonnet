@@ -35,12 +35,11 @@ local items = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIND THREE ALI
 
 local sector = kit.states([['plain', kit.disc(14, kit.night)], ['lit', kit.disc(14, kit.yellow)]]);
 // Twelve sectors, each with its prize between the lamp that lights it and the hub.
-local wheel(name, x, tone, prizes) = kit.named(name, { children: [
-  kit.disc(150, tone),
-  { draw: [{ rect: [-1.5, -140, 3, 100], fill: tone.edge + 'a0', rotation: 15 + 30 * s } for s in std.range(0, 11)] },
-  kit.disc(38, tone),
-] + (if prizes == null then [] else kit.ring(12, 82, function(s) kit.caption(prizes[s], 22, 56, tone.edge)))
-  + kit.ring(12, 120, function(s) kit.named('mcSector' + s, sector)) }, x, 0);
+local dividers(tone) = { draw: [{ rect: [-1.5, -140, 3, 100], fill: tone.edge + 'a0', rotation: 15 + 30 * s } for s in std.range(0, 11)] };
+local labels(tone, prizes) = if prizes == null then [] else kit.ring(12, 82, function(s) kit.caption(prizes[s], 22, 56, tone.edge));
+local lamps = kit.ring(12, 120, function(s) kit.named('mcSector' + s, sector));
+local wheel(name, x, tone, prizes) =
+  kit.named(name, { children: [kit.disc(150, tone), dividers(tone), kit.disc(38, tone)] + labels(tone, prizes) + lamps }, x, 0);
 
 local look(prefix, tone) = [
   [prefix + 'up', 1, 'stop'],
