@@ -54,10 +54,14 @@ local cornerY(height) = 14 - height / 2;
   ) },
 
   // A panel that springs in with its `scenery`, in front of `behind`. The `parts`, the title and the close button come
-  // on the last frame; the `early` parts are there from the first.
-  celebration(width, height, scenery, parts, tone=kit.purple, ribbonTone=kit.red, behind=[], early=[])::
+  // on the last frame; the `early` parts are there from the first, and so are the `ready` parts, which show only on the
+  // last. Texts that code writes before the window shows belong there.
+  celebration(width, height, scenery, parts, tone=kit.purple, ribbonTone=kit.red, behind=[], early=[], ready=[])::
     local centre = HEIGHT / 2 + 12;
     local late(part) = part { from: OPENING };
+    // Their art is made with the rest before the window shows: a frame that had to make it all would show the card
+    // empty meanwhile.
+    local ahead(part) = part { alpha: 0, keys: [{ frame: OPENING, alpha: 1, ease: 'hold' }] };
     local fadingIn(part, from) = part { alpha: 0, keys: [{ frame: from }, { frame: OPENING, alpha: 1 }] };
     {
       frames: OPENING,
@@ -67,6 +71,7 @@ local cornerY(height) = 14 - height / 2;
         + [fadingIn(kit.node(part), 2) for part in behind]
         + [kit.group([frame(width, height, tone, ribbonTone)] + scenery) { scale: 0.3, keys: [{ frame: OPENING, scale: 1, ease: 'backOut' }] }]
         + [fadingIn(part, OPENING - 4) for part in early + [title(width, height)]]
+        + [ahead(kit.node(part)) for part in ready]
         + [late(kit.node(part)) for part in parts]
         + [late(kit.named('btnClose', kit.shared(kit.closeButton(26)), cornerX(width), cornerY(height)))],
         centre

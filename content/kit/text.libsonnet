@@ -27,6 +27,10 @@ local text(value, size, width, height) = {
   // An amount.
   number(value, size=28, width=200, color='#fff')::
     text(value, size, width, size * 1.5) { font: palette.bodyFont, bold: true, color: color },
+  // A whole number of coins as the application writes an amount: 1,000 and up in groups of three digits.
+  grouped(value)::
+    local digits = std.toString(value), length = std.length(digits);
+    if length <= 3 then digits else self.grouped(std.substr(digits, 0, length - 3)) + ',' + std.substr(digits, length - 3, 3),
   // One plain line.
   label(value, size=18, width=200, color=palette.cream, align='center')::
     self.number(value, size, width, color) { align: align },

@@ -13,8 +13,8 @@ local sparkles = kit.at(kit.shared(kit.twinkles(540, 120, 10)), 0, -72);
 local coins(x, y=STAGE_Y + 20, rows=3) = kit.at(kit.shared(kit.coinPile(rows, 24)), x, y);
 local picture(character, x=0, size=130) = kit.at(kit.emoji(character, size), x, STAGE_Y);
 local button(name, tone=kit.green, width=230) = ui.button(name, 0, BUTTON_Y, tone, width);
-local celebration(scenery, parts, tone=kit.purple, ribbonTone=kit.red, behind=[], early=[]) =
-  ui.celebration(WIDTH, HEIGHT, scenery, [sparkles] + parts, tone, ribbonTone, behind, early);
+local celebration(scenery, parts, tone=kit.purple, ribbonTone=kit.red, behind=[], early=[], ready=[]) =
+  ui.celebration(WIDTH, HEIGHT, scenery, [sparkles] + parts, tone, ribbonTone, behind, early, ready);
 
 local tickBox(ticked) = [
   kit.at(kit.hitArea(140, 48), 44, 0),
@@ -71,8 +71,9 @@ local perk(emblem, words, x) = kit.at([ui.picture(emblem, 0, 0, 88, '#8fdcff'), 
       ),
       'windows.alerts.AlertNewLevelGraphic': celebration(
         [light(), kit.at(kit.star(100), 0, STAGE_Y + 6), picture('🎉', 190, 90), kit.group(picture('🎉', 190, 90)) { scaleX: -1 }],
-        [kit.named('tfLevel', kit.caption('', 64, 110, kit.yellow.edge), 0, STAGE_Y + 16), ui.heading('message1', 0, 78, 540, 27)] + sharing,
+        sharing,
         kit.blue,
+        ready=[kit.named('tfLevel', kit.caption('', 64, 110, kit.yellow.edge), 0, STAGE_Y + 16), ui.heading('message1', 0, 78, 540, 27)],
       ),
       'windows.alerts.AlertNewGameUnlockedGraphic': celebration(
         [kit.at([kit.rays(165), kit.glow(160)], 0, -22), kit.at(kit.emoji('🔓', 70), -210, -22), kit.at(kit.emoji('🎰', 70), 210, -22)],

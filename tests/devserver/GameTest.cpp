@@ -276,6 +276,40 @@ TEST_F(Games, AnExpandingSymbolPaysOnEveryLineAfterTheFirstWins) {
     EXPECT_EQ(reply["balance"], trigger["balance"].get<double>() + node["win"].get<double>());
 }
 
+TEST_F(Games, FrozenShellsStayAndEveryOtherCellLiesOnTheStrips) {
+    constexpr int SHELL = 3;
+    constexpr int FROZEN = 14;
+    const Json strips = rulesOf(184)["strips"];
+    // Whether the column, with its frozen cells left out, is one that the reel's strip shows from some stop.
+    const auto liesOnStrip = [&](const std::vector<int>& cells, std::size_t reel) {
+        const std::vector<int> strip = strips[reel];
+        for (std::size_t top = 0; top < strip.size(); ++top) {
+            bool fits = true;
+            for (std::size_t row = 0; row < cells.size(); ++row)
+                fits = fits && (cells[row] == FROZEN || cells[row] == strip[(top + row) % strip.size()]);
+            if (fits)
+                return true;
+        }
+        return false;
+    };
+    Json last = spin(184, "freespins");
+    const std::string key = last["bonus"]["guid"];
+    for (int version = 1, left = std::stoi(last["bonus"]["options"].get<std::string>()); left > 0; ++version) {
+        const Json reply = step(184, key, version);
+        const Json& node = reply["data"];
+        EXPECT_EQ(node.value("bonus", Json::object()).value("hash", ""), "2")
+            << "the game turns the shells of a reply that names the run";
+        for (std::size_t cell = 0; cell < 15; ++cell)
+            EXPECT_TRUE((last["wheels"][cell] != SHELL && last["wheels"][cell] != FROZEN) ||
+                        node["wheels"][cell] == FROZEN)
+                << "cell " << cell << " of step " << version;
+        for (std::size_t reel = 0; reel < 5; ++reel)
+            EXPECT_TRUE(liesOnStrip(column(node, reel), reel)) << "reel " << reel << " of step " << version;
+        left = reply["counter"];
+        last = node;
+    }
+}
+
 TEST_F(Games, ARespinHoldsTheScatterReelsAndChainsUnderANewKey) {
     server->setFeatureEnabled(152, "respin", true);
     Json trigger = spin(152, "respin");

@@ -99,4 +99,4 @@ function(game)
     bonusbg: sound.music(root + 5, 120, seed=19),
     outro: sound.fanfare(root + 5),
     win: sound.sparkle(root + 24),
-  }) { ruleNotes+: ['Wilds on four reels lead to the Waterhole: one animal wins your picks, and each pick opens a basket of coins.'] }
+  }) { ruleNotes+: ['Wilds on ' + ['two', 'three', 'four', 'five'][rule.count - 2] + ' reels or more lead to the Waterhole: one animal wins your picks, and each pick opens a basket of coins.'] }

@@ -22,7 +22,9 @@ local plaque(game, i) = {
       kit.at(kit.well(150, 26, game.tone, 9), 34, -15),
       kit.named('txtValue', kit.number('', 18, 146, kit.gold), 34, -15),
       kit.at(kit.disc(17, game.tone), -92, 12),
-      kit.named('mcAvatarHolder', { children: [], scale: 0.26 }, -108, -4),
+      // The server's pictures of players are 50 pixels square: one fills the disc, cut round.
+      kit.named('avatarMask', { circle: [-92, 12, 15], fill: '#fff' }),
+      kit.named('mcAvatarHolder', { children: [], scale: 0.62, maskedBy: 'avatarMask' }, -107.5, -3.5),
       kit.named('txtName', kit.label('', 14, 170), 16, 14),
     ]),
     kit.named('mcNextWinner', { frames: 60, labels: { change_winner: 20 }, stop: [1, 60], children: [

@@ -6,7 +6,7 @@ local m = slot.metrics;
 
 local PLACES = 12;
 local FRAMES_PER_PLACE = 6;
-local spot(i) = [((i % 2) - 0.5) * 56, -170 + std.floor(i / 2) * 64];
+local spot(i) = [((i % 2) - 0.5) * 56, -150 + std.floor(i / 2) * 60];
 local place(i) = kit.at(kit.disc(22, kit.purple), spot(i)[0], spot(i)[1]);
 local filled(i) = kit.at(kit.emoji('🛏️', 34), spot(i)[0], spot(i)[1]) {
   from: 1 + FRAMES_PER_PLACE * i + 3,
@@ -52,9 +52,9 @@ slot.game + slot.freeSpins.won + {
     FreespinsPillowickFeature: {
       frames: 1 + FRAMES_PER_PLACE * PLACES,
       labels: { ['pillowick' + count]: 1 + FRAMES_PER_PLACE * count for count in std.range(0, PLACES) },
-      children: game.popups.sign(470, [kit.at(kit.caption('PILLOWS', 17, 110), 0, -212)]
+      children: game.popups.sign(430, [kit.at(kit.caption('PILLOWS', 17, 110), 0, -192)]
                                       + [place(i) for i in std.range(0, PLACES - 1)]
-                                      + [filled(i) for i in std.range(0, PLACES - 1)], m.centerY + 10),
+                                      + [filled(i) for i in std.range(0, PLACES - 1)], m.centerY),
     },
     CollectPillowick: game.inCell({ frames: 14, children: [kit.glow(80, '#ffd0f0') { keys: [{ frame: 1, alpha: 1 }, { frame: 14, alpha: 0 }] }, kit.burst(70) { from: 2, to: 13 }] }),
   } + {

@@ -2,6 +2,7 @@
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 local scenery = slot.scenery;
+local m = slot.metrics;
 
 local frost = kit.tone('#e4fbff', '#6fd0f0', '#1f6fa8', '#082a4a');
 
@@ -47,8 +48,10 @@ slot.game + slot.freeSpins.won + {
       kit.glow(90, '#e4fbff') { keys: [{ frame: 1, alpha: 0 }, { frame: 8, alpha: 1 }, { frame: 16, alpha: 0 }] },
       kit.burst(80) { from: 4, to: 18 },
     ] }),
-    // It covers its cell while the reel turns beneath it.
+    // It covers its cell while the reel turns beneath it: the ice fills the whole cell, so that no tile passing
+    // beneath shows at its edges.
     WildFreezed: game.inCell({ frames: 36, children: [
+      { rect: kit.box(m.cell.width - 2, m.cell.height - 2, 10), fill: { radial: [frost.light, frost.mid, frost.dark], radius: 0.8 }, stroke: [kit.trim, 3] },
       { use: 'Symbol14' },
       kit.at(kit.sparkle(16), 44, -40) { keys: [{ frame: 1, alpha: 0 }, { frame: 10, alpha: 1 }, { frame: 20, alpha: 0 }] },
       kit.at(kit.sparkle(12), -46, 30) { keys: [{ frame: 14, alpha: 0 }, { frame: 24, alpha: 1 }, { frame: 34, alpha: 0 }] },

@@ -23,16 +23,23 @@ local target = kit.timeline(
 local collected(k) = kit.timeline(
   [['collected_0', 1, 'stop'], ['collected_1', 4], ['collected_2', 4], ['collected_3', 4], ['collected_all', 6]],
   [kit.disc(40, kit.night)]
+  + [kit.group(kit.title(std.toString(n), 40, 80)) { during: ['collected_' + n] } for n in [0]]
   + [kit.group(kit.title(std.toString(n - 1), 40, 80)) { during: ['collected_' + n] } for n in [1, 2, 3]]
   + [kit.group([kit.glow(60), kit.title('3', 40, 80)]) { during: ['collected_all'] }]
-  + [kit.named('mcPicks', kit.frames([kit.caption(s, 16, 120) for s in sweets]), 0, 50)],
+  // The sweet that it counts, beside it.
+  + [kit.named('mcPicks', kit.frames([kit.emoji(s, 44) for s in sweets]), 72, 0)],
 );
 
 local items = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIND THREE ALIKE', 40), 0, -225)] + kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)
               + [kit.named('mcCollectedItem' + k, collected(k), -440, -150 + k * 120) for k in [0, 1, 2]];
 
 local sector = kit.states([['plain', kit.disc(14, kit.night)], ['lit', kit.disc(14, kit.yellow)]]);
-local wheel(name, x, tone) = kit.named(name, { children: [kit.disc(150, tone)] + kit.ring(12, 120, function(s) kit.named('mcSector' + s, sector)) }, x, 0);
+// Twelve sectors, each with its prize between the lamp that lights it and the hub.
+local dividers(tone) = { draw: [{ rect: [-1.5, -140, 3, 100], fill: tone.edge + 'a0', rotation: 15 + 30 * s } for s in std.range(0, 11)] };
+local labels(tone, prizes) = if prizes == null then [] else kit.ring(12, 82, function(s) kit.caption(prizes[s], 22, 56, tone.edge));
+local lamps = kit.ring(12, 120, function(s) kit.named('mcSector' + s, sector));
+local wheel(name, x, tone, prizes) =
+  kit.named(name, { children: [kit.disc(150, tone), dividers(tone), kit.disc(38, tone)] + labels(tone, prizes) + lamps }, x, 0);
 
 local look(prefix, tone) = [
   [prefix + 'up', 1, 'stop'],
@@ -55,7 +62,14 @@ local arrows = [
   for a in std.range(0, 4)
 ];
 
-local wheels = [kit.panel(1100, 540, kit.night), kit.at(kit.caption('FREE SPINS', 22, 200), -300, 185), kit.at(kit.caption('MULTIPLIER', 22, 200), 300, 185), wheel('mcLeftWheel', -300, kit.pink), wheel('mcRightWheel', 300, kit.teal)] + arrows + [
+// `rule` gives the prizes that the sectors show; without it they show none.
+local wheels(rule) = [
+  kit.panel(1100, 540, kit.night),
+  kit.at(kit.caption('FREE SPINS', 22, 200), -300, 185),
+  kit.at(kit.caption('MULTIPLIER', 22, 200), 300, 185),
+  wheel('mcLeftWheel', -300, kit.pink, if rule == null then null else [std.toString(spins) for spins in rule.spins]),
+  wheel('mcRightWheel', 300, kit.teal, if rule == null then null else ['x' + sector.multiplier for sector in rule.multipliers]),
+] + arrows + [
   kit.named('mcTextArea', kit.frames([kit.caption('PLACE YOUR PICKS', 24, 400), kit.caption('PRESS START', 24, 400)]), 0, 200),
   kit.named('mcPicksContainer', [
     kit.named('txtPicks', kit.number('', 40, 80)),
@@ -66,20 +80,20 @@ local wheels = [kit.panel(1100, 540, kit.night), kit.at(kit.caption('FREE SPINS'
   kit.named('btnStart', kit.button('START'), 0, 60),
 ];
 
-local scene = kit.timeline(
+local scene(rule=null) = kit.timeline(
   [['start', 1, 'stop'], ['intro0', 4], ['init0', 4], ['level0', 1, 'stop'], ['intro1', 4], ['init1', 4], ['level1', 1, 'stop']],
   [slot.bonus.backdrop(kit.pink)] + slot.bonus.centered([
     kit.named('mcContainer0', { children: items }) { from: 'init0', to: 'level0' },
-    kit.named('mcContainer1', { children: wheels }) { from: 'init1', to: 'level1' },
+    kit.named('mcContainer1', { children: wheels(rule) }) { from: 'init1', to: 'level1' },
   ]),
 );
 
 {
-  scene: scene,
+  scene: scene(),
   // `game` is the game that it is added to.
   bonus(game)::
     local root = game.music.root, rule = game.rules.featureRules.sweets;
-    slot.bonus.game(rule.id, 'TobbrickBonus', 'sweets', scene, sounds={
+    slot.bonus.game(rule.id, 'TobbrickBonus', 'sweets', scene(rule), sounds={
       bonus_intro: sound.win(root + 7, 7),
       bonus_ambient: sound.music(root + 5, 126, seed=23),
       bonus_wheel_spin_bg: sound.whirr(3, root),

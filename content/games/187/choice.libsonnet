@@ -91,7 +91,7 @@ local scene(game) = {
                              ] + kit.grid(6, 3, CARD.stepX, CARD.stepY, function(i)
                                (if i < 5 then tent(runs[i].tone, face(runs[i])) else mystery(runs)) { name: 'mcTarget' + i })
                              + [
-                               kit.named('btnStart', kit.button('START', 300, 64), 0, 238) { visible: false },
+                               kit.named('btnStart', kit.button('START', 360, 64), 0, 238) { visible: false },
                              ], 0, 12) {
       scale: 0.3,
       alpha: 0,

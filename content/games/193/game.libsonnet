@@ -43,6 +43,8 @@ local game = slot.game + slot.freeSpins.awarded + slot.bonus.host + slot.wheels.
   music+: { root: 62, tempo: 132, lead: kit.sound.instruments.brass },
   paytablePages: 5,
   wheelTones: [kit.red, kit.blue, kit.orange, kit.purple, kit.teal],
+  // The box office stands in the strip on the left.
+  awardedSignSide: 1,
   // The wheel's wild reels stand under a top hat for the whole run.
   assets+: {
     OblundeExtendedWild: [],

@@ -4,7 +4,7 @@ local kit = import 'kit/kit.libsonnet';
 
 local X = -70;
 local TOP = 150;
-local STEP = 74;
+local STEP = 70;
 local FLASH_FRAMES = 14;
 local COLLECT_FRAMES = 30;
 local TONES = [kit.red, kit.yellow, kit.teal, kit.pink, kit.orange];
@@ -44,7 +44,7 @@ local TONES = [kit.red, kit.yellow, kit.teal, kit.pink, kit.orange];
   ), X, TOP + index * STEP),
 
   local board = { draw: [
-    { path: 'M-64 -70H64V410H-64Z', fill: [game.tone.mid, game.tone.dark, game.tone.edge], stroke: [kit.trim, 4] },
+    { path: 'M-64 -70H64V396H-64Z', fill: [game.tone.mid, game.tone.dark, game.tone.edge], stroke: [kit.trim, 4] },
     { rect: [-70, -78, 140, 12, 5], fill: kit.gold, stroke: [kit.ink, 1.5] },
   ] },
 

@@ -9,7 +9,8 @@ local STARS = 20;
 local starAt(n) =
   local i = n - 1, row = std.floor(i / 10), column = if row == 0 then i % 10 else 9 - i % 10;
   [95 + column * 57, 125 + row * 170];
-local FIELDS = [[74, 458], [228, 452], [431, 452], [634, 452]];
+// The bar below the trail, evenly inside the panel.
+local FIELDS = [[115, 452], [305, 452], [495, 452], [685, 452]];
 local FIELD_NAMES = ['ROLLS', 'FREE SPINS', 'MULTIPLIER', 'COINS'];
 // The prize types of the server, from 1: coins, multiplier, another roll, free spins.
 local PRIZES = [['💰', kit.yellow], ['⚡', kit.purple], ['🎲', kit.teal], ['🌟', kit.pink]];
@@ -51,9 +52,10 @@ local trail(stars) = kit.timeline(
   }]
   + [kit.named('mcDice', die, 705, 190)]
   + [kit.at(kit.panel(140, 96, kit.blue), FIELDS[i][0], FIELDS[i][1] - 10) for i in [0, 1, 2, 3]]
-  + [kit.at(kit.caption(FIELD_NAMES[i], 16, 130), FIELDS[i][0], FIELDS[i][1] - 42) for i in [0, 1, 2, 3]]
+  + [kit.at(kit.caption(FIELD_NAMES[i], 16, 130), FIELDS[i][0], FIELDS[i][1] - 37) for i in [0, 1, 2, 3]]
   + [kit.named('mcCaption' + i, [kit.named('txtValue', kit.number('', 34, 130))], FIELDS[i][0], FIELDS[i][1]) for i in [0, 1, 2, 3]]
-  + [kit.named('mcBoom' + i, kit.timeline([['boom', 8]], [kit.group([kit.glow(70)]) { during: ['boom'] }]), FIELDS[i][0], FIELDS[i][1]) for i in [0, 1, 2, 3]],
+  // A flash that rests on an empty first frame.
+  + [kit.named('mcBoom' + i, { frames: 9, stop: 1, children: [kit.glow(70) { from: 2, keys: [{ frame: 9, alpha: 0 }] }] }, FIELDS[i][0], FIELDS[i][1]) for i in [0, 1, 2, 3]],
 );
 
 local flying(art) = kit.timeline([['fly', 10]], [kit.group(art) { keys: [{ frame: 1, scale: 1.4 }, { frame: 10, scale: 0.8 }] }]);

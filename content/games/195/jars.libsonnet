@@ -92,15 +92,17 @@ local shelf(jars, jar) = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIN
                          + [kit.named('mcTarget' + i, jar, -170 + (i % 5) * 150, -90 + std.floor(i / 5) * 180) for i in std.range(0, jars - 1)]
                          + [kit.named('mcJar', bigJar, -430, 40), kit.named('mcLives', lives, 90, 220)];
 
+// It shades the whole shelf; its ribbon comes below the shelf's title, and its foot above the lives.
 local popup = kit.named('mcPopup', [
-  kit.window(640, 440, 'HONEY HARVEST', kit.night),
-  kit.at(kit.caption('COINS', 22, 180), -140, -80),
-  kit.named('txtCoins', kit.number('', 40, 200), -140, -40),
-  kit.at(kit.caption('BET', 22, 180), 140, -80),
-  kit.named('txtBet', kit.number('', 40, 200), 140, -40),
-  kit.at(kit.caption('TOTAL WIN', 24, 240), 0, 20),
-  kit.named('txtTotalWin', kit.number('', 58, 420), 0, 75),
-  kit.named('btnCollect', kit.button('COLLECT'), 0, 160),
+  kit.shade(1100, 540, '#05010fb0'),
+  kit.at(kit.window(640, 380, 'HONEY HARVEST', kit.night), 0, 12),
+  kit.at(kit.caption('COINS', 22, 180), -140, -83),
+  kit.named('txtCoins', kit.number('', 40, 200), -140, -43),
+  kit.at(kit.caption('BET', 22, 180), 140, -83),
+  kit.named('txtBet', kit.number('', 40, 200), 140, -43),
+  kit.at(kit.caption('TOTAL WIN', 24, 240), 0, 10),
+  kit.named('txtTotalWin', kit.number('', 58, 420), 0, 60),
+  kit.named('btnCollect', kit.button('COLLECT'), 0, 146),
 ]);
 
 {

@@ -108,10 +108,12 @@ local wonResults(game) = results(game, 'WELL PLAYED', [['Opening spin', 'TxtWinB
     local heading(rule) = if 'multiplier' in rule then 'ALL WINS' else if std.length(rule.wildReels) > 1 then 'WILD REELS' else 'WILD REEL',
     // Whether they open with a pop-up that waits for the player.
     announcesAwardedSpins: true,
+    // The strip of the sign that says what the spins bring: -1 left of the machine, 1 right of it.
+    awardedSignSide: -1,
     bonuses+: [{ id: rule.id, type: 'freeSpin' } for rule in variants],
     assets+: { FreeRotationResults: wonResults(game) } + {
       ['FreeRotationMultiplier' + rule.id]:
-        popups.sign(124, [kit.at(kit.caption(heading(rule), 17, 112), 0, -34), kit.at($.badge(game, rule, 18), 0, 16)])
+        popups.sign(124, [kit.at(kit.caption(heading(rule), 17, 112), 0, -34), kit.at($.badge(game, rule, 18), 0, 16)], side=game.awardedSignSide)
       for rule in variants
     } + {
       ['FreeRotationStart' + rule.id]: popups.dialog('YOU HAVE WON', [

@@ -19,7 +19,7 @@ function(game)
       for part in [
         { name: 'Hilight_' + symbol.id + '_' + counts[i], rect: kit.box(size * 4.7, size * 1.4, 6), fill: '#ffd83a60', visible: false },
         kit.at(kit.label(counts[i] + '×', size * 0.85, size * 1.6, tone.light), -size * 1.45, 0),
-        kit.at(kit.label(symbol.pays[counts[i] - 1], size, size * 3, '#fff', 'right'), size * 0.7, 0),
+        kit.at(kit.label(kit.grouped(symbol.pays[counts[i] - 1]), size, size * 3, '#fff', 'right'), size * 0.7, 0),
       ]
     ];
   local cards(symbols, columns, width, height, make) = std.flattenArrays([

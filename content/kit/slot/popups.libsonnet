@@ -46,7 +46,10 @@ function(game) {
   // In the place of the game's title.
   banner(words):: [untouchable([kit.at(kit.ribbon(280, 50, kit.purple), m.centerX, 25), kit.at(kit.title(words, 32, 264), m.centerX, 27)])],
   // A small board to the left of the machine; its children are placed from its centre.
-  sign(height, children, y=m.centerY - 110):: [kit.at(child, -SIDE, y) for child in [kit.panel(124, height, game.tone, 18, 4)] + children],
+  // A `side` of 1 puts it in the strip right of the machine.
+  sign(height, children, y=m.centerY - 110, side=-1)::
+    local x = if side < 0 then -SIDE else m.width + SIDE;
+    [kit.at(child, x, y) for child in [kit.panel(124, height, game.tone, 18, 4)] + children],
 
   // A light around the reel window.
   aura(tone):: [kit.blink({ draw: [

@@ -19,16 +19,25 @@ SharingWindow::SharingWindow(std::string_view artName, bool shade, std::string_v
                              std::string_view messageKey)
     : BaseWindowAnimated(artName, shade, true), titleKey_(titleKey), messageKey_(messageKey) {}
 
+void SharingWindow::addedToStageHandler() {
+    fillTexts();
+    BaseWindowAnimated::addedToStageHandler();
+}
+
 bool SharingWindow::initShowed() {
     if (!BaseWindowAnimated::initShowed())
         return false;
     toggle_ = make<ToggleBtn>(*graphicMC, "share");
     toggle_->init();
     toggle_->setVisible(mayShare());
-    setTextByKey(TITLE_TF, titleKey_);
-    setTextByKey("message1", messageKey_);
+    fillTexts();
     btnShare->setCaption(LocaleManager::getString(LocalDef::BUTTON_OK));
     return true;
+}
+
+void SharingWindow::fillTexts() {
+    setTextByKey(TITLE_TF, titleKey_);
+    setTextByKey("message1", messageKey_);
 }
 
 bool SharingWindow::mayShare() const {

@@ -34,7 +34,10 @@ class SharingWindow : public BaseWindowAnimated {
 protected:
     SharingWindow(std::string_view artName, bool shade, std::string_view titleKey, std::string_view messageKey);
 
+    void addedToStageHandler() override;
     bool initShowed() override;
+    /// Its texts, which it writes before it shows, so that its art is made whole beforehand, and again once opened.
+    virtual void fillTexts();
     void onShare() override;
     /// Without anything to share, the switch is hidden.
     virtual bool hasNews() const { return true; }

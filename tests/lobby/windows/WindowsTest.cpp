@@ -11,6 +11,8 @@
 #include "platform/text/TextField.h"
 #include "support/lobby/ScreenTest.h"
 
+#include <map>
+
 namespace solvenna::lobby {
 
 namespace {
@@ -77,13 +79,25 @@ TEST_F(WindowsTest, AWindowReplacesOrQueuesAndOnlyTheLastCloseIsAnnounced) {
 
 TEST_F(WindowsTest, AShadedWindowWaitsHiddenForItsArtBehindItsShadeAndThenPlaysIn) {
     struct SlowPainter final : Stage::Preparer {
-        bool prepare(const Stage&, const DisplayObject&, const Stage::AsShown&) override { return ready; }
+        bool prepare(const Stage&, const DisplayObject& object, const Stage::AsShown&) override {
+            // The texts that the card shows at the end of its opening are there, written, while its art is made.
+            if (const auto* window = object.as<Container>())
+                for (const std::string_view name : {"tfLevel", "message1", "titleTf"})
+                    if (const auto* field = window->findDescendant<TextField>(name))
+                        texts[std::string(name)] = field->text();
+            return ready;
+        }
         bool ready = false;
+        std::map<std::string, std::string> texts;
     } painter;
     const Stage& stage = simulator.stage();
     stage.addPreparer(painter);
+    get<UserInfo>().setLevel(4);
     steps("open window winNewLevel\n wait 1\n expect absent WindowNewLevel\n expect untappable GameIcon");
     EXPECT_TRUE(isShaded("windowsShade"));
+    EXPECT_EQ(painter.texts,
+              (std::map<std::string, std::string>{
+                  {"tfLevel", "4"}, {"message1", "Your reward is in your balance!"}, {"titleTf", "Level up!"}}));
 
     painter.ready = true;
     // It has not spent its opening hidden.

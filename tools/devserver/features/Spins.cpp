@@ -12,8 +12,8 @@ namespace {
 /// Settings: `spins`; optionally `extraSpins` (won the same way inside the run), `announcesExtraSpins` (the spin that
 /// wins them names the bonus again), `multiplier`, `expanding: {symbol, shownAs}`, a symbol that fills its reels
 /// after the lines have been paid and then pays on every line, adjacent or not, and `frozen: {shownAs, adds}`: each
-/// `symbol` that lands stays where it is as `shownAs` from the next spin of the run on, and every spin brings `adds`
-/// more of it on cells that are not held.
+/// `symbol` that lands stays where it is as `shownAs` from the next spin of the run on, every spin brings `adds`
+/// more of it on cells that are not held, each by a stop of its reel, and every reply of the run names the run.
 class FreeSpins : public ScatterBonus {
 public:
     explicit FreeSpins(const Json& settings)
@@ -42,11 +42,16 @@ public:
         rules.multiplier = multiplier_;
         rules.prize = [&](const Spin& spin) { return addsSpins(play.machine(), spin) ? this : nullptr; };
         if (frozenAs_ != 0)
-            rules.cover = [this, &play, last = bonus.window](Window& window) { freeze(play.world.luck, last, window); };
+            rules.cover = [this, &play, last = bonus.window](Window& window) {
+                freeze(play.machine(), play.world.luck, last, window);
+            };
         const Spin spin = play.spin(rules);
         Json node = play.payOut(spin, bonus);
         if (expanding_ != 0)
             expand(play, bonus, spin, node);
+        // The game turns only the symbols of a reply that names its run, and holds its reels only for those.
+        if (frozenAs_ != 0)
+            node["bonus"] = {{"guid", bonus.key}, {"hash", std::to_string(bonusId)}};
         if (!addsSpins(play.machine(), spin))
             return countedStep(play, bonus, std::move(node));
 
@@ -77,19 +82,38 @@ private:
         return !extraSpins_.empty() && isWonBy(machine, spin);
     }
 
-    void freeze(Dice& luck, const Window& last, Window& window) const {
+    /// Each symbol that a spin brings lands as its reel's strip can show it: the reel stops afresh with the symbol on
+    /// that row, so that the window is still one that the strips make, but for the cells that are held.
+    void freeze(const Machine& machine, Dice& luck, const Window& last, Window& window) const {
+        const auto rows = static_cast<std::size_t>(machine.rows);
+        const auto isHeld = [&](std::size_t cell) { return last.at(cell) == symbol_ || last.at(cell) == frozenAs_; };
+        const auto placesOf = [&](std::size_t reel) {
+            std::vector<std::size_t> places;
+            const std::vector<int>& strip = machine.strips.at(reel);
+            for (std::size_t index = 0; index < strip.size(); ++index)
+                if (strip[index] == symbol_)
+                    places.push_back(index);
+            return places;
+        };
         std::vector<std::size_t> open;
-        for (std::size_t cell = 0; cell < window.size(); ++cell) {
-            if (last.at(cell) == symbol_ || last.at(cell) == frozenAs_)
-                window[cell] = frozenAs_;
-            else if (window[cell] != symbol_)
+        for (std::size_t cell = 0; cell < window.size(); ++cell)
+            if (!isHeld(cell) && window[cell] != symbol_ && !placesOf(cell / rows).empty())
                 open.push_back(cell);
-        }
         for (int added = 0; added < frozenAdds_ && !open.empty(); ++added) {
-            const auto at = open.begin() + luck.below(open.size());
-            window[*at] = symbol_;
-            open.erase(at);
+            const std::size_t cell = open.at(static_cast<std::size_t>(luck.below(open.size())));
+            const std::size_t reel = cell / rows;
+            const std::vector<int>& strip = machine.strips.at(reel);
+            const std::vector<std::size_t> places = placesOf(reel);
+            const std::size_t top =
+                (places.at(static_cast<std::size_t>(luck.below(places.size()))) + strip.size() - cell % rows) %
+                strip.size();
+            for (std::size_t row = 0; row < rows; ++row)
+                window.at(reel * rows + row) = strip.at((top + row) % strip.size());
+            std::erase_if(open, [&](std::size_t other) { return other / rows == reel; });
         }
+        for (std::size_t cell = 0; cell < window.size(); ++cell)
+            if (isHeld(cell))
+                window[cell] = frozenAs_;
     }
 
     void expand(Play& play, Bonus& bonus, const Spin& spin, Json& node) const {

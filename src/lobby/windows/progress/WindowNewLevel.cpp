@@ -38,9 +38,13 @@ void WindowNewLevel::addedToStageHandler() {
 bool WindowNewLevel::initShowed() {
     if (!SharingWindow::initShowed())
         return false;
-    setText("tfLevel", concat(level()));
     dispatch(SignalsDef::TRACK_LEVEL_UP, level());
     return true;
+}
+
+void WindowNewLevel::fillTexts() {
+    SharingWindow::fillTexts();
+    setText("tfLevel", concat(level()));
 }
 
 void WindowNewLevel::share() {

@@ -15,6 +15,7 @@ public:
 private:
     void addedToStageHandler() override;
     bool initShowed() override;
+    void fillTexts() override;
     bool hasNews() const override { return coupon_.has_value(); }
     void share() override;
     void removeLinks() override;
