@@ -1,7 +1,8 @@
 // The player's balance comes in many replies, to the lobby and to the game: the account, a purchase, a shared coupon,
 // the game's login, a spin, a bonus step. The server answers them in the order it takes them, which is not always the
 // order in which they arrive, so a reply's balance is the newest only when no other came in while it was out. Both
-// sides count here every balance that a reply brings them; a request notes the count when it goes out.
+// sides count here every balance that a reply brings them, and every reply that changes it without telling the new
+// figure (an accepted purchase, which the account then tells); a request notes the count when it goes out.
 //
 // What the lobby and the game hand each other (the lobby's balance for the game, the game's shown balance for the
 // lobby) was counted where its reply came in, and is not counted again.

@@ -98,7 +98,7 @@ void UserInfo::onMessage(const Envelope& msg) {
 
 bool UserInfo::setValues(const Value& result, int asked) {
     const bool isNewest = isNewestBalance(asked);
-    readCommon(result, isNewest);
+    readCommon(result, isNewest || std::isnan(balance_));
     readGames(result);
     readPromotions(result["promoAndroid"], result["promoAndroidPrice"]);
     Friends = result["friends"];
@@ -113,7 +113,7 @@ bool UserInfo::setValues(const Value& result, int asked) {
 
 bool UserInfo::setSecondValues(const Value& result, int asked) {
     const bool isNewest = isNewestBalance(asked);
-    readCommon(result, isNewest);
+    readCommon(result, isNewest || std::isnan(balance_));
     announce(true);
     return isNewest;
 }

@@ -19,7 +19,8 @@ public:
     /// Members that are left out are read as 0 or empty.
     static bool canRead(const Value& result);
     /// Takes the result of a full account reply, whose request went out when the balance version was `asked`. Its
-    /// balance is taken only if it is the newest (BalanceVersion); the answer says whether it was.
+    /// balance is taken only if it is the newest (BalanceVersion), or if there is none yet; the answer says whether it
+    /// was the newest.
     bool setValues(const Value& result, int asked = balanceVersion());
     /// Takes the result of a short one, in the same way.
     bool setSecondValues(const Value& result, int asked = balanceVersion());
