@@ -14,9 +14,11 @@
 #include "engine/core/loader/AutoCodedXmlData.h"
 #include "engine/core/loader/CasinoDecoder.h"
 #include "engine/core/loader/mobile/AssetManager.h"
+#include "engine/core/server/CServerInterface.h"
 #include "engine/core/window/CLAloneGameConnection.h"
 #include "engine/core/window/CLFormConnection.h"
 #include "engine/games/slotgame/vo/GameVO.h"
+#include "engine/shared/MessagesVO.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
@@ -186,6 +188,11 @@ void Engine::tick() {
 }
 
 int Engine::SendMessage(const Envelope& msg) {
+    // The session takes the lobby's balance from the moment it exists, long before the HUD that shows it.
+    if (const double* balance = msg.as(MessagesVO::FROM_CLIENT_BALANCE_UPDATE))
+        if (CCasinoShared* game = game_ && !unloaded_ ? game_->values.find<CCasinoShared>() : nullptr)
+            if (auto* session = game->ServerInterface.as<CServerInterface>())
+                session->takeLobbyBalance(*balance);
     return manager_ ? manager_->SendMessage(msg) : 0;
 }
 

@@ -87,7 +87,7 @@ void FromEngineMessagesHandler::onMessage(const Envelope& msg) {
 }
 
 void FromEngineMessagesHandler::listenForAccount() {
-    atOnce(Events::BALANCE_UPDATE, [this](const std::string& balance) { user().setBalance(toNumber(balance)); });
+    atOnce(Events::BALANCE_UPDATE, [this](const std::string& balance) { user().showBalance(toNumber(balance)); });
     atOnce(Events::TOTAL_INFO, [this](const std::string& payload) { takeTotalInfo(payload); });
     atOnce(Events::GAME_PARAMS, [](const std::string& json) { GamesInfo::gameParams() = Value::parse(json); });
 }

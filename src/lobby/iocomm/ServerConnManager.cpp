@@ -13,6 +13,8 @@
 #include "platform/core/Strings.h"
 #include "platform/net/Network.h"
 
+#include <cmath>
+
 namespace solvenna::lobby {
 
 using namespace requests;
@@ -164,20 +166,21 @@ void ServerConnManager::redeemCoupon(const std::string& couponID, int gameID, Er
 }
 
 void ServerConnManager::couponPublished(const std::string& couponID) {
-    const int versionAsked = getModule<UserInfo>().balanceVersion();
+    const int versionAsked = UserInfo::balanceVersion();
     sendRequest(COUPON_PUBLIC_SFX, couponVariables(couponID), [this, versionAsked](const Value& result) {
-        if (result["balance"].truthy())
-            takeRepliedBalance(result["balance"].number(), versionAsked);
+        // A balance of 0 is a balance all the same.
+        if (const double balance = result["balance"].numberOr(NOT_A_NUMBER); !std::isnan(balance))
+            takeRepliedBalance(balance, versionAsked);
     });
 }
 
-/// A retry gets the reply that the server kept from the first try, whose balance may be older than one that came while
-/// it was out, after a purchase say. Only the account then tells which is right.
+/// Another balance that came in while the request was out may have been read after this one: a retry gets the reply
+/// that the server kept from the first try, and the game's replies come in their own order. Only the account then tells
+/// which is right.
 void ServerConnManager::takeRepliedBalance(double balance, int versionAsked) {
-    auto& user = getModule<UserInfo>();
-    if (user.balanceVersion() != versionAsked)
+    if (!UserInfo::isNewestBalance(versionAsked))
         return getUserInfoSecond();
-    user.setBalance(balance);
+    getModule<UserInfo>().setBalance(balance);
     ToEngineMessagesSender::getInstance().sendUpdateBalance();
 }
 
@@ -194,23 +197,29 @@ void ServerConnManager::fortuneWheelInit(ReplyCallback callback) {
 }
 
 void ServerConnManager::fortuneWheelSpin(ReplyCallback callback) {
-    sendRequest(FORTUNE_WHEEL_SPIN_SFX, {}, [this, callback](const Value& result) {
-        takeWheelResult(result, result["finish"].truthy());
+    const int versionAsked = UserInfo::balanceVersion();
+    sendRequest(FORTUNE_WHEEL_SPIN_SFX, {}, [this, callback, versionAsked](const Value& result) {
+        takeWheelResult(result, result["finish"].truthy(), versionAsked);
         callback(result);
     });
 }
 
 void ServerConnManager::fortuneWheelFinish(ReplyCallback callback) {
-    sendRequest(FORTUNE_WHEEL_FINISH_SFX, {}, [this, callback](const Value& result) {
-        takeWheelResult(result, true);
+    const int versionAsked = UserInfo::balanceVersion();
+    sendRequest(FORTUNE_WHEEL_FINISH_SFX, {}, [this, callback, versionAsked](const Value& result) {
+        takeWheelResult(result, true, versionAsked);
         callback(result);
     });
 }
 
-void ServerConnManager::takeWheelResult(const Value& result, bool withBalance) const {
+void ServerConnManager::takeWheelResult(const Value& result, bool withBalance, int versionAsked) {
     auto& user = getModule<UserInfo>();
-    if (withBalance && result.has("balance"))
-        user.setBalance(result["balance"].number());
+    if (withBalance && result.has("balance")) {
+        if (UserInfo::isNewestBalance(versionAsked))
+            user.setBalance(result["balance"].number());
+        else
+            getUserInfoSecond();
+    }
     if (result.has("spins"))
         user.setWheelSpins(result["spins"].integer());
 }

@@ -98,21 +98,27 @@ public:
 
     // Notices to the address `gameRestURL`, if there is one.
 
+    /// A balance that a reply has brought, whose request went out at `versionAsked` (`UserInfo::balanceVersion`): it
+    /// becomes the player's, and the running game's, if it is the newest. Otherwise the account is read again.
+    void takeRepliedBalance(double balance, int versionAsked);
+
     void notifyGameStart(int gameId, double balance);
     void notifyGameStop(int gameId, double balance);
 
 private:
     enum class AccountForm { Full = 0, Short = 1 };
     using ResultHandler = std::function<void(const Value&)>;
+    /// An account's result, and the balance version when its request went out.
+    using AccountHandler = std::function<void(const Value&, int versionAsked)>;
 
     void onMessage(const Envelope& msg);
     void onSocialLoginUpdate();
     void reconnect();
     void openSession(Callback then);
-    void requestAccount(AccountForm form, ResultHandler handler);
-    void takeWheelResult(const Value& result, bool withBalance) const;
-    /// `versionAsked` is the account's balance version when the request went out.
-    void takeRepliedBalance(double balance, int versionAsked);
+    void requestAccount(AccountForm form, AccountHandler handler);
+    /// Whether an account reply's balance was the newest; if not, the account is read again.
+    void checkAccountBalance(bool wasNewest);
+    void takeWheelResult(const Value& result, bool withBalance, int versionAsked);
     void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback);
     void notify(std::string_view method, int gameId, double balance);
 

@@ -72,32 +72,41 @@ void ServerConnManager::reconnect() {
     });
 }
 
-void ServerConnManager::requestAccount(AccountForm form, ResultHandler handler) {
+void ServerConnManager::requestAccount(AccountForm form, AccountHandler handler) {
     // An account that cannot be read would leave a lobby with no balance and no way on, so it counts as none at all.
     ServerRequest request = requests::USER_INFO_SFX;
     request.readsResult = &UserInfo::canRead;
+    const int versionAsked = UserInfo::balanceVersion();
     sendRequest(request, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
-                std::move(handler));
+                [handler = std::move(handler), versionAsked](const Value& result) { handler(result, versionAsked); });
+}
+
+/// An account whose balance another overtook is read once more, after the rest of it has been taken.
+void ServerConnManager::checkAccountBalance(bool wasNewest) {
+    if (!wasNewest)
+        getUserInfoSecond();
 }
 
 void ServerConnManager::getUserInfo() {
-    requestAccount(AccountForm::Full, [this](const Value& result) {
-        getModule<UserInfo>().setValues(result);
+    requestAccount(AccountForm::Full, [this](const Value& result, int versionAsked) {
+        const bool wasNewest = getModule<UserInfo>().setValues(result, versionAsked);
         dispatch(MsgDef::GOT_USER_INFO, result);
+        checkAccountBalance(wasNewest);
     });
 }
 
 void ServerConnManager::getUserInfoSecond() {
-    requestAccount(AccountForm::Short, [this](const Value& result) {
-        getModule<UserInfo>().setSecondValues(result);
+    requestAccount(AccountForm::Short, [this](const Value& result, int versionAsked) {
+        const bool wasNewest = getModule<UserInfo>().setSecondValues(result, versionAsked);
         dispatch(MsgDef::GOT_USER_INFO, result);
+        checkAccountBalance(wasNewest);
     });
 }
 
 void ServerConnManager::getUserInfoAgain() {
-    requestAccount(AccountForm::Full, [this](const Value& result) {
+    requestAccount(AccountForm::Full, [this](const Value& result, int versionAsked) {
         auto& user = getModule<UserInfo>();
-        user.setValues(result);
+        checkAccountBalance(user.setValues(result, versionAsked));
         ToEngineMessagesSender::getInstance().sendUpdateBalance();
         getGifts();
         getModule<GamesInfo>().updateGames(false);

@@ -23,8 +23,10 @@ ToEngineMessagesSender& ToEngineMessagesSender::getInstance() {
     return currentLobby().state<ToEngineMessagesSender>();
 }
 
+// A game reads the balance when it logs in, and takes the lobby's from then on.
 void ToEngineMessagesSender::activate(engine::Engine& engine) {
     engine_ = engine;
+    balanceSent_ = currentLobby().getModule<UserInfo>().balanceTakenAt();
 }
 
 void ToEngineMessagesSender::activateSwf(ClipGame& clip) {
@@ -36,8 +38,6 @@ void ToEngineMessagesSender::deactivate() {
 }
 
 void ToEngineMessagesSender::sendStartPlay() {
-    if (owesBalance_)
-        sendUpdateBalance();
     toEngine(MessagesVO::FROM_CLIENT_START_CLICK);
 }
 
@@ -61,11 +61,13 @@ void ToEngineMessagesSender::sendNewSession(const std::string& sessionid) {
     toEngine({MessagesVO::FROM_CLIENT_NEW_SESSION, sessionid});
 }
 
+// The lobby's balance may be the game's own shown one, which the game may have overtaken since with a reply.
 void ToEngineMessagesSender::sendUpdateBalance() {
-    if (!engine_)
+    const auto& user = currentLobby().getModule<UserInfo>();
+    if (!engine_ || user.balanceTakenAt() == balanceSent_)
         return;
-    const double balance = currentLobby().getModule<UserInfo>().Balance();
-    owesBalance_ = engine_->SendMessage(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance) == 0;
+    balanceSent_ = user.balanceTakenAt();
+    toEngine({MessagesVO::FROM_CLIENT_BALANCE_UPDATE, user.Balance()});
 }
 
 void ToEngineMessagesSender::sendUpdateJackpot(double value) {

@@ -34,6 +34,7 @@ public:
     void sendUpdateGameParams(const engine::GameOptionsVO& options);
     void sendNewSession(const std::string& sessionid);
 
+    /// Only a balance that the game has not had: one that a lobby reply has brought since the last.
     void sendUpdateBalance();
     void sendUpdateJackpot(double value);
     void sendCollectJackpot();
@@ -57,8 +58,8 @@ private:
     Weak<engine::Engine> engine_;
     Weak<ClipGame> clip_;
     std::optional<std::string> withheldValue_;
-    /// The balance changed before the loading game had a HUD to tell.
-    bool owesBalance_ = false;
+    /// The balance version of the account's balance that the game has had, or that it has read itself.
+    int balanceSent_ = -1;
 };
 
 } // namespace solvenna::lobby

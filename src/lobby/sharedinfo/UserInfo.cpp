@@ -96,8 +96,9 @@ void UserInfo::onMessage(const Envelope& msg) {
         startCooldowns(*ids);
 }
 
-void UserInfo::setValues(const Value& result) {
-    readCommon(result);
+bool UserInfo::setValues(const Value& result, int asked) {
+    const bool isNewest = isNewestBalance(asked);
+    readCommon(result, isNewest || std::isnan(balance_));
     readGames(result);
     readPromotions(result["promoAndroid"], result["promoAndroidPrice"]);
     Friends = result["friends"];
@@ -107,16 +108,19 @@ void UserInfo::setValues(const Value& result) {
     FirstCome = result["bonusfirst"].exists();
     keepUnlessSent(userDBID, result["userid"]);
     announce(false);
+    return isNewest;
 }
 
-void UserInfo::setSecondValues(const Value& result) {
-    readCommon(result);
+bool UserInfo::setSecondValues(const Value& result, int asked) {
+    const bool isNewest = isNewestBalance(asked);
+    readCommon(result, isNewest || std::isnan(balance_));
     announce(true);
+    return isNewest;
 }
 
-void UserInfo::readCommon(const Value& result) {
-    balance_ = result["balance"].number();
-    ++balanceVersion_;
+void UserInfo::readCommon(const Value& result, bool withBalance) {
+    if (withBalance)
+        takeBalance(result["balance"].number());
     Vip = result["vip"].integer();
     level_ = result["level"].integer();
     exp_ = result["experience"].number();
@@ -184,9 +188,20 @@ void UserInfo::readPromotions(const Value& promotions, const Value& prices) {
 }
 
 void UserInfo::setBalance(double balance) {
-    balance_ = balance;
-    ++balanceVersion_;
+    takeBalance(balance);
     announce(true);
+}
+
+void UserInfo::showBalance(double balance) {
+    balance_ = balance;
+    announce(true);
+}
+
+void UserInfo::takeBalance(double balance) {
+    engine::BalanceVersion& version = engine::BalanceVersion::current();
+    version.count();
+    balance_ = balance;
+    balanceTakenAt_ = version.now();
 }
 
 void UserInfo::setLevel(int level) {

@@ -1,6 +1,7 @@
 // The player's account as the lobby server last reported it. Changes are announced with USER_INFO_UPDATE.
 #pragma once
 
+#include "engine/shared/BalanceVersion.h"
 #include "lobby/Framework.h"
 #include "lobby/sharedinfo/Prices.h"
 #include "platform/core/Value.h"
@@ -17,21 +18,30 @@ public:
     /// Whether a result can be read into the account: an object whose numbers are numbers and whose lists are lists.
     /// Members that are left out are read as 0 or empty.
     static bool canRead(const Value& result);
-    /// Takes the result of a full account reply.
-    void setValues(const Value& result);
-    /// Takes the result of a short one.
-    void setSecondValues(const Value& result);
+    /// Takes the result of a full account reply, whose request went out when the balance version was `asked`. Its
+    /// balance is taken only if it is the newest (BalanceVersion), or if there is none yet; the answer says whether it
+    /// was the newest.
+    bool setValues(const Value& result, int asked = balanceVersion());
+    /// Takes the result of a short one, in the same way.
+    bool setSecondValues(const Value& result, int asked = balanceVersion());
 
     double Balance() const { return balance_; }
-    /// Goes up with every balance taken, so that a reply can tell whether another came while it was out.
-    int balanceVersion() const { return balanceVersion_; }
+    /// To note when a request that brings a balance goes out: BalanceVersion counts the balances of the lobby's replies
+    /// and the game's.
+    static int balanceVersion() { return engine::BalanceVersion::current().now(); }
+    /// Whether a reply to a request that went out at `asked` brings the newest balance.
+    static bool isNewestBalance(int asked) { return engine::BalanceVersion::current().isNewest(asked); }
+    /// The version at which the balance held was taken from a reply; the game's shown balance leaves it.
+    int balanceTakenAt() const { return balanceTakenAt_; }
     int Level() const { return level_; }
     double Exp() const { return exp_; }
     int WheelSpins() const { return wheelSpins_; }
     const std::string& firstName() const { return firstName_; }
 
-    /// Each announces itself, even if the value stays the same.
+    /// Each announces itself, even if the value stays the same. `setBalance` takes a balance that a reply of the
+    /// lobby's has brought; `showBalance` the running game's shown one, which the game's own replies brought.
     void setBalance(double balance);
+    void showBalance(double balance);
     void setLevel(int level);
     void setExp(double experience);
     void setWheelSpins(int spins);
@@ -93,7 +103,8 @@ private:
     void onMessage(const Envelope& msg);
     void announce(bool partial) const;
 
-    void readCommon(const Value& result);
+    void readCommon(const Value& result, bool withBalance);
+    void takeBalance(double balance);
     void readBonus(const Value& result);
     void readGames(const Value& result);
     void readPromotions(const Value& promotions, const Value& prices);
@@ -101,7 +112,7 @@ private:
     void startCooldowns(const std::vector<std::string>& ids);
 
     double balance_ = NOT_A_NUMBER;
-    int balanceVersion_ = 0;
+    int balanceTakenAt_ = -1;
     int level_ = 0;
     double exp_ = NOT_A_NUMBER;
     int wheelSpins_ = 0;

@@ -164,6 +164,51 @@ TEST_F(ServerClientTest, TheWheelsRepliesReachTheAccountEvenWhenItsCallerHasGone
     EXPECT_EQ(user.Balance(), 20);
 }
 
+TEST_F(ServerClientTest, ASharedCouponsReplyGivesTheBalanceThatItCarriesEvenIfThatIs0) {
+    const struct {
+        const char* result;
+        double balance;
+    } cases[] = {
+        {R"({"balance": 0})", 0},    {R"({"balance": "70"})", 70},  {R"({})", 1},
+        {R"({"balance": null})", 1}, {R"({"balance": "none"})", 1},
+    };
+    auto& user = get<UserInfo>();
+    for (const auto& [result, balance] : cases) {
+        SCOPED_TRACE(result);
+        user.setBalance(1);
+        serveResult("lobby/couponpublic", Value::parse(result));
+        server().couponPublished("c1");
+        runFrames(3);
+        EXPECT_EQ(user.Balance(), balance);
+    }
+}
+
+TEST_F(ServerClientTest, ABalanceOvertakenWhileItsRequestWasOutGivesWayToTheAccount) {
+    auto& user = get<UserInfo>();
+    user.setBalance(1);
+    serveResult("lobby/couponpublic", R"({"balance": 10})"_value);
+    server().couponPublished("c1");
+    // The game's shown balance is no balance of a reply, and leaves the coupon's standing.
+    user.showBalance(2);
+    runFrames(3);
+    EXPECT_EQ(user.Balance(), 10);
+
+    server().couponPublished("c1");
+    user.setBalance(3);
+    runFrames(6);
+    EXPECT_EQ(user.Balance(), 50);
+
+    // So does an account's own, whose other values are taken.
+    const auto accountsBefore = sent("mobile/accept").size();
+    serveResult("mobile/accept", R"({"balance": 60, "level": 5})"_value);
+    server().getUserInfoSecond();
+    user.setBalance(4);
+    runFrames(6);
+    EXPECT_EQ(user.Level(), 5);
+    EXPECT_EQ(user.Balance(), 60);
+    EXPECT_EQ(sent("mobile/accept").size(), accountsBefore + 2);
+}
+
 TEST_F(ServerClientTest, ADeviceWithoutAnIdAsksForOneOnce) {
     sim().localServices().behaviour().identity = ServiceBehaviour::Support::Absent;
     serveResult("mobile/getuserid", 4711);

@@ -29,7 +29,7 @@ std::optional<double> balanceIn(const Value& reply) {
 } // namespace
 
 SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetwork::Handler& ask,
-                                 devserver::Server& server, Seconds now) {
+                                 devserver::Server& server) {
     const Fault fault = drawFault();
     lastFault.reset();
     if (fault != Fault::None) {
@@ -45,21 +45,15 @@ SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetw
         return SimulatedReply::ok(random_.pick(REFUSALS));
 
     SimulatedReply reply = askAndCount(request, ask, server);
-    const Value content = Value::tryParse(reply.body).value_or(Value{});
-    const bool isAccount = content["result"].has("balance");
-    if (fault == Fault::Delay && isAccount)
-        staleBalanceDue_ = now + Seconds{LONGEST_DELAY_SECONDS};
     if (fault != Fault::None)
         return spoil(std::move(reply), fault);
-    if (isAccount && staleBalanceDue_ < now)
-        staleBalanceDue_.reset();
-    if (const auto balance = balanceIn(content))
+    if (const auto balance = balanceIn(Value::tryParse(reply.body).value_or(Value{})))
         toldBalance_ = balance;
     return reply;
 }
 
 bool FaultyWire::hasToldBalance(double balance) const {
-    return toldBalance_ && !staleBalanceDue_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
+    return toldBalance_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
 }
 
 std::string_view FaultyWire::nameOf(Fault fault) {

@@ -26,8 +26,7 @@ public:
 
     explicit FaultyWire(std::uint64_t seed) : random_(seed) {}
 
-    SimulatedReply carry(const HttpRequest& request, const SimulatedNetwork::Handler& ask, devserver::Server& server,
-                         Seconds now);
+    SimulatedReply carry(const HttpRequest& request, const SimulatedNetwork::Handler& ask, devserver::Server& server);
 
     /// Whether the last exchange that could move the balance told it to the application, and it has not moved since.
     bool hasToldBalance(double balance) const;
@@ -53,9 +52,6 @@ private:
     std::set<std::string> booked_;
     std::set<std::string> bonusesMet_;
     std::optional<double> toldBalance_;
-    /// A delayed balance may overwrite a newer one. Replies carry no order, so the application cannot know, and it is
-    /// held to nothing until it has fetched the account after this time.
-    std::optional<Seconds> staleBalanceDue_;
 };
 
 } // namespace solvenna::sim

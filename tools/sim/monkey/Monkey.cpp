@@ -97,7 +97,7 @@ private:
         options.intercept = [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
             noteGame(request.url);
             const auto askWishing = [this, &ask](const HttpRequest& asked) { return this->askWishing(asked, ask); };
-            SimulatedReply reply = wire_.carry(request, askWishing, sim_.server(), sim_.elapsed());
+            SimulatedReply reply = wire_.carry(request, askWishing, sim_.server());
             if (wire_.lastFault && sim_.options().verbose)
                 sim_.print(concat("   fault: ", *wire_.lastFault,
                                   reply.latency ? concat(" ", toFixed(reply.latency->count(), 2), " s") : "", " on ",

@@ -90,7 +90,9 @@ void CServerInterface::LoadBalance() {
         if (std::isnan(balance))
             return LobbyDataSender::sendUpError(
                 concat("Server interface error: no balance ", gameState<LastServerRequest>().text));
-        Balance = balance;
+        // Reading the balance changes nothing, so one that the lobby took meanwhile, after a purchase say, is as new.
+        if (!lobbyBalanceSinceRequest())
+            Balance = balance;
         loadCurrency();
     });
 }
@@ -124,18 +126,23 @@ UrlVariables CServerInterface::sessionParams() const {
 
 void CServerInterface::takeLobbyBalance(double balance) {
     Balance = balance;
-    if (connection_->isPending())
-        lobbyBalance_ = balance;
-    lobbyBalanceSinceStep_ = balance;
+    lobbyBalance_.emplace(balance, BalanceVersion::current().now());
+}
+
+std::optional<double> CServerInterface::lobbyBalanceSince(int asked) const {
+    if (lobbyBalance_ && lobbyBalance_->second > asked)
+        return lobbyBalance_->first;
+    return std::nullopt;
 }
 
 double CServerInterface::newerThanBonusStep(double stepBalance) const {
-    return lobbyBalanceSinceStep_ && *lobbyBalanceSinceStep_ > stepBalance ? *lobbyBalanceSinceStep_ : stepBalance;
+    const std::optional<double> lobbyBalance = lobbyBalanceSince(stepAsked_);
+    return lobbyBalance && *lobbyBalance > stepBalance ? *lobbyBalance : stepBalance;
 }
 
 void CServerInterface::send(const std::string& address, const UrlVariables& params, ReplyHandler handler) {
     awaitedReply_ = std::move(handler);
-    lobbyBalance_.reset();
+    asked_ = BalanceVersion::current().now();
     connection_->sendRequest(resolveAddress(address), params,
                              ownedBy(this, ReplyHandler([this](const Value& reply) { OnReceive(reply); })));
 }
@@ -148,6 +155,9 @@ void CServerInterface::OnReceive(const Value& reply) {
             onRefusedForMoney();
         return;
     }
+    // From now on the lobby's replies that were out meanwhile may be older.
+    if (reply.has("balance"))
+        BalanceVersion::current().count();
     if (const ReplyHandler handler = std::exchange(awaitedReply_, nullptr))
         handler(reply);
 }

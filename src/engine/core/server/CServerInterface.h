@@ -5,6 +5,7 @@
 #include "engine/core/components/Coupon.h"
 #include "engine/core/net/ICasinoConnection.h"
 #include "engine/core/server/CServerData.h"
+#include "engine/shared/BalanceVersion.h"
 #include "platform/core/Connection.h"
 
 #include <optional>
@@ -26,11 +27,12 @@ public:
     /// the login keeps one that has not been called yet.
     void InitByKey(const std::string& key, Callback onComplete) override;
 
-    /// The balance that the lobby has just read from its account.
+    /// The balance that one of the lobby's replies has just brought. The game takes it also while it loads, before any
+    /// module could hear of it, so that a reply of its own that was out meanwhile cannot take it back.
     void takeLobbyBalance(double balance);
 
     /// A bonus step is on its way: the lobby's balances from now on may be newer than its reply's.
-    void beginBonusStep() { lobbyBalanceSinceStep_.reset(); }
+    void beginBonusStep() { stepAsked_ = BalanceVersion::current().now(); }
     /// The newer of a bonus step's balance and the lobby's since that step was asked for. A step stakes nothing, so a
     /// reply's balance below the lobby's was read before a purchase that the lobby has told of.
     double newerThanBonusStep(double stepBalance) const;
@@ -70,12 +72,14 @@ protected:
     /// runs.
     virtual void onRefusedForMoney() {}
 
-    /// The lobby's balance, if it came while the request that has just been answered was out. The server may have read
-    /// it before or after taking the request.
-    std::optional<double> lobbyBalanceSinceRequest() const { return lobbyBalance_; }
+    /// The lobby's balance, if it came while the request that has just been answered was out: the reply's balance is
+    /// then not the newest (BalanceVersion). The server may have read it before or after taking the request, and what
+    /// the request did to the balance tells which.
+    std::optional<double> lobbyBalanceSinceRequest() const { return lobbyBalanceSince(asked_); }
 
 private:
     bool isBusy() const;
+    std::optional<double> lobbyBalanceSince(int asked) const;
     void OnReceive(const Value& reply);
     void onLoginReply(const Value& reply);
     void LoadBalance();
@@ -89,8 +93,11 @@ private:
     ReplyHandler awaitedReply_;
     ErrorHandler onInternalError_;
     Connection deferredLogin_;
-    std::optional<double> lobbyBalance_;
-    std::optional<double> lobbyBalanceSinceStep_;
+    /// The lobby's last balance, and the balance version at which it came.
+    std::optional<std::pair<double, int>> lobbyBalance_;
+    /// The balance version when the request of the moment, and when the last bonus step, went out.
+    int asked_ = 0;
+    int stepAsked_ = 0;
 };
 
 /// The session of a game that has no bets.

@@ -1,5 +1,6 @@
 #include "lobby/iocomm/payment/Payment.h"
 
+#include "engine/shared/BalanceVersion.h"
 #include "lobby/Brand.h"
 #include "lobby/def/MsgDef.h"
 #include "lobby/def/SignalsDef.h"
@@ -146,6 +147,10 @@ void Payment::onCheckReply(const Receipt& receipt, const Product& product, const
     if (status.exists())
         closeReceipt(receipt);
 
+    // The server has credited it, so a balance read while the check was out may be older; the account tells the new
+    // one.
+    if (status.text() == ACCEPTED)
+        engine::BalanceVersion::current().count();
     // A refusal may be the answer to a repeat whose first post was credited.
     getModule<ServerConnManager>().getUserInfoSecond();
     boughtSpins_ |= product.kind == PackKind::Rotations;

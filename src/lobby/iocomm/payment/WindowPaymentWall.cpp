@@ -65,21 +65,20 @@ void WindowPaymentWall::startPolling() {
     if (std::exchange(polling_, true))
         return;
     callEvery(this, PING_DELAY, [this] {
+        const int versionAsked = UserInfo::balanceVersion();
         getModule<ServerConnManager>().getPaymentWallStatus(
-            {this, [this](const Value& reply) { onStatus(reply["result"]); }}, agExternalId_);
+            {this, [this, versionAsked](const Value& reply) { onStatus(reply["result"], versionAsked); }},
+            agExternalId_);
     });
 }
 
-void WindowPaymentWall::onStatus(const Value& result) {
+void WindowPaymentWall::onStatus(const Value& result, int versionAsked) {
     if (result["accepted"].number() != 1)
         return;
-    auto& user = getModule<UserInfo>();
-    if (result["balance"].exists()) {
-        user.setBalance(result["balance"].number());
-        ToEngineMessagesSender::getInstance().sendUpdateBalance();
-    }
+    if (result["balance"].exists())
+        getModule<ServerConnManager>().takeRepliedBalance(result["balance"].number(), versionAsked);
     if (result["spins"].exists())
-        user.setWheelSpins(result["spins"].integer());
+        getModule<UserInfo>().setWheelSpins(result["spins"].integer());
     complete();
 }
 

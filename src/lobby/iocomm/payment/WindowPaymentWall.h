@@ -34,7 +34,7 @@ private:
     void requestPage(std::string_view itemType, const std::string& itemName, double amount);
     void openPage(const Value& reply);
     void startPolling();
-    void onStatus(const Value& result);
+    void onStatus(const Value& result, int versionAsked);
     bool closeView();
     void fail();
     void complete();

@@ -205,8 +205,8 @@ bool SlotHudController::takeLobbyMessage(const Envelope& msg) {
     } else if (const bool* ranOut = msg.as(MessagesVO::FROM_CLIENT_UNLOCK_SPACE_COINS)) {
         if (*ranOut)
             changeTo(STATE_REGULAR_SPIN);
-    } else if (const double* balance = msg.as(MessagesVO::FROM_CLIENT_BALANCE_UPDATE)) {
-        serverInterface().takeLobbyBalance(*balance);
+    } else if (msg.is(MessagesVO::FROM_CLIENT_BALANCE_UPDATE)) {
+        // The engine has put the balance into the session.
         continuePlay();
     } else if (msg.is(MessagesVO::FROM_CLIENT_CONTINUE_PLAY)) {
         continuePlay();

@@ -204,7 +204,7 @@ bool SlotStatsController::takeWinMessage(const Envelope& msg) {
 
 bool SlotStatsController::takeAccountMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::FROM_CLIENT_BALANCE_UPDATE)) {
-        // The HUD has put it into the session, and may have paid for the next auto spin out of it already.
+        // The session has it already, and the HUD may have paid for the next auto spin out of it.
         lobbyBalance_ = serverInterface().GetBalance();
         countBalance(*lobbyBalance_);
     } else if (msg.isAnyOf(MessagesVO::UPDATE_MAIN_BALANCE, MessagesVO::UPDATE_HUD_BALANCE)) {

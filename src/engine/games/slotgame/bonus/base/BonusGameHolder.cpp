@@ -245,6 +245,8 @@ void BonusGameHolder::onReply(const Value& reply) {
     }
     if (CServerInterface::checkForErrors(reply))
         return;
+    if (reply.has("balance"))
+        BalanceVersion::current().count();
     if (reply.has("coupon"))
         slotServer().ParseCoupon(reply);
     if (const ReplyHandler callback = std::exchange(pendingCallback_, {}))
