@@ -7,6 +7,7 @@
 #include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/turns/CellTurns.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
@@ -75,6 +76,7 @@ private:
     std::map<int, Ref<Clip>> overlays_;
     int multiplier_ = 1;
     FreeSpinStartPopup startPopup_{*this};
+    RunPause pause_{*this};
 };
 
 inline constexpr OverlayRules NOLBRECHT_OVERLAYS{
