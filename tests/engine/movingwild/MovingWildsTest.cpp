@@ -413,6 +413,7 @@ TEST_F(QuorlashTest, TheGameGivenBackWhileAFigureArrivesInFreeSpinsWaitsForItsIn
     press("btnContinue");
     waitFor(MessagesVO::LAST_REEL_STOPED);
     ASSERT_EQ(holds(), Hold::HOLD_FOR_ANIMATION);
+    ASSERT_THAT(stepsSent(), ElementsAre(2));
     // The lobby gives the game back as a window closes.
     send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
     EXPECT_THAT(stepsSent(), ElementsAre(2));

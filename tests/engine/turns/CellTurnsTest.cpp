@@ -280,6 +280,7 @@ TEST_P(CellTurnsInFreeSpinsTest, TheGameGivenBackWhileTheFeaturePlaysWaitsForIt)
     waitFor([this] { return stepsSent().size() == 1; }, "the first free spin", 30s);
     waitFor(MessagesVO::LAST_REEL_STOPED, 30s);
     ASSERT_EQ(send(MessagesVO::IS_WIN_PAUSED), 1) << "the feature plays";
+    ASSERT_THAT(stepsSent(), ElementsAre(1));
     // The lobby gives the game back as a window closes.
     send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
     EXPECT_THAT(stepsSent(), ElementsAre(1));

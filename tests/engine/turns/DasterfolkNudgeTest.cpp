@@ -52,6 +52,7 @@ TEST_F(DasterfolkNudgeTest, ANewBalanceFromTheLobbyBetweenTwoSlidesInFreeSpinsWa
     spin();
     press("ButtonStart");
     waitFor([this] { return timesPlayed("reelNudge") == 1; }, "the first slide", 30s);
+    ASSERT_THAT(stepsSent(), testing::ElementsAre(1));
     // The lobby's account came back, as after a purchase, and the HUD asks for the next free spin.
     send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance());
     EXPECT_THAT(stepsSent(), testing::ElementsAre(1));

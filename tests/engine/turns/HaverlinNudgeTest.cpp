@@ -120,6 +120,7 @@ TEST_F(HaverlinNudgeTest, TheGameGivenBackDuringTheNudgesOrTheTransformOfARetrig
     spin();
     press("btnStart");
     waitFor([this] { return std::ranges::count(playedSounds, "addFlash") == 3; }, "the first nudge in free spins", 30s);
+    ASSERT_THAT(stepsSent(), ElementsAre(1));
     // The lobby's account came back, as after a purchase, and the HUD asks for the next free spin.
     send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance());
     EXPECT_THAT(stepsSent(), ElementsAre(1));
@@ -128,6 +129,7 @@ TEST_F(HaverlinNudgeTest, TheGameGivenBackDuringTheNudgesOrTheTransformOfARetrig
         return std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("START_TRANSFORM"); });
     };
     waitFor([&] { return transforms() == 3; }, "the second transform in free spins", 30s);
+    ASSERT_THAT(stepsSent(), ElementsAre(1, 2));
     // A window of the lobby closes during the transform.
     send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
     EXPECT_THAT(stepsSent(), ElementsAre(1, 2));
