@@ -93,7 +93,8 @@ int WildReelOverlays::ProcessMessage(const Envelope& msg) {
         if (turns_.isArmed()) {
             // The spin's end waits for the clip, and in free spins so does a spin asked for meanwhile, as the lobby
             // gives the game back.
-            pause_.hold();
+            if (rules_.pausesFreeSpins)
+                pause_.hold();
             rules_.ownLayer ? playIntro() : playFeatureClip();
         }
     } else if (msg.is(BonusGameHolderMessages::START)) {

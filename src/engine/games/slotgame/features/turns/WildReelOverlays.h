@@ -36,6 +36,9 @@ struct OverlayRules {
     bool resumesOnlyWhenArmed;
     /// The free spins of this bonus open with the feature's pop-up; 0 for none.
     int popupBonusId;
+    /// In free spins the run waits for the clip. Nolbrecht's picks hold its free spins from each spin's start, and a
+    /// pause of the clip's own would let them go as the clip ends.
+    bool pausesFreeSpins;
 };
 
 class WildReelOverlays : public CCollectFeaturePopupHandler {
@@ -90,6 +93,7 @@ inline constexpr OverlayRules NOLBRECHT_OVERLAYS{
     .showsAddedSpins = true,
     .resumesOnlyWhenArmed = true,
     .popupBonusId = 0,
+    .pausesFreeSpins = false,
 };
 inline constexpr OverlayRules ORVENDEL_OVERLAYS{
     .featureClip = "OrvendelSymbolsFeature",
@@ -102,6 +106,7 @@ inline constexpr OverlayRules ORVENDEL_OVERLAYS{
     .showsAddedSpins = false,
     .resumesOnlyWhenArmed = false,
     .popupBonusId = 3,
+    .pausesFreeSpins = true,
 };
 
 class NolbrechtSymbolsFeature final : public WildReelOverlays {
