@@ -404,6 +404,24 @@ TEST_F(QuorlashTest, TheOtherVariantWalksRight) {
     expectSettled();
 }
 
+TEST_F(QuorlashTest, TheGameGivenBackWhileAFigureArrivesInFreeSpinsWaitsForItsIntro) {
+    patchReply("bets", Value::object({{"wheels", windowOf({})}}));
+    scriptRestore(WALKS_RIGHT, 2, R"({"all": 3, "counter": 2, "summ": 0})"_value);
+    startWith("QuorlashMovingWildsFeature");
+    scriptStep({.cells = {{13, WILD_OF_4}}});
+    scriptStep({});
+    press("btnContinue");
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    ASSERT_EQ(holds(), Hold::HOLD_FOR_ANIMATION);
+    ASSERT_THAT(stepsSent(), ElementsAre(2));
+    // The lobby gives the game back as a window closes.
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    EXPECT_THAT(stepsSent(), ElementsAre(2));
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_THAT(stepsSent(), ElementsAre(2, 3));
+}
+
 TEST_F(MovingWildsTest, QuorlashKeepsNoFiguresOutsideItsVariants) {
     // The base game's feature data names no variant, and an unknown variant has no clips to ask for.
     patchReply("bets", R"({"feature": "0;1;0;0;0"})"_value);

@@ -8,6 +8,9 @@
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
 
+#include <map>
+#include <tuple>
+
 namespace solvenna::test {
 namespace {
 
@@ -230,6 +233,60 @@ TEST_F(CellTurnsTest, OrvendelGivesEachCellOfItsRangeAnOverlayOfItsOwn) {
     waitFor([this] { return sim::findVisible(sim().stage(), "mcToTransform_15").size() == 2; }, "both overlays", 20s);
     EXPECT_THAT(changedThenReleased(), ElementsAre("3=15", "4=15", "released"));
     expectSettled();
+}
+
+struct FreeSpinTurns {
+    std::string feature;
+    /// Further art, by name, with the number of copies.
+    std::vector<std::tuple<std::string, std::string, int>> art;
+    /// A free spin that arms the feature.
+    std::map<int, int> cells;
+
+    friend void PrintTo(const FreeSpinTurns& turns, std::ostream* out) { *out << turns.feature; }
+};
+
+std::vector<FreeSpinTurns> freeSpinTurns() {
+    return {
+        {"OrvendelSymbolsFeature", {{"mcToTransform_15", clip(8), 1}}, {{12, 1}, {3, 15}}},
+        {"FenwarrowSymbolsFeature",
+         {{"AnimationCupid", clip(20, R"({"arrow": 8})"), 1},
+          {"AnimationArrow", clip(16, R"({"swap": 6})", R"({"name": "mcSymbol", "frames": 30, "stop": 1})"), 1}},
+         {{1, 20}, {4, 21}, {9, 23}, {13, 22}}},
+        {"OmbreskSymbolsFeature", {{"SymbolToWild", clip(10), 3}}, {{7, 3}, {1, 17}, {9, 21}, {13, 25}}},
+    };
+}
+
+class CellTurnsInFreeSpinsTest : public CellTurnsTest, public testing::WithParamInterface<FreeSpinTurns> {};
+
+INSTANTIATE_TEST_SUITE_P(, CellTurnsInFreeSpinsTest, testing::ValuesIn(freeSpinTurns()),
+                         [](const auto& info) { return info.param.feature; });
+
+TEST_P(CellTurnsInFreeSpinsTest, TheGameGivenBackWhileTheFeaturePlaysWaitsForIt) {
+    const FreeSpinTurns& turns = GetParam();
+    if (turns.feature == "OrvendelSymbolsFeature")
+        addAsset(turns.feature, acrossTheReels("mcButterfly_"));
+    else if (turns.feature == "OmbreskSymbolsFeature")
+        addAsset(turns.feature, ombreskFeature(true));
+    else
+        addAsset(turns.feature);
+    for (const auto& [name, json, copies] : turns.art)
+        addAsset(name, json, copies);
+    start(TURNS);
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 2});
+    scriptStep({.cells = turns.cells});
+    scriptStep();
+    spin();
+    press("ButtonStart");
+    waitFor([this] { return stepsSent().size() == 1; }, "the first free spin", 30s);
+    waitFor(MessagesVO::LAST_REEL_STOPED, 30s);
+    ASSERT_EQ(send(MessagesVO::IS_WIN_PAUSED), 1) << "the feature plays";
+    ASSERT_THAT(stepsSent(), ElementsAre(1));
+    // The lobby gives the game back as a window closes.
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2));
 }
 
 TEST_F(CellTurnsTest, OrvendelOpensItsFreeSpinsWithTheirCountAndTheBonusGamesMultiplier) {

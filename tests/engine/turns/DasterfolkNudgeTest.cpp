@@ -44,6 +44,24 @@ TEST_F(DasterfolkNudgeTest, SlidesTheCutGroupsOfWinningReelsIntoViewOneAfterAnot
     EXPECT_THAT(playingSounds(), testing::Not(testing::Contains("LoopAmbient")));
 }
 
+TEST_F(DasterfolkNudgeTest, ANewBalanceFromTheLobbyBetweenTwoSlidesInFreeSpinsWaitsForThem) {
+    start(NUDGES);
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 2});
+    scriptStep({.cells = columns({{6, 7, 13}, {11, 8, 9}, {6, 7, 8}}), .win = 50});
+    scriptStep();
+    spin();
+    press("ButtonStart");
+    waitFor([this] { return timesPlayed("reelNudge") == 1; }, "the first slide", 30s);
+    ASSERT_THAT(stepsSent(), testing::ElementsAre(1));
+    // The lobby's account came back, as after a purchase, and the HUD asks for the next free spin.
+    send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance());
+    EXPECT_THAT(stepsSent(), testing::ElementsAre(1));
+    waitFor([this] { return stepsSent().size() == 2; }, "the second free spin", 30s);
+    expectSettled();
+    EXPECT_EQ(timesPlayed("reelNudge"), 2);
+    EXPECT_THAT(stepsSent(), testing::ElementsAre(1, 2));
+}
+
 TEST_F(DasterfolkNudgeTest, LeavesSpinsWithoutAWinAndWholeGroupsAlone) {
     start(NUDGES);
     scriptSpin({.cells = columns({{6, 7, 13}, {11, 8, 9}})});

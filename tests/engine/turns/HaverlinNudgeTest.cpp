@@ -101,6 +101,44 @@ TEST_F(HaverlinNudgeTest, NudgesEachReelThatShowsOneEndThenTransformsAndRunsTheF
     EXPECT_THAT(stepsSent(), ElementsAre(1, 2));
 }
 
+TEST_F(HaverlinNudgeTest, TheGameGivenBackDuringTheNudgesOrTheTransformOfARetriggerWaitsForThem) {
+    // Without the lamps of added spins, whose display would pause the run during the transform.
+    setParam("freeSpinsInFreeSpins", false);
+    removeAsset("CFreeRotationCollectFuture");
+    start(HAVERLIN);
+    watch();
+    const std::vector<std::vector<int>> landed{
+        {8, 3, 4, 10}, {9, 10, 3, 13}, {12, 3, 8, 9}, {13, 12, 3, 8}, {12, 5, 9, 10}};
+    const std::vector<std::vector<int>> quiet{
+        {8, 9, 10, 11}, {8, 9, 10, 11}, {8, 9, 10, 11}, {8, 9, 10, 11}, {8, 9, 10, 11}};
+    scriptSpin({.win = 10, .bonusId = FREE_SPINS, .bonusRows = {2, 3, 2, 3, 0}, .granted = 2, .extra = wheels(landed)});
+    // Both free spins win the run again, and nudge two reels each before their transform.
+    scriptStep({.win = 5, .bonusId = FREE_SPINS, .bonusRows = {2, 3, 2, 3, 0}, .granted = 1, .extra = wheels(landed)});
+    scriptStep({.win = 5, .bonusId = FREE_SPINS, .bonusRows = {2, 3, 2, 3, 0}, .granted = 1, .extra = wheels(landed)});
+    scriptStep({.extra = wheels(quiet)});
+    scriptStep({.extra = wheels(quiet)});
+    spin();
+    press("btnStart");
+    waitFor([this] { return std::ranges::count(playedSounds, "addFlash") == 3; }, "the first nudge in free spins", 30s);
+    ASSERT_THAT(stepsSent(), ElementsAre(1));
+    // The lobby's account came back, as after a purchase, and the HUD asks for the next free spin.
+    send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance());
+    EXPECT_THAT(stepsSent(), ElementsAre(1));
+    waitFor([this] { return stepsSent().size() == 2; }, "the second free spin", 30s);
+    const auto transforms = [this] {
+        return std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("START_TRANSFORM"); });
+    };
+    waitFor([&] { return transforms() == 3; }, "the second transform in free spins", 30s);
+    ASSERT_THAT(stepsSent(), ElementsAre(1, 2));
+    // A window of the lobby closes during the transform.
+    send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2));
+    finishFreeSpins();
+    expectSettled();
+    EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(std::ranges::count(playedSounds, "addFlash"), 6);
+}
+
 TEST_F(HaverlinNudgeTest, ReelsOfAnotherBonusDoNotHoldTheNextSpins) {
     start(HAVERLIN);
     const std::vector<std::vector<int>> cut{

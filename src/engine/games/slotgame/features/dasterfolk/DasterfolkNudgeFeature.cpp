@@ -54,6 +54,7 @@ int DasterfolkNudgeFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::IS_WIN_PAUSED))
         return queue_.empty() ? 0 : 1;
     if (msg.is(MessagesVO::START_SLOTS)) {
+        pause_.release();
         if (std::exchange(isNudgeStarted_, false)) {
             takeClipOff();
             queue_.clear();
@@ -65,6 +66,9 @@ int DasterfolkNudgeFeature::ProcessMessage(const Envelope& msg) {
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
         if (!queue_.empty()) {
             isNudgeStarted_ = true;
+            // The reels still to slide hold the spin's end; in free spins a spin asked for meanwhile, as the lobby
+            // gives the game back, waits for the slides as well.
+            pause_.hold();
             playNudgeAnimation();
         }
     } else if (msg.is(MessagesVO::REEL_STOPPED)) {
@@ -148,6 +152,7 @@ void DasterfolkNudgeFeature::endChain() {
     if (ambient_)
         ambient_->Stop(false);
     ambient_ = nullptr;
+    pause_.release();
     SpinRelease::resumeSpinEnd(*this);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/nudge/NudgeBase.h"
 
 #include <optional>
@@ -46,6 +47,7 @@ private:
     Ref<Clip> clip_;
     Weak<CSoundChannel> ambient_;
     bool isNudgeStarted_ = false;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

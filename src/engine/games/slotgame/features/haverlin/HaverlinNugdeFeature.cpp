@@ -67,6 +67,10 @@ int HaverlinNugdeFeature::ProcessMessage(const Envelope& msg) {
 
     if (msg.is(MessagesVO::START_SLOTS)) {
         started_ = false;
+        pause_.release();
+    } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
+        pause_.forget();
+        return 0;
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         listReels();
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
@@ -111,6 +115,9 @@ void HaverlinNugdeFeature::startNudges() {
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     started_ = true;
     sounds().StopGroup(CSoundsList::GROUP_AUTOSPIN_BG);
+    // In free spins the queue holds the spin's end only until the last reel moves, and only for the HUD; a spin asked
+    // for meanwhile, as the lobby gives the game back, waits for the reels too.
+    pause_.hold();
     nudgeNextReel();
 }
 
@@ -121,6 +128,8 @@ void HaverlinNugdeFeature::nudgeNextReel() {
         if (const std::optional<Nudge> move = nudgeOf(nudged, strip))
             return nudge(nudged, *move);
     }
+    // Before the transform, which pauses the run itself for as long as it plays.
+    pause_.release();
     SendMessageExclude(HaverlinTransformSymbols::START_TRANSFORMATION);
 }
 

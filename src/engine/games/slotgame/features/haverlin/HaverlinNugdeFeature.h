@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/nudge/NudgeBase.h"
 
 #include <array>
@@ -70,6 +71,7 @@ private:
     Ref<Clip> strip_;
     Ref<Clip> flash_;
     bool started_ = false;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

@@ -52,7 +52,9 @@ int HaverlinTransformSymbols::ProcessMessage(const Envelope& msg) {
         transformed_.clear();
         clips_.clear();
         started_ = backgroundChanged_ = false;
+        pause_.release();
     } else if (msg.is(FreeSpins::DESTROY)) {
+        pause_.forget();
         SendMessageExclude(CFreeRotationBG::START_DESTROY);
     } else if (msg.is(START_TRANSFORMATION)) {
         if (!started_)
@@ -67,6 +69,9 @@ void HaverlinTransformSymbols::startTransformation() {
     started_ = true;
     wheel_ = slotServer().GetWheel();
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_FEATURE_ANIM);
+    // Of a win of more free spins: its clips keep the added spins' display from going on, and the run itself waits
+    // for them too, so that a spin asked for meanwhile, as the lobby gives the game back, is not sent under them.
+    pause_.hold();
     if (shared().IsFreeRotating)
         SendMessageExclude(FreeSpins::MANUAL_SHOW_MORE_SPINS);
     bool first = true;
@@ -106,6 +111,7 @@ void HaverlinTransformSymbols::finish() {
     removeClips();
     CellTurns::clear(*layer_, *this);
     SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+    pause_.release();
     if (shared().IsFreeRotating) {
         SendMessageExclude(FreeSpins::UNPAUSE);
         SendMessageExclude(FreeSpins::READY_TO_SPIN);

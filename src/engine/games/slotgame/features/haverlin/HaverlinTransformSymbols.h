@@ -5,6 +5,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
 
@@ -49,6 +50,7 @@ private:
     std::vector<Ref<Clip>> clips_;
     bool started_ = false;
     bool backgroundChanged_ = false;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

@@ -130,6 +130,10 @@ int MovingWildsFeature::handleSpin(const Envelope& msg) {
         addWilds(*reel);
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
         _isReelsSpinning = false;
+        // The intros hold the spin's end; in free spins a spin asked for meanwhile, as the lobby gives the game back,
+        // waits for them as well.
+        if (holdsSpin())
+            pause_.hold();
     } else {
         return 0;
     }
@@ -241,6 +245,7 @@ void MovingWildsFeature::onStartSlots() {
     _isReelsSpinning = true;
     _isMovingSoundWasPlayed = false;
     _idxsToAddWild.clear();
+    pause_.release();
     releaseReels();
     for (std::size_t i = 0; i < _wildsPool.size(); ++i) {
         MovingWild& wild = *_wildsPool[i];
@@ -318,6 +323,7 @@ void MovingWildsFeature::onFreeSpinsStart() {
 }
 
 void MovingWildsFeature::onFreeSpinsEnd() {
+    pause_.forget();
     if (!hasVariants()) {
         if (!RunStart::restoreRecord().exists())
             hideAllWilds();
@@ -376,6 +382,7 @@ void MovingWildsFeature::onMovingComplete() {
 void MovingWildsFeature::onIntroWasShown() {
     if (_isReelsSpinning || !_idxsToAddWild.empty() || checkIfSomeWildsNotReadyForSpins())
         return;
+    pause_.release();
     const int displays = SendMessageExclude(CWinAnimationMessages::START_INIT);
     if (displays == 0 || !shared().IsAutoStart)
         SendMessageExclude(MessagesVO::END_SLOTS);

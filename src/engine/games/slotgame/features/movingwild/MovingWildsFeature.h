@@ -8,6 +8,7 @@
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/EventDispatcher.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/movingwild/MovingWild.h"
 
 #include <span>
@@ -106,6 +107,7 @@ private:
     bool _isFeatureActive = false;
     int _bonusId = 0;
     Ref<Clip> _mask;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

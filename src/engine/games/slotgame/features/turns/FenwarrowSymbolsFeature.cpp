@@ -52,6 +52,7 @@ int FenwarrowSymbolsFeature::ProcessMessage(const Envelope& msg) {
         shared().isCantStartBigWin = false;
         CellTurns::clear(*layer_, *this);
         removeClips();
+        pause_.release();
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         turns_.mark();
         shared().isCantStartBigWin = turns_.hasMarked();
@@ -67,8 +68,13 @@ void FenwarrowSymbolsFeature::fly() {
     // A respin keeps the cells marked until a spin without one lets the cupid fly for them.
     if (Checker::hasRespin())
         return;
-    if (!turns_.hasMarked())
+    if (!turns_.hasMarked()) {
+        pause_.release();
         return turns_.release();
+    }
+    // The marked cells hold the spin's end, and in free spins so does a spin asked for meanwhile, as the lobby gives
+    // the game back.
+    pause_.hold();
     play(*this, "AngelFly");
     Clip& cupid = place(ANIMATION_CUPID, turns_.triggerCell());
     cupid.onFrame(LABEL_ARROW, this, [this] { shoot(); });

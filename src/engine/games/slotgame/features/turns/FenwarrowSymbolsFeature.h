@@ -5,6 +5,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/turns/CellTurns.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
@@ -46,6 +47,7 @@ private:
     std::vector<Point> cellPositions_;
     Weak<Container> layer_;
     std::vector<Ref<Clip>> clips_;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

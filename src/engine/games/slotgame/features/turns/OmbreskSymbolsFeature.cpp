@@ -82,6 +82,7 @@ int OmbreskSymbolsFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS)) {
         shared().isCantStartBigWin = false;
         CellTurns::clear(*layer_, *this);
+        pause_.release();
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         hasStopped_ = false;
         turns_.mark();
@@ -93,6 +94,10 @@ int OmbreskSymbolsFeature::ProcessMessage(const Envelope& msg) {
         if (Checker::hasRespin() || std::exchange(hasStopped_, true))
             return 1;
         stopEndsSpin_ = *endOfSpin;
+        // The feature holds the spin's end, and in free spins so does a spin asked for meanwhile, as the lobby gives
+        // the game back. Falls that go on keep the reels busy by themselves.
+        if (turns_.isArmed() && stopEndsSpin_)
+            pause_.hold();
         if (turns_.isArmed())
             startFeature();
         else
@@ -205,6 +210,7 @@ void OmbreskSymbolsFeature::finish() {
     while (turns_.hasMarked())
         turns_.turn(turns_.takeNext());
     reset();
+    pause_.release();
     if (stopEndsSpin_)
         turns_.release(true);
     else

@@ -5,6 +5,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/features/FeatureContext.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/turns/CellTurns.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
@@ -79,6 +80,7 @@ private:
     int winningSign_ = -1;
     bool hasStopped_ = false;
     bool stopEndsSpin_ = true;
+    RunPause pause_{*this};
 };
 
 } // namespace solvenna::engine

@@ -75,11 +75,14 @@ std::optional<int> WildReelOverlays::answer(const Envelope& msg) const {
 int WildReelOverlays::ProcessMessage(const Envelope& msg) {
     if (const std::optional<int> answered = answer(msg))
         return *answered;
+    if (msg.is(MessagesVO::END_FREE_ROTATION))
+        pause_.forget();
     if (handlePopupMessage(msg))
         return 1;
     if (msg.is(MessagesVO::START_SLOTS)) {
         shared().isCantStartBigWin = false;
         clearLayer();
+        pause_.release();
     } else if (msg.is(MessagesVO::GOT_SPIN)) {
         if (!rules_.readsWhileRotating || shared().IsRotating) {
             turns_.mark();
@@ -87,8 +90,13 @@ int WildReelOverlays::ProcessMessage(const Envelope& msg) {
             shared().isCantStartBigWin = turns_.isArmed();
         }
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
-        if (turns_.isArmed())
+        if (turns_.isArmed()) {
+            // The spin's end waits for the clip, and in free spins so does a spin asked for meanwhile, as the lobby
+            // gives the game back.
+            if (rules_.pausesFreeSpins)
+                pause_.hold();
             rules_.ownLayer ? playIntro() : playFeatureClip();
+        }
     } else if (msg.is(BonusGameHolderMessages::START)) {
         const bool resumes = shared().IsFreeRotating && FreeSpins::state().Count > 0;
         if (resumes && (turns_.isArmed() || !rules_.resumesOnlyWhenArmed)) {
@@ -176,6 +184,8 @@ void WildReelOverlays::endFeature() {
     clearLayer();
     turns_.reportBigWin();
     turns_.forget();
+    // Before the added spins are shown, which may pause the run again.
+    pause_.release();
     if (rules_.showsAddedSpins)
         SendMessageExclude(FreeSpins::MANUAL_SHOW_MORE_SPINS);
     turns_.resumeSpinEnd();

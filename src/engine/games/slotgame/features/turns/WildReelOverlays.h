@@ -7,6 +7,7 @@
 #include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
 #include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
+#include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/turns/CellTurns.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
@@ -35,6 +36,9 @@ struct OverlayRules {
     bool resumesOnlyWhenArmed;
     /// The free spins of this bonus open with the feature's pop-up; 0 for none.
     int popupBonusId;
+    /// In free spins the run waits for the clip. Nolbrecht's picks hold its free spins from each spin's start, and a
+    /// pause of the clip's own would let them go as the clip ends.
+    bool pausesFreeSpins;
 };
 
 class WildReelOverlays : public CCollectFeaturePopupHandler {
@@ -75,6 +79,7 @@ private:
     std::map<int, Ref<Clip>> overlays_;
     int multiplier_ = 1;
     FreeSpinStartPopup startPopup_{*this};
+    RunPause pause_{*this};
 };
 
 inline constexpr OverlayRules NOLBRECHT_OVERLAYS{
@@ -88,6 +93,7 @@ inline constexpr OverlayRules NOLBRECHT_OVERLAYS{
     .showsAddedSpins = true,
     .resumesOnlyWhenArmed = true,
     .popupBonusId = 0,
+    .pausesFreeSpins = false,
 };
 inline constexpr OverlayRules ORVENDEL_OVERLAYS{
     .featureClip = "OrvendelSymbolsFeature",
@@ -100,6 +106,7 @@ inline constexpr OverlayRules ORVENDEL_OVERLAYS{
     .showsAddedSpins = false,
     .resumesOnlyWhenArmed = false,
     .popupBonusId = 3,
+    .pausesFreeSpins = true,
 };
 
 class NolbrechtSymbolsFeature final : public WildReelOverlays {
