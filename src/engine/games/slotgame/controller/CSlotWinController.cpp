@@ -6,9 +6,11 @@
 #include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/config/GameParams.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/controller/SlotHudController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -84,12 +86,24 @@ void CSlotWinController::lastReelStoped(bool endOfSpin) {
         CSlotSoundsController::checkWinTypeSound();
     announceBigWin();
     multiplier_ = std::min(multiplier_ + 1, MAX_MULTIPLIER);
-    presentResult();
+    const bool isShowing = presentResult();
     if (endOfSpin)
         shared().IsRotating = false;
     reportToLobby();
-    if (endOfSpin)
-        SendMessageExclude(MessagesVO::END_SLOTS);
+    if (!endOfSpin)
+        return;
+    SendMessageExclude(MessagesVO::END_SLOTS);
+    if (!isShowing)
+        startUnshownBonus();
+}
+
+/// The bonus that a spin names starts when the display of its symbols ends. A spin with neither wins nor bonus symbols
+/// has no display, so its end gives that signal instead.
+void CSlotWinController::startUnshownBonus() {
+    if (shared().IsBonusStarted || Checker::isAnyFreeRotationActive() || !Checker::isBonusGame() ||
+        SlotHudController::spinEndsWithReels(params()))
+        return;
+    SendMessageExclude(BonusGameHolderMessages::START);
 }
 
 /// The simple display and a cascade announce it themselves, when they end.
@@ -100,12 +114,14 @@ void CSlotWinController::announceBigWin() {
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
 }
 
-void CSlotWinController::presentResult() {
+/// Whether a win display, or the pass that leads to one, is to show the result.
+bool CSlotWinController::presentResult() {
     ReelCells cells;
     SendMessageExclude(CSlotReelsController::FILL_ITEMS, &cells);
     sounds().StopGroup(CSoundsList::GROUP_SPIN);
     if (winDisplay_)
         winDisplay_->RemoveSelf();
+    winDisplay_.reset();
 
     CSlotGameServerInterface& server = serverInterface();
     if (!server.GetWinPosition().empty() || !server.GetBonusPosition().empty()) {
@@ -114,11 +130,14 @@ void CSlotWinController::presentResult() {
             createWinAnimation(cells);
             setStateAnimations(CParamsAniContainer::PRE_WIN);
         }
-    } else if (!server.GetPseudo().empty()) {
-        CreatePseudoLines();
-    } else {
-        setStateAnimations(server.GetWin() > 0 ? CParamsAniContainer::WIN : CParamsAniContainer::IDLE);
+        return winDisplay_ != nullptr;
     }
+    if (!server.GetPseudo().empty()) {
+        CreatePseudoLines();
+        return true;
+    }
+    setStateAnimations(server.GetWin() > 0 ? CParamsAniContainer::WIN : CParamsAniContainer::IDLE);
+    return false;
 }
 
 void CSlotWinController::createWinAnimation(const ReelCells& cells) {

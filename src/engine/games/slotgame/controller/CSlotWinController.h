@@ -25,7 +25,8 @@ public:
 private:
     void lastReelStoped(bool endOfSpin);
     void announceBigWin();
-    void presentResult();
+    bool presentResult();
+    void startUnshownBonus();
     void createWinAnimation(const ReelCells& cells);
     void show(const Ref<CModule>& display);
     void CreatePseudoLines();
