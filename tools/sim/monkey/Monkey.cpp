@@ -20,6 +20,7 @@ namespace solvenna::sim {
 namespace {
 
 constexpr std::size_t STEPS_IN_REPORT = 25;
+constexpr std::size_t FAULTS_IN_REPORT = 5;
 /// No state may withstand every input for this long.
 constexpr Seconds STUCK_AFTER = 5min;
 /// After this long without getting anywhere, it neither runs away nor makes matters worse.
@@ -73,7 +74,8 @@ public:
     const std::vector<std::string>& findings() const { return findings_; }
 
     std::string describeState() {
-        return concat("The last steps:\n", steps_.tail(STEPS_IN_REPORT), sim_.describeState());
+        return concat("The last steps:\n", steps_.tail(STEPS_IN_REPORT), "The last faults:\n",
+                      faults_.tail(FAULTS_IN_REPORT), sim_.describeState());
     }
 
     std::string summary() {
@@ -113,7 +115,7 @@ private:
                 if (turns_ && turnStartedAt_ && sim_.elapsed() - *turnStartedAt_ > *options_.eachGame)
                     nextTurn();
             } catch (const std::exception& error) {
-                const std::string game = turns_ && turn_ < turns_->size() ? turns_->at(turn_) : "the lobby";
+                const std::string game = playing_.value_or(turns_ && turn_ < turns_->size() ? turns_->at(turn_) : "");
                 findings_.push_back(concat("game ", game, ": ", error.what(), "\n", describeState()));
                 nextTurn();
             }
@@ -127,6 +129,7 @@ private:
         ++turn_;
         turnStartedAt_.reset();
         heading_.reset();
+        playing_.reset();
         if (turns_ && turn_ < turns_->size()) {
             step("restart");
             diskFreedAt_.reset();
@@ -139,6 +142,9 @@ private:
             noteGame(request.url);
             const auto askWishing = [this, &ask](const HttpRequest& asked) { return this->askWishing(asked, ask); };
             SimulatedReply reply = wire_.carry(request, askWishing, sim_.server(), sim_.elapsed());
+            if (wire_.lastFault)
+                faults_.add(concat(*wire_.lastFault, " on ", Url::parse(request.url).path, "  # ",
+                                   toFixed(sim_.elapsed().count(), 2)));
             if (wire_.lastFault && sim_.options().verbose)
                 sim_.print(concat("   fault: ", *wire_.lastFault,
                                   reply.latency ? concat(" ", toFixed(reply.latency->count(), 2), " s") : "", " on ",
@@ -151,6 +157,9 @@ private:
     void noteGame(std::string_view url) {
         if (const auto game = gameOfPaidSpin(url))
             gamesPlayed_.insert(*game);
+        const std::vector<std::string> path = split(Url::parse(url).path, "/");
+        if (path.size() > 1 && (path.back() == "spin" || path.back() == "bonus"))
+            playing_ = path[path.size() - 2];
     }
 
     static std::optional<std::string> gameOfPaidSpin(std::string_view url) {
@@ -536,6 +545,7 @@ private:
     Simulator sim_;
     const StepTable table_ = StepTable::standard();
     Journal steps_;
+    Journal faults_;
     std::set<std::string> gamesPlayed_;
     /// The game it is on its way to in the lobby, since when, how often it has tapped its tile, and how often it has
     /// set out for each game.
@@ -556,6 +566,8 @@ private:
     std::size_t turn_ = 0;
     std::optional<Seconds> turnStartedAt_;
     std::vector<std::string> findings_;
+    /// The game that the last spin or bonus step was of.
+    std::optional<std::string> playing_;
 };
 
 } // namespace

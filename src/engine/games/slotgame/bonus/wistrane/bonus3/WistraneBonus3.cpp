@@ -103,8 +103,11 @@ void WistraneBonus3::proceed() {
         balance = lastReply()["balance"].numberOr(serverInterface().GetBalance());
         return void(delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); }));
     }
+    // The reply that ends the baskets names the jars; one that names no later level still leads on to them, as the
+    // level shown has gone.
     if (reply["finishLevel"].integer() == 1)
-        return parts().switchKeepingPrevious(replyLevel(), DELAY_PROCEED_NEXT_PART, [this] { playContainerIntro(); });
+        return parts().switchKeepingPrevious(std::max(replyLevel(), std::min(parts().index() + 1, LEVEL_JARS)),
+                                             DELAY_PROCEED_NEXT_PART, [this] { playContainerIntro(); });
     unlock();
 }
 
