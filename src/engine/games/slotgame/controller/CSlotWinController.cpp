@@ -93,17 +93,21 @@ void CSlotWinController::lastReelStoped(bool endOfSpin) {
     if (!endOfSpin)
         return;
     SendMessageExclude(MessagesVO::END_SLOTS);
-    if (!isShowing)
-        startUnshownBonus();
+    if (!isShowing && awaitsGoSignal())
+        SendMessageExclude(BonusGameHolderMessages::START);
 }
 
-/// The bonus that a spin names starts when the display of its symbols ends. A spin with neither wins nor bonus symbols
-/// has no display, so its end gives that signal instead.
-void CSlotWinController::startUnshownBonus() {
-    if (shared().IsBonusStarted || Checker::isAnyFreeRotationActive() || !Checker::isBonusGame() ||
-        SlotHudController::spinEndsWithReels(params()))
-        return;
-    SendMessageExclude(BonusGameHolderMessages::START);
+/// After a win, auto and free spins go on, and a bonus that the spin names starts, at the go signal that the win
+/// display gives when it ends. A spin with a win or a bonus but neither win nor bonus symbols has no display, and its
+/// end gives that signal instead.
+bool CSlotWinController::awaitsGoSignal() const {
+    if (shared().IsBonusStarted)
+        return false;
+    if (Checker::isWin())
+        return true;
+    // A run of free spins keeps its own bonus, which the go signal does not start.
+    return !Checker::isAnyFreeRotationActive() && Checker::isBonusGame() &&
+           !SlotHudController::spinEndsWithReels(params());
 }
 
 /// The simple display and a cascade announce it themselves, when they end.
@@ -121,16 +125,15 @@ bool CSlotWinController::presentResult() {
     sounds().StopGroup(CSoundsList::GROUP_SPIN);
     if (winDisplay_)
         winDisplay_->RemoveSelf();
-    winDisplay_.reset();
 
     CSlotGameServerInterface& server = serverInterface();
     if (!server.GetWinPosition().empty() || !server.GetBonusPosition().empty()) {
         updateMultipleFuture();
-        if (!shared().IsBonusStarted) {
-            createWinAnimation(cells);
-            setStateAnimations(CParamsAniContainer::PRE_WIN);
-        }
-        return winDisplay_ != nullptr;
+        if (shared().IsBonusStarted)
+            return false;
+        const bool isShown = createWinAnimation(cells);
+        setStateAnimations(CParamsAniContainer::PRE_WIN);
+        return isShown;
     }
     if (!server.GetPseudo().empty()) {
         CreatePseudoLines();
@@ -140,7 +143,8 @@ bool CSlotWinController::presentResult() {
     return false;
 }
 
-void CSlotWinController::createWinAnimation(const ReelCells& cells) {
+/// False if the game's kind of display shows no wins.
+bool CSlotWinController::createWinAnimation(const ReelCells& cells) {
     if (params().animationType == AnimationTypes::DEFAULT) {
         const auto display = make<CWinAnimation>(cells);
         COverAnimation* overlay = params().BigSymbol.empty() ? nullptr : &Add<COverAnimation>(*display);
@@ -149,7 +153,10 @@ void CSlotWinController::createWinAnimation(const ReelCells& cells) {
             overlay->RemoveSelf();
     } else if (params().hasSimpleWinDisplay()) {
         show(make<AnimationController>(cells, *reelsView_));
+    } else {
+        return false;
     }
+    return true;
 }
 
 void CSlotWinController::show(const Ref<CModule>& display) {

@@ -26,8 +26,8 @@ private:
     void lastReelStoped(bool endOfSpin);
     void announceBigWin();
     bool presentResult();
-    void startUnshownBonus();
-    void createWinAnimation(const ReelCells& cells);
+    bool awaitsGoSignal() const;
+    bool createWinAnimation(const ReelCells& cells);
     void show(const Ref<CModule>& display);
     void CreatePseudoLines();
     void updateMultipleFuture();
