@@ -34,6 +34,8 @@ namespace {
 constexpr int MAX_MULTIPLIER = 5;
 /// The symbols turn grey meanwhile.
 constexpr Seconds EXPANDING_PASS_DELAY = 600ms;
+/// About as long as a win display shows its wins before it gives the go signal.
+constexpr Seconds UNSHOWN_WIN_TIME = 3s;
 /// This badge comes to the player as a coupon.
 constexpr std::string_view COUPON_BADGE = "WonAPlayLine";
 
@@ -53,6 +55,9 @@ CSlotWinController::CSlotWinController(CSlots& reelsView, Container& extraAniLay
 int CSlotWinController::ProcessMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::IS_WIN_PAUSED))
         return shared().isWinPaused;
+    if (msg.isAnyOf(BonusGameHolderMessages::START, MessagesVO::START_SLOTS, MessagesVO::START_BONUS,
+                    MessagesVO::START_FREE_ROTAION, MessagesVO::END_FREE_ROTATION))
+        goSignal_.cancel();
 
     if (msg.is(DESTROY)) {
         RemoveSelf();
@@ -94,12 +99,23 @@ void CSlotWinController::lastReelStoped(bool endOfSpin) {
         return;
     SendMessageExclude(MessagesVO::END_SLOTS);
     if (!isShowing && awaitsGoSignal())
+        awaitGoSignal();
+}
+
+/// A feature may give the go signal itself once it has shown what it does, or hold the end of the spin meanwhile.
+void CSlotWinController::awaitGoSignal() {
+    goSignal_.replace(callLater(this, UNSHOWN_WIN_TIME, [this] {
+        if (!awaitsGoSignal() || shared().IsRotating)
+            return;
+        if (shared().isWinPaused || SendMessageExclude(MessagesVO::IS_WIN_PAUSED) != 0)
+            return awaitGoSignal();
         SendMessageExclude(BonusGameHolderMessages::START);
+    }));
 }
 
 /// After a win, auto and free spins go on, and a bonus that the spin names starts, at the go signal that the win
-/// display gives when it ends. A spin with a win or a bonus but neither win nor bonus symbols has no display, and its
-/// end gives that signal instead.
+/// display gives when it ends. A spin with a win or a bonus but neither win nor bonus symbols has no display, and the
+/// signal comes about when a display would have given it, unless someone else has given it by then.
 bool CSlotWinController::awaitsGoSignal() const {
     if (shared().IsBonusStarted)
         return false;

@@ -27,6 +27,7 @@ private:
     void announceBigWin();
     bool presentResult();
     bool awaitsGoSignal() const;
+    void awaitGoSignal();
     bool createWinAnimation(const ReelCells& cells);
     void show(const Ref<CModule>& display);
     void CreatePseudoLines();
@@ -37,6 +38,7 @@ private:
     Weak<Container> extraAniLayer_;
     Weak<CModule> winDisplay_;
     Connection expandingPassStart_;
+    Connection goSignal_;
     int multiplier_ = 1;
 };
 
