@@ -82,6 +82,7 @@ SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetw
         if (std::optional<SimulatedReply> mutated = mutate(request, ask, server)) {
             ++counts.faults;
             toldBalance_.reset();
+            isPlayDamaged_ = true;
             return *mutated;
         }
 
@@ -94,6 +95,8 @@ SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetw
         return spoil(std::move(reply), fault);
     if (isAccount && staleBalanceDue_ < now)
         staleBalanceDue_.reset();
+    if (isPlay(request))
+        isPlayDamaged_ = false;
     if (const auto balance = balanceIn(content))
         toldBalance_ = balance;
     return reply;
@@ -140,7 +143,7 @@ std::optional<SimulatedReply> FaultyWire::mutate(const HttpRequest& request, con
 }
 
 bool FaultyWire::hasToldBalance(double balance) const {
-    return toldBalance_ && !staleBalanceDue_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
+    return toldBalance_ && !staleBalanceDue_ && !isPlayDamaged_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
 }
 
 std::string_view FaultyWire::nameOf(Fault fault) {

@@ -60,6 +60,8 @@ private:
     /// A delayed balance may overwrite a newer one. Replies carry no order, so the application cannot know, and it is
     /// held to nothing until it has fetched the account after this time.
     std::optional<Seconds> staleBalanceDue_;
+    /// A damaged reply to a spin or step may leave the game's shown balance wrong until its next play is answered.
+    bool isPlayDamaged_ = false;
 };
 
 } // namespace solvenna::sim
