@@ -98,7 +98,9 @@ Ref<BaseContainer> WistraneBonus3::createPart(int index) {
 
 void WistraneBonus3::proceed() {
     const Value reply = data();
-    if (reply["finishBonus"].integer() == 1) {
+    const auto* jars =
+        parts().hasPart() ? dynamic_cast<const wistrane3::SecondPartContainer*>(&parts().part()) : nullptr;
+    if (reply["finishBonus"].integer() == 1 || (jars && jars->isEmptied())) {
         win = reply["currentWin"].numberOr(0);
         balance = lastReply()["balance"].numberOr(serverInterface().GetBalance());
         return void(delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); }));
