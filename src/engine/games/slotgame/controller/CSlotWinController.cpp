@@ -34,8 +34,8 @@ namespace {
 constexpr int MAX_MULTIPLIER = 5;
 /// The symbols turn grey meanwhile.
 constexpr Seconds EXPANDING_PASS_DELAY = 600ms;
-/// About as long as a win display shows its wins before it gives the go signal.
-constexpr Seconds UNSHOWN_WIN_TIME = 3s;
+/// Longer than a feature takes to show what it does before it gives the go signal itself.
+constexpr Seconds UNSHOWN_WIN_TIME = 10s;
 /// This badge comes to the player as a coupon.
 constexpr std::string_view COUPON_BADGE = "WonAPlayLine";
 
@@ -115,7 +115,7 @@ void CSlotWinController::awaitGoSignal() {
 
 /// After a win, auto and free spins go on, and a bonus that the spin names starts, at the go signal that the win
 /// display gives when it ends. A spin with a win or a bonus but neither win nor bonus symbols has no display, and the
-/// signal comes about when a display would have given it, unless someone else has given it by then.
+/// signal comes a while after the spin's end, unless a feature has given it by then.
 bool CSlotWinController::awaitsGoSignal() const {
     if (shared().IsBonusStarted)
         return false;
