@@ -60,6 +60,14 @@ int main(int argc, char** argv) try {
         ->type_name("M")
         ->check(CLI::PositiveNumber);
     monkey.add_flag("--faults", faults, "Spoil requests and replies, fill the disk, kill the application");
+    double eachGame = 0;
+    monkey
+        .add_option(
+            "--each-game", eachGame,
+            "Play every game of the lobby in turn for so many minutes instead, damaging or refusing the replies "
+            "to its spins and bonus steps, and report each failure")
+        ->type_name("M")
+        ->check(CLI::PositiveNumber);
 
     for (CLI::App* command : {&play, &monkey}) {
         command->add_option("--seed", options.seed, "Seed of the application and of the stand-in server")
@@ -67,8 +75,12 @@ int main(int argc, char** argv) try {
         command->add_flag("-v,--verbose", options.verbose, "Print steps, requests and the log as they come");
     }
     CLI11_PARSE(program, argc, argv);
-    if (monkey)
-        return playAtRandom(options, {minutes * 1min, faults}) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (monkey) {
+        sim::MonkeyOptions chosen{minutes * 1min, faults};
+        if (eachGame > 0)
+            chosen.eachGame = eachGame * 1min;
+        return playAtRandom(options, chosen) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     bool passed = true;
     for (const std::string& file : files)

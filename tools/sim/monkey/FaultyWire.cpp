@@ -2,6 +2,7 @@
 
 #include "devserver/Server.h"
 #include "platform/core/Strings.h"
+#include "platform/net/Url.h"
 
 #include <cmath>
 
@@ -18,6 +19,40 @@ constexpr std::array JUNK{
 constexpr std::array REFUSALS{R"({"cmd": "error", "code": 500})", R"({"cmd": "error", "code": 1003})",
                               R"({"result": {}, "error_description": "SESSION_ERROR"})",
                               R"({"result": {}, "error_description": "UNHEARD_OF_ERROR"})"};
+
+constexpr double MUTATION_CHANCE = 0.25;
+constexpr std::array MONEY_REFUSALS{1003, 1006, 1009};
+constexpr std::array OTHER_REFUSALS{R"({"cmd": "error", "code": 500})", R"({"cmd": "error"})",
+                                    R"({"cmd": "error", "code": "text"})"};
+/// The members worth damaging: those of the reply and of the objects that spins and steps nest their results in.
+constexpr std::array NESTS{"", "data", "bonus", "data/bonus", "restore", "data/restore"};
+
+bool isPlay(const HttpRequest& request) {
+    const std::string path = Url::parse(request.url).path;
+    return path.ends_with("/spin") || path.ends_with("/bonus");
+}
+
+Value at(const Value& reply, std::string_view nest) {
+    Value found = reply;
+    for (const std::string& key : split(nest, "/"))
+        if (!key.empty())
+            found = found[key];
+    return found;
+}
+
+/// A stand-in for a member's value that a server should not send but might: none, empty, or of the wrong kind.
+Value oddValue(Random& random, std::string& how) {
+    switch (random.below(8)) {
+    case 0: how = "null"; return Value(nullptr);
+    case 1: how = "\"\""; return Value("");
+    case 2: how = "0"; return Value(0);
+    case 3: how = "-1"; return Value(-1);
+    case 4: how = "\"odd\""; return Value("odd");
+    case 5: how = "[]"; return Value::array();
+    case 6: how = "{}"; return Value::object();
+    default: how = "1e9"; return Value(1e9);
+    }
+}
 
 std::optional<double> balanceIn(const Value& reply) {
     for (const Value& balance : {reply["balance"], reply["result"]["balance"], reply["data"]["balance"]})
@@ -43,17 +78,66 @@ SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetw
         return SimulatedReply::unreachable();
     if (fault == Fault::Refusal)
         return SimulatedReply::ok(random_.pick(REFUSALS));
+    if (mutates && isPlay(request) && random_.unit() < MUTATION_CHANCE)
+        if (std::optional<SimulatedReply> mutated = mutate(request, ask, server)) {
+            ++counts.faults;
+            toldBalance_.reset();
+            isPlayDamaged_ = true;
+            return *mutated;
+        }
 
     SimulatedReply reply = askAndCount(request, ask, server);
     if (fault != Fault::None)
         return spoil(std::move(reply), fault);
+    if (isPlay(request))
+        isPlayDamaged_ = false;
     if (const auto balance = balanceIn(Value::tryParse(reply.body).value_or(Value{})))
         toldBalance_ = balance;
     return reply;
 }
 
+/// A refusal, which the server never sees; or the server's reply with one member taken out or given an odd value.
+std::optional<SimulatedReply> FaultyWire::mutate(const HttpRequest& request, const SimulatedNetwork::Handler& ask,
+                                                 devserver::Server& server) {
+    if (random_.unit() < 0.3) {
+        if (random_.unit() < 0.6) {
+            const int code = random_.pick(MONEY_REFUSALS);
+            lastFault = concat("refused with ", code);
+            return SimulatedReply::json(Value::object({{"cmd", "error"}, {"code", code}}));
+        }
+        const std::string refusal = random_.pick(OTHER_REFUSALS);
+        lastFault = concat("refused as ", refusal);
+        return SimulatedReply::ok(refusal);
+    }
+    SimulatedReply reply = askAndCount(request, ask, server);
+    std::optional<Value> content = Value::tryParse(reply.body);
+    if (!content || !content->isObject())
+        return reply;
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const std::string_view nest : NESTS)
+        if (const Value found = at(*content, nest); found.isObject())
+            for (const std::string& key : found.keys())
+                if (!(nest.empty() && key == "cmd"))
+                    members.emplace_back(nest, key);
+    if (members.empty())
+        return reply;
+    const auto& [nest, key] = random_.pick(members);
+    Value holder = at(*content, nest);
+    const std::string name = nest.empty() ? key : concat(nest, "/", key);
+    if (random_.unit() < 0.5) {
+        holder.remove(key);
+        lastFault = concat("without ", name);
+    } else {
+        std::string how;
+        holder.set(key, oddValue(random_, how));
+        lastFault = concat(name, " = ", how);
+    }
+    reply.body = content->toJson();
+    return reply;
+}
+
 bool FaultyWire::hasToldBalance(double balance) const {
-    return toldBalance_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
+    return toldBalance_ && !isPlayDamaged_ && std::abs(*toldBalance_ - balance) < HALF_A_CENT;
 }
 
 std::string_view FaultyWire::nameOf(Fault fault) {

@@ -32,9 +32,11 @@ public:
     bool hasToldBalance(double balance) const;
 
     bool spoils = false;
+    /// Damages the content of some replies to spins and bonus steps, or refuses them.
+    bool mutates = false;
     Counts counts;
     /// What the last exchange suffered, if anything, for a verbose run to print.
-    std::optional<std::string_view> lastFault;
+    std::optional<std::string> lastFault;
     /// What was booked twice, if anything.
     std::optional<std::string> doubleBooking;
 
@@ -44,6 +46,8 @@ private:
     static std::string_view nameOf(Fault fault);
     Fault drawFault();
     SimulatedReply spoil(SimulatedReply reply, Fault fault);
+    std::optional<SimulatedReply> mutate(const HttpRequest& request, const SimulatedNetwork::Handler& ask,
+                                         devserver::Server& server);
     SimulatedReply askAndCount(const HttpRequest& request, const SimulatedNetwork::Handler& ask,
                                devserver::Server& server);
     void book(const std::string& what);
@@ -52,6 +56,8 @@ private:
     std::set<std::string> booked_;
     std::set<std::string> bonusesMet_;
     std::optional<double> toldBalance_;
+    /// A damaged reply to a spin or step may leave the game's shown balance wrong until its next play is answered.
+    bool isPlayDamaged_ = false;
 };
 
 } // namespace solvenna::sim

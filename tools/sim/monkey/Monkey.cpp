@@ -20,6 +20,7 @@ namespace solvenna::sim {
 namespace {
 
 constexpr std::size_t STEPS_IN_REPORT = 25;
+constexpr std::size_t FAULTS_IN_REPORT = 5;
 /// No state may withstand every input for this long.
 constexpr Seconds STUCK_AFTER = 5min;
 /// After this long without getting anywhere, it neither runs away nor makes matters worse.
@@ -36,6 +37,8 @@ constexpr int GIVE_UP_ON_A_GAME_AFTER_TAPS = 12;
 constexpr Seconds GIVE_UP_ON_A_GAME_AFTER = 3min;
 /// About one paid spin in so many asks the server for a feature that the run has not met yet.
 constexpr int SPINS_PER_WISH = 20;
+/// Damaged replies are to meet the features too, in the little time given to each game.
+constexpr int SPINS_PER_WISH_IN_EACH_GAME = 5;
 /// A run must check the shown balance at least once for so many spins.
 constexpr int SPINS_PER_CHECK = 3;
 
@@ -53,6 +56,8 @@ public:
         // The grid locks tiles by level alone, and a run seldom plays its way up to the last of them.
         step(concat("account level ", sim_.server().levelOpeningEveryGame()));
         step(concat("account balance ", POCKET_MONEY));
+        if (options_.eachGame)
+            return playEachGame();
         while (sim_.elapsed() < options_.duration) {
             wire_.spoils = options_.faults && !isWary();
             move();
@@ -65,8 +70,12 @@ public:
                                " spins, fewer than once every ", SPINS_PER_CHECK));
     }
 
+    /// Each failure met, with its game.
+    const std::vector<std::string>& findings() const { return findings_; }
+
     std::string describeState() {
-        return concat("The last steps:\n", steps_.tail(STEPS_IN_REPORT), sim_.describeState());
+        return concat("The last steps:\n", steps_.tail(STEPS_IN_REPORT), "The last faults:\n",
+                      faults_.tail(FAULTS_IN_REPORT), sim_.describeState());
     }
 
     std::string summary() {
@@ -93,11 +102,49 @@ public:
     }
 
 private:
+    /// Every game of the lobby in its turn, from a fresh start of the application. A failure is noted, and the run
+    /// goes on with the next game.
+    void playEachGame() {
+        while (!turns_ || turn_ < turns_->size()) {
+            try {
+                wire_.spoils = options_.faults && !isWary();
+                wire_.mutates = !isWary();
+                move();
+                pause();
+                check();
+                if (turns_ && turnStartedAt_ && sim_.elapsed() - *turnStartedAt_ > *options_.eachGame)
+                    nextTurn();
+            } catch (const std::exception& error) {
+                const std::string game = playing_.value_or(turns_ && turn_ < turns_->size() ? turns_->at(turn_) : "");
+                findings_.push_back(concat("game ", game, ": ", error.what(), "\n", describeState()));
+                nextTurn();
+            }
+            if (!turns_ && sim_.elapsed() > GIVE_UP_ON_A_GAME_AFTER)
+                throw Error("the lobby has shown no game");
+        }
+        sim_.finish();
+    }
+
+    void nextTurn() {
+        ++turn_;
+        turnStartedAt_.reset();
+        heading_.reset();
+        playing_.reset();
+        if (turns_ && turn_ < turns_->size()) {
+            step("restart");
+            diskFreedAt_.reset();
+            lastProgress_ = sim_.elapsed();
+        }
+    }
+
     SimulatorOptions wiredUp(SimulatorOptions options) {
         options.intercept = [this](const HttpRequest& request, const SimulatedNetwork::Handler& ask) {
             noteGame(request.url);
             const auto askWishing = [this, &ask](const HttpRequest& asked) { return this->askWishing(asked, ask); };
             SimulatedReply reply = wire_.carry(request, askWishing, sim_.server());
+            if (wire_.lastFault)
+                faults_.add(concat(*wire_.lastFault, " on ", Url::parse(request.url).path, "  # ",
+                                   toFixed(sim_.elapsed().count(), 2)));
             if (wire_.lastFault && sim_.options().verbose)
                 sim_.print(concat("   fault: ", *wire_.lastFault,
                                   reply.latency ? concat(" ", toFixed(reply.latency->count(), 2), " s") : "", " on ",
@@ -110,6 +157,9 @@ private:
     void noteGame(std::string_view url) {
         if (const auto game = gameOfPaidSpin(url))
             gamesPlayed_.insert(*game);
+        const std::vector<std::string> path = split(Url::parse(url).path, "/");
+        if (path.size() > 1 && (path.back() == "spin" || path.back() == "bonus"))
+            playing_ = path[path.size() - 2];
     }
 
     static std::optional<std::string> gameOfPaidSpin(std::string_view url) {
@@ -138,7 +188,7 @@ private:
 
     std::optional<std::string> wishFor(std::string_view url) {
         const std::optional<std::string> game = gameOfPaidSpin(url);
-        if (!game || !chance(1.0 / SPINS_PER_WISH))
+        if (!game || !chance(1.0 / (options_.eachGame ? SPINS_PER_WISH_IN_EACH_GAME : SPINS_PER_WISH)))
             return std::nullopt;
         const auto seen = sim_.server().featuresMet(toInt(*game));
         std::vector<std::string> wanted;
@@ -243,6 +293,16 @@ private:
     /// The game that this run has headed for least often; of those, the first from the seed's own place in the list.
     /// So each game is played about as often over a range of seeds, those on the last page of the grid too.
     void chooseAGame(const std::vector<std::string>& games) {
+        if (options_.eachGame) {
+            if (!turns_)
+                turns_ = games;
+            if (!turnStartedAt_)
+                turnStartedAt_ = sim_.elapsed();
+            heading_ = turns_->at(turn_);
+            setOutAt_ = sim_.elapsed();
+            tapsOnHeading_ = 0;
+            return;
+        }
         const std::size_t first = seed_ % games.size();
         std::optional<std::string> chosen;
         for (std::size_t k = 0; k < games.size(); ++k) {
@@ -485,6 +545,7 @@ private:
     Simulator sim_;
     const StepTable table_ = StepTable::standard();
     Journal steps_;
+    Journal faults_;
     std::set<std::string> gamesPlayed_;
     /// The game it is on its way to in the lobby, since when, how often it has tapped its tile, and how often it has
     /// set out for each game.
@@ -500,6 +561,13 @@ private:
     int balancesChecked_ = 0;
     std::optional<RestPoint> lastChecked_;
     bool wasInGame_ = false;
+    /// With a time for each game: the games in their order, the one being played and since when, and what failed.
+    std::optional<std::vector<std::string>> turns_;
+    std::size_t turn_ = 0;
+    std::optional<Seconds> turnStartedAt_;
+    std::vector<std::string> findings_;
+    /// The game that the last spin or bonus step was of.
+    std::optional<std::string> playing_;
 };
 
 } // namespace
@@ -508,6 +576,8 @@ MonkeyReport runMonkey(SimulatorOptions simulator, const MonkeyOptions& options)
     Monkey monkey(std::move(simulator), options);
     try {
         monkey.play();
+        if (!monkey.findings().empty())
+            return {join(monkey.findings(), "\n"), monkey.summary()};
         return {std::nullopt, monkey.summary()};
     } catch (const std::exception& error) {
         return {concat(error.what(), "\n", monkey.describeState()), monkey.summary()};

@@ -10,6 +10,10 @@ struct MonkeyOptions {
     Seconds duration = 5min;
     /// Also spoils requests and replies, fills the disk and kills the application.
     bool faults = false;
+    /// Instead of playing for `duration`, plays each of the lobby's games in turn for so long while it damages the
+    /// replies to their spins and bonus steps, or refuses them. It goes on to the next game after a failure, and
+    /// reports every one.
+    std::optional<Seconds> eachGame;
 };
 
 struct MonkeyReport {

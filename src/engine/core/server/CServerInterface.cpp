@@ -180,6 +180,10 @@ bool CServerInterface::checkForErrors(const Value& reply) {
     return true;
 }
 
+bool CServerInterface::isRefusedForMoney(const Value& reply) {
+    return reply["cmd"] == "error" && isMoneyError(errorCodeOf(reply));
+}
+
 void CServerInterface::checkScoreInfo(const Value& reply) {
     if (!reply["score_info"].isObject())
         return;

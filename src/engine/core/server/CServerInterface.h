@@ -43,6 +43,8 @@ public:
 
     /// Whether this is the server's error reply, which it then reports to the lobby.
     static bool checkForErrors(const Value& reply);
+    /// Whether this is the server's refusal for want of money, which the lobby answers with its alert alone.
+    static bool isRefusedForMoney(const Value& reply);
     void checkScoreInfo(const Value& reply);
     void ParseCoupon(const Value& reply);
 

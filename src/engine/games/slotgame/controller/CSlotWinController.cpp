@@ -6,9 +6,11 @@
 #include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/config/GameParams.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/controller/CSlotSoundsController.h"
+#include "engine/games/slotgame/controller/SlotHudController.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -32,6 +34,8 @@ namespace {
 constexpr int MAX_MULTIPLIER = 5;
 /// The symbols turn grey meanwhile.
 constexpr Seconds EXPANDING_PASS_DELAY = 600ms;
+/// Longer than a feature takes to show what it does before it gives the go signal itself.
+constexpr Seconds UNSHOWN_WIN_TIME = 10s;
 /// This badge comes to the player as a coupon.
 constexpr std::string_view COUPON_BADGE = "WonAPlayLine";
 
@@ -51,6 +55,9 @@ CSlotWinController::CSlotWinController(CSlots& reelsView, Container& extraAniLay
 int CSlotWinController::ProcessMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::IS_WIN_PAUSED))
         return shared().isWinPaused;
+    if (msg.isAnyOf(BonusGameHolderMessages::START, MessagesVO::START_SLOTS, MessagesVO::START_BONUS,
+                    MessagesVO::START_FREE_ROTAION, MessagesVO::END_FREE_ROTATION))
+        goSignal_.cancel();
 
     if (msg.is(DESTROY)) {
         RemoveSelf();
@@ -84,12 +91,39 @@ void CSlotWinController::lastReelStoped(bool endOfSpin) {
         CSlotSoundsController::checkWinTypeSound();
     announceBigWin();
     multiplier_ = std::min(multiplier_ + 1, MAX_MULTIPLIER);
-    presentResult();
+    const bool isShowing = presentResult();
     if (endOfSpin)
         shared().IsRotating = false;
     reportToLobby();
-    if (endOfSpin)
-        SendMessageExclude(MessagesVO::END_SLOTS);
+    if (!endOfSpin)
+        return;
+    SendMessageExclude(MessagesVO::END_SLOTS);
+    if (!isShowing && awaitsGoSignal())
+        awaitGoSignal();
+}
+
+/// A feature may give the go signal itself once it has shown what it does, or hold the end of the spin meanwhile.
+void CSlotWinController::awaitGoSignal() {
+    goSignal_.replace(callLater(this, UNSHOWN_WIN_TIME, [this] {
+        if (!awaitsGoSignal() || shared().IsRotating)
+            return;
+        if (shared().isWinPaused || SendMessageExclude(MessagesVO::IS_WIN_PAUSED) != 0)
+            return awaitGoSignal();
+        SendMessageExclude(BonusGameHolderMessages::START);
+    }));
+}
+
+/// After a win, auto and free spins go on, and a bonus that the spin names starts, at the go signal that the win
+/// display gives when it ends. A spin with a win or a bonus but neither win nor bonus symbols has no display, and the
+/// signal comes a while after the spin's end, unless a feature has given it by then.
+bool CSlotWinController::awaitsGoSignal() const {
+    if (shared().IsBonusStarted)
+        return false;
+    if (Checker::isWin())
+        return true;
+    // A run of free spins keeps its own bonus, which the go signal does not start.
+    return !Checker::isAnyFreeRotationActive() && Checker::isBonusGame() &&
+           !SlotHudController::spinEndsWithReels(params());
 }
 
 /// The simple display and a cascade announce it themselves, when they end.
@@ -100,7 +134,8 @@ void CSlotWinController::announceBigWin() {
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
 }
 
-void CSlotWinController::presentResult() {
+/// Whether a win display, or the pass that leads to one, is to show the result.
+bool CSlotWinController::presentResult() {
     ReelCells cells;
     SendMessageExclude(CSlotReelsController::FILL_ITEMS, &cells);
     sounds().StopGroup(CSoundsList::GROUP_SPIN);
@@ -110,18 +145,22 @@ void CSlotWinController::presentResult() {
     CSlotGameServerInterface& server = serverInterface();
     if (!server.GetWinPosition().empty() || !server.GetBonusPosition().empty()) {
         updateMultipleFuture();
-        if (!shared().IsBonusStarted) {
-            createWinAnimation(cells);
-            setStateAnimations(CParamsAniContainer::PRE_WIN);
-        }
-    } else if (!server.GetPseudo().empty()) {
-        CreatePseudoLines();
-    } else {
-        setStateAnimations(server.GetWin() > 0 ? CParamsAniContainer::WIN : CParamsAniContainer::IDLE);
+        if (shared().IsBonusStarted)
+            return false;
+        const bool isShown = createWinAnimation(cells);
+        setStateAnimations(CParamsAniContainer::PRE_WIN);
+        return isShown;
     }
+    if (!server.GetPseudo().empty()) {
+        CreatePseudoLines();
+        return true;
+    }
+    setStateAnimations(server.GetWin() > 0 ? CParamsAniContainer::WIN : CParamsAniContainer::IDLE);
+    return false;
 }
 
-void CSlotWinController::createWinAnimation(const ReelCells& cells) {
+/// False if the game's kind of display shows no wins.
+bool CSlotWinController::createWinAnimation(const ReelCells& cells) {
     if (params().animationType == AnimationTypes::DEFAULT) {
         const auto display = make<CWinAnimation>(cells);
         COverAnimation* overlay = params().BigSymbol.empty() ? nullptr : &Add<COverAnimation>(*display);
@@ -130,7 +169,10 @@ void CSlotWinController::createWinAnimation(const ReelCells& cells) {
             overlay->RemoveSelf();
     } else if (params().hasSimpleWinDisplay()) {
         show(make<AnimationController>(cells, *reelsView_));
+    } else {
+        return false;
     }
+    return true;
 }
 
 void CSlotWinController::show(const Ref<CModule>& display) {

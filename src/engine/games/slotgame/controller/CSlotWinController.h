@@ -25,8 +25,10 @@ public:
 private:
     void lastReelStoped(bool endOfSpin);
     void announceBigWin();
-    void presentResult();
-    void createWinAnimation(const ReelCells& cells);
+    bool presentResult();
+    bool awaitsGoSignal() const;
+    void awaitGoSignal();
+    bool createWinAnimation(const ReelCells& cells);
     void show(const Ref<CModule>& display);
     void CreatePseudoLines();
     void updateMultipleFuture();
@@ -36,6 +38,7 @@ private:
     Weak<Container> extraAniLayer_;
     Weak<CModule> winDisplay_;
     Connection expandingPassStart_;
+    Connection goSignal_;
     int multiplier_ = 1;
 };
 

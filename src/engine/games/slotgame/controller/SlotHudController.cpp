@@ -50,13 +50,12 @@ Ref<AbstractHudState> makeState(std::string_view name, SlotHudController& hud) {
     throw Error(concat("The HUD has no state named \"", name, "\""));
 }
 
-/// Otherwise the bonus's symbols are shown first, and the spin ends with the go signal that follows them.
-bool spinEndsWithReels(const GameParams& params) {
+} // namespace
+
+bool SlotHudController::spinEndsWithReels(const GameParams& params) {
     const BonusGameVO* bonus = Generator::generateBonusGame();
     return !bonus || bonus->IsSkipAll || (slotServer().GetWin() == 0 && params.doNotHaveBonusSymbolAnimation);
 }
-
-} // namespace
 
 SlotHudController::SlotHudController(SlotHudView& view) : view_(view) {}
 

@@ -11,10 +11,14 @@ namespace solvenna::engine {
 class AbstractHudState;
 class SlotStatsController;
 struct GameOptionsVO;
+struct GameParams;
 
 class SlotHudController final : public CSlotBaseController, public SlotHudMessages {
 public:
     static constexpr std::string_view SPIN_ANIM_NAME = "spinAnim";
+
+    /// Otherwise the bonus's symbols are shown first, and the spin ends with the go signal that follows them.
+    static bool spinEndsWithReels(const GameParams& params);
 
     explicit SlotHudController(SlotHudView& view);
 

@@ -86,6 +86,9 @@ void BonusGameHolder::Update() {
 int BonusGameHolder::ProcessMessage(const Envelope& msg) {
     if (game_)
         game_->ProcessMessage(msg);
+    // The lobby's alert has gone.
+    if (msg.is(MessagesVO::FROM_CLIENT_UNLOCK_SPACE) && isStepRefused_)
+        sendStep();
 
     if (msg.isAnyOf(DESTROY, CModule::DESTROY)) {
         SendMessageExclude(CSlotReelsController::SHOW_SLOTS);
@@ -229,10 +232,16 @@ void BonusGameHolder::setVolume(double slotShare) {
 
 void BonusGameHolder::GetBonusData(const Value& options, int step, ReplyHandler callback) {
     pendingCallback_ = std::move(callback);
+    const CSlotGameServerInterface& server = slotServer();
+    stepParams_ = server.bonusParams(server.GetBonusKey(), step, options);
+    sendStep();
+}
+
+void BonusGameHolder::sendStep() {
+    isStepRefused_ = false;
     CSlotGameServerInterface& server = slotServer();
     server.beginBonusStep();
-    connection_->sendRequest(server.bonusAddress(), server.bonusParams(server.GetBonusKey(), step, options),
-                             [this](const Value& reply) { onReply(reply); });
+    connection_->sendRequest(server.bonusAddress(), stepParams_, [this](const Value& reply) { onReply(reply); });
 }
 
 void BonusGameHolder::onReply(const Value& reply) {
@@ -243,8 +252,11 @@ void BonusGameHolder::onReply(const Value& reply) {
         shared().Task->OnConnectionError();
         return;
     }
-    if (CServerInterface::checkForErrors(reply))
+    if (CServerInterface::checkForErrors(reply)) {
+        // The server took nothing of the step, and the game still waits for its answer.
+        isStepRefused_ = pendingCallback_ && CServerInterface::isRefusedForMoney(reply);
         return;
+    }
     if (reply.has("balance"))
         BalanceVersion::current().count();
     if (reply.has("coupon"))

@@ -6,6 +6,7 @@
 #include "engine/games/slotgame/bonus/base/BonusMessages.h"
 #include "engine/games/slotgame/bonus/base/IBaseGame.h"
 #include "engine/games/slotgame/vo/BonusGameVO.h"
+#include "platform/net/Url.h"
 
 #include <map>
 
@@ -64,6 +65,7 @@ private:
     void setVolume(double slotShare);
 
     void GetBonusData(const Value& options, int step, ReplyHandler callback) override;
+    void sendStep();
     void onReply(const Value& reply);
 
     void SubmitWinScoreEndExit(double balance, double win, Seconds delay) override;
@@ -158,6 +160,10 @@ private:
     Ref<CCasinoSounds> unfadedSounds_;
     std::map<const TextField*, Ref<AutoSizeTxtField>> autoSizeItems_;
     ReplyHandler pendingCallback_;
+    /// The step of the moment, and whether the server has refused it for want of money: it is asked for again once
+    /// the lobby's alert has gone.
+    UrlVariables stepParams_;
+    bool isStepRefused_ = false;
     std::function<void(double)> onBalance_;
     Seconds fadeInTime_ = DEFAULT_FADE_TIME;
     Seconds fadeOutTime_ = DEFAULT_FADE_TIME;

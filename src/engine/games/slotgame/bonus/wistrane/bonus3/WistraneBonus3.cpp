@@ -98,13 +98,18 @@ Ref<BaseContainer> WistraneBonus3::createPart(int index) {
 
 void WistraneBonus3::proceed() {
     const Value reply = data();
-    if (reply["finishBonus"].integer() == 1) {
+    const auto* jars =
+        parts().hasPart() ? dynamic_cast<const wistrane3::SecondPartContainer*>(&parts().part()) : nullptr;
+    if (reply["finishBonus"].integer() == 1 || (jars && jars->isEmptied())) {
         win = reply["currentWin"].numberOr(0);
         balance = lastReply()["balance"].numberOr(serverInterface().GetBalance());
         return void(delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); }));
     }
+    // The reply that ends the baskets names the jars; one that names no later level still leads on to them, as the
+    // level shown has gone.
     if (reply["finishLevel"].integer() == 1)
-        return parts().switchKeepingPrevious(replyLevel(), DELAY_PROCEED_NEXT_PART, [this] { playContainerIntro(); });
+        return parts().switchKeepingPrevious(std::max(replyLevel(), std::min(parts().index() + 1, LEVEL_JARS)),
+                                             DELAY_PROCEED_NEXT_PART, [this] { playContainerIntro(); });
     unlock();
 }
 

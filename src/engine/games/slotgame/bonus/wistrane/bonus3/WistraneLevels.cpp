@@ -132,6 +132,7 @@ void SecondPartContainer::restore(const Value& record) {
         if (index < 0 || index >= static_cast<int>(jars_.size()))
             return;
         const bool good = item["value"].integer() > 0;
+        opened_.insert(index);
         jars_[index]->restore(good);
         if (good)
             ++fillLevel_;
@@ -142,6 +143,7 @@ void SecondPartContainer::restore(const Value& record) {
 void SecondPartContainer::gotResponse(const Value& reply) {
     engine::BaseContainer::gotResponse(reply);
     const bool good = valueOf(selectedId()) > 0;
+    opened_.insert(selectedId());
     jars_.at(selectedId())->showResult(good, [this, good] { onTargetResultComplete(good); });
     play(good ? SoundsVO::SOUND_JAR_WIN : SoundsVO::SOUND_JAR_LOSE);
 }
@@ -154,8 +156,9 @@ void SecondPartContainer::onTargetResultComplete(bool good) {
         lives_->update(--picksLeft_);
         play(SoundsVO::SOUND_LOST_LIFE);
     }
-    // Once the server has ended the bonus the shelf takes no more picks, while the outro lies over it.
-    if (lastReply()["data"]["finishBonus"].integer() == 1)
+    // Once the server has ended the bonus the shelf takes no more picks, while the outro lies over it. A shelf with no
+    // jar left ends it all the same, though the reply did not say so: no pick could.
+    if (lastReply()["data"]["finishBonus"].integer() == 1 || isEmptied())
         return showOther();
     proceed();
     level().setInputEnabled(true);

@@ -6,6 +6,8 @@
 #include "engine/games/slotgame/bonus/staged/UnpickedReveal.h"
 #include "engine/games/slotgame/bonus/wistrane/bonus3/WistraneTargets.h"
 
+#include <set>
+
 namespace solvenna::engine::wistrane3 {
 
 class BaseContainer : public engine::BaseContainer {
@@ -53,12 +55,15 @@ public:
     void restore(const Value& record) override;
     void gotResponse(const Value& reply) override;
     void showOther() override;
+    /// Every jar has been opened, so that the shelf can take no more picks.
+    bool isEmptied() const { return opened_.size() >= jars_.size(); }
 
 private:
     void countLives();
     void onTargetResultComplete(bool good);
 
     std::vector<Ref<TargetJars>> jars_;
+    std::set<int> opened_;
     int picksTotal_ = 0;
     int picksLeft_ = 0;
     int fillLevel_ = 1;
