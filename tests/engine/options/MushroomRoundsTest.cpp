@@ -116,6 +116,19 @@ TEST_F(MushroomRoundsTest, ARoundOfThreePicksThenCollect) {
     collectAndLeave("$1,006");
 }
 
+TEST_F(MushroomRoundsTest, AStartPressedTwiceOpensTheBoardOnce) {
+    enter();
+    scriptPick(0.5, 0);
+    runFor(1s);
+    press("shirm.ButtonStart");
+    press("shirm.ButtonStart");
+    waitFor([this] { return !blocked(); }, "the board", 10s);
+    EXPECT_EQ(std::ranges::count(playedSounds, "ButtonClick"), 1);
+    press("item1_1_btn");
+    waitFor([this] { return !blocked(); }, "the reply", 5s);
+    EXPECT_EQ(valueOf(1), "0.50");
+}
+
 TEST_F(MushroomRoundsTest, APickThatWinsNothingShowsTheSumAsMoney) {
     enter();
     scriptPick(0.5, 0);

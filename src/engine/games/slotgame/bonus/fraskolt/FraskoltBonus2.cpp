@@ -8,6 +8,7 @@
 #include "platform/text/BitmapTextField.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace solvenna::engine {
 
@@ -135,6 +136,9 @@ void FraskoltBonus2::playIntro() {
     intro.onFrame("state1", this, [this, &intro] {
         intro.stop();
         host().SetOnPressFunc(intro.child("ButtonStart"), 0, [this, &intro](int /*id*/) {
+            // The intro plays on from the first press; a second one would end it twice.
+            if (std::exchange(introStarted_, true))
+                return;
             host().SoundPlayInGroup2(CSoundsList::GROUP_HUD, "ButtonClick", [this] {
                 stopMusic();
                 playMusic("bonus_ambient", true);

@@ -69,6 +69,7 @@ private:
     int furtherRounds_ = 0;
     int lastPicked_ = 0;
     bool watchingTable_ = true;
+    bool introStarted_ = false;
     std::vector<int> opened_;
     std::map<int, Ref<BitmapTextField>> valueTexts_;
     std::vector<Ref<Clip>> highlights_;
