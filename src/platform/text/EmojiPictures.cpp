@@ -40,6 +40,9 @@ bool mayHoldEmoji(std::string_view text) {
 } // namespace
 
 EmojiPictures& EmojiPictures::shared() {
+    // The fonts and the shaping of text are made ready before the pictures, so that a program's end undoes them only
+    // after the pictures, whose maker may lay out a text until then, have stopped.
+    [[maybe_unused]] static const bool textReady = (draw("🦉"), true);
     static EmojiPictures pictures;
     return pictures;
 }

@@ -71,7 +71,8 @@ std::vector<std::string> listFamilies() {
 }
 
 const std::vector<std::string>& installed() {
-    static const std::vector<std::string> names = listFamilies();
+    // Never destroyed: the thread that makes emoji pictures ahead may still lay out a text while the process ends.
+    static const std::vector<std::string>& names = *new std::vector<std::string>(listFamilies());
     return names;
 }
 

@@ -69,8 +69,12 @@ void JackpotPanel::showName() {
     name_->setText(winnerName_);
 }
 
+const std::string& JackpotPanel::NULL_URL() {
+    return shared().CasinoConfig->NullUrl;
+}
+
 void JackpotPanel::loadPicture() {
-    if (winnerPic_.empty() || winnerPic_ == loadedPic_ || winnerPic_ == shared().CasinoConfig->NullUrl)
+    if (winnerPic_.empty() || winnerPic_ == loadedPic_ || winnerPic_ == NULL_URL())
         return;
     // Also an address that fails, even before it goes out, is not tried again.
     loadedPic_ = winnerPic_;

@@ -39,6 +39,9 @@ public:
     /// On the desktop, names are tested against this font of the game's art; a phone tests them against the field's
     /// own.
     static constexpr std::string_view TEST_FONT = "ArialBold";
+    /// The social network's picture of a player who has none, which is never loaded: a setting of the casino, empty
+    /// when the network gives no such address.
+    static const std::string& NULL_URL();
 
     /// The counter steps with the updater's items.
     JackpotPanel(Clip& clip, const JackpotPanelRules& rules, Updater& updater);
