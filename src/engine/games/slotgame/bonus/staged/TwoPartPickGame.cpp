@@ -14,8 +14,6 @@ namespace {
 
 constexpr Seconds DELAY_PART_CHANGE = 2s;
 constexpr Seconds DELAY_OUTRO = 2s;
-constexpr int FIRST_PART = 0;
-constexpr int SECOND_PART = 1;
 constexpr std::string_view POPUP_OUTRO = "popupOutro";
 
 } // namespace
@@ -53,11 +51,12 @@ void TwoPartPickGame::Restore(const Value& document) {
     countPicks_ = 1 - step;
     const int part = step == 0 ? FIRST_PART : SECOND_PART;
     parts().setIndex(part);
-    const Frame rest = rules_.resumesOnSecondPart ? Frame(parts().shownLabel(SECOND_PART))
-                       : part == FIRST_PART       ? Frame(parts().shownLabel(FIRST_PART))
-                                                  : Frame(scene().totalFrames());
-    parts().jumpInto(rest).restore(lastReply());
+    parts().jumpInto(resumedFrame(part)).restore(lastReply());
     playMusic(rules_.sounds.ambient, true);
+}
+
+Frame TwoPartPickGame::resumedFrame(int part) const {
+    return part == FIRST_PART ? Frame(parts().shownLabel(FIRST_PART)) : Frame(scene().totalFrames());
 }
 
 void TwoPartPickGame::dispose() {

@@ -2,7 +2,8 @@
 // picks of the second part ("data.count"), and the board turns over. On the second board each pick shows a money
 // value, until the server says "finish"; the board then turns over and the outro pays the sum on collect.
 //
-// The games of this family differ in their sounds and in a few touches, which are a `TwoPartRules` row each:
+// The games of this family differ in their sounds and in a few touches, which are a `TwoPartRules` row each, and in the
+// steps that they do in their own way:
 //
 //     class OstrivalBonus final : public TwoPartPickGame {
 //     public:
@@ -30,8 +31,6 @@ struct TwoPartSounds {
 
 struct TwoPartRules {
     TwoPartSounds sounds;
-    /// A resumed game rests on "part1" whatever its step, rather than on the scene's last frame.
-    bool resumesOnSecondPart = false;
     /// The second board shows its values in bets, its total as a plain number, and the outro the bet and the coins.
     bool countsInBets = false;
     /// A target's "mcDoors", where it has one, shows the target's own picture.
@@ -49,7 +48,13 @@ public:
     void update() override;
 
 protected:
+    static constexpr int FIRST_PART = 0;
+    static constexpr int SECOND_PART = 1;
+
     TwoPartPickGame(Clip& scene, TwoPartRules rules);
+
+    /// Where a resumed game rests: the first board's shown label on the first part, else the scene's last frame.
+    virtual Frame resumedFrame(int part) const;
 
 private:
     std::vector<std::string> bonusSounds() const override;

@@ -1,0 +1,22 @@
+#include "engine/games/slotgame/bonus/renquish/bonus4/RenquishWheelBonus.h"
+
+#include "engine/Tweens.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+constexpr Seconds LIFT_TIME = 2s;
+
+} // namespace
+
+void RenquishWheelBonus::onResult() {
+    tween(this, wheel(), LIFT_TIME).y(-wheel().height() / 2).ease(Ease::ExpoOut);
+}
+
+void RenquishWheelBonus::dispose() {
+    host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
+}
+
+} // namespace solvenna::engine
