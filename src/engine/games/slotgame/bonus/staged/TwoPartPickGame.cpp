@@ -71,10 +71,10 @@ void TwoPartPickGame::update() {
 
 Ref<BaseContainer> TwoPartPickGame::createPart(int index) {
     twopart::BoardStyle style{.art = rules_.art,
-                              .logsWrongIds = rules_.logsWrongIds,
-                              .hasHighlights = rules_.hasHighlights,
+                              .wrongIdPrefix = rules_.wrongIdPrefix,
+                              .highlights = rules_.highlights,
                               .countsInBets = rules_.countsInBets,
-                              .hasDoorPictures = rules_.hasDoorPictures};
+                              .doorPictures = rules_.doorPictures};
     if (index == FIRST_PART)
         return make<twopart::FirstPartContainer>(scene(), style);
     if (!rules_.sounds.changeLevel.empty())

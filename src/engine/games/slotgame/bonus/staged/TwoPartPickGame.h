@@ -14,6 +14,8 @@
 #include "engine/games/slotgame/bonus/staged/StagedBonusGame.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
 
+#include <optional>
+
 namespace solvenna::engine {
 
 class IWinText;
@@ -33,14 +35,14 @@ struct TwoPartRules {
     TwoPartSounds sounds;
     /// The second board shows its values in bets, its total as a plain number, and the outro the bet and the coins.
     bool countsInBets = false;
-    /// A target's "mcDoors", where it has one, shows the target's own picture.
-    bool hasDoorPictures = false;
-    /// "mcHighlights" of the first board plays while it waits for the pick.
-    bool hasHighlights = false;
+    /// A target's child that shows the target's own picture, where it has one; empty for none.
+    std::string_view doorPictures = {};
+    /// The first board's child that plays while it waits for the pick; empty for none.
+    std::string_view highlights = {};
     /// What the scene may lack. A target without "mcText.txtValue" shows its value as a picture of "mcText".
     OptionalArt art{};
-    /// A reply that names a target outside the board is logged.
-    bool logsWrongIds = true;
+    /// A reply that names a target outside the board is logged with this prefix; with none, it is not logged.
+    std::optional<std::string> wrongIdPrefix = "";
 };
 
 class TwoPartPickGame : public StagedBonusGame {
