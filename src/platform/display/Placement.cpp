@@ -9,21 +9,17 @@ namespace {
 /// Lives in the owner's scope and holds itself until it is cancelled.
 class Placement final : public Registration {
 public:
-    Placement(Owner owner, Container& container, DisplayObject& art)
-        : Registration(owner), container_(container), art_(art) {}
+    Placement(Owner owner, DisplayObject& art) : Registration(owner), art_(art) {}
 
     void hold(Ref<Placement> self) { self_ = std::move(self); }
 
 private:
     void onCancel() override {
-        Container* container = container_.get();
-        DisplayObject* art = art_.get();
-        if (container && art && art->parent() == container)
-            container->removeChild(*art);
+        if (art_)
+            art_->removeFromParent();
         self_.reset();
     }
 
-    Weak<Container> container_;
     Weak<DisplayObject> art_;
     Ref<Placement> self_;
 };
@@ -34,7 +30,7 @@ void detail::placeArt(Owner owner, Container& container, DisplayObject& art, std
     if (owner.scope().isClosed())
         return;
     // Made before the art moves, so that a listener of its arrival that ends the owner takes it out again.
-    const auto placement = make<Placement>(owner, container, art);
+    const auto placement = make<Placement>(owner, art);
     placement->hold(placement);
     if (index)
         container.addChildAt(art, *index);

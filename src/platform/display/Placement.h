@@ -5,8 +5,8 @@
 //     layer_ = placeNew<Container>(this, reelsView.GetAni());
 //     place(this, hud, *counter_);
 //
-// Place a piece of art once. It may leave the container earlier, and come back to it, by plain calls: at the close it
-// leaves only if it is there. A step that must take it down before a last message does so by `removeFromParent()`.
+// Place a piece of art once. It may leave earlier, come back or move on by plain calls: at the close it leaves whatever
+// parent it has then. A step that must take it down before a last message does so by `removeFromParent()`.
 #pragma once
 
 #include "platform/display/Container.h"

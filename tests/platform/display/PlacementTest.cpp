@@ -29,19 +29,19 @@ TEST_F(Placing, ArtLeavesTheOthersContainerWhenItsOwnerEndsTheLastPlacedFirst) {
     EXPECT_EQ(late.parent(), nullptr);
 }
 
-TEST_F(Placing, ArtThatMovedOnIsLeftWhereItIsAndArtThatCameBackLeaves) {
+TEST_F(Placing, ArtThatMovedOnLeavesWhereItIsAndArtTakenDownEarlyStaysDown) {
     auto& layer = stage().add<Container>();
-    auto& elsewhere = addBox(stage(), "elsewhere", {});
+    auto& elsewhere = stage().add<Container>();
     Scope owner;
     auto& moved = placeNew<Container>(owner, layer);
-    auto& back = placeNew<Container>(owner, layer);
+    auto& down = placeNew<Container>(owner, layer);
     elsewhere.addChild(moved);
-    back.removeFromParent();
-    layer.addChild(back);
+    down.removeFromParent();
+    record(down, EventKind::Removed, "down");
 
     owner.close();
-    EXPECT_EQ(moved.parent(), &elsewhere);
-    EXPECT_EQ(back.parent(), nullptr);
+    EXPECT_EQ(moved.parent(), nullptr);
+    EXPECT_TRUE(takeHeard().empty());
 }
 
 TEST_F(Placing, APartsArtEndsWithTheOwnerItNestsIn) {
