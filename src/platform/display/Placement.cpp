@@ -6,24 +6,38 @@ namespace solvenna {
 
 namespace {
 
-/// Lives in the owner's scope and holds itself until it is cancelled.
+/// Lives in the owner's scope, and holds itself until the art leaves or the owner ends.
 class Placement final : public Registration {
 public:
-    Placement(Owner owner, Container& container, DisplayObject& art)
-        : Registration(owner), container_(container), art_(art) {}
+    Placement(Owner owner, DisplayObject& art) : Registration(owner), art_(art) {}
 
     void hold(Ref<Placement> self) { self_ = std::move(self); }
 
+    /// From now on the art leaving its place, by any call, ends the placement.
+    void watch() {
+        if (!isActive() || !art_)
+            return;
+        art_->on(EventKind::Removed, *this, [this](const Event& event) {
+            if (event.target != art_.get())
+                return;
+            finish();
+            release();
+        });
+    }
+
 private:
     void onCancel() override {
-        Container* container = container_.get();
-        DisplayObject* art = art_.get();
-        if (container && art && art->parent() == container)
-            container->removeChild(*art);
+        const Weak<DisplayObject> art = art_;
+        release();
+        if (art)
+            art->removeFromParent();
+    }
+
+    void release() {
+        scope().close();
         self_.reset();
     }
 
-    Weak<Container> container_;
     Weak<DisplayObject> art_;
     Ref<Placement> self_;
 };
@@ -33,13 +47,14 @@ private:
 void detail::placeArt(Owner owner, Container& container, DisplayObject& art, std::optional<int> index) {
     if (owner.scope().isClosed())
         return;
-    // Made before the art moves, so that a listener of its arrival that ends the owner takes it out again.
-    const auto placement = make<Placement>(owner, container, art);
+    // Registered before the art moves, so that a listener of its arrival that ends the owner takes it out again.
+    const auto placement = make<Placement>(owner, art);
     placement->hold(placement);
     if (index)
         container.addChildAt(art, *index);
     else
         container.addChild(art);
+    placement->watch();
 }
 
 } // namespace solvenna

@@ -5,8 +5,9 @@
 //     layer_ = placeNew<Container>(this, reelsView.GetAni());
 //     place(this, hud, *counter_);
 //
-// Place a piece of art once. It may leave the container earlier, and come back to it, by plain calls: at the close it
-// leaves only if it is there. A step that must take it down before a last message does so by `removeFromParent()`.
+// A placement lasts until the art leaves the container, by any call, or the owner ends: art that is taken down earlier
+// is placed again when it comes back. A step that must take it down before a last message does so by
+// `removeFromParent()`.
 #pragma once
 
 #include "platform/display/Container.h"

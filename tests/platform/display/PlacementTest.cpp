@@ -29,19 +29,25 @@ TEST_F(Placing, ArtLeavesTheOthersContainerWhenItsOwnerEndsTheLastPlacedFirst) {
     EXPECT_EQ(late.parent(), nullptr);
 }
 
-TEST_F(Placing, ArtThatMovedOnIsLeftWhereItIsAndArtThatCameBackLeaves) {
+TEST_F(Placing, APlacementEndsWhenItsArtLeavesByAnyCall) {
     auto& layer = stage().add<Container>();
-    auto& elsewhere = addBox(stage(), "elsewhere", {});
+    auto& elsewhere = stage().add<Container>();
     Scope owner;
     auto& moved = placeNew<Container>(owner, layer);
+    auto& down = placeNew<Container>(owner, layer);
     auto& back = placeNew<Container>(owner, layer);
+    auto& inner = moved.add<Container>();
+    inner.removeFromParent(); // a child's leaving is not the art's
     elsewhere.addChild(moved);
+    down.removeFromParent();
     back.removeFromParent();
     layer.addChild(back);
+    place(owner, elsewhere, down);
 
     owner.close();
     EXPECT_EQ(moved.parent(), &elsewhere);
-    EXPECT_EQ(back.parent(), nullptr);
+    EXPECT_EQ(back.parent(), &layer);
+    EXPECT_EQ(down.parent(), nullptr);
 }
 
 TEST_F(Placing, APartsArtEndsWithTheOwnerItNestsIn) {
