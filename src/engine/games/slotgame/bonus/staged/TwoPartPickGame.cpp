@@ -2,7 +2,6 @@
 
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/slotgame/bonus/staged/TwoPartPickParts.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/NumberText.h"
 #include "platform/text/BitmapTextField.h"
@@ -57,10 +56,6 @@ void TwoPartPickGame::Restore(const Value& document) {
 
 Frame TwoPartPickGame::resumedFrame(int part) const {
     return part == FIRST_PART ? Frame(parts().shownLabel(FIRST_PART)) : Frame(scene().totalFrames());
-}
-
-void TwoPartPickGame::dispose() {
-    host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
 }
 
 void TwoPartPickGame::update() {

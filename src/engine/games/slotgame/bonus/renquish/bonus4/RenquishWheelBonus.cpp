@@ -1,7 +1,6 @@
 #include "engine/games/slotgame/bonus/renquish/bonus4/RenquishWheelBonus.h"
 
 #include "engine/Tweens.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
 
 namespace solvenna::engine {
 
@@ -13,10 +12,6 @@ constexpr Seconds LIFT_TIME = 2s;
 
 void RenquishWheelBonus::onResult() {
     tween(this, wheel(), LIFT_TIME).y(-wheel().height() / 2).ease(Ease::ExpoOut);
-}
-
-void RenquishWheelBonus::dispose() {
-    host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
 }
 
 } // namespace solvenna::engine

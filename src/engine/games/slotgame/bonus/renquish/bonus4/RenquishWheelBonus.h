@@ -39,7 +39,7 @@ public:
 
 private:
     void onResult() override;
-    void dispose() override;
+    bool hudComesBack() const override { return true; }
 };
 
 } // namespace solvenna::engine
