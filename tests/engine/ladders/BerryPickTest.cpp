@@ -107,6 +107,20 @@ TEST_F(BerryPickTest, BerriesWithoutTheirRunsStillEndEachPickOnce) {
     expectSettled();
 }
 
+TEST_F(BerryPickTest, APickWhileAnAnswerIsAwaitedGoesNowhereAndTheCountIgnoresTheAnswersNext) {
+    begin();
+    const Value level = Value::object({{"next", 5}, {"result", resultOf({{3, 2}}, 0)}});
+    answer(Value::object({{"win", 0}, {"data", Value::object({{"level", level}})}}), 0, 1s);
+    press("ber_3");
+    press("ber_5");
+    runFor(0.5s);
+    EXPECT_THAT(choicesSent(), ElementsAre("3@0"));
+    runFor(3s);
+    pick(5, {{3, 2}, {5, 1}}, 0);
+    runFor(2.7s);
+    EXPECT_THAT(choicesSent(), ElementsAre("3@0", "5@1"));
+}
+
 TEST_F(BerryPickTest, ResumesWithItsOwnCountAndALosingBerryOnItsFace) {
     resumeBonus(
         CONFIG, BERRIES, 9,

@@ -113,9 +113,4 @@ void GambleOn2Cards::exit() {
     host().SubmitWinScoreEndExit(balance, win, EXIT_DELAY);
 }
 
-void GambleOn2Cards::dispose() {
-    if (accessor_)
-        accessor_->dispose();
-}
-
 } // namespace solvenna::engine

@@ -16,9 +16,6 @@ public:
 
     using BonusGame::BonusGame;
 
-    /// Lets go of the accessor's texts.
-    void dispose() override;
-
     // For its states
 
     GambleOn2CardsAccessor& accessor() const { return *accessor_; }

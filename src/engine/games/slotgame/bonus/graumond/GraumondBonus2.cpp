@@ -327,12 +327,9 @@ void GraumondBonus2::clearGlow(DisplayObject& object) {
 }
 
 void GraumondBonus2::dispose() {
+    // The stage holds a drag until it is told to end it.
     if (dragged_ != 0)
         weapon(std::exchange(dragged_, 0)).stopDrag();
-    release_.cancel();
-    tick_.cancel();
-    startClick_.cancel();
-    nextClick_.cancel();
 }
 
 } // namespace solvenna::engine

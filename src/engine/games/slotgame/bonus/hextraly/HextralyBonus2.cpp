@@ -143,13 +143,11 @@ void HextralyBonus2::removeList() {
 }
 
 void HextralyBonus2::mouseClick(Berry& picked) {
-    if (finishL_ == 1 || isWaitingForResponse_)
+    if (finishL_ == 1 || isWaiting())
         return;
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, clickSound());
     selectedItem_ = picked.getNum();
-    isWaitingForResponse_ = true;
-    host().GetBonusData(selectedItem_, curStep_, this, [this](const Value& answer) { onReceiveData(answer); });
-    ++curStep_;
+    requestPick(selectedItem_, [this](const Value& answer) { onReceiveData(answer); });
     picked.setDisabled();
 }
 
@@ -159,7 +157,6 @@ void HextralyBonus2::onReceiveData(const Value& answer) {
     const Value result = answer["data"]["level"]["result"];
     finishL_ = result["finish"].integer();
     allItems_ = itemsOf(result);
-    isWaitingForResponse_ = false;
     container_->setInputEnabled(false);
     Berry* picked = berry(selectedItem_);
     const auto item = allItems_.find(selectedItem_);
@@ -237,7 +234,7 @@ void HextralyBonus2::toFinishPopUp() {
 void HextralyBonus2::Restore(const Value& document) {
     stopMusic();
     playMusic("bonusAmbient", true);
-    curStep_ = document["bonus"]["version"].integer();
+    step = document["bonus"]["version"].integer();
     const Value result = document["bonus"]["restore"]["data"]["level"]["result"];
     finishL_ = result["finish"].integer();
     initChilds();

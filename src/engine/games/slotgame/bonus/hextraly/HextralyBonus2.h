@@ -1,18 +1,18 @@
 // Hextraly's berries. An intro table slides in; after the start ten berries wait on the main table. A winning berry
 // opens, goes and leaves its amount counting up in its place; a losing one (exactly -1) stays on its losing face. When
-// an answer says finish, the berries left open in turn and a result table pays the answer's win. The game numbers its
-// requests itself, one up for each.
+// an answer says finish, the berries left open in turn and a result table pays the answer's win. A pick game that
+// numbers its requests itself, one up for each, and reads its answer's items on its own terms.
 #pragma once
 
-#include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 #include "engine/games/slotgame/bonus/hextraly/Berry.h"
+#include "engine/games/slotgame/bonus/pick/PickGame.h"
 
 #include <map>
 
 namespace solvenna::engine {
 
-class HextralyBonus2 final : public BonusGame {
+class HextralyBonus2 final : public PickGame {
 public:
     static constexpr double LOSING_VALUE = -1;
     static constexpr double POPUP_H_OFFSET = 500;
@@ -25,7 +25,7 @@ public:
     static constexpr Seconds TIME_AMOUNT_COUNT = 1s;
     static constexpr double BACKGROUND_VOLUME = 0.5;
 
-    using BonusGame::BonusGame;
+    using PickGame::PickGame;
 
 private:
     struct Item {
@@ -36,6 +36,7 @@ private:
     std::vector<std::string> bonusSounds() const override;
     void onInit() override;
     void Restore(const Value& document) override;
+    int nextStep(const Value& /*answer*/) const override { return step + 1; }
 
     void initChilds();
     void showPopUpTable();
@@ -60,9 +61,7 @@ private:
     Ref<Container> outroTable_;
     Ref<Container> container_;
     std::vector<Ref<hextraly::Berry>> berries_;
-    int curStep_ = 0;
     int selectedItem_ = 0;
-    bool isWaitingForResponse_ = false;
     int finishL_ = 0;
     std::map<int, Item> allItems_;
     double curBalance_ = NOT_A_NUMBER;

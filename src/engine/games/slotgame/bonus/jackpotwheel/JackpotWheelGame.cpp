@@ -4,25 +4,20 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/features/jackpots/JackpotWinnerRecord.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
-#include "platform/display/Event.h"
-#include "platform/display/Stage.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace solvenna::engine {
 
 namespace {
 
-constexpr int KEY_SPACE = 32;
 constexpr std::string_view LABEL_INIT_WHEEL = "init_wheel";
 constexpr std::string_view LABEL_PRESS_TO_START = "press_to_start";
 constexpr std::string_view LABEL_GAME = "game";
@@ -32,7 +27,6 @@ constexpr std::string_view LABEL_JACKPOT_POPUP = "jackpot_popup";
 constexpr std::string_view LABEL_JACKPOT_MAXI = "jackpot_maxi";
 constexpr std::string_view LABEL_JACKPOT_MINI = "jackpot_mini";
 constexpr Seconds FADE_IN_TIME = 0.3s;
-constexpr Seconds LIFT_TIME = 2s;
 constexpr std::string_view OPTIONAL_ART[] = {"mcInnerWheel", "mcArrow", "mcHitArea", "txtCoins", "txtBet"};
 constexpr OptionalArt ART{OPTIONAL_ART};
 
@@ -75,11 +69,7 @@ std::optional<int> JackpotWheelGame::jackpotOf(int sector) const {
 }
 
 void JackpotWheelGame::onInit() {
-    if (rules_.ambientAndKeysAndTicks)
-        runtime().stage().on(EventKind::KeyDown, this, [this](const Event& key) {
-            if (armed_ && key.keyCode == KEY_SPACE)
-                onClick();
-        });
+    onStart();
     showScene();
     Clip& holder = container();
     holder.onFrame(std::string(LABEL_INIT_WHEEL), this, [this] { setUpWheel(); });
@@ -91,24 +81,20 @@ void JackpotWheelGame::onInit() {
 }
 
 void JackpotWheelGame::playIntroSounds() {
-    if (rules_.ambientAndKeysAndTicks)
-        playMusicThenLoop("bonus_intro", "bonus_ambient");
-    else
-        playMusic("bonus_intro");
+    playMusic("bonus_intro");
+}
+
+void JackpotWheelGame::showFace(Clip& face) {
+    face.gotoAndStop(std::string(bet() >= BET_FOR_BIG_JACKPOT ? LABEL_JACKPOT_MAXI : LABEL_JACKPOT_MINI));
+    tween(this, face, FADE_IN_TIME).alpha(1).ease(Ease::ExpoOut);
+}
+
+double JackpotWheelGame::randomPart() {
+    return runtime().random().unit();
 }
 
 void JackpotWheelGame::setUpWheel() {
-    Clip& face = wheel();
-    if (rules_.faceByBonusOptions) {
-        const int options = toInt(toNumber(serverInterface().GetBonusOptions()));
-        // Options of 1 and 2 would name a frame before the first: they show the first face, as 0 does.
-        face.gotoAndStop(std::max(1, options > 0 ? options - 2 : 1));
-        if (Clip* inner = ART.find<Clip>(face, "mcInnerWheel"))
-            inner->gotoAndStop(bet() < BET_FOR_BIG_JACKPOT ? 2 : 1);
-    } else {
-        face.gotoAndStop(std::string(bet() >= BET_FOR_BIG_JACKPOT ? LABEL_JACKPOT_MAXI : LABEL_JACKPOT_MINI));
-        tween(this, face, FADE_IN_TIME).alpha(1).ease(Ease::ExpoOut);
-    }
+    showFace(wheel());
     if (Clip* arrow = ART.find<Clip>(container(), "mcArrow")) {
         arrow->setInputEnabled(false);
         arrow->onLastFrame(this, [arrow] { arrow->stop(); });
@@ -159,26 +145,14 @@ void JackpotWheelGame::launch(int stopSector) {
     stopSector_ = stopSector;
     Clip& face = wheel();
     killTweensOf(face);
-    const double random = runtime().random().unit();
-    const double side = rules_.randomBothWays && runtime().random().below(2) == 0 ? -1 : 1;
-    const double angle = rules_.fullTurns * 360.0 + rules_.restingAngle(stopSector, sectorAngle(), side * random);
+    const double angle = rules_.fullTurns * 360.0 + rules_.restingAngle(stopSector, sectorAngle(), randomPart());
     tween(this, face, rules_.spinTime)
         .rotation(angle)
         .ease(Ease::SineOut)
-        .onStep([this] { tickOnSectorChange(); })
+        .onStep([this] { onTurnStep(); })
         .then([this] { onSpinEnd(); });
     if (!rules_.spinSound.empty())
         playMusic(rules_.spinSound);
-}
-
-void JackpotWheelGame::tickOnSectorChange() {
-    if (!rules_.ambientAndKeysAndTicks)
-        return;
-    const double shown = wheel().rotation();
-    const int sector = static_cast<int>(std::floor((shown + 199) / 36)) % rules_.sectors;
-    if (lastTickSector_ != -1 && sector != lastTickSector_)
-        playMusic("bonus_wheel_click");
-    lastTickSector_ = sector;
 }
 
 void JackpotWheelGame::onSpinEnd() {
@@ -197,7 +171,7 @@ void JackpotWheelGame::stepBack() {
         .rotationBy(-sectorAngle())
         .ease(Ease::ExpoOut)
         .delay(STEP_BACK_DELAY)
-        .onStep([this] { tickOnSectorChange(); })
+        .onStep([this] { onTurnStep(); })
         .then([this] {
             playMusic(rules_.stopSound);
             showResult();
@@ -205,40 +179,22 @@ void JackpotWheelGame::stepBack() {
 }
 
 void JackpotWheelGame::showResult() {
-    if (rules_.liftsWheelAtResult)
-        tween(this, wheel(), LIFT_TIME).y(-wheel().height() / 2).ease(Ease::ExpoOut);
+    onResult();
     container().playTo(std::string(LABEL_WIN), this, [this] { openPopup(); });
 }
 
 void JackpotWheelGame::openPopup() {
     stopMusic();
-    const bool jackpot = rules_.popupTellsPrizeKind ? jackpotOf(stopSector_).has_value() : stopSector_ % 2 == 1;
+    const bool jackpot = isJackpotPopup();
     const std::string_view label = jackpot ? LABEL_JACKPOT_POPUP : LABEL_WIN_POPUP;
     container().playFromTo(std::string(label), concat(label, "_end"), this, {});
-    if (rules_.popupTellsPrizeKind)
-        showPrizeKind(container().child<Clip>("mcPopup"));
-    else
-        showJackpotType();
+    showPrize();
     playMusic(jackpot ? rules_.jackpotPopupSound : rules_.popupSound);
     countWin();
     host().SetOnPressFunc(container().child("btnCollect"), 1, this, [this](int) { collect(); });
 }
 
-void JackpotWheelGame::showPrizeKind(Clip& popup) {
-    if (jackpotOf(stopSector_)) {
-        popup.gotoAndStop(*jackpotOf(stopSector_) + 1);
-        return;
-    }
-    popup.gotoAndStop(isFreeSpins(stopSector_) ? 2 : 1);
-    auto* coins = ART.find<TextField>(popup, "txtCoins");
-    auto* bet = ART.find<TextField>(popup, "txtBet");
-    if (coins == nullptr || bet == nullptr)
-        return;
-    bitmapText(popup, "txtCoins").setText(concat(static_cast<long long>(win / this->bet())));
-    bitmapText(popup, "txtBet").setText(concat(static_cast<long long>(std::round(this->bet()))));
-}
-
-void JackpotWheelGame::showJackpotType() {
+void JackpotWheelGame::showPrize() {
     if (const std::optional<int> jackpot = jackpotOf(stopSector_))
         container().child<Clip>("mcJackpotType").gotoAndStop(*jackpot + 1);
 }
@@ -257,28 +213,19 @@ void JackpotWheelGame::countWin() {
 
 void JackpotWheelGame::collect() {
     scene().setInputEnabled(false);
-    const bool freeSpins = isFreeSpins(stopSector_);
-    if (!rules_.popupTellsPrizeKind)
-        host().SubmitWinScoreEndExit(balance, win, 0s);
+    host().SubmitWinScoreEndExit(balance, win, 0s);
+    acknowledgeCollect();
+}
+
+void JackpotWheelGame::acknowledgeCollect() {
     if (shared().isMobile())
         host().sendMessageExclude(HideHudElementsInPaytable::BONUS_SHOW);
     host().SoundPlayInGroup(CSoundsList::GROUP_COLLECT, "ButtonClick");
-    if (!rules_.popupTellsPrizeKind)
-        return;
-    if (freeSpins)
-        host().RunFreeRotation(2s, true, freeSpins_, true);
-    else
-        host().SubmitWinScoreEndExit(balance, win, 0s);
 }
 
 void JackpotWheelGame::update() {
     if (popupWin_)
         popupWin_->Update();
-}
-
-void JackpotWheelGame::dispose() {
-    if (rules_.showsHudAtEnd)
-        host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
 }
 
 } // namespace solvenna::engine

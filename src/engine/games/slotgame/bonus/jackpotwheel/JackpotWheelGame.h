@@ -1,7 +1,8 @@
 // Wheels of fortune with jackpot sectors. The player clicks the wheel, the server says where it stops, and a pop-up
 // shows the prize, which is coins, free spins or a jackpot. Two rules are the client's own: the big jackpot needs a bet
 // per line of 10, below which the wheel steps back from it by one sector; and a jackpot won is written into the feature
-// data as its new winner, for the game's jackpot panels. A game is a row of `JackpotWheelRules`.
+// data as its new winner, for the game's jackpot panels. A game is a row of `JackpotWheelRules` and the steps that it
+// does in its own way: each step's default is the plainer way.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
@@ -21,24 +22,10 @@ struct JackpotWheelRules {
     Seconds spinTime;
     /// The angle at which the wheel rests on position p, before the random part; and the random part's span.
     double (*restingAngle)(int position, double sectorAngle, double random);
-    /// The random part goes either way of the sector's middle, or back from its end only.
-    bool randomBothWays;
     std::span<const std::string_view> sounds;
-    /// The intro leads into a looped ambient sound; the space key spins the armed wheel; a tick plays at each sector.
-    bool ambientAndKeysAndTicks = false;
-    /// The spin's options choose the wheel's face, and its inner wheel shows whether the big jackpot can be won.
-    /// Otherwise the bet chooses the face by its label, and the wheel fades in.
-    bool faceByBonusOptions = false;
     std::string_view spinSound = {};
     std::string_view stepBackSound = {};
     std::string_view stopSound;
-    /// The wheel rises half its height as the result comes.
-    bool liftsWheelAtResult = false;
-    /// The HUD view shows again when the game ends.
-    bool showsHudAtEnd = false;
-    /// The pop-up's child "mcPopup" tells the kind of prize, coins and free spins together with the bet; or else the
-    /// child "mcJackpotType" tells the jackpot.
-    bool popupTellsPrizeKind = false;
     std::string_view popupSound = {};
     std::string_view jackpotPopupSound = {};
 };
@@ -65,38 +52,58 @@ protected:
     /// A resumed game starts afresh, and sends version 0 again.
     void Restore(const Value& /*document*/) override { onInit(); }
     void update() override;
-    void dispose() override;
 
-private:
+    // The steps that a game does in its own way.
+
+    /// The first thing of the start, before the scene shows.
+    virtual void onStart() {}
+    /// The intro sound, once.
+    virtual void playIntroSounds();
+    /// The face for the bet, by its label; the wheel fades in.
+    virtual void showFace(Clip& face);
+    /// The random part of the resting angle: back from the sector's end only.
+    virtual double randomPart();
+    /// Each step of the wheel's turn.
+    virtual void onTurnStep() {}
+    /// The result is about to show.
+    virtual void onResult() {}
+    /// Whether the pop-up is the jackpot's: the odd sectors' is.
+    virtual bool isJackpotPopup() const { return stopSector_ % 2 == 1; }
+    /// What the pop-up tells of the prize: its child "mcJackpotType" tells the jackpot.
+    virtual void showPrize();
+    /// The collect click: the coin exit, then the click's own effects.
+    virtual void collect();
+
     Clip& container() const;
     Clip& wheel() const;
     double bet() const;
-    double sectorAngle() const { return 360.0 / rules_.sectors; }
-    bool isBigJackpot(int sector) const;
+    int stopSector() const { return stopSector_; }
+    int freeSpins() const { return freeSpins_; }
+    bool isArmed() const { return armed_; }
     bool isFreeSpins(int sector) const;
     /// The jackpot index of a sector: 0 for the small one, 1 for the big one.
     std::optional<int> jackpotOf(int sector) const;
+    void onClick();
+    /// What every collect does once the input has stopped: the phone's HUD elements back and the click's sound.
+    void acknowledgeCollect();
 
-    void playIntroSounds();
+private:
+    double sectorAngle() const { return 360.0 / rules_.sectors; }
+    bool isBigJackpot(int sector) const;
+
     void setUpWheel();
     void arm();
-    void onClick();
     void onReply(const Value& reply);
     void writeWinner(const Value& data);
     void onSpinEnd();
     void stepBack();
     void showResult();
     void openPopup();
-    void showPrizeKind(Clip& popup);
-    void showJackpotType();
     void countWin();
-    void collect();
-    void tickOnSectorChange();
 
     const JackpotWheelRules& rules_;
     int stopSector_ = 0;
     int freeSpins_ = 0;
-    int lastTickSector_ = -1;
     bool armed_ = false;
     Ref<IWinText> popupWin_;
 };

@@ -35,15 +35,14 @@ const LadderRules SINDRALO{
              .moneyCaption = true,
              .rewind = true},
     .pace = {.othersAfterAnswer = 1s, .nextAfterOthers = 3s},
-    .intro = LadderIntro{.showBoard = "showBonus", .onRestore = true},
+    .intro = LadderIntro{.showBoard = "showBonus"},
     .outro = "mcPopupOutro",
     .totalInBoard = true,
-    .moneyTotal = true,
+    .totalText = moneyLadderTotal,
     .sounds = {"bonus_bg", "bonus_intro", "bonus_popup", "bonus_win", "bonus_lose"},
     .introSound = "bonus_intro",
     .background = "bonus_bg",
     .outroSound = "bonus_popup",
-    .introSoundOnRestore = true,
 };
 
 const LadderRules TUVESSLE{
@@ -56,8 +55,7 @@ const LadderRules TUVESSLE{
     .intro = LadderIntro{.showBoard = "show_bonus"},
     .outroInBoard = true,
     .totalInBoard = true,
-    .moneyTotal = true,
-    .hidesHeader = true,
+    .totalText = moneyLadderTotal,
     .sounds = {"bonusbg", "intro", "outro", "win", "lose", "bubbles"},
 };
 

@@ -12,6 +12,8 @@ public:
 private:
     void onStageMade() override;
     void onAnswer(double value) override;
+    /// A resumed game plays its intro as a new one does.
+    void resumeIntro() override { playNewIntro(); }
 };
 
 } // namespace solvenna::engine

@@ -1,7 +1,6 @@
 #include "engine/games/slotgame/bonus/ladder/StageLadder.h"
 
 #include "engine/Tweens.h"
-#include "engine/games/slotgame/view_controller/CHeader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
@@ -14,6 +13,14 @@ constexpr std::string_view STAGE_LABEL = "stage";
 constexpr std::string_view RESET_LABEL = "reset";
 
 } // namespace
+
+std::string plainLadderTotal(double total) {
+    return NumberAnimation::TruncToString2(total, true);
+}
+
+std::string moneyLadderTotal(double total) {
+    return MoneyFormatter::getFull(total);
+}
 
 StageLadder::StageLadder(Clip& scene, const LadderRules& rules) : BonusGame(scene), rules_(rules) {}
 
@@ -29,8 +36,7 @@ void StageLadder::Restore(const Value& document) {
 }
 
 void StageLadder::setUp(bool resumed) {
-    if (rules_.hidesHeader)
-        host().sendMessageExclude(CHeader::HIDE);
+    onStart();
     showScene();
     onSetUp();
     board_ = scene().child<Clip>(rules_.board);
@@ -38,33 +44,33 @@ void StageLadder::setUp(bool resumed) {
     const Container& outroHolder = rules_.outroInBoard ? *board_ : scene();
     outro_ = addPart<BonusOutro>(*this, outroHolder.child<Container>(rules_.outro),
                                  OutroStyle{.fadeTime = TIME_POPUP_FADEIN, .sound = rules_.outroSound});
-    if (rules_.hidesHeader)
-        outro_->onCollect = {this, [this] {
-                                 host().sendMessageExclude(CHeader::SHOW);
-                                 outro_->submitWin();
-                             }};
+    outro_->onCollect = {this, [this] { collect(); }};
     showStage();
     makeItems();
     if (resumed || total_ != 0)
         showTotal();
     else
         bitmapText(rules_.totalInBoard ? *board_ : scene(), "txtTotalWin").setText(host().currency() + "0");
-    playIntro(resumed);
+    if (resumed)
+        resumeIntro();
+    else
+        playNewIntro();
 }
 
-void StageLadder::playIntro(bool resumed) {
-    const bool withIntro = rules_.intro && (!resumed || rules_.intro->onRestore);
-    if (!resumed || rules_.introSoundOnRestore)
-        playMusicThenLoop(rules_.introSound, rules_.background);
-    else
-        playMusic(rules_.background, true);
+void StageLadder::resumeIntro() {
+    playMusic(rules_.background, true);
     if (!rules_.intro)
         return;
     Ref<Clip> intro = scene().child<Clip>(rules_.intro->clip);
-    if (!withIntro) {
-        intro->stop();
-        return intro->removeFromParent();
-    }
+    intro->stop();
+    intro->removeFromParent();
+}
+
+void StageLadder::playNewIntro() {
+    playMusicThenLoop(rules_.introSound, rules_.background);
+    if (!rules_.intro)
+        return;
+    Ref<Clip> intro = scene().child<Clip>(rules_.intro->clip);
     board_->setVisible(false);
     intro->gotoAndPlay(1);
     intro->onFrame(rules_.intro->showBoard, this, [this] { showBoard(); });
@@ -199,9 +205,8 @@ void StageLadder::climb() {
 }
 
 void StageLadder::showTotal() {
-    const std::string amount =
-        rules_.moneyTotal ? MoneyFormatter::getFull(total_) : NumberAnimation::TruncToString2(total_, true);
-    bitmapText(rules_.totalInBoard ? *board_ : scene(), "txtTotalWin").setText(host().currency() + amount);
+    bitmapText(rules_.totalInBoard ? *board_ : scene(), "txtTotalWin")
+        .setText(host().currency() + rules_.totalText(total_));
 }
 
 void StageLadder::showOutro() {

@@ -4,8 +4,8 @@
 // win up and pays it. The game decides from the picked amount and the step whether to go on: the server's `finish`
 // and `sum` are not read, and the exit pays the answer's own `win`.
 //
-// A game is a row of `LadderRules` and the few steps that it adds: its sounds and figures at each answer, and what it
-// does when a stage is won.
+// A game is a row of `LadderRules` and the few steps that it adds or does in its own way: its sounds and figures at
+// each answer, what it does when a stage is won, how a resumed game starts and what the collect does.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
@@ -40,9 +40,14 @@ struct RevealPace {
 struct LadderIntro {
     std::string clip = "mcIntro";
     std::string showBoard;
-    /// Else a resumed game skips it.
-    bool onRestore = false;
 };
+
+/// How the total is written.
+using LadderTotalText = std::string (*)(double total);
+/// Two decimals below 10 and none from there on.
+std::string plainLadderTotal(double total);
+/// As `MoneyFormatter::getFull` writes it.
+std::string moneyLadderTotal(double total);
 
 struct LadderRules {
     int stages = 4;
@@ -61,17 +66,12 @@ struct LadderRules {
     std::string outro = "popupOutro";
     bool outroInBoard = false;
     bool totalInBoard = false;
-    /// The total as `MoneyFormatter::getFull` writes it, or else two decimals below 10 and none from there on.
-    bool moneyTotal = false;
-    /// Slides the game's header away while the game runs.
-    bool hidesHeader = false;
+    LadderTotalText totalText = plainLadderTotal;
 
     std::vector<std::string> sounds;
     std::string introSound = "intro";
     std::string background = "bonusbg";
     std::string outroSound = "outro";
-    /// Else a resumed game goes straight to the background loop.
-    bool introSoundOnRestore = false;
 };
 
 class StageLadder : public BonusGame {
@@ -86,6 +86,8 @@ public:
 protected:
     // What a game adds. Each has nothing to do by default.
 
+    /// The first thing of the start, before the scene shows.
+    virtual void onStart() {}
     /// The scene is on the stage and the board about to be set up.
     virtual void onSetUp() {}
     /// The answer has come and the total holds it; the picked item is about to be revealed.
@@ -96,6 +98,16 @@ protected:
     virtual void onStageMade() {}
     /// The stage was won and the next one is on its way.
     virtual void onStageWon() {}
+
+    // What a game may do in its own way.
+
+    /// A resumed game goes straight to the background loop, and skips the intro.
+    virtual void resumeIntro();
+    /// The outro's button: the coin exit.
+    virtual void collect() { outro_->submitWin(); }
+
+    /// The intro of a game that starts afresh: the intro sound into the background loop, and the intro clip.
+    void playNewIntro();
 
     const LadderRules& rules() const { return rules_; }
     Clip& board() const { return *board_; }
@@ -112,7 +124,6 @@ private:
     void Restore(const Value& document) override;
 
     void setUp(bool resumed);
-    void playIntro(bool resumed);
     void showBoard();
     void showStage();
     void makeItems();

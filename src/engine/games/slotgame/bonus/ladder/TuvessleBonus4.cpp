@@ -1,10 +1,20 @@
 #include "engine/games/slotgame/bonus/ladder/TuvessleBonus4.h"
 
 #include "engine/games/slotgame/bonus/ladder/LadderRows.h"
+#include "engine/games/slotgame/view_controller/CHeader.h"
 
 namespace solvenna::engine {
 
 TuvessleBonus4::TuvessleBonus4(Clip& scene) : StageLadder(scene, ladder::TUVESSLE) {}
+
+void TuvessleBonus4::onStart() {
+    host().sendMessageExclude(CHeader::HIDE);
+}
+
+void TuvessleBonus4::collect() {
+    host().sendMessageExclude(CHeader::SHOW);
+    StageLadder::collect();
+}
 
 void TuvessleBonus4::onStageMade() {
     bacterium_ = make<Bacterium>(board());

@@ -13,6 +13,8 @@ public:
 private:
     void onStageMade() override;
     void onAnswer(double value) override;
+    void onStart() override;
+    void collect() override;
 
     Ref<Bacterium> bacterium_;
 };

@@ -1,18 +1,18 @@
 // The base of the games that open one target after another until the server says finish. It keeps the board, sends one
-// request at a time, numbers the requests, and reads the answers; a game says how each of them looks.
+// request at a time as the pick family does, and reads the answers; a game says how each of them looks.
 #pragma once
 
-#include "engine/games/slotgame/bonus/base/BonusGame.h"
 #include "engine/games/slotgame/bonus/pick/BonusOutro.h"
 #include "engine/games/slotgame/bonus/pick/LevelReply.h"
+#include "engine/games/slotgame/bonus/pick/PickGame.h"
 #include "engine/games/slotgame/bonus/pick/PickTarget.h"
 
 namespace solvenna::engine {
 
 template <std::derived_from<PickTarget> Target>
-class LevelPickGame : public BonusGame {
+class LevelPickGame : public PickGame {
 public:
-    using BonusGame::BonusGame;
+    using PickGame::PickGame;
 
 protected:
     static constexpr const char* BACKGROUND = "bonusbg";
@@ -27,9 +27,8 @@ protected:
 
     virtual void sendRequest(int number) {
         scene().setInputEnabled(false);
-        host().GetBonusData(number, step, this, [this, number](const Value& answer) {
+        requestPick(number, [this, number](const Value& answer) {
             level_ = LevelReply::from(answer);
-            step = level_.next;
             onAnswer(findPicked(level_.items, number));
         });
     }

@@ -1,8 +1,9 @@
-// The games that reveal picks level by level, on LevelPickGame.
+// The pick games, on PickGame: those that reveal picks level by level on LevelPickGame, and Hextraly's berries.
 #include "engine/games/slotgame/bonus/base/BonusClasses.h"
 #include "engine/games/slotgame/bonus/crandolph/CrandolphBonus.h"
 #include "engine/games/slotgame/bonus/drossel/DrosselBonus.h"
 #include "engine/games/slotgame/bonus/femberlo/FemberloBonus.h"
+#include "engine/games/slotgame/bonus/hextraly/HextralyBonus2.h"
 #include "engine/games/slotgame/bonus/traskell/TraskellBonus.h"
 
 namespace solvenna::engine {
@@ -13,6 +14,7 @@ const BonusClasses::Family pickGames([](BonusClasses& classes) {
     classes.add<CrandolphBonus>("CrandolphBonus");
     classes.add<DrosselBonus>("DrosselBonus");
     classes.add<FemberloBonus>("FemberloBonus");
+    classes.add<HextralyBonus2>("HextralyBonus2");
     classes.add<TraskellBonus>("TraskellBonus");
 });
 

@@ -8,9 +8,10 @@ namespace solvenna::engine {
 namespace {
 
 constexpr std::string_view ITEM_PREFIX = "id";
-constexpr const char* TOTAL = "txtTotalWin";
 
-std::vector<RowItem> itemsOf(const Value& entries) {
+} // namespace
+
+std::vector<RowItem> RowClimbGame::itemsOf(const Value& entries) {
     std::vector<RowItem> items;
     for (int column = 1; entries[concat(ITEM_PREFIX, column)].exists(); ++column) {
         const Value entry = entries[concat(ITEM_PREFIX, column)];
@@ -22,16 +23,9 @@ std::vector<RowItem> itemsOf(const Value& entries) {
     return items;
 }
 
-} // namespace
-
 RowClimbGame::RowClimbGame(Clip& scene, const RowClimbRules& rules) : BonusGame(scene), rules_(rules) {}
 
 RowReply RowClimbGame::read(const Value& data) const {
-    if (rules_.itemsReply)
-        return {.next = data["level"].integer(),
-                .items = itemsOf(data["items"]),
-                .history = data["history"],
-                .total = data["coins"].numberOr(0)};
     const Value level = data["level"];
     return {.next = level["next"].integer(),
             .items = itemsOf(level["result"]),
@@ -83,10 +77,11 @@ void RowClimbGame::onInitContainer() {
             clip.gotoAndStop("unavailable");
     });
     board_->open(liveRow(), rules_.text);
-    if (rules_.countingTotal)
-        totalWinCounter_ = addPart<SimpleWinText>(bitmapText(container, TOTAL), IWinText::FULL_TYPE);
-    else if (container.find<TextField>(TOTAL) != nullptr)
-        bitmapText(container, TOTAL).setText("0");
+    setUpTotal(container);
+}
+
+void RowClimbGame::setUpTotal(Container& container) {
+    totalWinCounter_ = addPart<SimpleWinText>(bitmapText(container, TOTAL), IWinText::FULL_TYPE);
 }
 
 void RowClimbGame::drawRow(int row, const std::vector<RowItem>& items, int rowNumber) {
@@ -120,10 +115,6 @@ void RowClimbGame::sendRequest(int column) {
     scene().setInputEnabled(false);
     selectedId_ = column;
     host().GetBonusData(column, step, this, [this](const Value& answer) { responseRecieved(answer); });
-}
-
-bool RowClimbGame::won(const RowItem& item) const {
-    return rules_.itemsReply ? item.type == RowTarget::TYPE_WIN : item.value > 0;
 }
 
 void RowClimbGame::responseRecieved(const Value& answer) {
@@ -174,13 +165,7 @@ void RowClimbGame::finish() {
 
 void RowClimbGame::showPopup() {
     Container& popup = outro_->popup();
-    if (rules_.showsCoins) {
-        const double fullBet = host().GetFullBet();
-        if (popup.find<TextField>("txtCoins") != nullptr)
-            bitmapText(popup, "txtCoins").setText(numberText(win / fullBet));
-        if (popup.find<TextField>("txtTotalBet") != nullptr)
-            bitmapText(popup, "txtTotalBet").setText(numberText(fullBet));
-    }
+    showCoins(popup);
     outro_->show();
     popupWinCounter_ = addPart<SimpleWinText>(bitmapText(popup, TOTAL), IWinText::FULL_TYPE);
     popupWinCounter_->update(win);

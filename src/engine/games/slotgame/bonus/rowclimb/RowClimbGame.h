@@ -31,15 +31,9 @@ struct RowReply {
 };
 
 struct RowClimbRules {
-    /// The items reply: the row number in `data.level`, typed items, coins for the total.
-    bool itemsReply = false;
     RowTargetText text;
     /// The step of a fresh game, which the live row's index trails by as much.
     int firstStep = 0;
-    /// The board's total counts up in money, or else shows plain digits.
-    bool countingTotal = true;
-    /// The pop-up also shows the coins that the win makes, and the full bet.
-    bool showsCoins = false;
 };
 
 class RowClimbGame : public BonusGame {
@@ -52,6 +46,23 @@ public:
 
     RowClimbGame(Clip& scene, const RowClimbRules& rules);
 
+protected:
+    static constexpr const char* TOTAL = "txtTotalWin";
+
+    // The steps that a game does in its own way.
+
+    /// The level reply: the row in `data.level`, its items in its result, the saved total in money.
+    virtual RowReply read(const Value& data) const;
+    /// An item wins by its value.
+    virtual bool won(const RowItem& item) const { return item.value > 0; }
+    /// The board's total counts up in money.
+    virtual void setUpTotal(Container& container);
+    /// What the pop-up shows beside the win: nothing.
+    virtual void showCoins(Container& /*popup*/) {}
+
+    /// The items "id1", "id2" and so on, up to the first that is missing.
+    static std::vector<RowItem> itemsOf(const Value& entries);
+
 private:
     using Board = RowClimbBoard<RowTarget>;
 
@@ -62,14 +73,12 @@ private:
 
     void initBase();
     void onInitContainer();
-    RowReply read(const Value& data) const;
     /// The row that the step makes live, and the number from 1 of the row that the last reply played.
     int liveRow() const { return step - rules_.firstStep; }
     int playedRowNumber() const { return step - rules_.firstStep; }
     void drawRow(int row, const std::vector<RowItem>& items, int rowNumber);
     void sendRequest(int column);
     void responseRecieved(const Value& answer);
-    bool won(const RowItem& item) const;
     void showOther();
     void finish();
     void showPopup();

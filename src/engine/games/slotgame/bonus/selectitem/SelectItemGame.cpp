@@ -50,11 +50,6 @@ void SelectItemGame::addItems() {
 }
 
 void SelectItemGame::startSounds() {
-    if (rules_.loopWithIntro) {
-        playMusic(SOUND_LOOP, true);
-        playMusic(SOUND_INTRO);
-        return;
-    }
     playMusic(SOUND_INTRO);
     if (!items_.empty())
         items_.item(1).on(selectitem::Item::EVENT_START_LOOP_ANIMATION, this, [this] { playMusic(SOUND_LOOP, true); });
@@ -72,11 +67,10 @@ void SelectItemGame::pick(int id) {
     selectitem::Item& chosen = itemOfId(id);
     items_.forEach([this, &chosen](selectitem::Item& item) {
         if (&item != &chosen)
-            item.makeGray(rules_.grayKeepsLooping);
+            grayOut(item);
     });
     scene().bringToFront(chosen.clip());
-    if (rules_.silentWhilePicked)
-        stopMusic();
+    onPicked();
     host().GetBonusData(id, step, this, [this](const Value& reply) { onReply(reply); });
 }
 
@@ -86,8 +80,7 @@ void SelectItemGame::onReply(const Value& reply) {
     variant_ = data["selected"].integer();
     spins_ = data["freespin"].integer();
     host().sendMessageExclude(QuimbrelFeatureMessages::SET_SPECIAL_BONUS_ID, variant_);
-    if (rules_.setsBonusId)
-        serverInterface().SetBonusId(concat(variant_));
+    onVariant(variant_);
     selectitem::Item& chosen = itemOfId(chosen_);
     chosen.on(selectitem::Item::EVENT_START_END_ANIMATION, this, [this] {
         host().RunInTime(
@@ -113,8 +106,7 @@ void SelectItemGame::showResult(selectitem::Item& chosen) {
 }
 
 void SelectItemGame::handOver() {
-    if (rules_.silentAtHandOver)
-        stopMusic();
+    beforeHandOver();
     host().RunFreeRotation(rules_.delayRunFs, true, spins_, true);
 }
 

@@ -1,10 +1,13 @@
 // The games in which the player picks one of the items that stand over the reels that held the bonus symbols: the
 // server names the kind of free spins and their number, the item plays its win while a result shows both, and the
-// free spins start. A game is a row of `SelectItemRules`:
+// free spins start. A game is a row of `SelectItemRules` and the steps that it does in its own way:
 //
-//     class SelvauntBonus final : public SelectItemGame {
+//     class QuimbrelBonus final : public SelectItemGame {
 //     public:
-//         explicit SelvauntBonus(Clip& scene) : SelectItemGame(scene, SELVAUNT_RULES) {}
+//         explicit QuimbrelBonus(Clip& scene) : SelectItemGame(scene, QUIMBREL_RULES) {}
+//
+//     private:
+//         void onPicked() override { stopMusic(); }
 //     };
 #pragma once
 
@@ -15,18 +18,8 @@
 namespace solvenna::engine {
 
 struct SelectItemRules {
-    /// The loop starts with the intro sound; otherwise when the first item has entered its loop.
-    bool loopWithIntro = false;
-    /// The background sounds stop at the click, until the reply's outro.
-    bool silentWhilePicked = false;
-    /// The chosen kind becomes the spins' bonus id as well.
-    bool setsBonusId = false;
     /// From the end of the chosen item's win to the hand-over, which takes it as its delay too.
     Seconds delayRunFs = 3s;
-    /// The background sounds stop before the hand-over.
-    bool silentAtHandOver = false;
-    /// The items that were not chosen go on looping as they turn grey; otherwise they stop on "stop" first.
-    bool grayKeepsLooping = false;
 };
 
 class SelectItemGame : public BonusGame {
@@ -38,10 +31,24 @@ protected:
     /// A resumed game has nothing of its own to resume: it starts afresh on the spin's bonus symbols.
     void Restore(const Value& /*document*/) override { onInit(); }
 
-private:
+    // The steps that a game does in its own way.
+
+    /// The intro sound; the loop starts when the first item has entered its loop.
+    virtual void startSounds();
+    /// An item that was not chosen: it stops on "stop" as it turns grey.
+    virtual void grayOut(selectitem::Item& item) { item.makeGray(false); }
+    /// The pick's request is about to go.
+    virtual void onPicked() {}
+    /// The reply named the kind of the free spins.
+    virtual void onVariant(int /*variant*/) {}
+    /// The free spins are about to be handed over.
+    virtual void beforeHandOver() {}
+
     static constexpr const char* SOUND_INTRO = "bonus_intro";
-    static constexpr const char* SOUND_OUTRO = "bonus_outro";
     static constexpr const char* SOUND_LOOP = "bonus_loop";
+
+private:
+    static constexpr const char* SOUND_OUTRO = "bonus_outro";
     static constexpr const char* ITEM_PREFIX = "item_";
     static constexpr const char* RESULT_CLASS = "mc_result";
     /// Reel 3, counted from 0, whose item shows whatever the spin held.
@@ -49,7 +56,6 @@ private:
 
     std::vector<int> bonusPositions() const;
     void addItems();
-    void startSounds();
     selectitem::Item& itemOfId(int id) const;
     void pick(int id);
     void onReply(const Value& reply);

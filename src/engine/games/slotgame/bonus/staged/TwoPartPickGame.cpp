@@ -2,7 +2,6 @@
 
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/slotgame/bonus/staged/TwoPartPickParts.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/NumberText.h"
 #include "platform/text/BitmapTextField.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr Seconds DELAY_PART_CHANGE = 2s;
 constexpr Seconds DELAY_OUTRO = 2s;
-constexpr int FIRST_PART = 0;
-constexpr int SECOND_PART = 1;
 constexpr std::string_view POPUP_OUTRO = "popupOutro";
 
 } // namespace
@@ -53,15 +50,12 @@ void TwoPartPickGame::Restore(const Value& document) {
     countPicks_ = 1 - step;
     const int part = step == 0 ? FIRST_PART : SECOND_PART;
     parts().setIndex(part);
-    const Frame rest = rules_.resumesOnSecondPart ? Frame(parts().shownLabel(SECOND_PART))
-                       : part == FIRST_PART       ? Frame(parts().shownLabel(FIRST_PART))
-                                                  : Frame(scene().totalFrames());
-    parts().jumpInto(rest).restore(lastReply());
+    parts().jumpInto(resumedFrame(part)).restore(lastReply());
     playMusic(rules_.sounds.ambient, true);
 }
 
-void TwoPartPickGame::dispose() {
-    host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
+Frame TwoPartPickGame::resumedFrame(int part) const {
+    return part == FIRST_PART ? Frame(parts().shownLabel(FIRST_PART)) : Frame(scene().totalFrames());
 }
 
 void TwoPartPickGame::update() {
@@ -72,10 +66,10 @@ void TwoPartPickGame::update() {
 
 Ref<BaseContainer> TwoPartPickGame::createPart(int index) {
     twopart::BoardStyle style{.art = rules_.art,
-                              .logsWrongIds = rules_.logsWrongIds,
-                              .hasHighlights = rules_.hasHighlights,
+                              .wrongIdPrefix = rules_.wrongIdPrefix,
+                              .highlights = rules_.highlights,
                               .countsInBets = rules_.countsInBets,
-                              .hasDoorPictures = rules_.hasDoorPictures};
+                              .doorPictures = rules_.doorPictures};
     if (index == FIRST_PART)
         return make<twopart::FirstPartContainer>(scene(), style);
     if (!rules_.sounds.changeLevel.empty())

@@ -2,7 +2,8 @@
 // picks of the second part ("data.count"), and the board turns over. On the second board each pick shows a money
 // value, until the server says "finish"; the board then turns over and the outro pays the sum on collect.
 //
-// The games of this family differ in their sounds and in a few touches, which are a `TwoPartRules` row each:
+// The games of this family differ in their sounds and in a few touches, which are a `TwoPartRules` row each, and in the
+// steps that they do in their own way:
 //
 //     class OstrivalBonus final : public TwoPartPickGame {
 //     public:
@@ -12,6 +13,8 @@
 
 #include "engine/games/slotgame/bonus/staged/StagedBonusGame.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
+
+#include <optional>
 
 namespace solvenna::engine {
 
@@ -30,18 +33,16 @@ struct TwoPartSounds {
 
 struct TwoPartRules {
     TwoPartSounds sounds;
-    /// A resumed game rests on "part1" whatever its step, rather than on the scene's last frame.
-    bool resumesOnSecondPart = false;
     /// The second board shows its values in bets, its total as a plain number, and the outro the bet and the coins.
     bool countsInBets = false;
-    /// A target's "mcDoors", where it has one, shows the target's own picture.
-    bool hasDoorPictures = false;
-    /// "mcHighlights" of the first board plays while it waits for the pick.
-    bool hasHighlights = false;
+    /// A target's child that shows the target's own picture, where it has one; empty for none.
+    std::string_view doorPictures = {};
+    /// The first board's child that plays while it waits for the pick; empty for none.
+    std::string_view highlights = {};
     /// What the scene may lack. A target without "mcText.txtValue" shows its value as a picture of "mcText".
     OptionalArt art{};
-    /// A reply that names a target outside the board is logged.
-    bool logsWrongIds = true;
+    /// A reply that names a target outside the board is logged with this prefix; with none, it is not logged.
+    std::optional<std::string> wrongIdPrefix = "";
 };
 
 class TwoPartPickGame : public StagedBonusGame {
@@ -49,13 +50,19 @@ public:
     void update() override;
 
 protected:
+    static constexpr int FIRST_PART = 0;
+    static constexpr int SECOND_PART = 1;
+
     TwoPartPickGame(Clip& scene, TwoPartRules rules);
+
+    /// Where a resumed game rests: the first board's shown label on the first part, else the scene's last frame.
+    virtual Frame resumedFrame(int part) const;
 
 private:
     std::vector<std::string> bonusSounds() const override;
     void onInit() override;
     void Restore(const Value& document) override;
-    void dispose() override;
+    bool hudComesBack() const override { return true; }
     void onReply() override;
     void proceed() override;
     Ref<BaseContainer> createPart(int index) override;

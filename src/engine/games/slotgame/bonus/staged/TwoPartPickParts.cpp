@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view MC_CONTAINER = "mcContainer";
 constexpr std::string_view MC_TARGET = "mcTarget";
-constexpr std::string_view MC_HIGHLIGHTS = "mcHighlights";
-constexpr std::string_view MC_DOORS = "mcDoors";
 constexpr std::string_view MC_TEXT = "mcText";
 constexpr std::string_view TXT_VALUE = "mcText.txtValue";
 constexpr std::string_view TXT_PICKS = "txtPicks";
@@ -62,30 +60,30 @@ void BaseContainer::init() {
         Target& target = *targets_.back();
         target.scope().nestIn(*this);
         target.addListeners([this](int picked) { clickHandler(picked); });
-        if (style_.hasDoorPictures)
-            if (Clip* doors = style_.art.find<Clip>(target.clip(), MC_DOORS))
+        if (!style_.doorPictures.empty())
+            if (Clip* doors = style_.art.find<Clip>(target.clip(), style_.doorPictures))
                 doors->gotoAndStop(index + 1 <= doors->totalFrames() ? index + 1 : 1);
     }
 }
 
 void FirstPartContainer::init() {
     BaseContainer::init();
-    if (style().hasHighlights) {
-        Clip& highlights = board().child<Clip>(MC_HIGHLIGHTS);
+    if (!style().highlights.empty()) {
+        Clip& highlights = board().child<Clip>(style().highlights);
         highlights.setInputEnabled(false);
         highlights.stop();
     }
 }
 
 void FirstPartContainer::showed() {
-    if (style().hasHighlights)
-        board().child<Clip>(MC_HIGHLIGHTS).play();
+    if (!style().highlights.empty())
+        board().child<Clip>(style().highlights).play();
 }
 
 void FirstPartContainer::gotResponse(const Value& reply) {
     engine::BaseContainer::gotResponse(reply);
-    if (style().hasHighlights)
-        board().child<Clip>(MC_HIGHLIGHTS).gotoAndStop(1);
+    if (!style().highlights.empty())
+        board().child<Clip>(style().highlights).gotoAndStop(1);
     target(selectedId())
         .showResult(
             reply["data"]["count"].numberOr(0), [this] { showOther(); }, false);
@@ -161,7 +159,7 @@ void SecondPartContainer::showOther() {
         if (!item.selected)
             unpicked.push_back({.index = item.number - 1, .value = item.value});
     const UnpickedReveal reveal{.targetCount = targetCount(),
-                                .wrongIdPrefix = style().logsWrongIds ? std::optional<std::string>("") : std::nullopt,
+                                .wrongIdPrefix = style().wrongIdPrefix,
                                 .reveal = [this](const UnpickedEntry& entry, Callback onEnd) {
                                     target(entry.index).showResult(shown(entry.value), std::move(onEnd), true);
                                     return true;

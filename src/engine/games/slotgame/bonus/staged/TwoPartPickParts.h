@@ -18,12 +18,12 @@ namespace twopart {
 /// What a board needs to know of its game's rules.
 struct BoardStyle {
     OptionalArt art{};
-    bool logsWrongIds = true;
-    bool hasHighlights = false;
+    std::optional<std::string> wrongIdPrefix;
+    std::string_view highlights;
     /// Above 0 for a second board that shows its values in bets.
     double bet = 0;
     bool countsInBets = false;
-    bool hasDoorPictures = false;
+    std::string_view doorPictures;
 };
 
 /// A target turns over to "good" when picked and to "show_other" when passed over, and writes its value in "mcText".

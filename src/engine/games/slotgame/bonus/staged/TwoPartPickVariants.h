@@ -11,8 +11,7 @@ inline const TwoPartRules BRIMVOLT_RULES{.art = {VALUE_PICTURES_ART}};
 /// Its second board counts in bets, its targets have pictures of their own, and a resumed game rests on the second
 /// board.
 inline constexpr std::string_view GLIMWHORL_ART[] = {"mcText.txtValue", "txtTotalWin", "txtCoins", "txtBet", "mcDoors"};
-inline const TwoPartRules GLIMWHORL_RULES{
-    .resumesOnSecondPart = true, .countsInBets = true, .hasDoorPictures = true, .art = {GLIMWHORL_ART}};
+inline const TwoPartRules GLIMWHORL_RULES{.countsInBets = true, .doorPictures = "mcDoors", .art = {GLIMWHORL_ART}};
 
 /// Its own sounds, a highlight on the first board, and a value that is always a text.
 inline const TwoPartRules OSTRIVAL_RULES{
@@ -22,8 +21,8 @@ inline const TwoPartRules OSTRIVAL_RULES{
                .win = "win",
                .changeLevel = {},
                .winOnFirstReply = false},
-    .hasHighlights = true,
-    .logsWrongIds = false,
+    .highlights = "mcHighlights",
+    .wrongIdPrefix = std::nullopt,
 };
 
 class BrimvoltBonus final : public TwoPartPickGame {
@@ -34,6 +33,10 @@ public:
 class GlimwhorlBonus final : public TwoPartPickGame {
 public:
     explicit GlimwhorlBonus(Clip& scene) : TwoPartPickGame(scene, GLIMWHORL_RULES) {}
+
+private:
+    /// On the second board's shown label, whatever the step.
+    Frame resumedFrame(int /*part*/) const override { return Frame(parts().shownLabel(SECOND_PART)); }
 };
 
 class OstrivalBonus final : public TwoPartPickGame {

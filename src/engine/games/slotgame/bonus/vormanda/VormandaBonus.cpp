@@ -3,7 +3,6 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CSoundsList.h"
 #include "engine/games/slotgame/bonus/vormanda/VormandaSounds.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
@@ -70,10 +69,6 @@ void VormandaBonus::resumeResults() {
     parts().jumpInto();
     showPart();
     playAmbient();
-}
-
-void VormandaBonus::dispose() {
-    host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
 }
 
 Ref<BaseContainer> VormandaBonus::createPart(int index) {

@@ -26,19 +26,32 @@ inline constexpr JackpotWheelRules WIMBLETOFT_WHEEL_RULES{
     .fullTurns = 3,
     .spinTime = 7s,
     .restingAngle = wimbletoft::restingAngle,
-    .randomBothWays = true,
     .sounds = wimbletoft::SOUNDS,
-    .ambientAndKeysAndTicks = true,
-    .faceByBonusOptions = true,
     .stopSound = "bonus_wheel_stop",
-    .popupTellsPrizeKind = true,
     .popupSound = "bonus_popup",
     .jackpotPopupSound = "bonus_popup",
 };
 
+/// The space key spins the armed wheel, the intro leads into a looped ambient sound and a tick plays at each sector.
+/// The spin's options choose the wheel's face, and its inner wheel shows whether the big jackpot can be won. The
+/// pop-up's child "mcPopup" tells the kind of prize, coins and free spins together with the bet, and collect pays it
+/// after the click's effects.
 class WimbletoftWheelBonus final : public JackpotWheelGame {
 public:
     explicit WimbletoftWheelBonus(Clip& scene) : JackpotWheelGame(scene, WIMBLETOFT_WHEEL_RULES) {}
+
+private:
+    void onStart() override;
+    void playIntroSounds() override;
+    void showFace(Clip& face) override;
+    /// Either way of the sector's middle.
+    double randomPart() override;
+    void onTurnStep() override;
+    bool isJackpotPopup() const override { return jackpotOf(stopSector()).has_value(); }
+    void showPrize() override;
+    void collect() override;
+
+    int lastTickSector_ = -1;
 };
 
 } // namespace solvenna::engine

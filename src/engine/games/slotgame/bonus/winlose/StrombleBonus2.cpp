@@ -1,5 +1,7 @@
 #include "engine/games/slotgame/bonus/winlose/StrombleBonus2.h"
 
+#include "engine/games/slotgame/utils/Filters.h"
+
 namespace solvenna::engine {
 
 namespace {
@@ -9,7 +11,6 @@ const WinLoseRules EGGS{
     .sounds = {"bonusbg", "intro", "outro", "click", "egg"},
     .answerSound = "egg",
     .introFade = Ease::ExpoOut,
-    .greyUnpicked = true,
     .outro = {.winText = "YOU WIN!",
               .loseText = "YOU LOSE!",
               .countDelay = 3.5s,
@@ -21,7 +22,6 @@ const WinLoseRules LETTERS{
     .itemWord = "letter",
     .look = {.hitChild = "mouse", .stateLog = "Letter state "},
     .sounds = {"bonusbg", "intro", "outro", "click", "win", "lose"},
-    .currencyCaption = true,
     .loopIntroSound = true,
     .outro = {.winText = "You win", .loseText = "You lose", .countDelay = 8s, .fadeDelay = 8s, .soundAtFade = true},
 };
@@ -30,6 +30,14 @@ const WinLoseRules LETTERS{
 
 StrombleBonus2::StrombleBonus2(Clip& scene) : WinLosePickGame(scene, EGGS) {}
 
+void StrombleBonus2::onUnpickedOpened(WinLoseTarget& target) {
+    Filters::applyGrayscale(target.clip(), TIME_GREY);
+}
+
 ImbroshBonus2::ImbroshBonus2(Clip& scene) : WinLosePickGame(scene, LETTERS) {}
+
+std::string ImbroshBonus2::captionOf(double value) const {
+    return host().currency() + WinLosePickGame::captionOf(value);
+}
 
 } // namespace solvenna::engine

@@ -2,7 +2,6 @@
 
 #include "engine/Tweens.h"
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
-#include "engine/games/slotgame/utils/Filters.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {
@@ -79,8 +78,7 @@ void WinLosePickGame::update() {
 }
 
 std::string WinLosePickGame::captionOf(double value) const {
-    const std::string amount = NumberAnimation::TruncToString2(value, true);
-    return rules_.currencyCaption ? host().currency() + amount : amount;
+    return NumberAnimation::TruncToString2(value, true);
 }
 
 void WinLosePickGame::reveal(WinLoseTarget& target, double value, bool animated) {
@@ -122,8 +120,7 @@ void WinLosePickGame::finish(const Value& answer) {
         if (target->finished())
             continue;
         reveal(*target, valueOf(result, target->getNum()), true);
-        if (rules_.greyUnpicked)
-            Filters::applyGrayscale(target->clip(), TIME_GREY);
+        onUnpickedOpened(*target);
     }
     win = result["sum"].number();
     balance = answer["balance"].number();

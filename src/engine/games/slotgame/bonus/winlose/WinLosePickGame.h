@@ -1,6 +1,6 @@
 // The games in which the player opens closed things one at a time behind an intro pop-up, until an answer says that
 // the bonus is finished: 3 s later what is still closed opens, and an outro says whether the player won. Stromble's
-// eggs and Imbrosh's letters are rows of `WinLoseRules`.
+// eggs and Imbrosh's letters are rows of `WinLoseRules`, each with a step of its own.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
@@ -17,13 +17,9 @@ struct WinLoseRules {
     /// Played in the HUD's group as the answer comes; without one, "win" or "lose" follows after `resultSoundDelay`.
     std::string answerSound = {};
     Seconds resultSoundDelay = 2.5s;
-    /// The amounts carry the currency.
-    bool currencyCaption = false;
     /// The intro sound loops until the intro has faded out, or else plays once.
     bool loopIntroSound = false;
     Ease introFade = Ease::QuadOut;
-    /// What opens at the end without having been picked turns grey.
-    bool greyUnpicked = false;
     WinLoseStyle outro;
 };
 
@@ -34,6 +30,14 @@ public:
     static constexpr Seconds TIME_GREY = 0.5s;
 
     WinLosePickGame(Clip& scene, const WinLoseRules& rules);
+
+protected:
+    // The steps that a game does in its own way.
+
+    /// An amount as a target shows it: two decimals below 10 and none from there on.
+    virtual std::string captionOf(double value) const;
+    /// A target that was not picked has opened at the end.
+    virtual void onUnpickedOpened(WinLoseTarget& /*target*/) {}
 
 private:
     std::vector<std::string> bonusSounds() const override { return rules_.sounds; }
@@ -48,7 +52,6 @@ private:
     void onAnswer(const Value& answer, WinLoseTarget& target);
     void reveal(WinLoseTarget& target, double value, bool animated);
     void finish(const Value& answer);
-    std::string captionOf(double value) const;
 
     const WinLoseRules& rules_;
     Ref<Container> intro_;

@@ -2,7 +2,6 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/bonus/renquish/bonus3/Target.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
 
 namespace solvenna::engine {
 
@@ -12,10 +11,6 @@ Ref<BoardTarget> RenquishBonus::makeTarget(Clip& clip, int index) {
 
 std::string RenquishBonus::introSound() const {
     return casinoShared().isWeb() ? SOUND_INTRO : SOUND_INTRO_MOBILE;
-}
-
-void RenquishBonus::dispose() {
-    host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
 }
 
 } // namespace solvenna::engine

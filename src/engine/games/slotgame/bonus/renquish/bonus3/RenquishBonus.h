@@ -9,8 +9,7 @@ class RenquishBonus final : public PrizeBoardGame {
 public:
     explicit RenquishBonus(Clip& scene) : PrizeBoardGame(scene, "Renquish") {}
 
-    /// Gives the HUD back.
-    void dispose() override;
+    bool hudComesBack() const override { return true; }
 
 private:
     static constexpr const char* SOUND_INTRO_MOBILE = "bonus_intro2";

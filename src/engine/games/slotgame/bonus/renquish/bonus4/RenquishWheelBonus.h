@@ -24,20 +24,22 @@ inline constexpr JackpotWheelRules RENQUISH_WHEEL_RULES{
     .fullTurns = 4,
     .spinTime = 10s,
     .restingAngle = renquish::restingAngle,
-    .randomBothWays = false,
     .sounds = renquish::WHEEL_SOUNDS,
     .spinSound = "bonus_spin",
     .stepBackSound = "bonus_click",
     .stopSound = "bonus_stop",
-    .liftsWheelAtResult = true,
-    .showsHudAtEnd = true,
     .popupSound = "bonus_popup_win",
     .jackpotPopupSound = "bonus_popup_jackpot",
 };
 
+/// The wheel rises half its height as the result comes, and the HUD view shows again when the game ends.
 class RenquishWheelBonus final : public JackpotWheelGame {
 public:
     explicit RenquishWheelBonus(Clip& scene) : JackpotWheelGame(scene, RENQUISH_WHEEL_RULES) {}
+
+private:
+    void onResult() override;
+    bool hudComesBack() const override { return true; }
 };
 
 } // namespace solvenna::engine

@@ -6,6 +6,7 @@
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
@@ -139,8 +140,8 @@ void BonusContainer::init() {
     statusBar_ = make<StatusBar>(board_.get());
     statusBar_->scope().nestIn(*this);
     fillStatusBar();
-    animations_ = make<Container>();
-    board_->addChild(*animations_);
+    // The flights under way leave the board with the part.
+    animations_ = placeNew<Container>(this, *board_);
     mapPosition_ = 1;
     board_->gotoAndStop(concat(LABEL_STAR, 0));
 }
@@ -229,11 +230,6 @@ void BonusContainer::onFlyComplete(const WinType& type, const Ref<Clip>& flying)
         text = MoneyFormatter::getFull(data["currentWin"].numberOr(0));
     statusBar_->setValue(type.id, text, true);
     finish();
-}
-
-void BonusContainer::dispose() {
-    animations_->removeFromParent();
-    engine::BaseContainer::dispose();
 }
 
 void BonusContainer::readyForNextStep() {

@@ -96,8 +96,6 @@ public:
     void init() override;
     void gotResponse(const Value& reply) override;
     void restore(const Value& record) override;
-    /// The flights under way end, and their clips leave the board.
-    void dispose() override;
     void readyForNextStep();
 
 private:

@@ -3,7 +3,6 @@
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/slotgame/bonus/wistrane/bonus3/Wistrane3Sounds.h"
 #include "engine/games/slotgame/bonus/wistrane/bonus3/WistraneLevels.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
@@ -60,10 +59,6 @@ void WistraneBonus3::Restore(const Value& document) {
     if (data().has("history"))
         level.restore(lastReply());
     playMusic(SoundsVO::SOUND_BG, true);
-}
-
-void WistraneBonus3::dispose() {
-    host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
 }
 
 void WistraneBonus3::update() {

@@ -22,7 +22,7 @@ private:
     std::vector<std::string> bonusSounds() const override;
     void onInit() override;
     void Restore(const Value& document) override;
-    void dispose() override;
+    bool hudComesBack() const override { return true; }
     void onOpeningReply() override;
     void proceed() override;
     Ref<BaseContainer> createPart(int index) override;
