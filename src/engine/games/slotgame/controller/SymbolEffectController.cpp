@@ -10,13 +10,14 @@
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
 SymbolEffectController::SymbolEffectController(CSlots& view, Container& extraAniLayer, std::string maskName,
                                                std::string sound, int soundVariants)
     : view_(view),
-      layer_(extraAniLayer.add<Container>()),
+      layer_(placeNew<Container>(this, extraAniLayer)),
       maskName_(std::move(maskName)),
       sound_(std::move(sound)),
       soundVariants_(soundVariants) {}
@@ -39,7 +40,6 @@ int SymbolEffectController::ProcessMessage(const Envelope& msg) {
 
 void SymbolEffectController::dispose() {
     layer_->removeAllChildren();
-    layer_->removeFromParent();
     CModule::dispose();
 }
 

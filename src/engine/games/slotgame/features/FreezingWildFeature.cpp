@@ -12,6 +12,7 @@
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Loop.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -29,7 +30,7 @@ void playAmbient() {
 FreezingWildFeature::FreezingWildFeature(const FeatureContext& context) : reelsView_(context.reelsView) {}
 
 void FreezingWildFeature::init() {
-    layer_ = reelsView_->GetAni().add<Container>();
+    layer_ = placeNew<Container>(this, reelsView_->GetAni());
     measureCells();
 }
 
@@ -72,11 +73,6 @@ int FreezingWildFeature::ProcessMessage(const Envelope& msg) {
         return 0;
     }
     return 1;
-}
-
-void FreezingWildFeature::dispose() {
-    layer_->removeFromParent();
-    CModule::dispose();
 }
 
 void FreezingWildFeature::addAnimations(int reel) {

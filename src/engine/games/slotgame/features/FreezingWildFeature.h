@@ -20,7 +20,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     struct Cell {

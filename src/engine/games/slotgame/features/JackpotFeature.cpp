@@ -15,6 +15,7 @@
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -77,11 +78,6 @@ int JackpotFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void JackpotFeature::dispose() {
-    takeDown(_popUp);
-    PanelFeature::dispose();
-}
-
 std::optional<std::size_t> JackpotFeature::getJackpotId() {
     const std::vector<int>& won = serverInterface().isWinJackpots();
     const auto first = std::ranges::find(won, 1);
@@ -124,7 +120,7 @@ void JackpotFeature::showJackpot() {
         skipWait("the jackpot's pop-up", this, [this] { onCollect(); });
         return;
     }
-    ModuleManager()->addChild(_popUp).gotoAndPlay(1);
+    place(this, *ModuleManager(), _popUp).gotoAndPlay(1);
     MovieClipPlayer::onFrameLabel(this, _popUp, POP_UP_SHOW_WIN_LABEL, [this, won] { onShowWin(*won); },
                                   {.stop = false});
     MovieClipPlayer::onFrameLabel(this, _popUp, POP_UP_OPENED_LABEL, [this] { onOpenedPopUp(); });

@@ -15,7 +15,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     /// The jackpot that the last reply reported as won.

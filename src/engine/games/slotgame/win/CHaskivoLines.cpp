@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {
@@ -24,7 +25,7 @@ constexpr int MIDDLE_ROW = 1;
 } // namespace
 
 CHaskivoLines::CHaskivoLines(const CSlots& reelsView, Container& extraAniLayer)
-    : symbolPositions_(reelsView.symbolsPositions()), aniLayer_(extraAniLayer.add<Container>()) {}
+    : symbolPositions_(reelsView.symbolsPositions()), aniLayer_(placeNew<Container>(this, extraAniLayer)) {}
 
 void CHaskivoLines::init() {
     changeList_ = expandWheel();
@@ -41,7 +42,6 @@ int CHaskivoLines::ProcessMessage(const Envelope& msg) {
 
 void CHaskivoLines::dispose() {
     aniLayer_->removeAllChildren();
-    aniLayer_->removeFromParent();
     CModule::dispose();
 }
 

@@ -7,13 +7,16 @@
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
 namespace solvenna::engine {
 
 SymbolReveal::SymbolReveal(CSlots& reelsView, Table table)
-    : table_(std::move(table)), positions_(reelsView.symbolsPositions()), layer_(reelsView.add<Container>()) {}
+    : table_(std::move(table)),
+      positions_(reelsView.symbolsPositions()),
+      layer_(placeNew<Container>(this, reelsView)) {}
 
 int SymbolReveal::ProcessMessage(const Envelope& msg) {
     if (const auto answer = hold_.answer(msg))
@@ -95,7 +98,6 @@ void SymbolReveal::clear() {
 
 void SymbolReveal::dispose() {
     clear();
-    layer_->removeFromParent();
     CModule::dispose();
 }
 

@@ -15,7 +15,7 @@ class BramquistFreespinsIntroOutro final : public FeaturePopupHandler, private B
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "BramquistFreespinsIntroOutro";
 
-    explicit BramquistFreespinsIntroOutro(const FeatureContext& context) : background_(context.reelsView) {}
+    explicit BramquistFreespinsIntroOutro(const FeatureContext& context) : background_(this, context.reelsView) {}
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;

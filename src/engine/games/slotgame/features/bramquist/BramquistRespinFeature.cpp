@@ -25,6 +25,7 @@
 #include "engine/games/slotgame/win/simple/AnimationController.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -53,8 +54,8 @@ constexpr Seconds UNASKED_RESTORE_DELAY = 2s;
 BramquistRespinFeature::BramquistRespinFeature(const FeatureContext& context)
     : reelsView_(context.reelsView),
       positions_(context.reelsView.symbolsPositions()),
-      stickyLayer_(context.layer->add<Container>()),
-      background_(context.reelsView) {}
+      stickyLayer_(placeNew<Container>(this, *context.layer)),
+      background_(this, context.reelsView) {}
 
 void BramquistRespinFeature::init() {
     FeaturePopupHandler::init();
@@ -77,7 +78,6 @@ void BramquistRespinFeature::dispose() {
     state_ = State::None;
     background_.dispose();
     takeDown(frame_);
-    stickyLayer_->removeFromParent();
     sounds_.dispose();
     FeaturePopupHandler::dispose();
 }

@@ -3,6 +3,7 @@
 #include "engine/Tweens.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/features/base/OptionalArt.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 namespace {
@@ -14,10 +15,10 @@ constexpr OptionalArt ART{OPTIONAL_ART};
 
 } // namespace
 
-FeatureBackground::FeatureBackground(Container& reelsView) {
+FeatureBackground::FeatureBackground(Owner owner, Container& reelsView) {
     layer_->setInputEnabled(false);
     if (Container* parent = reelsView.parent())
-        parent->addChildAt(layer_, parent->indexOf(reelsView));
+        placeAt(owner, *parent, layer_, parent->indexOf(reelsView));
 }
 
 bool FeatureBackground::isShown() const {
@@ -61,7 +62,6 @@ void FeatureBackground::fadeOut(Seconds time) {
 
 void FeatureBackground::dispose() {
     remove();
-    layer_->removeFromParent();
 }
 
 } // namespace solvenna::engine

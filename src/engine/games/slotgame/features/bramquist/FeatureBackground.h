@@ -8,12 +8,14 @@ namespace solvenna::engine {
 
 class FeatureBackground {
 public:
-    explicit FeatureBackground(Container& reelsView);
+    /// Its layer lies under the reels for as long as `owner` lasts.
+    FeatureBackground(Owner owner, Container& reelsView);
 
     void show();
     void remove();
     void fadeIn(Seconds time);
     void fadeOut(Seconds time);
+    /// Takes the scenery off, for the next feature on a phone.
     void dispose();
 
 private:

@@ -18,6 +18,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/tween/Tween.h"
 
 namespace solvenna::engine {
@@ -100,9 +101,6 @@ void CollectMovesFeature::remove() {
 
 void CollectMovesFeature::dispose() {
     blinker_.stop();
-    map_.takeDown();
-    if (combo_)
-        std::exchange(combo_, {})->removeFromParent();
     remove();
     CollectMeter::dispose();
 }
@@ -251,7 +249,7 @@ void CollectMovesFeature::onMapClosed() {
 void CollectMovesFeature::openCombo() {
     combo_ = &asset("popupCombo");
     combo_->gotoAndStop(4 - (isPrinceComplete() ? 0 : 1) - (isSnowComplete() ? 0 : 2));
-    ModuleManager()->addChild(combo_);
+    place(this, *ModuleManager(), combo_);
     combo_->child("btnBack").onClick(this, [this] {
         std::exchange(combo_, {})->removeFromParent();
         SendMessageExclude(SlotHudMessages::RESTORE_STATE);

@@ -42,7 +42,6 @@ int CollectTolmerrinFeature::ProcessMessage(const Envelope& msg) {
 }
 
 void CollectTolmerrinFeature::dispose() {
-    map_.takeDown();
     if (const Ref<BitmapTextField> field = std::exchange(winField_, {}))
         field->dispose();
     CollectMeter::dispose();

@@ -45,11 +45,6 @@ int CollectTraskellBonusFeature::ProcessMessage(const Envelope& msg) {
     return CollectMeter::ProcessMessage(msg);
 }
 
-void CollectTraskellBonusFeature::dispose() {
-    map_.takeDown();
-    CollectMeter::dispose();
-}
-
 bool CollectTraskellBonusFeature::takeMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_BONUS)) {
         // A bonus that a spin of this run brought has used up its option; a restored one leaves the counters alone.

@@ -24,7 +24,6 @@ public:
         : CollectMeter(FEATURE_CLASS_NAME), layer_(context.layer), map_(this, {}) {}
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     const MeterCount& option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
 

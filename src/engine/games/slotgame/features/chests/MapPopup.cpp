@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/features/chests/MapPopup.h"
 
 #include "engine/Tweens.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace solvenna::engine {
 void MapPopup::open(const Ref<Clip>& popup, Container& layer, Callback onOpening, Callback onOpen) {
     popup_ = popup;
     popup_->gotoAndPlay(1);
-    layer.addChild(popup_);
+    place(owner_, layer, popup_);
     if (labels_.opening.empty()) {
         onOpening();
         popup_->playTo(labels_.open, owner_, std::move(onOpen));

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/TextField.h"
 
@@ -27,7 +28,7 @@ namespace solvenna::engine {
 
 MaskMeter::MaskMeter(const MaskRules& rules, const FeatureContext& context)
     : rules_(rules), reels_(context.reelsView), layer_(make<Container>()) {
-    reels_.addChild(layer_);
+    solvenna::place(this, reels_, layer_);
 }
 
 void MaskMeter::init() {
@@ -95,7 +96,6 @@ int MaskMeter::ProcessMessage(const Envelope& msg) {
 void MaskMeter::dispose() {
     removeAnimations();
     remove();
-    layer_->removeFromParent();
     CCollectFeaturePopupHandler::dispose();
 }
 

@@ -26,6 +26,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +183,6 @@ int ClockFeature::ProcessMessage(const Envelope& msg) {
 }
 
 void ClockFeature::dispose() {
-    takeDown(popup_);
     _replaceItems.clear();
     CModule::dispose();
 }
@@ -378,7 +378,7 @@ void ClockFeature::showPopup() {
         popupWait_ = skipWait("the clock's pop-up", this, onShown);
         return;
     }
-    ModuleManager()->addChild(popup_).setVisible(true);
+    place(this, *ModuleManager(), popup_).setVisible(true);
     popupWait_ = popup_->playFromTo(SHOW_POPUP_FRAME, popup_->totalFrames(), this, onShown);
 }
 

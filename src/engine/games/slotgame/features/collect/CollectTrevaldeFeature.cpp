@@ -6,6 +6,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -47,11 +48,6 @@ bool CollectTrevaldeFeature::takeMessage(const Envelope& msg) {
     return true;
 }
 
-void CollectTrevaldeFeature::dispose() {
-    removeRise();
-    CollectMeter::dispose();
-}
-
 void CollectTrevaldeFeature::playRise() {
     const std::string name = shared().isMobile() ? concat(RISE_ANIMATION) : concat(RISE_ANIMATION, counter_.count);
     playSound(CSoundsList::FEATURE_TREVALDE_COLLECT);
@@ -60,7 +56,7 @@ void CollectTrevaldeFeature::playRise() {
         skipWait(name, this, [this] { endRise(); });
         return;
     }
-    ModuleManager()->addChild(rise_);
+    place(this, *ModuleManager(), rise_);
     rise_->playOnce(this, [this] { endRise(); });
 }
 

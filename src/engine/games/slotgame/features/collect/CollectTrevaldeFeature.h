@@ -12,8 +12,6 @@ public:
 
     CollectTrevaldeFeature() : CollectMeter(FEATURE_CLASS_NAME) {}
 
-    void dispose() override;
-
 private:
     void setUp() override;
     void onSpinEnd() override;

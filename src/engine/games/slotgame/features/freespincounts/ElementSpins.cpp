@@ -15,6 +15,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -34,11 +35,6 @@ ElementSpins::ElementSpins(const FeatureContext& context, const ElementRules& ru
       reels_(context.reelsView),
       cellPositions_(context.reelsView.symbolsPositions()),
       layer_(context.layer) {}
-
-void ElementSpins::dispose() {
-    removeFrames();
-    CCollectFeaturePopupHandler::dispose();
-}
 
 bool ElementSpins::isFreshOwnRun() {
     return slotServer().GetBonusId() == BONUS_ID && isFresh();
@@ -101,7 +97,7 @@ void ElementSpins::addFrame(std::string_view name, Point position) {
     // Frames of one name may show at once, so each is an instance of its own.
     const Ref<Clip> frame = asset(name).newInstance();
     frame->setPosition(position);
-    layer_->addChild(frame);
+    place(this, *layer_, frame);
     frames_.push_back(frame);
     frame->playOnce(this, [&shown = *frame] { shown.loop(FRAME_LOOP, shown.totalFrames()); });
 }

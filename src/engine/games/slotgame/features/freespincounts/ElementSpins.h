@@ -51,7 +51,6 @@ public:
     ElementSpins(const FeatureContext& context, const ElementRules& rules);
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     const std::vector<int>& activeSymbols() const { return active_; }
 

@@ -20,6 +20,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -39,11 +40,6 @@ bool holdsAt(const std::vector<int>& strip, int start, const std::vector<int>& c
     return true;
 }
 
-/// Its own layer lies under the rest of the reel view, so that the flash plays behind the reels' art.
-Container& lowestLayerOf(CSlots& reelsView) {
-    return reelsView.addChildAt(make<Container>(), 0);
-}
-
 } // namespace
 
 std::vector<int> HaverlinNugdeFeature::Nudge::column() const {
@@ -54,7 +50,10 @@ std::vector<int> HaverlinNugdeFeature::Nudge::column() const {
 }
 
 HaverlinNugdeFeature::HaverlinNugdeFeature(const FeatureContext& context)
-    : NudgeBase(context.reelsView, lowestLayerOf(context.reelsView)) {}
+    : NudgeBase(context.reelsView, *make<Container>()) {
+    // Its own layer lies under the rest of the reel view, so that the flash plays behind the reels' art.
+    placeAt(this, context.reelsView, effectLayer_, 0);
+}
 
 void HaverlinNugdeFeature::init() {
     symbolsPositions_ = reelsView_->symbolsPositions();
@@ -89,7 +88,6 @@ int HaverlinNugdeFeature::ProcessMessage(const Envelope& msg) {
 void HaverlinNugdeFeature::dispose() {
     sounds().StopGroup(CSoundsList::GROUP_FEATURE);
     takeClipsDown();
-    effectLayer_->removeFromParent();
     NudgeBase::dispose();
 }
 

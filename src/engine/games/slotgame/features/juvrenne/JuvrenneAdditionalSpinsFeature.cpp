@@ -18,6 +18,7 @@
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -28,7 +29,7 @@ using FreeSpins = CExtraFreeRotationMessages;
 } // namespace
 
 JuvrenneAdditionalSpinsFeature::JuvrenneAdditionalSpinsFeature(const FeatureContext& context)
-    : _animationsLayer(context.reelsView.add<Container>()),
+    : _animationsLayer(placeNew<Container>(this, context.reelsView)),
       _addAnimationsLayer(add<Container>()),
       _symbolPositions(context.reelsView.symbolsPositions()),
       reelsView_(context.reelsView) {}
@@ -79,8 +80,6 @@ int JuvrenneAdditionalSpinsFeature::ProcessMessage(const Envelope& msg) {
 
 void JuvrenneAdditionalSpinsFeature::dispose() {
     clear();
-    _animationsLayer->removeFromParent();
-    _addAnimationsLayer->removeFromParent();
     CModule::dispose();
 }
 

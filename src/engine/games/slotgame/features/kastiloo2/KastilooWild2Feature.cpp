@@ -17,6 +17,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {
@@ -50,15 +51,13 @@ KastilooWild2Feature::KastilooWild2Feature(const FeatureContext& context)
       backgroundLayer_(make<Container>()) {
     for (Container* layer : {animationLayer_.get(), backgroundLayer_.get()})
         layer->setInputEnabled(false);
-    context.layer->addChild(animationLayer_);
+    place(this, *context.layer, animationLayer_);
     Container& reelsParent = parentOf(context.reelsView);
-    reelsParent.addChildAt(backgroundLayer_, reelsParent.indexOf(context.reelsView));
+    placeAt(this, reelsParent, backgroundLayer_, reelsParent.indexOf(context.reelsView));
 }
 
 void KastilooWild2Feature::dispose() {
     clearLayers();
-    animationLayer_->removeFromParent();
-    backgroundLayer_->removeFromParent();
     CModule::dispose();
 }
 

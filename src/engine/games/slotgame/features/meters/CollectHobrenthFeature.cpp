@@ -5,6 +5,7 @@
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -24,7 +25,7 @@ void CollectHobrenthFeature::setUp() {
     coins_ = &addWinText(art(), "txtWin", IWinText::SHORT_TYPE);
     reelsArt_ = &asset("mcReels");
     charges_ = ReelCharges(*reelsArt_);
-    reels_.addChildAt(reelsArt_, 0);
+    placeAt(this, reels_, reelsArt_, 0);
     read();
     coins_->set(FeatureFields::current().integer(COINS_FIELD));
     show(false);
@@ -33,11 +34,6 @@ void CollectHobrenthFeature::setUp() {
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
         showWin();
     }
-}
-
-void CollectHobrenthFeature::dispose() {
-    reelsArt_->removeFromParent();
-    CoinMeter::dispose();
 }
 
 void CollectHobrenthFeature::read() {

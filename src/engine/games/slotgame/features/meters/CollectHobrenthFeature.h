@@ -14,8 +14,6 @@ public:
 
     explicit CollectHobrenthFeature(const FeatureContext& context);
 
-    void dispose() override;
-
 private:
     void setUp() override;
     void read() override;

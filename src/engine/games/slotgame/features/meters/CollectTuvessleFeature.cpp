@@ -8,6 +8,7 @@
 #include "engine/games/slotgame/utils/Checker.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -25,10 +26,10 @@ CollectTuvessleFeature::CollectTuvessleFeature(const FeatureContext& context)
       layer_(make<Container>()) {}
 
 void CollectTuvessleFeature::setUp() {
-    extraLayer_->addChildAt(layer_, 0);
+    placeAt(this, *extraLayer_, layer_, 0);
     cells_ = reels_.symbolsPositions();
     charges_ = ReelCharges(art());
-    reels_.addChild(art());
+    place(this, reels_, art());
     restoring_ = slotServer().LastSpin["bonus"].exists() && serverInterface().GetBonusId() == BONUS_ID;
     read();
     show(false);
@@ -53,12 +54,6 @@ bool CollectTuvessleFeature::takeMessage(const Envelope& msg) {
         return false;
     }
     return true;
-}
-
-void CollectTuvessleFeature::dispose() {
-    layer_->removeFromParent();
-    art().removeFromParent();
-    CollectMeter::dispose();
 }
 
 bool CollectTuvessleFeature::playStops() {

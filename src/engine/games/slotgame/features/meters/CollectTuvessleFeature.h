@@ -16,7 +16,6 @@ public:
     explicit CollectTuvessleFeature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     void setUp() override;

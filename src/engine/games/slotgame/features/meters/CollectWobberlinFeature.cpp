@@ -26,6 +26,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -59,7 +60,6 @@ void CollectWobberlinFeature::dispose() {
         song_->stop();
         song_->setSoundVolume(0);
     }
-    removePreloader();
     CoinMeter::dispose();
 }
 
@@ -181,7 +181,7 @@ void CollectWobberlinFeature::showPreloader() {
         return;
     }
     preloader_->child("tfPercentage").setVisible(false);
-    ModuleManager()->addChild(preloader_);
+    place(this, *ModuleManager(), preloader_);
 }
 
 void CollectWobberlinFeature::removePreloader() {

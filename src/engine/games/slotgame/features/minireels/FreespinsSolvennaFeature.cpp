@@ -17,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/text/TextField.h"
 
 namespace solvenna::engine {
@@ -55,7 +56,7 @@ const std::vector<FreespinsSolvennaFeature::Outcome>& FreespinsSolvennaFeature::
 }
 
 FreespinsSolvennaFeature::FreespinsSolvennaFeature(const FeatureContext& context)
-    : positions_(context.reelsView.symbolsPositions()), layer_(context.layer->add<Container>()) {}
+    : positions_(context.reelsView.symbolsPositions()), layer_(placeNew<Container>(this, *context.layer)) {}
 
 int FreespinsSolvennaFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(UPDATE_AND_CHECK_PAUSE))
@@ -85,7 +86,6 @@ int FreespinsSolvennaFeature::ProcessMessage(const Envelope& msg) {
 
 void FreespinsSolvennaFeature::dispose() {
     removeMiniReels();
-    layer_->removeFromParent();
     CCollectFeaturePopupHandler::dispose();
 }
 

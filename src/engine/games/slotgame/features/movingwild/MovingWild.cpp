@@ -199,16 +199,13 @@ void MovingWild::resetState() {
 
 void MovingWild::dispose() {
     resetState();
-    intro_.cancel();
-    inner_.cancel();
-    fade_.cancel();
+    scope().close();
     for (Clip* clip : {wild_.get(), walkLeft_.get(), walkRight_.get()}) {
         takeOff(*clip);
         clip->stop();
         innerOf(*clip).stop();
     }
     wild_->setAlpha(1);
-    scope().close();
 }
 
 } // namespace solvenna::engine

@@ -15,6 +15,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ MovingWildsFeature::MovingWildsFeature(const Rules& rules, const FeatureContext&
     : rules_(rules),
       reelsView_(context.reelsView),
       reelPositions_(context.reelsView.reelsPositions()),
-      _animationLayer(context.layer->add<Container>()) {
+      _animationLayer(placeNew<Container>(this, *context.layer)) {
     _animationLayer->setInputEnabled(false);
 }
 
@@ -151,7 +152,6 @@ void MovingWildsFeature::dispose() {
         wild->dispose();
     removeReelsMaskForMoving();
     events_->removeAllListeners();
-    _animationLayer->removeFromParent();
     CModule::dispose();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Event.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -48,12 +49,6 @@ void NolbrechtFreespinsFeature::init() {
     autoSelect_ = false;
     if (!shared().isWeb())
         loadSounds();
-}
-
-void NolbrechtFreespinsFeature::dispose() {
-    takeDown();
-    layer_->removeFromParent();
-    CCollectFeaturePopupHandler::dispose();
 }
 
 void NolbrechtFreespinsFeature::loadSounds() {
@@ -128,7 +123,8 @@ void NolbrechtFreespinsFeature::startRun() {
 
 void NolbrechtFreespinsFeature::buildArt() {
     art_ = asset(FEATURE_CLASS_NAME);
-    layer_->addChild(art_);
+    // Back to its pool when the feature ends.
+    place(this, *layer_, art_);
     Clip& clip = feature();
     clip.gotoAndStop("stop");
     Clip& panel = clip.child<Clip>("mcFeaturePanel");

@@ -21,7 +21,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     Clip& feature() const { return art_->child<Clip>("mcFeature"); }

@@ -12,6 +12,7 @@
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -31,8 +32,8 @@ int realReelHeight(const std::vector<int>& column) {
 
 } // namespace
 
-BonusNudgeFeature::BonusNudgeFeature(const FeatureContext& context)
-    : NudgeBase(context.reelsView, context.layer->add<Container>()) {
+BonusNudgeFeature::BonusNudgeFeature(const FeatureContext& context) : NudgeBase(context.reelsView, *make<Container>()) {
+    place(this, *context.layer, effectLayer_);
     addMask(*effectLayer_, ART.asset(ANIMATION_NUDGE_MASK).get());
 }
 
@@ -68,7 +69,6 @@ int BonusNudgeFeature::ProcessMessage(const Envelope& msg) {
 void BonusNudgeFeature::dispose() {
     effectLayer_->setMask(nullptr);
     effectLayer_->removeAllChildren();
-    effectLayer_->removeFromParent();
     NudgeBase::dispose();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/games/slotgame/utils/Checker.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -55,7 +56,6 @@ int NudgeFeature::ProcessMessage(const Envelope& msg) {
 
 void NudgeFeature::dispose() {
     sounds().StopGroup(CSoundsList::GROUP_FEATURE);
-    takeDown(strip_);
     NudgeBase::dispose();
 }
 
@@ -80,7 +80,7 @@ void NudgeFeature::playNudgeAnimation() {
     }
     const NudgedReel nudged = takeNextReel();
     const int cellsUp = *cellsUpOf(nudged);
-    strip_ = reelsView_->reelClip(nudged.reel).addChild(asset(ANIMATION_NUDGE));
+    strip_ = place(this, reelsView_->reelClip(nudged.reel), asset(ANIMATION_NUDGE));
     fillStrip(nudged, cellsUp);
     for (int k = 1; k <= std::min(nudged.groupHeight(), CSlots::Height()); ++k)
         SendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, {nudged.reel, k});

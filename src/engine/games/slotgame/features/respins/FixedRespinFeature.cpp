@@ -36,11 +36,6 @@ int FixedRespinFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void FixedRespinFeature::dispose() {
-    FixedRespinFeature::removeAnimations();
-    RespinFeature::dispose();
-}
-
 /// Its steps are not named as a respin of their own, so only a plain respin is the other mode's.
 bool FixedRespinFeature::isOwnKindPending() const {
     return !Checker::hasRespin() || Checker::hasFixedRespin();

@@ -19,7 +19,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     /// Puts up the run's display, at its first step or when it is restored.
     virtual void initAnimations();

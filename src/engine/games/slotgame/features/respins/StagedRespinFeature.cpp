@@ -11,6 +11,7 @@
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -44,11 +45,6 @@ int StagedRespinFeature::ProcessMessage(const Envelope& msg) {
         return FixedRespinFeature::ProcessMessage(msg);
     }
     return 1;
-}
-
-void StagedRespinFeature::dispose() {
-    removeBackground();
-    FixedRespinFeature::dispose();
 }
 
 bool StagedRespinFeature::hasWinToCollect() const {
@@ -104,7 +100,7 @@ void StagedRespinFeature::playCollectSound() {
 void StagedRespinFeature::showBackground() {
     removeBackground();
     background_ = ART.asset("RespinBg");
-    _reelsView->addChildAt(background_, 0);
+    placeAt(this, *_reelsView, background_, 0);
 }
 
 void StagedRespinFeature::removeBackground() {

@@ -15,6 +15,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "engine/shared/StartupParams.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ void BlenhookFeature::init() {
     // The win clip lies over the reels and must not catch their taps.
     setPointerEnabled(false);
     track_ = &asset(FEATURE_CLASS_NAME);
-    layer_->addChild(track_);
+    place(this, *layer_, track_);
     feature_ = &track_->child<Clip>("mcFeature");
     notActive_ = &feature_->child<Clip>("mcNotActive");
     substrate_ = &feature_->child<Clip>("mcSubstrate");
@@ -62,11 +63,6 @@ void BlenhookFeature::init() {
     substrate_->gotoAndStop(isGiftrotationsActive_ ? FRAME_SUBSTRATE_GIFT_ROTATIONS : FRAME_SUBSTRATE_REGULAR);
     if (!shared().isWeb())
         FeatureSoundsLoader::load(this, SOUNDS);
-}
-
-void BlenhookFeature::dispose() {
-    track_->removeFromParent();
-    CSlotBaseController::dispose();
 }
 
 int BlenhookFeature::ProcessMessage(const Envelope& msg) {

@@ -27,7 +27,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     using Items = std::array<int, POSITIONS>;
