@@ -23,6 +23,8 @@ public:
     void dispose() override;
 
 private:
+    void showChosenRun(int bonusId) override { showFreeRotationPopup(bonusId); }
+
     Ref<Container> _aniLayer;
     Ref<Clip> _mask;
 };
