@@ -8,7 +8,7 @@
 
 namespace solvenna::test {
 
-class ChestBonus final : public engine::BonusGame {
+class ChestBonus : public engine::BonusGame {
 public:
     using BonusGame::BonusGame;
 

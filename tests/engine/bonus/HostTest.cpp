@@ -152,6 +152,27 @@ TEST_F(HostTest, TheBonusBarTakesThePlaceOfAHiddenHud) {
     screenshot("bonus-hud");
 }
 
+TEST_F(HostTest, TheHudThatTheHostHidComesBackOnlyAfterAGameThatSaysSo) {
+    struct HudChestBonus final : ChestBonus {
+        using ChestBonus::ChestBonus;
+        bool hudComesBack() const override { return true; }
+    };
+    BONUS_CLASSES().add<HudChestBonus>("HudChestBonus");
+    setBonusAttribute(CHESTS, "need_hide_hud", true);
+    setBonusAttribute(VAULT, "need_hide_hud", true);
+    setBonusAttribute(VAULT, "class_name", "HudChestBonus");
+    start(CONFIG);
+    // The plain game comes last: the spin button is hidden after it.
+    for (const auto& [bonusId, shown] : {std::pair{VAULT, true}, std::pair{CHESTS, false}}) {
+        enter(bonusId);
+        EXPECT_FALSE(isVisible("Hud"));
+        answer(R"({"win": 70, "data": {"finish": 1}})"_value, 70);
+        press("mcChest1");
+        waitForExit();
+        EXPECT_EQ(isVisible("Hud"), shown) << bonusId;
+    }
+}
+
 // Steps
 
 TEST_F(HostTest, OnlyTheLatestRequestIsAnswered) {

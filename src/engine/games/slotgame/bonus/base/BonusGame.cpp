@@ -1,16 +1,17 @@
 #include "engine/games/slotgame/bonus/base/BonusGame.h"
-#include "engine/core/components/OutsideArt.h"
 
 #include "engine/basecore/loader/SoundLoader.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/games/slotgame/config/MobileSlotConfig.h"
 #include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
+#include "engine/games/slotgame/controller/SlotHudMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/text/BitmapTextField.h"
 
 #include <algorithm>
@@ -99,6 +100,8 @@ void BonusGame::begin() {
 
 void BonusGame::end() {
     runtime().loop().trap([this] { dispose(); });
+    if (hudComesBack())
+        host().sendMessageExclude(SlotHudMessages::VISIBLE, true);
     // The parts' scopes and the art outside close with this one.
     scope().close();
 }
@@ -124,7 +127,7 @@ BitmapTextField& BonusGame::bitmapText(const Container& holder, std::string_view
 }
 
 void BonusGame::addOutside(Container& layer, DisplayObject& art) {
-    outsiders_.emplace_back(make<OutsideArt>(this, layer, art));
+    place(this, layer, art);
 }
 
 void BonusGame::playIntro(Clip& clip, const IntroFrames& frames, Callback setUp, Callback onStop) {

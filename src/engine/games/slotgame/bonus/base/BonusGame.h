@@ -24,7 +24,8 @@
 //         }
 //     };
 //
-// A game needs no `dispose`: whatever is owned by `this`, by a part from `addPart` or by the host ends with it. It
+// A game needs no `dispose`: whatever is owned by `this`, by a part from `addPart`, by the host or put outside with
+// `addOutside` ends with it, and a HUD that the host hid comes back after the game that says so in `hudComesBack`. It
 // becomes playable through one line in its family's file of classes, such as pick/PickClasses.cpp.
 #pragma once
 
@@ -74,7 +75,7 @@ public:
     // For the host. The last three may be called while the sounds still load, so before `onInit` or `Restore`.
 
     void init(IBaseGame& host, const Value& restoreDocument) final;
-    /// Calls `dispose`, and ends the callbacks of the game and its parts.
+    /// Calls `dispose`, gives back the HUD view if `hudComesBack`, and ends the callbacks of the game and its parts.
     void end();
     /// Once in every step of the engine.
     virtual void update() {}
@@ -132,6 +133,9 @@ protected:
     static void skipIntro(Clip& clip, const Frame& stop = "");
     /// On a phone a game may take the place of the HUD's buttons and figures. The desktop keeps them.
     void setHudPartsShown(bool shown) const;
+    /// Whether the HUD view, which the host hides for a game whose record asks it to, is shown again when the game
+    /// ends, just after its `dispose`. Otherwise what follows the game shows it.
+    virtual bool hudComesBack() const { return false; }
 
 private:
     bool startOrReport(const Callback& work) const;
@@ -145,7 +149,6 @@ private:
     Value restoreDocument_;
     int pendingSounds_ = 0;
     std::vector<Ref<Object>> parts_;
-    std::vector<Ref<Registration>> outsiders_;
 };
 
 } // namespace solvenna::engine

@@ -1,5 +1,4 @@
 #include "engine/games/slotgame/win/simple/AnimationController.h"
-#include "engine/core/components/OutsideArt.h"
 
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
@@ -24,6 +23,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/OwnedCallback.h"
+#include "platform/display/Placement.h"
 #include "platform/display/Shape.h"
 
 namespace solvenna::engine {
@@ -240,8 +240,7 @@ void AnimationController::tryStartBonus() {
 
 void AnimationController::addAnimationBackgroundShape() {
     if (const auto& shade = shared().Game->animationBackground; shade && !shade_) {
-        const auto shape = make<Shape>(areaToDim(*reelsView_), Color::rgb(shade->color, shade->alpha));
-        shade_ = make<OutsideArt>(this, *reelsView_, *shape);
+        shade_ = placeNew<Shape>(this, *reelsView_, areaToDim(*reelsView_), Color::rgb(shade->color, shade->alpha));
     }
 }
 

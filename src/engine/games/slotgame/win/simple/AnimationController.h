@@ -7,10 +7,13 @@
 #include "engine/games/slotgame/win/simple/IStepAnimation.h"
 #include "platform/core/Time.h"
 
+namespace solvenna {
+class Shape;
+}
+
 namespace solvenna::engine {
 
 class AllLinesAnimation;
-class OutsideArt;
 class CSlots;
 class LineAnimation;
 
@@ -59,7 +62,7 @@ private:
     Ref<AllLinesAnimation> allLinesAnimation_;
     Ref<LineAnimation> lineAnimation_;
     /// Over the reels, while the display lasts.
-    Ref<OutsideArt> shade_;
+    Ref<Shape> shade_;
     /// What `nextStep` shows next.
     AnimationStepEnum step_ = AnimationStepEnum::EXTENDED_SYMBOLS;
     int lineId_ = 0;

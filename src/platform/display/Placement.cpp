@@ -1,0 +1,60 @@
+#include "platform/display/Placement.h"
+
+#include "platform/core/Connection.h"
+
+namespace solvenna {
+
+namespace {
+
+/// Lives in the owner's scope, and holds itself until the art leaves or the owner ends.
+class Placement final : public Registration {
+public:
+    Placement(Owner owner, DisplayObject& art) : Registration(owner), art_(art) {}
+
+    void hold(Ref<Placement> self) { self_ = std::move(self); }
+
+    /// From now on the art leaving its place, by any call, ends the placement.
+    void watch() {
+        if (!isActive() || !art_)
+            return;
+        art_->on(EventKind::Removed, *this, [this](const Event& event) {
+            if (event.target != art_.get())
+                return;
+            finish();
+            release();
+        });
+    }
+
+private:
+    void onCancel() override {
+        const Weak<DisplayObject> art = art_;
+        release();
+        if (art)
+            art->removeFromParent();
+    }
+
+    void release() {
+        scope().close();
+        self_.reset();
+    }
+
+    Weak<DisplayObject> art_;
+    Ref<Placement> self_;
+};
+
+} // namespace
+
+void detail::placeArt(Owner owner, Container& container, DisplayObject& art, std::optional<int> index) {
+    if (owner.scope().isClosed())
+        return;
+    // Registered before the art moves, so that a listener of its arrival that ends the owner takes it out again.
+    const auto placement = make<Placement>(owner, art);
+    placement->hold(placement);
+    if (index)
+        container.addChildAt(art, *index);
+    else
+        container.addChild(art);
+    placement->watch();
+}
+
+} // namespace solvenna

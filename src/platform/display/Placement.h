@@ -1,0 +1,51 @@
+// Art that a module or a part puts into a container that belongs to someone else: a layer of the reels, the HUD, the
+// animation layer over all. It stays there for as long as its owner: when the owner's scope closes, the art leaves the
+// container, the last placed first, so no `dispose` takes it down by hand.
+//
+//     layer_ = placeNew<Container>(this, reelsView.GetAni());
+//     place(this, hud, *counter_);
+//
+// A placement lasts until the art leaves the container, by any call, or the owner ends: art that is taken down earlier
+// is placed again when it comes back. A step that must take it down before a last message does so by
+// `removeFromParent()`.
+#pragma once
+
+#include "platform/display/Container.h"
+
+#include <optional>
+
+namespace solvenna {
+
+namespace detail {
+void placeArt(Owner owner, Container& container, DisplayObject& art, std::optional<int> index);
+} // namespace detail
+
+/// Adds `art` on top of `container`'s children until `owner` ends. Once the owner has ended, nothing is added.
+template <std::derived_from<DisplayObject> T>
+T& place(Owner owner, Container& container, T& art) {
+    detail::placeArt(owner, container, art, std::nullopt);
+    return art;
+}
+template <class T>
+T& place(Owner owner, Container& container, const Ref<T>& art) {
+    return place(owner, container, *art);
+}
+
+/// The same at `index`, as `addChildAt`.
+template <std::derived_from<DisplayObject> T>
+T& placeAt(Owner owner, Container& container, T& art, int index) {
+    detail::placeArt(owner, container, art, index);
+    return art;
+}
+template <class T>
+T& placeAt(Owner owner, Container& container, const Ref<T>& art, int index) {
+    return placeAt(owner, container, *art, index);
+}
+
+/// Makes a T and places it: `layer_ = placeNew<Container>(this, reels.GetAni());`
+template <class T, class... Args>
+T& placeNew(Owner owner, Container& container, Args&&... args) {
+    return place(owner, container, make<T>(std::forward<Args>(args)...));
+}
+
+} // namespace solvenna
