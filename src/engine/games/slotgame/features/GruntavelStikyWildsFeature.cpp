@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/features/GruntavelStikyWildsFeature.h"
 
 #include "engine/core/loader/ResourcesManager.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -8,15 +9,13 @@ GruntavelStikyWildsFeature::GruntavelStikyWildsFeature(const FeatureContext& con
     : StickyWildsFeature(RULES, context),
       _aniLayer(context.layer),
       // Under the covers' layer, which the base has just put on top.
-      _mask(_aniLayer->addChildAt(asset(FEATURE_CLASS_NAME), _aniLayer->numChildren() - 1)) {
+      _mask(placeAt(this, *_aniLayer, asset(FEATURE_CLASS_NAME), _aniLayer->numChildren() - 1)) {
     _aniLayer->setMask(_mask.get());
 }
 
 void GruntavelStikyWildsFeature::dispose() {
-    if (_mask->parent() != nullptr) {
+    if (_mask->parent() != nullptr)
         _aniLayer->setMask(nullptr);
-        _mask->removeFromParent();
-    }
     StickyWildsFeature::dispose();
 }
 

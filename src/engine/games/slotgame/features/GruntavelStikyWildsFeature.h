@@ -19,7 +19,7 @@ public:
 
     explicit GruntavelStikyWildsFeature(const FeatureContext& context);
 
-    /// Takes the mask off the layer, which outlives the feature.
+    /// Takes the mask off the layer, which outlives the feature; the mask's clip leaves with the feature.
     void dispose() override;
 
 private:

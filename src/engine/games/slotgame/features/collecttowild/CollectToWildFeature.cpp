@@ -20,6 +20,7 @@
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ CollectToWildFeature::CollectToWildFeature(const FeatureContext& context, Rules 
     : rules_(rules),
       positions_(context.reelsView.symbolsPositions()),
       hud_(context.hudController),
-      layer_(rules.inFeaturePanel ? context.reelsView.add<Container>() : add<Container>()) {}
+      layer_(rules.inFeaturePanel ? placeNew<Container>(this, context.reelsView) : add<Container>()) {}
 
 void CollectToWildFeature::init() {
     collected_ = std::min(featureCount(), MAX_COUNT_OF_COOKIES);
@@ -58,7 +59,6 @@ void CollectToWildFeature::init() {
 void CollectToWildFeature::dispose() {
     removeAll();
     clearSpin();
-    layer_->removeFromParent();
     CSlotBaseController::dispose();
 }
 

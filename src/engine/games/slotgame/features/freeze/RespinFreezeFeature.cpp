@@ -13,6 +13,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -70,13 +71,10 @@ int RespinFreezeFeature::handle(const Envelope& msg) {
     return 1;
 }
 
+/// The reels show plain symbols again; the feature's layers leave after this, with it.
 void RespinFreezeFeature::dispose() {
     removeAnimations();
     held_.dispose(rules_.leftAs);
-    for (const Ref<Container>& layer : layers_) {
-        layer->removeAllChildren();
-        layer->removeFromParent();
-    }
     CModule::dispose();
 }
 
@@ -89,9 +87,8 @@ int RespinFreezeFeature::cellCount() const {
 }
 
 Container& RespinFreezeFeature::addLayer(Container& parent) {
-    Container& layer = parent.add<Container>();
+    Container& layer = placeNew<Container>(this, parent);
     layer.setInputEnabled(false);
-    layers_.emplace_back(layer);
     return layer;
 }
 

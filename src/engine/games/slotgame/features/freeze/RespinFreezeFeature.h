@@ -55,7 +55,7 @@ protected:
     // What the steps share.
 
     static int cellOf(int reel, int row);
-    /// A layer of the feature's own on top of `parent`, which goes with the feature.
+    /// A layer of the feature's own on top of `parent`, which leaves with the feature.
     Container& addLayer(Container& parent);
     /// A spare instance of that clip; without one it logs a line and gives null.
     Clip* spareClip(std::string_view name);
@@ -75,7 +75,6 @@ private:
     void loadSounds();
 
     std::vector<Point> positions_;
-    std::vector<Ref<Container>> layers_;
 };
 
 } // namespace solvenna::engine

@@ -19,6 +19,7 @@
 #include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
+#include "platform/display/Placement.h"
 
 #include <cmath>
 
@@ -35,13 +36,14 @@ bool inRange(int symbol, int from, int to) {
     return to < from || (symbol >= from && symbol <= to);
 }
 
-Ref<Container> underLayerOf(CSlots& reelsView, bool inReelArt) {
+/// It leaves with the feature.
+Ref<Container> underLayerOf(CModule& feature, CSlots& reelsView, bool inReelArt) {
     const auto layer = make<Container>();
     if (inReelArt) {
         if (Container* art = reelsView.underSymbolsContainer())
-            art->addChild(layer);
+            place(feature, *art, layer);
     } else if (Container* parent = reelsView.parent()) {
-        parent->addChildAt(layer, parent->indexOf(reelsView));
+        placeAt(feature, *parent, layer, parent->indexOf(reelsView));
     }
     layer->setInputEnabled(false);
     return layer;
@@ -59,9 +61,9 @@ int StreakHold::bonusId() {
 void StreakHold::init() {
     FeaturePopupHandler::init();
     CSlots& reels = *reelsView_;
-    over_ = reels.add<Container>();
+    over_ = placeNew<Container>(this, reels);
     over_->setInputEnabled(false);
-    under_ = underLayerOf(reels, rules_.holdsOverSymbols);
+    under_ = underLayerOf(*this, reels, rules_.holdsOverSymbols);
     held_.emplace(*this, reels, rules_.holdsOverSymbols ? *over_ : *under_);
     if (rules_.featureVolume < 1)
         sounds_.setGroupVolume(rules_.featureVolume, {CSoundsList::GROUP_FEATURE_BG, CSoundsList::GROUP_FEATURE});
@@ -74,8 +76,6 @@ void StreakHold::init() {
 
 void StreakHold::dispose() {
     removeAnimations();
-    over_->removeFromParent();
-    under_->removeFromParent();
     sounds_.dispose();
     FeaturePopupHandler::dispose();
 }

@@ -5,6 +5,7 @@
 #include "engine/games/slotgame/features/base/OptionalArt.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -19,13 +20,7 @@ constexpr OptionalArt ART{OPTIONAL_ART};
 } // namespace
 
 NolbrechtSymbolsFeature::NolbrechtSymbolsFeature(const FeatureContext& context)
-    : WildReelOverlays(context, RULES, context.layer->add<Container>()) {}
-
-void NolbrechtSymbolsFeature::dispose() {
-    clearLayer();
-    layer().removeFromParent();
-    CCollectFeaturePopupHandler::dispose();
-}
+    : WildReelOverlays(context, RULES, placeNew<Container>(this, *context.layer)) {}
 
 std::optional<int> NolbrechtSymbolsFeature::answer(const Envelope& msg) const {
     if (const std::optional<int> answered = WildReelOverlays::answer(msg))

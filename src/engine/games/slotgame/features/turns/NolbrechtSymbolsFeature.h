@@ -20,8 +20,6 @@ public:
 
     explicit NolbrechtSymbolsFeature(const FeatureContext& context);
 
-    void dispose() override;
-
 private:
     std::optional<int> answer(const Envelope& msg) const override;
     bool readsSpin() const override;

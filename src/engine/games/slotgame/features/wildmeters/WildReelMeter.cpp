@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ WildReelMeter::WildReelMeter(const Rules& rules, const FeatureContext& context)
     : CollectMeter(rules.clipName),
       rules_(rules),
       cells_(context.reelsView.symbolsPositions()),
-      layer_(context.layer->add<Container>()) {}
+      layer_(placeNew<Container>(this, *context.layer)) {}
 
 void WildReelMeter::setUp() {
     read();
@@ -129,7 +130,6 @@ void WildReelMeter::onSpinEnd() {
 
 void WildReelMeter::dispose() {
     removeLoops();
-    layer_->removeFromParent();
     CollectMeter::dispose();
 }
 

@@ -47,11 +47,6 @@ int ExtendedWildFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void ExtendedWildFeature::dispose() {
-    covers_.dispose();
-    CModule::dispose();
-}
-
 bool ExtendedWildFeature::isGift() const {
     return currentBonusId() == ExtendedWildRules::BONUS_GIFT_SPINS_ID || shared().IsGiftFreeRotatingFromLobby ||
            shared().IsFreeRotatingFromLobby;

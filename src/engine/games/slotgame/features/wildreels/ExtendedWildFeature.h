@@ -46,7 +46,6 @@ class ExtendedWildFeature : public CModule {
 public:
     void init() override {}
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     const WildReelCover& covers() const { return covers_; }
     bool isShown() const { return _isWildsShowed; }
