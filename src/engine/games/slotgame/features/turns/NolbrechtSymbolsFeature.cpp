@@ -19,8 +19,9 @@ constexpr OptionalArt ART{OPTIONAL_ART};
 
 } // namespace
 
-NolbrechtSymbolsFeature::NolbrechtSymbolsFeature(const FeatureContext& context)
-    : WildReelOverlays(context, RULES, placeNew<Container>(this, *context.layer)) {}
+NolbrechtSymbolsFeature::NolbrechtSymbolsFeature(const FeatureContext& context) : WildReelOverlays(context, RULES) {
+    useLayer(placeNew<Container>(this, *context.layer));
+}
 
 std::optional<int> NolbrechtSymbolsFeature::answer(const Envelope& msg) const {
     if (const std::optional<int> answered = WildReelOverlays::answer(msg))

@@ -20,7 +20,7 @@ public:
         .rowPrefix = "mcButterfly_",
     };
 
-    explicit OrvendelSymbolsFeature(const FeatureContext& context) : WildReelOverlays(context, RULES, *context.layer) {}
+    explicit OrvendelSymbolsFeature(const FeatureContext& context) : WildReelOverlays(context, RULES) {}
 
     int ProcessMessage(const Envelope& msg) override;
 

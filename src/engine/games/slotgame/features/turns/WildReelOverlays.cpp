@@ -32,11 +32,11 @@ CellTurnRules armedOnLastReel() {
 
 } // namespace
 
-WildReelOverlays::WildReelOverlays(const FeatureContext& context, const OverlayRules& rules, Container& layer)
+WildReelOverlays::WildReelOverlays(const FeatureContext& context, const OverlayRules& rules)
     : rules_(rules),
       turns_(*this, armedOnLastReel()),
       cellPositions_(context.reelsView.symbolsPositions()),
-      layer_(layer) {}
+      layer_(&*context.layer) {}
 
 void WildReelOverlays::dispose() {
     clearLayer();
@@ -84,7 +84,7 @@ void WildReelOverlays::playFeatureClip() {
         part->setVisible(row == wildRow);
         row == wildRow ? part->gotoAndPlay(1) : part->gotoAndStop(1);
     }
-    layer_.addChild(feature_);
+    layer_->addChild(feature_);
     for (const FrameLabel& label : feature_->labels())
         if (label.name.find(LABEL_REEL) != std::string::npos && label.name.size() > LABEL_REEL.size())
             feature_->onFrame(
@@ -105,10 +105,10 @@ void WildReelOverlays::makeOverlay(int cell, bool playing) {
         return;
     overlay->setPosition(cellPosition(cell));
     if (playing) {
-        layer_.addChildAt(*overlay, 0);
+        layer_->addChildAt(*overlay, 0);
         overlay->playOnce();
     } else {
-        layer_.addChild(*overlay);
+        layer_->addChild(*overlay);
         overlay->gotoAndStop(1);
     }
     overlays_[cell] = overlay;
@@ -142,7 +142,7 @@ void WildReelOverlays::clearLayer() {
         overlay->cancelCallbacks(this);
         overlay->removeFromParent();
     }
-    CellTurns::clear(layer_, *this);
+    CellTurns::clear(*layer_, *this);
     if (feature_) {
         feature_->cancelCallbacks(this);
         feature_->removeFromParent();

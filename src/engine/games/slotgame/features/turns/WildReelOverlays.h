@@ -34,8 +34,8 @@ public:
     void dispose() override;
 
 protected:
-    /// The overlays go into `layer`.
-    WildReelOverlays(const FeatureContext& context, const OverlayRules& rules, Container& layer);
+    /// The overlays go into the shared layer, or into one that `useLayer` gives.
+    WildReelOverlays(const FeatureContext& context, const OverlayRules& rules);
 
     // The steps in which the games differ.
 
@@ -58,7 +58,8 @@ protected:
     void makeOverlay(int cell, bool playing);
     bool inRange(int symbol) const { return symbol >= rules_.firstId && symbol <= rules_.lastId; }
     bool isArmed() const { return turns_.isArmed(); }
-    Container& layer() const { return layer_; }
+    Container& layer() const { return *layer_; }
+    void useLayer(Container& layer) { layer_ = &layer; }
     std::map<int, Ref<Clip>>& overlays() { return overlays_; }
     void clearLayer();
     void playSound(std::string_view sound);
@@ -72,7 +73,7 @@ private:
     const OverlayRules& rules_;
     CellTurns turns_;
     std::vector<Point> cellPositions_;
-    Container& layer_;
+    Container* layer_;
     Ref<Clip> feature_;
     std::map<int, Ref<Clip>> overlays_;
 };
