@@ -19,10 +19,12 @@ public:
 
     explicit GruntavelStikyWildsFeature(const FeatureContext& context);
 
-    /// Takes the mask off the layer, which outlives the feature.
+    /// Takes the mask off the layer, which outlives the feature; the mask's clip leaves with the feature.
     void dispose() override;
 
 private:
+    void showChosenRun(int bonusId) override { showFreeRotationPopup(bonusId); }
+
     Ref<Container> _aniLayer;
     Ref<Clip> _mask;
 };

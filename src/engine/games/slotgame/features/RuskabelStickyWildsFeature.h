@@ -16,7 +16,6 @@ public:
         .soundsOnce = true,
         .needsFreeSpinsRunning = false,
         .hidesFeaturePanel = true,
-        .showsChosenRun = true,
     };
 
     explicit RuskabelStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
@@ -25,6 +24,7 @@ public:
 
 private:
     void startRun(const std::string& bonusId) override;
+    void showChosenRun(int bonusId) override { showFreeRotationPopup(bonusId); }
     void showFreeRotationPopup(int bonusId) override;
     void restoreCell(int cell) override { held_.cover(cell, MC_STICKY_WILD); }
     Clip* coverNewCell(int cell) override;

@@ -95,20 +95,8 @@ bool ChestMeter::takeMessage(const Envelope& msg) {
 }
 
 void ChestMeter::onSpinEnd() {
-    switch (rules_.design) {
-    case Design::Chests:
-        if (!shared().IsFreeRotating)
-            updateFeature();
-        break;
-    case Design::Increases:
-        if (!shared().IsFreeRotating)
-            showGrowth();
-        break;
-    case Design::Flashes:
-        if (SendMessageExclude(CExtraFreeRotationMessages::IS_LIVE) == 0)
-            showGrowth();
-        break;
-    }
+    if (!shared().IsFreeRotating)
+        updateFeature();
 }
 
 std::string ChestMeter::featureString() const {
@@ -213,20 +201,13 @@ void ChestMeter::blink() {
 }
 
 void ChestMeter::onRunStart() {
-    switch (rules_.design) {
-    case Design::Chests:
-        serverInterface().SetRestoredFeatureData();
-        updateFeature();
-        break;
-    case Design::Increases: break;
-    case Design::Flashes:
-        isRestore_ = isRestoring() && serverInterface().LastSpin["bonus"]["restore"].exists();
-        serverInterface().SetRestoredFeatureData();
-        if (isRestore_)
-            read(false);
-        break;
-    }
+    readAtRunStart();
     setFreeSpinCounts();
+}
+
+void ChestMeter::readAtRunStart() {
+    serverInterface().SetRestoredFeatureData();
+    updateFeature();
 }
 
 void ChestMeter::setFreeSpinCounts() {
@@ -247,24 +228,8 @@ void ChestMeter::setFreeSpinCounts() {
 }
 
 void ChestMeter::onRunInitiated() {
-    switch (rules_.design) {
-    case Design::Chests:
-        if (isWin() && !isRestoring() && !isFromLobby())
-            showWonSpins();
-        break;
-    case Design::Increases:
-        if (isWin() && !isRestoring() && !isFromLobby())
-            showWonSpins();
-        setVisible(false);
-        break;
-    case Design::Flashes:
-        if (isRestore_ || isFromLobby())
-            break;
-        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
-        SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
+    if (isWin() && !isRestoring() && !isFromLobby())
         showWonSpins();
-        break;
-    }
 }
 
 void ChestMeter::showWonSpins() {
@@ -313,40 +278,24 @@ int ChestMeter::scattersOnReels() const {
 }
 
 void ChestMeter::onRunEnd() {
-    switch (rules_.design) {
-    case Design::Chests:
-        updateFeature();
-        for (int chest = 0; chest < chests_.size(); ++chest) {
-            if (ChestCounters::isFull(chests_.at(chest)))
-                drawCounter(chest, true);
+    updateFeature();
+    for (int chest = 0; chest < chests_.size(); ++chest) {
+        if (ChestCounters::isFull(chests_.at(chest)))
+            drawCounter(chest, true);
+    }
+    serverInterface().SetFeatureData(chests_.fields(true));
+    // Or the next reading, before any spin, would show the emptied chests full again.
+    if (rules_.perBet)
+        store_.replace(serverInterface().GetCurrentBet(), chests_.fields(true));
+    drawBars(true);
+}
+
+void ChestMeter::lowerFullChests() {
+    for (int chest = 0; chest < chests_.size(); ++chest) {
+        if (ChestCounters::isFull(chests_.at(chest))) {
+            chests_.lower(chest);
+            drawCounter(chest);
         }
-        serverInterface().SetFeatureData(chests_.fields(true));
-        // Or the next reading, before any spin, would show the emptied chests full again.
-        if (rules_.perBet)
-            store_.replace(serverInterface().GetCurrentBet(), chests_.fields(true));
-        drawBars(true);
-        break;
-    case Design::Increases:
-        setVisible(true);
-        for (int chest = 0; chest < chests_.size(); ++chest) {
-            if (ChestCounters::isFull(chests_.at(chest))) {
-                chests_.lower(chest);
-                drawCounter(chest);
-            }
-        }
-        serverInterface().SetFeatureData(chests_.fields(false, true));
-        drawBars();
-        break;
-    case Design::Flashes:
-        isRestore_ = false;
-        for (int chest = 0; chest < chests_.size(); ++chest) {
-            if (ChestCounters::isFull(chests_.at(chest))) {
-                chests_.lower(chest);
-                drawCounter(chest);
-            }
-        }
-        drawBars();
-        break;
     }
 }
 

@@ -1,7 +1,8 @@
 // The meters of three chests that the server fills from spin to spin. Each of the game's three scatter bonuses belongs
 // to a chest, and the chest bonus gives the spins of the first full chest. The meter sets the free-spin counts as a
 // run starts, shows what was won, and lowers the full chests at the run's end; it never starts a bonus itself, never
-// pays and never holds the HUD. The members differ by a row of rules.
+// pays and never holds the HUD. The members differ by a row of rules, and those of another design by the steps of a
+// run: the base's are those of the chests that play.
 #pragma once
 
 #include "engine/games/slotgame/features/FeatureContext.h"
@@ -59,43 +60,54 @@ public:
     const ChestCounters& chests() const { return chests_; }
 
 protected:
-    ChestMeter(const ChestRules& rules, const FeatureContext& context);
-
-private:
     using Design = ChestRules::Design;
 
-    void setUp() override;
-    bool takeMessage(const Envelope& msg) override;
-    void onSpinEnd() override;
+    ChestMeter(const ChestRules& rules, const FeatureContext& context);
 
-    std::string featureString() const;
+    // The steps of a run in which the designs differ.
+
+    void onSpinEnd() override;
+    /// A run starts: the chests are read before the free-spin counts are set.
+    virtual void readAtRunStart();
+    virtual void onRunInitiated();
+    virtual void onRunEnd();
+
     void read(bool announce);
-    void findBonusChest();
-    void draw();
     void drawCounter(int chest, bool lowered = false);
     bool drawBars(bool lowered = false);
     void updateFeature();
     void showGrowth();
+    /// Every full chest is lowered and shown so.
+    void lowerFullChests();
+    void showWonSpins();
+    bool isWin() const;
+    bool isRestoring() const;
+    bool isFromLobby() const;
+
+    ChestCounters chests_;
+    /// The run was resumed, of the flashing design.
+    bool isRestore_ = false;
+
+private:
+    void setUp() override;
+    bool takeMessage(const Envelope& msg) override;
+
+    std::string featureString() const;
+    void findBonusChest();
+    void draw();
     void flash(int chest);
     void blink();
 
     void onRunStart();
     void setFreeSpinCounts();
-    void onRunInitiated();
-    void showWonSpins();
     void fillWonSpins();
     std::string wonSpinsText() const;
     int scattersOnReels() const;
-    void onRunEnd();
 
-    bool isWin() const;
-    bool isRestoring() const;
-    bool isFromLobby() const;
     bool isChestBonus() const;
 
     const ChestRules& rules_;
     CSlots& reels_;
-    ChestCounters chests_;
     PerBetStore store_;
     std::array<MeterText, 3> texts_;
     /// The copies that blink, of the flashing design.
@@ -107,7 +119,6 @@ private:
     std::string freeSpinsTxt_;
     int scattersCount_ = 3;
     int highId_ = -1;
-    bool isRestore_ = false;
 };
 
 } // namespace solvenna::engine

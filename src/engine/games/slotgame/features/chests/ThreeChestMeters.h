@@ -44,6 +44,15 @@ public:
                                       .bars = true};
 
     explicit CollectFesterlynFeature(const FeatureContext& context) : ChestMeter(RULES, context) {}
+
+private:
+    /// Out of free spins the chests that rose show it.
+    void onSpinEnd() override;
+    /// The chests are read only as spins end.
+    void readAtRunStart() override {}
+    /// The meter keeps out of view for the run.
+    void onRunInitiated() override;
+    void onRunEnd() override;
 };
 
 class CollectRindlebackFeature final : public ChestMeter {
@@ -58,6 +67,15 @@ public:
                                       .bars = true};
 
     explicit CollectRindlebackFeature(const FeatureContext& context) : ChestMeter(RULES, context) {}
+
+private:
+    /// Unless a run of free spins lives, the chests that rose flash.
+    void onSpinEnd() override;
+    /// A resumed run reads the chests that it began with.
+    void readAtRunStart() override;
+    /// The HUD waits for the pop-up of the spins won, but in a resumed run or the lobby's.
+    void onRunInitiated() override;
+    void onRunEnd() override;
 };
 
 } // namespace solvenna::engine

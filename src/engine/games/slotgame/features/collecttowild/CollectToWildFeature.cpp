@@ -56,12 +56,6 @@ void CollectToWildFeature::init() {
                                          std::string(rules_.keyStepSound), std::string(rules_.toWildSound)});
 }
 
-void CollectToWildFeature::dispose() {
-    removeAll();
-    clearSpin();
-    CSlotBaseController::dispose();
-}
-
 int CollectToWildFeature::ProcessMessage(const Envelope& msg) {
     using Hold = CCollectFeaturePopupHandlerMessages;
     if (msg.isAnyOf(MessagesVO::IS_WIN_PAUSED, Hold::UPDATE_AND_CHECK_PAUSE))

@@ -57,7 +57,6 @@ public:
 
     int ProcessMessage(const Envelope& msg) override;
     void init() override;
-    void dispose() override;
 
 protected:
     CollectToWildFeature(const FeatureContext& context, Rules rules);

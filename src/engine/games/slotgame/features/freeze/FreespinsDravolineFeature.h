@@ -1,4 +1,5 @@
-// Dravoline's frozen blue scatters, in its first game with a pop-up of the spins won and in its second without.
+// Dravoline's frozen blue scatters, in its first game with a pop-up of the spins won and in its second without; the
+// second gives every reel its rows back in one message.
 #pragma once
 
 #include "engine/games/slotgame/features/freeze/FreezeFeature.h"
@@ -17,24 +18,28 @@ public:
         .bonusId = BONUS_ID,
         .turning = SYMBOL_SCATTER_BLUE,
         .frozen = SYMBOL_SCATTER_BLUE_TRANSFORMED,
-        .showsCountPopup = true,
         .hidesFeaturePanel = true,
     };
 
     explicit FreespinsDravolineFeature(const FeatureContext& context) : FreezeFeature(RULES, context) {}
+
+private:
+    void showSpinsWon() override { showCountPopup(); }
+    void onNextSpin() override { takeCountPopupAway(); }
 };
 
 class FreespinsDravoline2Feature final : public FreezeFeature {
 public:
     static constexpr FreezeRules RULES = [] {
         FreezeRules rules = FreespinsDravolineFeature::RULES;
-        rules.showsCountPopup = false;
         rules.hidesFeaturePanel = false;
-        rules.releasesAllReelsAtOnce = true;
         return rules;
     }();
 
     explicit FreespinsDravoline2Feature(const FeatureContext& context) : FreezeFeature(RULES, context) {}
+
+private:
+    void releaseMovers() override;
 };
 
 } // namespace solvenna::engine

@@ -10,7 +10,6 @@
 #include "engine/games/slotgame/features/freeze/FrozenRespins.h"
 #include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/utils/ArrayUtils.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
@@ -59,10 +58,7 @@ int FreezeFeature::ProcessMessage(const Envelope& msg) {
         if (slotServer().GetBonusId() == rules_.bonusId)
             startRun();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
-        if (rules_.showsCountPopup) {
-            disposeCount();
-            remove();
-        }
+        onNextSpin();
         _symbolsToChangeIdx.clear();
         _needToChangeSymbols = false;
     } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
@@ -108,7 +104,7 @@ void FreezeFeature::startRun() {
         restoreFreezedSymbols(true);
     else
         fillIgnoreSymbolsArrays();
-    showFreeRotationPopup();
+    showSpinsWon();
 }
 
 void FreezeFeature::restoreFreezedSymbols(bool withTurning) {
@@ -121,15 +117,18 @@ void FreezeFeature::restoreFreezedSymbols(bool withTurning) {
     fillIgnoreSymbolsArrays();
 }
 
-void FreezeFeature::showFreeRotationPopup() {
-    if (!rules_.showsCountPopup)
-        return;
+void FreezeFeature::showCountPopup() {
     Clip& popup = countPopup_.open();
     if (!_btfFreeRotationCount)
         _btfFreeRotationCount = BitmapTextField::initBitmapText(popup, Rules::TXT_FREESPINS_COUNT);
     const int spins = FreeSpins::state().FreeSpinNumber;
     if (_btfFreeRotationCount)
         _btfFreeRotationCount->setText(spins > 0 ? concat(spins) : slotServer().GetBonusOptions());
+}
+
+void FreezeFeature::takeCountPopupAway() {
+    disposeCount();
+    remove();
 }
 
 void FreezeFeature::disposeCount() {
@@ -194,7 +193,7 @@ void FreezeFeature::onTransformEnd() {
         SendMessageExclude(FreeSpins::READY_TO_SPIN);
         return;
     }
-    showFreeRotationPopup();
+    showSpinsWon();
     SendMessageExclude(BonusGameHolderMessages::START);
     SendMessageExclude(SlotHudMessages::RESTORE_STATE);
 }
@@ -217,10 +216,7 @@ void FreezeFeature::removeAnimations() {
     _symbolsToChangeIdx.clear();
     _needToChangeSymbols = false;
     turning_ = false;
-    if (rules_.releasesAllReelsAtOnce)
-        SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS, {});
-    else
-        held_.resetMovers();
+    releaseMovers();
 }
 
 } // namespace solvenna::engine

@@ -28,12 +28,8 @@ struct FreezeRules {
     int turning = 3;
     int frozen = 14;
 
-    /// The spin that wins the run ends with a pop-up of the spins won, which the next spin takes away.
-    bool showsCountPopup = false;
     /// On the app the feature panel slides out of view for good.
     bool hidesFeaturePanel = false;
-    /// At the end of the run every reel gets its configured rows back in one message, not one for each reel.
-    bool releasesAllReelsAtOnce = false;
 };
 
 class FreezeFeature : public CCollectFeaturePopupHandler {
@@ -47,6 +43,19 @@ public:
 protected:
     FreezeFeature(const FreezeRules& rules, const FeatureContext& context);
 
+    // The steps in which a game differs.
+
+    /// The spins won are known: as a run starts, and once the spin that wins it has frozen its cells.
+    virtual void showSpinsWon() {}
+    /// A spin starts.
+    virtual void onNextSpin() {}
+    /// At the end of the run the reels get their configured rows back, by default one message for each reel.
+    virtual void releaseMovers() { held_.resetMovers(); }
+
+    /// A pop-up of the spins won, which `takeCountPopupAway` takes away.
+    void showCountPopup();
+    void takeCountPopupAway();
+
 private:
     int handleSpin(const Envelope& msg);
     void loadSounds();
@@ -59,7 +68,6 @@ private:
     void transformateSymbols();
     void onTransformEnd();
     void addFreezedSymbols();
-    void showFreeRotationPopup();
     void disposeCount();
     void removeAnimations();
 

@@ -32,84 +32,47 @@ constexpr int TOP_CELL = 0;
 } // namespace
 
 TobbrickFreezedSymbols::TobbrickFreezedSymbols(const FeatureContext& context)
-    : held_(*this, context.reelsView, context.reelsView),
-      positions_(context.reelsView.symbolsPositions()),
-      extendedLayer_(context.layer->add<Container>()) {
-    extendedLayer_->setInputEnabled(false);
-    extendedLayer_->setPosition(positions_.at(TOP_CELL));
+    : RespinFreezeFeature(context, RULES), extendedLayer_(addLayer(*context.layer)) {
+    extendedLayer_.setPosition(cellPosition(TOP_CELL));
 }
 
 void TobbrickFreezedSymbols::init() {
     held_.maskWith(MC_ANIM_MASK);
     maskExtendedLayer();
-    if (!shared().isWeb())
-        loadSounds();
     if (shared().isMobile())
         SendMessageExclude(FeaturePanelMessages::VISIBLE, false);
-    if (Checker::hasRespin())
-        restore();
+    RespinFreezeFeature::init();
 }
 
 void TobbrickFreezedSymbols::maskExtendedLayer() {
     if (Clip* mask = findSpareAsset(MC_ANIM_MASK)) {
         // The mask covers the reels from the first reel's top cell, where the layer stands.
-        extendedLayer_->addChild(*mask).setPosition({-extendedLayer_->position().x, -extendedLayer_->position().y});
-        extendedLayer_->setMask(mask);
+        extendedLayer_.addChild(*mask).setPosition({-extendedLayer_.position().x, -extendedLayer_.position().y});
+        extendedLayer_.setMask(mask);
     }
 }
 
-void TobbrickFreezedSymbols::loadSounds() {
-    FeatureSoundsLoader::load(this, {std::string(SOUND_EXPANDING_WILD)});
-}
-
-int TobbrickFreezedSymbols::ProcessMessage(const Envelope& msg) {
+std::optional<int> TobbrickFreezedSymbols::answer(const Envelope& msg) const {
     if (msg.is(Pause::UPDATE_AND_CHECK_PAUSE))
         return _needToChangeSymbols || _needToAddExtendedWild ? Pause::HOLD_FOR_ANIMATION : 0;
     if (msg.is(MessagesVO::IS_WIN_PAUSED))
         return _needToAddExtendedWild ? 1 : 0;
-
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
-        loadSounds();
-    } else if (msg.is(RespinFeatureMessages::START)) {
-        FrozenRespins::softenWins();
-    } else if (msg.is(RespinFeatureMessages::END)) {
-        // The last respin ends the feature before its reels have stopped, and what it brought is still shown.
-        _featureActive = false;
-        held_.resetMovers();
-    } else if (msg.is(MessagesVO::START_SLOTS)) {
-        if (!_featureActive && _animationAdded)
-            removeAnimations();
-    } else {
-        return handleSpin(msg);
-    }
-    return 1;
+    return std::nullopt;
 }
 
-int TobbrickFreezedSymbols::handleSpin(const Envelope& msg) {
-    if (msg.is(MessagesVO::GOT_SPIN)) {
-        if (slotServer().GetBonusId() == BONUS_ID_RESPINS || _featureActive)
-            checkFeature();
-    } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
-        if (_needToAddExtendedWild)
-            addExtendedSymbol();
-        else if (isFreezingDue())
-            addFreezedSymbols();
-    } else if (msg.is(BonusGameHolderMessages::START)) {
-        // A freezing that waits for the win display runs also after the last respin.
-        if (_featureActive || _needToChangeSymbols)
-            afterWinDisplay();
-    } else {
-        return 0;
-    }
-    return 1;
+void TobbrickFreezedSymbols::onReelsStopped() {
+    if (_needToAddExtendedWild)
+        addExtendedSymbol();
+    else if (isFreezingDue())
+        addFreezedSymbols();
 }
 
-void TobbrickFreezedSymbols::dispose() {
-    removeAnimations();
-    held_.dispose(SYMBOL_FREEZED_WILD);
-    extendedLayer_->removeAllChildren();
-    extendedLayer_->removeFromParent();
-    CModule::dispose();
+/// A freezing that waits for the win display runs also after the last respin.
+void TobbrickFreezedSymbols::onWinsSeen() {
+    if (!active_ && !_needToChangeSymbols)
+        return;
+    FrozenRespins::collectShownWin(*this);
+    addFreezedSymbols();
 }
 
 bool TobbrickFreezedSymbols::isFreezingDue() const {
@@ -119,7 +82,7 @@ bool TobbrickFreezedSymbols::isFreezingDue() const {
 // A game that opens inside respins
 
 void TobbrickFreezedSymbols::restore() {
-    _featureActive = true;
+    active_ = true;
     showExtendedWild(findAsset(MC_WILD_EXTENDED_LOOP));
     SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, FIRST_REEL);
     listFrozenCells();
@@ -136,7 +99,7 @@ void TobbrickFreezedSymbols::restore() {
 
 void TobbrickFreezedSymbols::listFrozenCells() {
     const std::vector<int>& wheel = slotServer().GetWheel();
-    for (int cell = 0; cell < std::min(countOf(wheel), countOf(positions_)); ++cell)
+    for (int cell = 0; cell < std::min(countOf(wheel), cellCount()); ++cell)
         if (wheel[cell] == SYMBOL_WILD || wheel[cell] == SYMBOL_FREEZED_WILD)
             _symbolsToChangeIdx.push_back(cell);
 }
@@ -147,7 +110,7 @@ void TobbrickFreezedSymbols::checkFeature() {
     const std::vector<int>& wheel = slotServer().GetWheel();
     for (int row = 0; row < CSlots::Height(); ++row)
         if (row < countOf(wheel) && wheel[row] == SYMBOL_SUPER_WILD) {
-            _featureActive = true;
+            active_ = true;
             _needToAddExtendedWild = true;
         }
     for (const int cell : held_.findLoose(SYMBOL_WILD))
@@ -166,7 +129,7 @@ void TobbrickFreezedSymbols::loadAssets(Callback then) {
 void TobbrickFreezedSymbols::addSymbols() {
     for (const int cell : std::exchange(_symbolsToChangeIdx, {}))
         if (held_.cover(cell, MC_FREEZED_WILD) != nullptr)
-            _animationAdded = true;
+            animationAdded_ = true;
 }
 
 /// The first reel is never held: the expanded wild stands over it.
@@ -195,15 +158,13 @@ void TobbrickFreezedSymbols::addExtendedSymbol() {
         ++row;
     _needToAddExtendedWild = false;
     const std::string name = concat(MC_WILD_EXTENDED_START_PREFIX, row);
-    Clip* start = findSpareAsset(name);
-    if (start == nullptr) {
-        logLine(concat(typeName(typeid(*this)), " can not find resource: ", name));
-    } else {
+    Clip* start = spareClip(name);
+    if (start != nullptr) {
         if (_mcExtendedSymbol)
             _mcExtendedSymbol->removeFromParent();
-        extendedLayer_->addChild(*start);
+        extendedLayer_.addChild(*start);
         _mcExtendedSymbol = *start;
-        _animationAdded = true;
+        animationAdded_ = true;
         start->playOnce(this, [this, start] {
             start->removeFromParent();
             onExtendedAnimationStartEnd();
@@ -234,9 +195,9 @@ void TobbrickFreezedSymbols::showExtendedWild(Clip* clip) {
         logLine(concat(typeName(typeid(*this)), " can not find resource: ", MC_WILD_EXTENDED_LOOP));
         return;
     }
-    extendedLayer_->addChild(*clip).setPosition({});
+    extendedLayer_.addChild(*clip).setPosition({});
     _mcExtendedSymbol = *clip;
-    _animationAdded = true;
+    animationAdded_ = true;
 }
 
 // The freezing
@@ -252,15 +213,10 @@ void TobbrickFreezedSymbols::addFreezedSymbols() {
 
 void TobbrickFreezedSymbols::onTransformEnd() {
     // Once the respins have ended the reels stay free.
-    if (_needToChangeSymbols && _featureActive)
+    if (_needToChangeSymbols && active_)
         fillIgnoreSymbolsArrays();
     _needToChangeSymbols = false;
     SendMessageExclude(MessagesVO::END_SLOTS);
-}
-
-void TobbrickFreezedSymbols::afterWinDisplay() {
-    FrozenRespins::collectShownWin(*this);
-    addFreezedSymbols();
 }
 
 // The first spin after the respins
@@ -275,7 +231,7 @@ void TobbrickFreezedSymbols::removeAnimations() {
     }
     if (shared().isMobile())
         unloadAssets(MC_FREEZED_WILD);
-    _animationAdded = false;
+    animationAdded_ = false;
     SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
 }
 

@@ -3,13 +3,11 @@
 // frozen ids go into the reply's symbols; the respin mode spins the reels.
 #pragma once
 
-#include "engine/basecore/CModule.h"
-#include "engine/games/slotgame/features/FeatureContext.h"
-#include "engine/games/slotgame/features/base/HeldCells.h"
+#include "engine/games/slotgame/features/freeze/RespinFreezeFeature.h"
 
 namespace solvenna::engine {
 
-class TobbrickFreezedSymbols final : public CModule {
+class TobbrickFreezedSymbols final : public RespinFreezeFeature {
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "TobbrickFreezedSymbols";
     static constexpr std::string_view BONUS_ID_RESPINS = "2";
@@ -22,21 +20,23 @@ public:
     static constexpr std::string_view MC_FREEZED_WILD = "FreezedWild";
     static constexpr std::string_view MC_ANIM_MASK = "FreezedSymbolsMask";
     static constexpr std::string_view SOUND_EXPANDING_WILD = "ExpandingWild";
+    static constexpr std::string_view SOUNDS[] = {SOUND_EXPANDING_WILD};
+    static constexpr RespinFreezeRules RULES{
+        .bonusId = BONUS_ID_RESPINS, .leftAs = SYMBOL_FREEZED_WILD, .sounds = SOUNDS};
 
     explicit TobbrickFreezedSymbols(const FeatureContext& context);
 
     void init() override;
-    int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
-
-    const HeldCells& heldCells() const { return held_; }
 
 private:
-    int handleSpin(const Envelope& msg);
-    void loadSounds();
-    void restore();
+    std::optional<int> answer(const Envelope& msg) const override;
+    void restore() override;
+    void checkFeature() override;
+    void onReelsStopped() override;
+    void onWinsSeen() override;
+    void removeAnimations() override;
+
     void listFrozenCells();
-    void checkFeature();
     bool isFreezingDue() const;
     void loadAssets(Callback then);
     void addSymbols();
@@ -46,20 +46,14 @@ private:
     void showExtendedWild(Clip* clip);
     void addFreezedSymbols();
     void onTransformEnd();
-    void afterWinDisplay();
-    void removeAnimations();
     void maskExtendedLayer();
 
-    HeldCells held_;
-    std::vector<Point> positions_;
-    Ref<Container> extendedLayer_;
+    Container& extendedLayer_;
     Ref<Clip> _mcExtendedSymbol;
     /// The cells whose wild freezes in this spin.
     std::vector<int> _symbolsToChangeIdx;
-    bool _featureActive = false;
     bool _needToAddExtendedWild = false;
     bool _needToChangeSymbols = false;
-    bool _animationAdded = false;
 };
 
 } // namespace solvenna::engine

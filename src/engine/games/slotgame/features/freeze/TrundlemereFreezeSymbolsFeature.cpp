@@ -26,12 +26,6 @@ namespace {
 
 using Pause = CCollectFeaturePopupHandlerMessages;
 
-Ref<Container> addLayer(CSlots& reelsView) {
-    Ref<Container> layer = reelsView.add<Container>();
-    layer->setInputEnabled(false);
-    return layer;
-}
-
 bool isRespinBonus(const BonusGameVO* bonus) {
     return bonus != nullptr &&
            bonus->isAnyOf({BonusGameTypes::RESPIN, BonusGameTypes::RESPIN_FIXED, BonusGameTypes::RESPIN_IN_FREESPIN});
@@ -40,18 +34,17 @@ bool isRespinBonus(const BonusGameVO* bonus) {
 } // namespace
 
 TrundlemereFreezeSymbolsFeature::TrundlemereFreezeSymbolsFeature(const FeatureContext& context)
-    : held_(*this, context.reelsView, context.reelsView),
-      positions_(context.reelsView.symbolsPositions()),
+    : RespinFreezeFeature(context, RULES),
       stackLayer_(addLayer(context.reelsView)),
       frameLayer_(addLayer(context.reelsView)),
       rainbowLayer_(addLayer(context.reelsView)),
-      _freezedSymbols(positions_.size(), 0) {}
+      _freezedSymbols(cellCount(), 0) {}
 
 void TrundlemereFreezeSymbolsFeature::init() {
     // A game that opens inside unfinished respins shows what they have frozen so far.
     if (!isRespinBonus(Generator::generateBonusGame()))
         return;
-    _respinsStarted = true;
+    active_ = true;
     for (int reel = 0; reel < CSlots::Width(); ++reel) {
         addSymbols(reel);
         if (reel != ID_FIRST_REEL)
@@ -66,18 +59,21 @@ std::vector<std::pair<int, int>> TrundlemereFreezeSymbolsFeature::frames() const
     return frames;
 }
 
-int TrundlemereFreezeSymbolsFeature::ProcessMessage(const Envelope& msg) {
+std::optional<int> TrundlemereFreezeSymbolsFeature::answer(const Envelope& msg) const {
     if (msg.is(IS_ACTIVE))
         return hasStack() ? 1 : 0;
     if (msg.is(Pause::UPDATE_AND_CHECK_PAUSE))
-        return slotServer().GetBonusId() == BONUS_ID && _respinsStarted ? Pause::HOLD_FOR_PLAYER : 0;
+        return slotServer().GetBonusId() == BONUS_ID && active_ ? Pause::HOLD_FOR_PLAYER : 0;
+    return std::nullopt;
+}
 
+int TrundlemereFreezeSymbolsFeature::handle(const Envelope& msg) {
     if (const int* reel = msg.as(MessagesVO::REEL_STOPPED)) {
         onReelStopped(*reel);
     } else if (const auto* movingReels = msg.as(MessagesVO::START_SLOTS)) {
         if (_isRemove)
-            removeSymbols();
-        else if (_respinsStarted)
+            removeAnimations();
+        else if (active_)
             startRespin(*movingReels);
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
         // A chain that ended before the reels did asks for the next respin once they rest, in an event of its own.
@@ -86,37 +82,13 @@ int TrundlemereFreezeSymbolsFeature::ProcessMessage(const Envelope& msg) {
     } else if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, CSlotReelsController::SHOW_SLOTS)) {
         const bool shown = msg.is(CSlotReelsController::SHOW_SLOTS);
         held_.setVisible(shown);
-        stackLayer_->setVisible(shown);
+        stackLayer_.setVisible(shown);
+    } else if (msg.is(RespinFeatureMessages::PREPARE)) {
+        active_ = true;
     } else {
-        return msg.is(CWinAnimationMessages::END_ANIMATION) ? 1 : handleRespins(msg);
+        return msg.is(CWinAnimationMessages::END_ANIMATION) ? 1 : 0;
     }
     return 1;
-}
-
-int TrundlemereFreezeSymbolsFeature::handleRespins(const Envelope& msg) {
-    if (msg.is(RespinFeatureMessages::PREPARE)) {
-        startRespins();
-    } else if (msg.is(RespinFeatureMessages::START)) {
-        startRespins();
-        FrozenRespins::softenWins();
-    } else if (msg.is(RespinFeatureMessages::END)) {
-        endRespins();
-    } else {
-        return 0;
-    }
-    return 1;
-}
-
-void TrundlemereFreezeSymbolsFeature::dispose() {
-    removeSymbols();
-    held_.dispose(ID_WILD_SYMBOL);
-    for (const Ref<Container>& layer : {stackLayer_, frameLayer_, rainbowLayer_})
-        layer->removeFromParent();
-    CModule::dispose();
-}
-
-int TrundlemereFreezeSymbolsFeature::cellOf(int reel, int row) const {
-    return reel * CSlots::Height() + row;
 }
 
 bool TrundlemereFreezeSymbolsFeature::isFullyFrozen(int reel) const {
@@ -129,10 +101,6 @@ bool TrundlemereFreezeSymbolsFeature::isFullyFrozen(int reel) const {
 /// A reel that the respin leaves still would never stop under its rainbow.
 bool TrundlemereFreezeSymbolsFeature::isPassedOver(int reel) const {
     return isFullyFrozen(reel) || (movingReels_ && !ArrayUtils::contains(*movingReels_, reel));
-}
-
-void TrundlemereFreezeSymbolsFeature::startRespins() {
-    _respinsStarted = true;
 }
 
 // Freezing
@@ -167,12 +135,9 @@ void TrundlemereFreezeSymbolsFeature::addSymbols(int reel) {
 }
 
 void TrundlemereFreezeSymbolsFeature::addStack() {
-    Clip* stack = findSpareAsset(SYMBOL_STACK);
-    if (stack == nullptr) {
-        logLine(concat(typeName(typeid(*this)), " can not find resource: ", SYMBOL_STACK));
+    Clip* stack = placeClip(stackLayer_, SYMBOL_STACK, cellOf(ID_FIRST_REEL, 0));
+    if (stack == nullptr)
         return;
-    }
-    stackLayer_->addChild(*stack).setPosition(positions_.at(cellOf(ID_FIRST_REEL, 0)));
     stack->playOnce();
     _mcStackSymbol = *stack;
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_SYMBOL_STOP);
@@ -189,18 +154,16 @@ void TrundlemereFreezeSymbolsFeature::startRespin(const std::optional<std::vecto
 }
 
 void TrundlemereFreezeSymbolsFeature::addRainbow(int reel) {
-    if (!_respinsStarted || reel == ID_FIRST_REEL || _mcRainbows.contains(reel))
+    if (!active_ || reel == ID_FIRST_REEL || _mcRainbows.contains(reel))
         return;
     if (isPassedOver(reel))
         return passOver(reel);
-    Clip* rainbow = findSpareAsset(REEL_ANIMATION);
+    Clip* rainbow = placeClip(rainbowLayer_, REEL_ANIMATION, cellOf(reel, 0));
     if (rainbow == nullptr) {
-        logLine(concat(typeName(typeid(*this)), " can not find resource: ", REEL_ANIMATION));
         bareReels_.push_back(reel);
         releaseReel(reel);
         return;
     }
-    rainbowLayer_->addChild(*rainbow).setPosition(positions_.at(cellOf(reel, 0)));
     _mcRainbows[reel] = *rainbow;
     rainbow->gotoAndPlay(1);
     // Without its label the rainbow lets the reel go on the next frame.
@@ -224,7 +187,7 @@ void TrundlemereFreezeSymbolsFeature::releaseReel(int reel) {
 
 void TrundlemereFreezeSymbolsFeature::onReelStopped(int reel) {
     addSymbols(reel);
-    if (!_respinsStarted)
+    if (!active_)
         return;
     if (_mcRainbows.contains(reel)) {
         hideRainbow(reel);
@@ -258,7 +221,7 @@ void TrundlemereFreezeSymbolsFeature::chainOn(int reel) {
 
 /// Not before this respin's reels rest: its end decides whether there is a next one.
 void TrundlemereFreezeSymbolsFeature::askForNextRespin() {
-    if (!_respinsStarted)
+    if (!active_)
         return;
     if (shared().IsRotating) {
         nextRespinDue_ = true;
@@ -270,7 +233,7 @@ void TrundlemereFreezeSymbolsFeature::askForNextRespin() {
 // Frames
 
 void TrundlemereFreezeSymbolsFeature::initFrame(int reel) {
-    if (!_respinsStarted)
+    if (!active_)
         return;
     const std::vector<int>& wheel = slotServer().GetWheel();
     const auto isFrozen = [&](int row) {
@@ -293,12 +256,9 @@ void TrundlemereFreezeSymbolsFeature::initFrame(int reel) {
             continue;
         const std::string name = concat(FRAME_PREFIX, runs[row]);
         // Each run has a frame of its own, also where two runs of one length share a reel.
-        Clip* frame = findSpareAsset(name);
-        if (frame == nullptr) {
-            logLine(concat(typeName(typeid(*this)), " can not find resource: ", name));
+        Clip* frame = placeClip(frameLayer_, name, cellOf(reel, row));
+        if (frame == nullptr)
             continue;
-        }
-        frameLayer_->addChild(*frame).setPosition(positions_.at(cellOf(reel, row)));
         frame->playOnce();
         _mcSlotFrames[cellOf(reel, row)] = {*frame, runs[row]};
     }
@@ -311,10 +271,8 @@ void TrundlemereFreezeSymbolsFeature::removeFrame(int cell) {
 
 // The end
 
-void TrundlemereFreezeSymbolsFeature::endRespins() {
-    _respinsStarted = false;
+void TrundlemereFreezeSymbolsFeature::onRespinsEnd() {
     nextRespinDue_ = false;
-    held_.resetMovers();
     if (_mcStackSymbol)
         _mcStackSymbol->removeFromParent();
     for (const auto& [cell, frame] : std::exchange(_mcSlotFrames, {}))
@@ -324,8 +282,7 @@ void TrundlemereFreezeSymbolsFeature::endRespins() {
         SendMessageExclude(SlotHudMessages::RESTORE_STATE);
 }
 
-/// The reels show the frozen wilds and unicorns as plain symbols, and every reel sounds its stop again.
-void TrundlemereFreezeSymbolsFeature::removeSymbols() {
+void TrundlemereFreezeSymbolsFeature::removeAnimations() {
     _isRemove = false;
     for (int cell = 0; cell < countOf(_freezedSymbols); ++cell)
         if (_freezedSymbols[cell] > 0)

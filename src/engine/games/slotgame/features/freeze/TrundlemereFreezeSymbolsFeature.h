@@ -6,16 +6,14 @@
 // reels at the first spin after the respins.
 #pragma once
 
-#include "engine/basecore/CModule.h"
-#include "engine/games/slotgame/features/FeatureContext.h"
-#include "engine/games/slotgame/features/base/HeldCells.h"
+#include "engine/games/slotgame/features/freeze/RespinFreezeFeature.h"
 
 #include <map>
 #include <optional>
 
 namespace solvenna::engine {
 
-class TrundlemereFreezeSymbolsFeature final : public CModule {
+class TrundlemereFreezeSymbolsFeature final : public RespinFreezeFeature {
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "TrundlemereFreezeSymbolsFeature";
     static constexpr std::string_view BONUS_ID = "3";
@@ -35,26 +33,28 @@ public:
 
     /// Answered 1 while the first reel's stack is held.
     static constexpr Message<> IS_ACTIVE{"IS_ACTIVE"};
+    static constexpr RespinFreezeRules RULES{.bonusId = BONUS_ID, .leftAs = ID_WILD_SYMBOL};
 
     explicit TrundlemereFreezeSymbolsFeature(const FeatureContext& context);
 
     void init() override;
-    int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
-
-    const HeldCells& heldCells() const { return held_; }
     /// The cells that a frame outlines, each the top of its run, with the run's length, in rising order.
     std::vector<std::pair<int, int>> frames() const;
     bool hasStack() const { return _mcStackSymbol != nullptr; }
 
 private:
-    int handleRespins(const Envelope& msg);
-    int cellOf(int reel, int row) const;
+    std::optional<int> answer(const Envelope& msg) const override;
+    void onRespinsStart() override { active_ = true; }
+    void onRespinsEnd() override;
+    /// The respins run as a chain of rainbows, reel by reel.
+    int handle(const Envelope& msg) override;
+    /// The reels show the frozen wilds and unicorns as plain symbols, and every reel sounds its stop again.
+    void removeAnimations() override;
+
     bool isFrozenSymbol(int symbol) const { return symbol == ID_WILD_SYMBOL || symbol == ID_UNICORN_SYMBOL; }
     bool isFullyFrozen(int reel) const;
     bool isPassedOver(int reel) const;
 
-    void startRespins();
     void addSymbols(int reel);
     void addStack();
     void startRespin(const std::optional<std::vector<int>>& movingReels);
@@ -68,15 +68,11 @@ private:
     void askForNextRespin();
     void initFrame(int reel);
     void removeFrame(int cell);
-    void endRespins();
-    void removeSymbols();
     void removeRainbow(int reel);
 
-    HeldCells held_;
-    std::vector<Point> positions_;
-    Ref<Container> stackLayer_;
-    Ref<Container> frameLayer_;
-    Ref<Container> rainbowLayer_;
+    Container& stackLayer_;
+    Container& frameLayer_;
+    Container& rainbowLayer_;
     std::vector<int> _freezedSymbols;
     Ref<Clip> _mcStackSymbol;
     std::map<int, Ref<Clip>> _mcRainbows;
@@ -90,7 +86,6 @@ private:
     std::optional<std::vector<int>> movingReels_;
     /// Reels released without a rainbow, because the art has none to spare: the chain goes on at their stop.
     std::vector<int> bareReels_;
-    bool _respinsStarted = false;
     bool _isRemove = false;
     /// The chain has come to its end while the reels still turn: the next respin waits for them.
     bool nextRespinDue_ = false;

@@ -27,29 +27,10 @@ namespace {
 
 using Pause = CCollectFeaturePopupHandlerMessages;
 
-int cellOf(int reel, int row) {
-    return reel * CSlots::Height() + row;
-}
-
 } // namespace
 
 VormandaSymbolFeature::VormandaSymbolFeature(const FeatureContext& context)
-    : held_(*this, context.reelsView, context.reelsView),
-      positions_(context.reelsView.symbolsPositions()),
-      stackLayer_(context.reelsView.add<Container>()) {
-    stackLayer_->setInputEnabled(false);
-}
-
-void VormandaSymbolFeature::init() {
-    if (!shared().isWeb())
-        loadSounds();
-    if (Checker::hasRespin())
-        restore();
-}
-
-void VormandaSymbolFeature::loadSounds() {
-    FeatureSoundsLoader::load(this, {std::string(SOUND_FEATURE_TO_WILD), std::string(SOUND_STACK_INTRO)});
-}
+    : RespinFreezeFeature(context, RULES), stackLayer_(addLayer(context.reelsView)) {}
 
 std::vector<int> VormandaSymbolFeature::stackReels() const {
     std::vector<int> reels;
@@ -58,60 +39,28 @@ std::vector<int> VormandaSymbolFeature::stackReels() const {
     return reels;
 }
 
-int VormandaSymbolFeature::ProcessMessage(const Envelope& msg) {
+std::optional<int> VormandaSymbolFeature::answer(const Envelope& msg) const {
     if (msg.is(HavelundFreezeSymbolFeatureMessages::IS_ACTIVE))
         return _mcStackSymbols.empty() ? 0 : 1;
     if (msg.is(Pause::UPDATE_AND_CHECK_PAUSE))
         return isWorkPending() ? Pause::HOLD_FOR_ANIMATION : 0;
     if (msg.isAnyOf(MessagesVO::IS_WIN_PAUSED, RespinFeatureMessages::IS_LANDING_HELD))
         return isWorkPending() ? 1 : 0;
-
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
-        loadSounds();
-    } else if (msg.is(RespinFeatureMessages::START)) {
-        FrozenRespins::softenWins();
-    } else if (msg.is(RespinFeatureMessages::END)) {
-        _featureActive = false;
-        held_.resetMovers();
-    } else if (msg.is(MessagesVO::START_SLOTS)) {
-        if (!_featureActive && _animationAdded) {
-            removeAnimations();
-            reset();
-        }
-    } else {
-        return handleSpin(msg);
-    }
-    return 1;
+    return std::nullopt;
 }
 
-int VormandaSymbolFeature::handleSpin(const Envelope& msg) {
-    if (msg.is(MessagesVO::GOT_SPIN)) {
-        if (slotServer().GetBonusId() == BONUS_ID_RESPINS || _featureActive)
-            checkFeature();
-    } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
-        // Whatever this reply brought starts here, also in respins that began without a stack: nothing else would.
-        startPendingWork();
-    } else if (msg.is(BonusGameHolderMessages::START)) {
-        // The last respin has ended the feature before its stop, but a display that this spin held still waits here.
-        if (std::exchange(heldWinDisplay_, false) || _featureActive)
-            afterWinDisplay();
-    } else {
-        return 0;
-    }
-    return 1;
-}
-
-void VormandaSymbolFeature::dispose() {
-    removeAnimations();
-    held_.dispose(SYMBOL_FREEZED_WILD);
-    stackLayer_->removeFromParent();
-    CModule::dispose();
+/// The last respin has ended the feature before its stop, but a display that this spin held still waits here.
+void VormandaSymbolFeature::onWinsSeen() {
+    if (!std::exchange(heldWinDisplay_, false) && !active_)
+        return;
+    FrozenRespins::collectShownWin(*this);
+    transformSymbols();
 }
 
 // A game that opens inside respins
 
 void VormandaSymbolFeature::restore() {
-    _featureActive = true;
+    active_ = true;
     restoreStacks();
     restoreFreezedSymbols();
     fillIgnoreSymbolsArrays();
@@ -129,7 +78,7 @@ void VormandaSymbolFeature::restoreFreezedSymbols() {
     for (int cell = 0; cell < CSlots::Width() * CSlots::Height(); ++cell)
         if (isWild(cell, true) && !_mcStackSymbols.contains(cell / CSlots::Height()) &&
             held_.cover(cell, MC_SYMBOL_REGULAR) != nullptr)
-            _animationAdded = true;
+            animationAdded_ = true;
 }
 
 // One spin
@@ -154,7 +103,7 @@ void VormandaSymbolFeature::checkFeature() {
             _reelsToFillWithStackIdx.push_back(reel);
     if (!_reelsToFillWithStackIdx.empty()) {
         _needToAddStackSymbol = true;
-        _featureActive = true;
+        active_ = true;
     }
     std::vector<int>& wheel = slotServer().GetWheel();
     for (int cell = 0; cell < std::min(countOf(wheel), CSlots::Width() * CSlots::Height()); ++cell) {
@@ -169,7 +118,7 @@ void VormandaSymbolFeature::checkFeature() {
     _needToChangeSymbols = !_symbolsToChangeIdx.empty();
 }
 
-void VormandaSymbolFeature::startPendingWork() {
+void VormandaSymbolFeature::onReelsStopped() {
     if (_needToAddStackSymbol)
         addStackSymbols();
     else if (_needToChangeSymbols)
@@ -198,11 +147,7 @@ void VormandaSymbolFeature::fillIgnoreSymbolsArrays() {
 void VormandaSymbolFeature::addStackSymbols() {
     bool waits = false;
     for (const int reel : _reelsToFillWithStackIdx) {
-        Clip* intro = findSpareAsset(MC_SYMBOL_STACK_INTRO);
-        if (intro == nullptr) {
-            logLine(concat(typeName(typeid(*this)), " can not find resource: ", MC_SYMBOL_STACK_INTRO));
-        } else {
-            stackLayer_->addChild(*intro).setPosition(positions_.at(cellOf(reel, 0)));
+        if (Clip* intro = placeClip(stackLayer_, MC_SYMBOL_STACK_INTRO, cellOf(reel, 0))) {
             _mcStackSymbols[reel] = *intro;
             intro->playOnce(this, [this, reel, endsStep = !waits] {
                 addSprite(reel);
@@ -214,7 +159,7 @@ void VormandaSymbolFeature::addStackSymbols() {
         SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, reel);
     }
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_STACK_INTRO);
-    _animationAdded = true;
+    animationAdded_ = true;
     _reelsToFillWithStackIdx.clear();
     if (!waits)
         onStackAddingEnd();
@@ -226,20 +171,17 @@ void VormandaSymbolFeature::addSprite(int reel) {
         intro->second->removeFromParent();
         _mcStackSymbols.erase(intro);
     }
-    Clip* stack = findSpareAsset(MC_SYMBOL_STACK);
-    if (stack == nullptr) {
-        logLine(concat(typeName(typeid(*this)), " can not find resource: ", MC_SYMBOL_STACK));
+    Clip* stack = placeClip(stackLayer_, MC_SYMBOL_STACK, cellOf(reel, 0));
+    if (stack == nullptr)
         return;
-    }
-    stackLayer_->addChild(*stack).setPosition(positions_.at(cellOf(reel, 0)));
     _mcStackSymbols[reel] = *stack;
-    _animationAdded = true;
+    animationAdded_ = true;
     for (int row = 0; row < CSlots::Height(); ++row)
         held_.uncover(cellOf(reel, row));
 }
 
 void VormandaSymbolFeature::onStackAddingEnd() {
-    if (_needToAddStackSymbol && _featureActive)
+    if (_needToAddStackSymbol && active_)
         fillIgnoreSymbolsArrays();
     _needToAddStackSymbol = false;
     if (_needToChangeSymbols)
@@ -269,7 +211,7 @@ void VormandaSymbolFeature::transformSymbols() {
         clip->playOnce(this, [this] { onTransformEnd(); });
         waits = true;
     }
-    _animationAdded = true;
+    animationAdded_ = true;
     // On the app the turning end marks the held cells from the list, so it is emptied only once they are frozen.
     if (!waits)
         onTransformEnd();
@@ -281,8 +223,8 @@ void VormandaSymbolFeature::onTransformEnd() {
     addFreezedSymbols();
     // Respins that began without a stack keep their frozen wilds too, until they are over.
     if (_needToChangeSymbols && slotServer().GetBonusId() == BONUS_ID_RESPINS)
-        _featureActive = true;
-    if (_needToChangeSymbols && _featureActive)
+        active_ = true;
+    if (_needToChangeSymbols && active_)
         fillIgnoreSymbolsArrays();
     _symbolsToChangeIdx.clear();
     // Once the last respin is in, the respin mode holds the HUD for its results until the win is collected: readying
@@ -310,14 +252,8 @@ void VormandaSymbolFeature::releaseSpin() {
         SendMessageExclude(MessagesVO::END_SLOTS);
 }
 
-void VormandaSymbolFeature::afterWinDisplay() {
-    FrozenRespins::collectShownWin(*this);
-    transformSymbols();
-}
-
 // The first spin after the respins
 
-/// The reels show as plain symbols what the clips showed.
 void VormandaSymbolFeature::removeAnimations() {
     for (const int cell : std::exchange(changing_, {}))
         held_.uncover(cell);
@@ -328,14 +264,11 @@ void VormandaSymbolFeature::removeAnimations() {
         for (int row = 0; row < CSlots::Height(); ++row)
             SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cellOf(reel, row), SYMBOL_STACK_TOP + row});
     }
-    _animationAdded = false;
+    animationAdded_ = false;
     SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
-}
-
-void VormandaSymbolFeature::reset() {
     _symbolsToChangeIdx.clear();
     _reelsToFillWithStackIdx.clear();
-    _featureActive = false;
+    active_ = false;
     _needToChangeSymbols = false;
     _needToAddStackSymbol = false;
     heldWinDisplay_ = false;

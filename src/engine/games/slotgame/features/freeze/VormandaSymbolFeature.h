@@ -3,15 +3,13 @@
 // ids go into the reply's symbols, so that the win display sees them too; the respin mode spins the reels.
 #pragma once
 
-#include "engine/basecore/CModule.h"
-#include "engine/games/slotgame/features/FeatureContext.h"
-#include "engine/games/slotgame/features/base/HeldCells.h"
+#include "engine/games/slotgame/features/freeze/RespinFreezeFeature.h"
 
 #include <map>
 
 namespace solvenna::engine {
 
-class VormandaSymbolFeature final : public CModule {
+class VormandaSymbolFeature final : public RespinFreezeFeature {
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "VormandaSymbolFeature";
     static constexpr std::string_view BONUS_ID_RESPINS = "2";
@@ -25,28 +23,29 @@ public:
     static constexpr std::string_view MC_SYMBOL_STACK = "StackSymbol1";
     static constexpr std::string_view SOUND_FEATURE_TO_WILD = "featureToWild";
     static constexpr std::string_view SOUND_STACK_INTRO = "stack1Intro";
+    static constexpr std::string_view SOUNDS[] = {SOUND_FEATURE_TO_WILD, SOUND_STACK_INTRO};
+    static constexpr RespinFreezeRules RULES{
+        .bonusId = BONUS_ID_RESPINS, .leftAs = SYMBOL_FREEZED_WILD, .sounds = SOUNDS};
 
     explicit VormandaSymbolFeature(const FeatureContext& context);
-
-    void init() override;
-    int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
-
-    const HeldCells& heldCells() const { return held_; }
     /// The reels that show a stack or its intro, in rising order.
     std::vector<int> stackReels() const;
 
 private:
-    int handleSpin(const Envelope& msg);
-    void loadSounds();
-    void restore();
+    std::optional<int> answer(const Envelope& msg) const override;
+    void restore() override;
+    void checkFeature() override;
+    /// Whatever this reply brought starts here, also in respins that began without a stack: nothing else would.
+    void onReelsStopped() override;
+    void onWinsSeen() override;
+    /// The reels show as plain symbols what the clips showed.
+    void removeAnimations() override;
+
     void restoreStacks();
     void restoreFreezedSymbols();
-    void checkFeature();
     bool isWild(int cell, bool orFrozen) const;
     bool isAllWild(int reel, bool orFrozen) const;
     bool isWorkPending() const { return _needToChangeSymbols || _needToAddStackSymbol; }
-    void startPendingWork();
     void fillIgnoreSymbolsArrays();
     void addStackSymbols();
     void addSprite(int reel);
@@ -55,13 +54,8 @@ private:
     void onTransformEnd();
     void addFreezedSymbols();
     void releaseSpin();
-    void afterWinDisplay();
-    void removeAnimations();
-    void reset();
 
-    HeldCells held_;
-    std::vector<Point> positions_;
-    Ref<Container> stackLayer_;
+    Container& stackLayer_;
     /// For each stack reel its intro clip, and then its stack clip.
     std::map<int, Ref<Clip>> _mcStackSymbols;
     /// Of this reply: the cells whose wild freezes and the reels that become stacks.
@@ -69,13 +63,10 @@ private:
     std::vector<int> _reelsToFillWithStackIdx;
     /// The cells that are turning; on the app without a clip.
     std::vector<int> changing_;
-    bool _featureActive = false;
     bool _needToChangeSymbols = false;
     bool _needToAddStackSymbol = false;
     /// The win display waits for this spin's own end step.
     bool heldWinDisplay_ = false;
-    /// Some clip has been shown since the last clearing.
-    bool _animationAdded = false;
 };
 
 } // namespace solvenna::engine

@@ -43,8 +43,6 @@ void StickyWildsFeature::init() {
         loadSounds();
     if (rules_.hidesFeaturePanel && shared().isMobile())
         SendMessageExclude(FeaturePanelMessages::VISIBLE, false);
-    if (rules_.resumesAtOpen)
-        startRun(slotServer().GetBonusId());
 }
 
 void StickyWildsFeature::loadSounds() {
@@ -102,14 +100,12 @@ void StickyWildsFeature::dispose() {
 // The start and the end of a run
 
 void StickyWildsFeature::startRun(const std::string& bonusId) {
-    if (rules_.resumesAtOpen && active_)
-        return;
     if (!rules_.mask.empty())
         held_.maskWith(rules_.mask);
     if (bonusId == rules_.bonusId)
         activate();
-    if (rules_.showsChosenRun && !RunStart::isResumed() && RunStart::restoreRecord().exists())
-        showFreeRotationPopup(toInt(toNumber(bonusId)));
+    if (!RunStart::isResumed() && RunStart::restoreRecord().exists())
+        showChosenRun(toInt(toNumber(bonusId)));
     if (!rules_.backgroundPrefix.empty())
         showBackground(bonusId);
 }
@@ -249,14 +245,6 @@ void StickyWildsFeature::transformateSymbols() {
         playTransformSound();
     if (!waits)
         onTransformEnd();
-}
-
-Clip* StickyWildsFeature::coverNewCell(int cell) {
-    Clip* cover = held_.cover(cell, MC_STICKY_WILD);
-    if (cover == nullptr || !rules_.isCoverStill)
-        return cover;
-    cover->gotoAndStop(1);
-    return nullptr;
 }
 
 void StickyWildsFeature::playCover(Clip& cover, Callback onEnd) {

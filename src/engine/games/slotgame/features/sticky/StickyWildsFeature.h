@@ -1,5 +1,7 @@
 // Free spins in which every wild that lands stays until the run ends. The feature covers new wilds once a spin's wins
-// have been seen, and holds the next spin back meanwhile. A game's own class is its row of `StickyWildsRules`.
+// have been seen, and holds the next spin back meanwhile. A game's own class is its row of `StickyWildsRules`, with
+// the steps below that it does otherwise: how a cover comes, what a run that is resumed shows, what the cells are left
+// as.
 #pragma once
 
 #include "engine/games/slotgame/features/FeatureContext.h"
@@ -27,15 +29,11 @@ struct StickyWildsRules {
     int stickyFrom = 0;
     /// A run that is resumed before its first spin holds the plain wilds on the reels too.
     bool restoresWildsBeforeFirstSpin = false;
-    /// The held cells show `wild` after the run, not `sticky`.
-    bool endsAsWild = false;
 
     Layer layer = Layer::ReelView;
     /// Optional art outside of which no cover shows.
     std::string_view mask = {};
     InWins inWins = InWins::AsReported;
-    /// The cover is a still picture, for which nothing waits.
-    bool isCoverStill = false;
 
     /// For a reel that stops with a wild.
     std::string_view stopSound = {};
@@ -46,11 +44,7 @@ struct StickyWildsRules {
     /// Off, new wilds are covered and the next spin is asked for even when the free spins have stopped running.
     bool needsFreeSpinsRunning = true;
     bool hidesFeaturePanel = false;
-    /// The held wilds of an unfinished run are back on the reels as soon as the game opens, and stay for the run.
-    bool resumesAtOpen = false;
 
-    /// The bonus is a choice of three runs: one that is resumed before its first spin opens with a pop-up saying which.
-    bool showsChosenRun = false;
     /// Optional art, this and the bonus id, shown behind the reels from the start of a run.
     std::string_view backgroundPrefix = {};
 };
@@ -76,11 +70,16 @@ protected:
     StickyWildsFeature(const StickyWildsRules& rules, const FeatureContext& context);
 
     virtual void startRun(const std::string& bonusId);
+    /// A run that is resumed before its first spin: where the bonus is a choice of runs, a pop-up says which.
+    virtual void showChosenRun(int /*bonusId*/) {}
+    /// The pop-up of a chosen run.
     virtual void showFreeRotationPopup(int bonusId);
     /// Holds a cell of a resumed run.
     virtual void restoreCell(int cell);
     /// Gives a new wild its cover. The result is the clip to play and wait for, if any.
-    virtual Clip* coverNewCell(int cell);
+    virtual Clip* coverNewCell(int cell) { return held_.cover(cell, MC_STICKY_WILD); }
+    /// What the held cells show once they are let go.
+    virtual int endSymbol() const { return rules_.sticky; }
     /// A reply has brought new wilds, or a run has been restored.
     virtual void onCellsFound() { held_.tellMovers(newCells_, HeldCells::Reels::All, HeldCells::Logged::Yes); }
     /// The new covers are in place.
@@ -112,7 +111,6 @@ private:
     void forgetNewCells();
     void endRun();
     void showBackground(const std::string& bonusId);
-    int endSymbol() const { return rules_.endsAsWild ? rules_.wild : rules_.sticky; }
 
     StickyWildsRules rules_;
     /// The wilds of this spin that have no cover yet.

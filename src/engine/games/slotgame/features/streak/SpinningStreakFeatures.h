@@ -38,10 +38,9 @@ inline constexpr StreakRules GRADDLOW_STREAK_RULES{
     .backgroundTo = 11,
     .copyFrom = 3,
     .copyTo = 11,
-    .halvesFeatureVolume = true,
+    .featureVolume = 0.5,
     .holdsOverSymbols = true,
-    .holdLoops = true,
-    .waitsForHoldingSound = false,
+    .loopLabel = "loop",
     .vetoesCellsToHold = true,
     .fadesOnlyWithoutWin = true,
 };
@@ -49,7 +48,6 @@ inline constexpr StreakRules GRADDLOW_STREAK_RULES{
 inline constexpr StreakRules JUBBLETON_STREAK_RULES{
     .className = "JubbletonSpinningStreakFeature",
     .holdClipOf = jubbleton::holdClipOf,
-    .waitsForHoldingSound = true,
 };
 
 class GraddlowSpinningStreakFeature final : public StreakHold {
@@ -64,6 +62,10 @@ public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "JubbletonSpinningStreakFeature";
     explicit JubbletonSpinningStreakFeature(const FeatureContext& context)
         : StreakHold(context, JUBBLETON_STREAK_RULES) {}
+
+private:
+    /// The next step waits for it.
+    void playHoldingSound() override { playHoldingSoundAndWait(); }
 };
 
 } // namespace solvenna::engine

@@ -19,6 +19,7 @@
 #include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
+#include "platform/display/Placement.h"
 
 #include <cmath>
 
@@ -35,13 +36,14 @@ bool inRange(int symbol, int from, int to) {
     return to < from || (symbol >= from && symbol <= to);
 }
 
-Ref<Container> underLayerOf(CSlots& reelsView, bool inReelArt) {
+/// It leaves with the feature.
+Ref<Container> underLayerOf(CModule& feature, CSlots& reelsView, bool inReelArt) {
     const auto layer = make<Container>();
     if (inReelArt) {
         if (Container* art = reelsView.underSymbolsContainer())
-            art->addChild(layer);
+            place(feature, *art, layer);
     } else if (Container* parent = reelsView.parent()) {
-        parent->addChildAt(layer, parent->indexOf(reelsView));
+        placeAt(feature, *parent, layer, parent->indexOf(reelsView));
     }
     layer->setInputEnabled(false);
     return layer;
@@ -59,12 +61,12 @@ int StreakHold::bonusId() {
 void StreakHold::init() {
     FeaturePopupHandler::init();
     CSlots& reels = *reelsView_;
-    over_ = reels.add<Container>();
+    over_ = placeNew<Container>(this, reels);
     over_->setInputEnabled(false);
-    under_ = underLayerOf(reels, rules_.holdsOverSymbols);
+    under_ = underLayerOf(*this, reels, rules_.holdsOverSymbols);
     held_.emplace(*this, reels, rules_.holdsOverSymbols ? *over_ : *under_);
-    if (rules_.halvesFeatureVolume)
-        sounds_.setGroupVolume(0.5, {CSoundsList::GROUP_FEATURE_BG, CSoundsList::GROUP_FEATURE});
+    if (rules_.featureVolume < 1)
+        sounds_.setGroupVolume(rules_.featureVolume, {CSoundsList::GROUP_FEATURE_BG, CSoundsList::GROUP_FEATURE});
     if (!shared().isWeb())
         initSounds();
     resetFeatureParams();
@@ -74,8 +76,6 @@ void StreakHold::init() {
 
 void StreakHold::dispose() {
     removeAnimations();
-    over_->removeFromParent();
-    under_->removeFromParent();
     sounds_.dispose();
     FeaturePopupHandler::dispose();
 }
@@ -231,11 +231,12 @@ void StreakHold::hold(int cell, int symbol, Clip& clip, bool restoring) {
         return endHold(cell);
     }
     for (Clip* each : clips) {
-        if (rules_.holdLoops)
-            each->setFrameAction(each->totalFrames(), this, [each] { each->gotoAndPlay("loop"); });
+        if (!rules_.loopLabel.empty())
+            each->setFrameAction(each->totalFrames(), this,
+                                 [each, label = rules_.loopLabel] { each->gotoAndPlay(label); });
         each->gotoAndPlay(1);
     }
-    const int frames = clip.totalFrames() - (rules_.holdLoops ? 1 : 0);
+    const int frames = clip.totalFrames() - (rules_.loopLabel.empty() ? 0 : 1);
     tween(this, clip, Frames{static_cast<double>(frames)}).frame(clip.totalFrames()).linear().then([this, cell] {
         endHold(cell);
     });
@@ -280,10 +281,14 @@ void StreakHold::playHoldingSounds() {
         sounds_.stopGroups({CSoundsList::GROUP_FEATURE_BG, CSoundsList::GROUP_MAIN_BG});
         sounds_.play(CSoundsList::GROUP_FEATURE_BG, SOUND_RESPINS_BG, true);
     }
-    if (!rules_.waitsForHoldingSound) {
-        sounds_.play(CSoundsList::GROUP_FEATURE, SOUND_SYMBOLS_HOLDING);
-        return;
-    }
+    playHoldingSound();
+}
+
+void StreakHold::playHoldingSound() {
+    sounds_.play(CSoundsList::GROUP_FEATURE, SOUND_SYMBOLS_HOLDING);
+}
+
+void StreakHold::playHoldingSoundAndWait() {
     holdingSound_ = sounds_.playWithCallback(CSoundsList::GROUP_FEATURE, SOUND_SYMBOLS_HOLDING, false, [this] {
         holdingSound_ = false;
         tryToSendRequest();

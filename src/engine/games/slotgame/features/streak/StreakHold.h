@@ -32,15 +32,14 @@ struct StreakRules {
     /// The held symbols whose picture is copied over the reels at the end of the hold; or else every one.
     int copyFrom = 0;
     int copyTo = -1;
-    /// The feature groups play at half their volume.
-    bool halvesFeatureVolume = false;
+    /// The volume of the feature groups.
+    double featureVolume = 1;
     /// The hold clips play over the symbols, and the layer under them is the reel art's own; or else they play in a
     /// layer of their own below the reel view.
     bool holdsOverSymbols = false;
-    /// The hold lasts one display frame less than the clip, and the clip plays on from its label "loop".
-    bool holdLoops = false;
-    /// The next step waits for the holding sound to end.
-    bool waitsForHoldingSound = false;
+    /// Where a hold clip plays on from at its end, or none. A hold that loops lasts one display frame less than its
+    /// clip.
+    std::string_view loopLabel = {};
     /// The cells to hold, and not only the held ones, show no animation.
     bool vetoesCellsToHold = false;
     /// The held symbols fade only after a spin that wins nothing, and the fade is drawn over the symbols.
@@ -65,6 +64,11 @@ public:
 
 protected:
     StreakHold(const FeatureContext& context, const StreakRules& rules);
+
+    /// The sound of the cells that are held; by default the next step does not wait for it.
+    virtual void playHoldingSound();
+    /// The next step waits for the holding sound to end.
+    void playHoldingSoundAndWait();
 
 private:
     struct HeldSymbol {

@@ -1,12 +1,12 @@
 // A wild on the last reel sends a clip across the reels once they rest, with only its part for the wild's row shown;
 // as it passes each reel, the cells of that reel whose ids lie in the game's range play an overlay. The symbols stay
-// as the server sent them. The win display and the big-win report wait for the clip's end. The two games differ in
-// their range and art, in an intro, in where the overlays are made, and in Orvendel's pop-up of its free spins.
+// as the server sent them. The win display and the big-win report wait for the clip's end. A game's class is its row
+// of `OverlayRules` with the steps in which it differs: how the clip starts, when its overlays are made, and what
+// else the spin waits for.
 #pragma once
 
 #include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
-#include "engine/games/slotgame/features/base/FreeSpinStartPopup.h"
 #include "engine/games/slotgame/features/base/RunPause.h"
 #include "engine/games/slotgame/features/turns/CellTurns.h"
 #include "platform/display/Container.h"
@@ -23,22 +23,6 @@ struct OverlayRules {
     int firstId;
     int lastId;
     std::string_view rowPrefix;
-    /// The overlays lie in a container of the feature's own, under a mask and after an intro; else in the shared layer.
-    bool ownLayer;
-    /// All overlays are made when the clip starts and wait on their first frame; else each reel's are made at its
-    /// label.
-    bool overlaysUpFront;
-    /// A spin is looked at only while the reels turn.
-    bool readsWhileRotating;
-    /// The feature shows the spins that a spin adds, once its clip has ended.
-    bool showsAddedSpins;
-    /// In free spins, the end of a spin's wins resumes the run only when the feature was armed.
-    bool resumesOnlyWhenArmed;
-    /// The free spins of this bonus open with the feature's pop-up; 0 for none.
-    int popupBonusId;
-    /// In free spins the run waits for the clip. Nolbrecht's picks hold its free spins from each spin's start, and a
-    /// pause of the clip's own would let them go as the clip ends.
-    bool pausesFreeSpins;
 };
 
 class WildReelOverlays : public CCollectFeaturePopupHandler {
@@ -46,77 +30,56 @@ public:
     static constexpr int ID_WILD = 1;
     static constexpr std::string_view LABEL_REEL = "reel";
     static constexpr std::string_view MC_SYMBOL_TO_TRANSFORM_PREFIX = "mcToTransform_";
-    static constexpr std::string_view MC_FEATURE_MASK = "FeatureMask";
-    static constexpr std::string_view MC_NOLBRECHT_FEATURE_POPUP = "NolbrechtFeaturePopup";
-    static constexpr std::string_view TXT_FREESPINS_COUNT = "txtFreeSpinCount";
-    static constexpr std::string_view TXT_FREESPINS_MULTIPLIER = "txtFreeSpinMultiplier";
-
-    WildReelOverlays(const FeatureContext& context, const OverlayRules& rules);
 
     int ProcessMessage(const Envelope& msg) override;
     void dispose() override;
 
-private:
-    std::optional<int> answer(const Envelope& msg) const;
-    bool handlePopupMessage(const Envelope& msg);
-    void playIntro();
+protected:
+    /// The overlays go into the shared layer, or into one that `useLayer` gives.
+    WildReelOverlays(const FeatureContext& context, const OverlayRules& rules);
+
+    // The steps in which the games differ.
+
+    virtual std::optional<int> answer(const Envelope& msg) const { return turns_.answer(msg); }
+    /// Whether the reply of this spin is looked at.
+    virtual bool readsSpin() const { return true; }
+    /// The reels rest and the feature is armed: the clip across them is due.
+    virtual void start() { playFeatureClip(); }
+    /// The clip has started; the overlays that are made up front wait on their first frame.
+    virtual void onClipStarted() {}
+    virtual std::string_view clipSound() const { return "featureAnim"; }
+    /// The clip passes a cell of a reel.
+    virtual void passCell(int cell);
+    /// The clip has ended, and the spin's end is about to go on.
+    virtual void onFeatureEnd() {}
+    /// In free spins, whether the end of a spin's wins resumes the run.
+    virtual bool resumesRun() const { return true; }
+    /// In free spins, whether the run waits for the clip, so that a spin asked for meanwhile does not start under it.
+    virtual bool pausesFreeSpins() const { return true; }
+
     void playFeatureClip();
     void makeOverlay(int cell, bool playing);
+    bool inRange(int symbol) const { return symbol >= rules_.firstId && symbol <= rules_.lastId; }
+    bool isArmed() const { return turns_.isArmed(); }
+    Container& layer() const { return *layer_; }
+    void useLayer(Container& layer) { layer_ = &layer; }
+    std::map<int, Ref<Clip>>& overlays() { return overlays_; }
+    void clearLayer();
+    void playSound(std::string_view sound);
+
+private:
     void passReel(int reel);
     void endFeature();
-    void clearLayer();
-    void showFreeSpinsPopup();
-    bool inRange(int symbol) const { return symbol >= rules_.firstId && symbol <= rules_.lastId; }
 
     Point cellPosition(int cell) const;
 
     const OverlayRules& rules_;
     CellTurns turns_;
     std::vector<Point> cellPositions_;
-    Weak<Container> sharedLayer_;
-    Container& layer_;
+    Container* layer_;
     Ref<Clip> feature_;
     std::map<int, Ref<Clip>> overlays_;
-    int multiplier_ = 1;
-    FreeSpinStartPopup startPopup_{*this};
     RunPause pause_{*this};
-};
-
-inline constexpr OverlayRules NOLBRECHT_OVERLAYS{
-    .featureClip = "NolbrechtSymbolsFeature",
-    .firstId = 15,
-    .lastId = 18,
-    .rowPrefix = "mcNolbrecht_",
-    .ownLayer = true,
-    .overlaysUpFront = true,
-    .readsWhileRotating = true,
-    .showsAddedSpins = true,
-    .resumesOnlyWhenArmed = true,
-    .popupBonusId = 0,
-    .pausesFreeSpins = false,
-};
-inline constexpr OverlayRules ORVENDEL_OVERLAYS{
-    .featureClip = "OrvendelSymbolsFeature",
-    .firstId = 13,
-    .lastId = 22,
-    .rowPrefix = "mcButterfly_",
-    .ownLayer = false,
-    .overlaysUpFront = false,
-    .readsWhileRotating = false,
-    .showsAddedSpins = false,
-    .resumesOnlyWhenArmed = false,
-    .popupBonusId = 3,
-    .pausesFreeSpins = true,
-};
-
-class NolbrechtSymbolsFeature final : public WildReelOverlays {
-public:
-    explicit NolbrechtSymbolsFeature(const FeatureContext& context) : WildReelOverlays(context, NOLBRECHT_OVERLAYS) {}
-};
-
-class OrvendelSymbolsFeature final : public WildReelOverlays {
-public:
-    explicit OrvendelSymbolsFeature(const FeatureContext& context) : WildReelOverlays(context, ORVENDEL_OVERLAYS) {}
 };
 
 } // namespace solvenna::engine

@@ -12,11 +12,16 @@ public:
         StickyWildsRules rules = SprocklinStickyWildsFeature::RULES;
         rules.bonusId = "4";
         rules.stickyFrom = 0;
-        rules.resumesAtOpen = true;
         return rules;
     }();
 
     explicit WendropheStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
+
+    void init() override;
+
+private:
+    /// The run stays as the game opened it.
+    void startRun(const std::string& bonusId) override;
 };
 
 } // namespace solvenna::engine

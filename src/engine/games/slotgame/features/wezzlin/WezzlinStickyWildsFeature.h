@@ -1,4 +1,4 @@
-// Wezzlin's sticky wilds, which the server reports under any id from 14 up.
+// Wezzlin's sticky wilds, which the server reports under any id from 14 up. The held cells show wilds after the run.
 #pragma once
 
 #include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
@@ -10,13 +10,15 @@ public:
     static constexpr StickyWildsRules RULES{
         .bonusId = "2",
         .stickyFrom = 14,
-        .endsAsWild = true,
         .mask = "StickySymbolsMask",
         .inWins = StickyWildsRules::InWins::WildWithNewCells,
         .stopSound = StickyWildsRules::SOUND_FEATURE_TO_WILD,
     };
 
     explicit WezzlinStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
+
+private:
+    int endSymbol() const override { return RULES.wild; }
 };
 
 } // namespace solvenna::engine

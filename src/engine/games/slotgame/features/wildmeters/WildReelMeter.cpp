@@ -128,11 +128,6 @@ void WildReelMeter::onSpinEnd() {
     }
 }
 
-void WildReelMeter::dispose() {
-    removeLoops();
-    CollectMeter::dispose();
-}
-
 // The count
 
 void WildReelMeter::read() {

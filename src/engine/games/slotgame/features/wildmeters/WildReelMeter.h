@@ -33,7 +33,6 @@ struct WildReelMeterRules {
 class WildReelMeter : public CollectMeter {
 public:
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     bool isCollected() const { return _isCollected; }
 

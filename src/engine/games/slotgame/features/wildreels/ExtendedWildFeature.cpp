@@ -3,7 +3,6 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/NumberText.h"
@@ -11,8 +10,6 @@
 namespace solvenna::engine {
 
 namespace {
-
-constexpr std::string_view REGULAR_MOVERS = "regular";
 
 int currentBonusId() {
     return toInt(toNumber(slotServer().GetBonusId()));
@@ -50,14 +47,7 @@ int ExtendedWildFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void ExtendedWildFeature::dispose() {
-    covers_.dispose();
-    CModule::dispose();
-}
-
 bool ExtendedWildFeature::isGift() const {
-    if (!rules_.testsGift)
-        return false;
     return currentBonusId() == ExtendedWildRules::BONUS_GIFT_SPINS_ID || shared().IsGiftFreeRotatingFromLobby ||
            shared().IsFreeRotatingFromLobby;
 }
@@ -104,18 +94,19 @@ void ExtendedWildFeature::rebuildSilentReels() const {
 }
 
 void ExtendedWildFeature::endRun() {
-    if (!rules_.writesAfterRegularMovers)
-        writeEndSymbols();
-    _isWildsShowed = false;
-    covers_.unmuteAll();
-    if (rules_.writesAfterRegularMovers) {
-        SendMessageExclude(SlotMoverMessages::FORCE_CHANGE_MOVER_TYPE, std::string(REGULAR_MOVERS));
-        writeEndSymbols();
-    }
+    leaveEndSymbols([this] {
+        _isWildsShowed = false;
+        covers_.unmuteAll();
+    });
     covers_.release();
     if (rules_.hidesReels)
         for (int reel = 0; reel < CSlots::Width(); ++reel)
             reelsView_.reelVisibility(reel, true);
+}
+
+void ExtendedWildFeature::leaveEndSymbols(const std::function<void()>& quieten) {
+    writeEndSymbols();
+    quieten();
 }
 
 void ExtendedWildFeature::writeEndSymbols() {

@@ -20,8 +20,6 @@ struct ExtendedWildRules {
     /// The wild reels of the variants, each as its reel digits counted from 0 at the left, the first for this id.
     int firstBonusId = 0;
     std::span<const std::string_view> wildReels;
-    /// The lobby's gift spins show nothing, whatever their id.
-    bool testsGift = true;
 
     /// Played once before the standing clip, when given.
     std::string_view intro = {};
@@ -39,8 +37,6 @@ struct ExtendedWildRules {
 
     /// Above 0, the cells of the wild reels show this id plus their row once the run is over.
     int endSymbol = 0;
-    /// The end symbols are written only after the reels sound again and the movers have taken their regular strips.
-    bool writesAfterRegularMovers = false;
 
     /// Shows the wild reels before the free spins, when a bonus game has chosen them.
     const Message<>* setWilds = nullptr;
@@ -50,7 +46,6 @@ class ExtendedWildFeature : public CModule {
 public:
     void init() override {}
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     const WildReelCover& covers() const { return covers_; }
     bool isShown() const { return _isWildsShowed; }
@@ -58,8 +53,17 @@ public:
 protected:
     ExtendedWildFeature(const ExtendedWildRules& rules, const FeatureContext& context);
 
+    // The steps in which a game differs.
+
+    /// The spins that show nothing, whatever their id: by default the lobby's gift spins.
+    virtual bool isGift() const;
+    /// At the end of a run: the end symbols are written, and `quieten` lets the covered reels sound again. By default
+    /// the symbols come first.
+    virtual void leaveEndSymbols(const std::function<void()>& quieten);
+
+    void writeEndSymbols();
+
 private:
-    bool isGift() const;
     /// The row of the current bonus id, empty for an id without one.
     std::string_view wildReelsOfBonus() const;
     void addWilds();
@@ -67,7 +71,6 @@ private:
     bool keepsSoundInTurbo(int reel) const;
     void rebuildSilentReels() const;
     void endRun();
-    void writeEndSymbols();
 
     ExtendedWildRules rules_;
     CSlots& reelsView_;

@@ -66,16 +66,20 @@ public:
     static constexpr ExtendedWildRules RULES{
         .firstBonusId = 4,
         .wildReels = extendedwild::THREE_VARIANTS,
-        .testsGift = false,
         .intro = ExtendedWildRules::MC_EXTENDED_WILD_INTRO,
         .standing = "WildExtended_loop",
         .standingOnWeb = "WildExtended_loop",
         .answersReelQuery = true,
         .endSymbol = EXTENDED_WILD_PARTS_START_IDX,
-        .writesAfterRegularMovers = true,
     };
 
     explicit Dundelark2ExtendedWild(const FeatureContext& context) : ExtendedWildFeature(RULES, context) {}
+
+private:
+    /// Its variants are its own, also in the lobby's gift spins.
+    bool isGift() const override { return false; }
+    /// Only after the reels sound again and the movers have taken their regular strips.
+    void leaveEndSymbols(const std::function<void()>& quieten) override;
 };
 
 class OblundeExtendedWild final : public ExtendedWildFeature {
@@ -84,7 +88,6 @@ public:
     static constexpr ExtendedWildRules RULES{
         .firstBonusId = 4,
         .wildReels = extendedwild::THREE_VARIANTS,
-        .testsGift = false,
         .intro = ExtendedWildRules::MC_EXTENDED_WILD_INTRO,
         .standing = MC_EXTENDED_WILD2,
         .standingOnWeb = "WildExtended",
@@ -92,6 +95,10 @@ public:
     };
 
     explicit OblundeExtendedWild(const FeatureContext& context) : ExtendedWildFeature(RULES, context) {}
+
+private:
+    /// Its variants are its own, also in the lobby's gift spins.
+    bool isGift() const override { return false; }
 };
 
 } // namespace solvenna::engine

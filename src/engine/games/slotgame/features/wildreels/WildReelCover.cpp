@@ -10,13 +10,14 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
 namespace solvenna::engine {
 
 WildReelCover::WildReelCover(CModule& feature, const CSlots& reelsView, Container& parent)
-    : feature_(feature), positions_(reelsView.symbolsPositions()), layer_(parent.add<Container>()) {
+    : feature_(feature), positions_(reelsView.symbolsPositions()), layer_(placeNew<Container>(feature, parent)) {
     layer_->setInputEnabled(false);
 }
 
@@ -98,11 +99,6 @@ void WildReelCover::release() {
         remove(*clips_.back());
     layer_->removeAllChildren();
     reels_.clear();
-}
-
-void WildReelCover::dispose() {
-    release();
-    layer_->removeFromParent();
 }
 
 } // namespace solvenna::engine

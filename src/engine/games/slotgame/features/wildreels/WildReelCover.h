@@ -47,10 +47,9 @@ public:
     void leaveOutOfWins() const { leaveOutOfWins(reels_); }
     static void leaveOutOfWins(std::span<const int> reels);
 
-    /// Takes every clip away, with the feature's waits for them, and forgets the reels.
+    /// Takes every clip away, with the feature's waits for them, and forgets the reels. The layer leaves with the
+    /// feature.
     void release();
-    /// The same, and the layer goes too.
-    void dispose();
 
 private:
     Clip* place(int reel, std::string_view clipName);

@@ -1,4 +1,4 @@
-// Yembrook's sticky wilds, and a background for each of its kinds of free spins.
+// Yembrook's sticky wilds, and a background for each of its kinds of free spins. Its bonus is a choice of three runs.
 #pragma once
 
 #include "engine/games/slotgame/features/sticky/StickyWildsFeature.h"
@@ -15,11 +15,13 @@ public:
         .inWins = StickyWildsRules::InWins::LeftOut,
         .soundsAtLabel = true,
         .hidesFeaturePanel = true,
-        .showsChosenRun = true,
         .backgroundPrefix = MC_FEATURE_BACKGROUND_PREFIX,
     };
 
     explicit YembrookStickyWildsFeature(const FeatureContext& context) : StickyWildsFeature(RULES, context) {}
+
+private:
+    void showChosenRun(int bonusId) override { showFreeRotationPopup(bonusId); }
 };
 
 } // namespace solvenna::engine
