@@ -12,6 +12,7 @@ namespace {
 
 using namespace engine;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Not;
 using testing::UnorderedElementsAreArray;
@@ -204,10 +205,11 @@ TEST_F(DecoyTest, FescornNamesACountOfNoCaptionBySpins) {
     EXPECT_EQ(pickedCaption, "9 spins");
 }
 
-TEST_F(DecoyTest, NauvrelWritesItsCaptionEvenWhereTheArtLacksTheLabelForIt) {
+TEST_F(DecoyTest, NauvrelWritesItsCaptionsOnlyAtTheLabelForThemAndPlaysOnWithoutIt) {
     enter(NAUVREL, 12, 66);
     EXPECT_EQ(pickAndWait(NAUVREL), 12);
-    EXPECT_EQ(pickedCaption, "12 FREE SPINS");
+    EXPECT_EQ(pickedCaption, "") << "the art's \"text\" is not \"txt\"";
+    EXPECT_THAT(decoys, Each(""));
 }
 
 TEST_F(DecoyTest, NauvrelKeepsTheLightOfAGreyedHelmetHiddenToItsLastFrame) {

@@ -30,7 +30,7 @@ void Plate::setCaption(double value, bool grey, Callback callback) {
     reveal(value < 0 ? BAD : GOOD);
     if (grey)
         revealInGrey(clip());
-    atMidPoint("update", [this, value] { showFace(value); });
+    atMidPoint(labelBeginning("update"), [this, value] { showFace(value); });
     board_.stopCallback.set(this, std::move(callback));
 }
 

@@ -19,7 +19,7 @@ void DecoyItem::setCaption(std::string caption, bool grayscale) {
     if (look_.textFrom.empty())
         write();
     else
-        atMidPoint(look_.textFrom, write);
+        atMidPoint(labelNamed({look_.textFrom}), write);
     if (grayscale) {
         revealInGrey(clip());
         hideLight();

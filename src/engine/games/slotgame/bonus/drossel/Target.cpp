@@ -15,7 +15,7 @@ void Target::setCaption(double value, Callback callback) {
     const char* face = value < 0 ? BAD : GOOD;
     if (callback) {
         enter(face);
-        atMidPoint("update_", [this, value] {
+        atMidPoint(labelBeginning("update_"), [this, value] {
             if (board_.soundPlayer.isActive())
                 board_.soundPlayer(value < 0 ? "lose" : "win");
             else

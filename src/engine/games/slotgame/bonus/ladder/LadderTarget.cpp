@@ -21,7 +21,7 @@ void LadderTarget::setCaption(double value, Callback callback, bool grey) {
         reveal(BAD);
     } else {
         reveal(GOOD);
-        atMidPoint(look_.textLabel, [this, caption = captionOf(value)] { showText(CAPTION, caption); });
+        atMidPoint(labelNamed({look_.textLabel}), [this, caption = captionOf(value)] { showText(CAPTION, caption); });
     }
     if (grey)
         revealInGrey(clip(), look_.greyTime);

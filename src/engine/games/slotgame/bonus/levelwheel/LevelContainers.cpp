@@ -67,10 +67,9 @@ std::string LevelTarget::getWinTypeString(int winType) const {
 void LevelTarget::showResult(double value, int winType, Callback callback, bool isOther) {
     BoardTarget::showResult(value, winType, std::move(callback), isOther);
     // Only a run that passes the first frame labelled "txt" shows the coins: the others end without them.
-    const int valueFrame = clip().frameOf(VALUE_LABEL);
-    if (winType != WIN_TYPE_EMPTY || valueFrame == 0)
+    if (winType != WIN_TYPE_EMPTY)
         return;
-    clip().onFrame(valueFrame, this, [this, value] {
+    atMidPoint(labelNamed({VALUE_LABEL}), [this, value] {
         showText("mcText.txtValue", MoneyFormatter::trimZeros(MoneyFormatter::getFull(value)));
         if (Clip* item = clip().find<Clip>("mcItem"))
             item->gotoAndStop(1 + runtime().random().below(item->totalFrames()));

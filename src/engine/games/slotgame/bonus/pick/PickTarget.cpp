@@ -4,6 +4,8 @@
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
 
+#include <algorithm>
+
 namespace solvenna::engine {
 
 PickTarget::StateTable PickTarget::statesWith(std::string rollOutEnd, StateTable own) {
@@ -12,6 +14,22 @@ PickTarget::StateTable PickTarget::statesWith(std::string rollOutEnd, StateTable
                 {GOOD, {"good", "good_end"}},
                 {BAD, {"bad", "bad_end"}}});
     return own;
+}
+
+PickTarget::LabelTest PickTarget::labelNamed(std::initializer_list<std::string_view> names) {
+    return [names = std::vector<std::string>(names.begin(), names.end())](std::string_view label) {
+        return std::ranges::find(names, label) != names.end();
+    };
+}
+
+PickTarget::LabelTest PickTarget::labelBeginning(std::string_view prefix) {
+    return [prefix = std::string(prefix)](std::string_view label) { return label.starts_with(prefix); };
+}
+
+PickTarget::LabelTest PickTarget::labelContaining(std::initializer_list<std::string_view> words) {
+    return [words = std::vector<std::string>(words.begin(), words.end())](std::string_view label) {
+        return std::ranges::any_of(words, [label](const std::string& word) { return label.find(word) != label.npos; });
+    };
 }
 
 PickTarget::PickTarget(Clip& clip, int number, StateTable states, std::string hitArea)
@@ -63,7 +81,7 @@ void PickTarget::enter(std::string_view state) {
         return;
     const LabelRun& run = beginState(state);
     run_ = clip_->playFromTo(run.from, run.to, this, [this, &run] {
-        passMidPoint();
+        midPoint_.disconnectAll();
         rest(run.rest);
         onRunEnded();
         onRevealed_.fire();
@@ -91,19 +109,15 @@ void PickTarget::rest(const std::string& label) {
         clip_->gotoAndStop(label);
 }
 
-void PickTarget::atMidPoint(std::string_view labelPrefix, Callback callback) {
+void PickTarget::atMidPoint(LabelTest test, Callback callback) {
     midPoint_.disconnectAll();
-    midPoint_.once(this, std::move(callback));
     for (const FrameLabel& label : clip_->labels()) {
-        if (label.frame >= clip_->currentFrame() && label.name.starts_with(labelPrefix)) {
-            clip_->onFrame(label.frame, this, [this] { passMidPoint(); });
+        if (label.frame >= clip_->currentFrame() && test(label.name)) {
+            midPoint_.once(this, std::move(callback));
+            clip_->onFrame(label.frame, this, [this] { midPoint_.emit(); });
             return;
         }
     }
-}
-
-void PickTarget::passMidPoint() {
-    midPoint_.emit();
 }
 
 void PickTarget::showText(std::string_view path, std::string text) {

@@ -5,7 +5,8 @@
 //
 //     void setCaption(double value) {
 //         reveal(value < 0 ? BAD : GOOD);
-//         atMidPoint("txt", [this, value] { showText("mcText.txtValue", MoneyFormatter::getFull(value)); });
+//         atMidPoint(labelNamed({"txt"}),
+//                    [this, value] { showText("mcText.txtValue", MoneyFormatter::getFull(value)); });
 //     }
 //
 // Make targets with `BonusGame::addPart`, or have a PickBoard make them, so that their callbacks end with the game.
@@ -14,8 +15,12 @@
 #include "platform/core/Signal.h"
 #include "platform/movie/Clip.h"
 
+#include <initializer_list>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace solvenna {
 class BitmapTextField;
@@ -49,6 +54,8 @@ class PickTarget : public Object {
 public:
     using StateTable = std::map<std::string, LabelRun, std::less<>>;
     using PickHandler = std::function<void(int number)>;
+    /// Tells the frame label at which a reveal does its work midway.
+    using LabelTest = std::function<bool(std::string_view label)>;
 
     static constexpr const char* OVER = "over";
     static constexpr const char* OUT = "out";
@@ -60,6 +67,13 @@ public:
 
     /// The four usual states. Art differs in the label at which its roll-out is over; `own` adds or replaces states.
     static StateTable statesWith(std::string rollOutEnd, StateTable own = {});
+
+    /// The label is one of these names.
+    static LabelTest labelNamed(std::initializer_list<std::string_view> names);
+    /// The label begins with the text.
+    static LabelTest labelBeginning(std::string_view prefix);
+    /// The label holds one of these words.
+    static LabelTest labelContaining(std::initializer_list<std::string_view> words);
 
     /// Stops the clip where it is. `hitArea` names an optional child that takes the pointer for the whole target.
     PickTarget(Clip& clip, int number, StateTable states, std::string hitArea = {});
@@ -81,9 +95,9 @@ public:
     void reveal(std::string_view state, Callback onEnd = {});
     /// Shows the end of the state's run at once.
     void jumpTo(std::string_view state);
-    /// Calls back on the first frame of the present run whose label begins with the prefix, or else just before its
-    /// end.
-    void atMidPoint(std::string_view labelPrefix, Callback callback);
+    /// Calls back when the present run comes to the first frame from here on whose label passes the test. A run that
+    /// ends before such a frame, or art without one, never calls back.
+    void atMidPoint(LabelTest test, Callback callback);
     /// Does nothing where the clip has no such text field at present.
     void showText(std::string_view path, std::string text);
 
@@ -99,7 +113,6 @@ protected:
 private:
     const LabelRun& beginState(std::string_view state);
     void rest(const std::string& label);
-    void passMidPoint();
 
     Ref<Clip> clip_;
     int number_;

@@ -28,21 +28,13 @@ Target::Target(Clip& clip, int index, std::string decoration, int decorationFram
 void Target::showResult(double value, int winType, Callback callback, bool isOther) {
     BoardTarget::showResult(value, winType, std::move(callback), isOther);
     decorate();
-    atMidPoint(valueLabel(), [this, caption = captionOf(value, winType)] { showText("mcText.txtValue", caption); });
+    atMidPoint(labelContaining({"value", "lose"}),
+               [this, caption = captionOf(value, winType)] { showText("mcText.txtValue", caption); });
 }
 
 void Target::decorate() {
     if (Clip* art = clip().find<Clip>(decoration_))
         art->gotoAndStop(decorationFrame_);
-}
-
-std::string Target::valueLabel() const {
-    for (const FrameLabel& label : clip().labels()) {
-        const auto mentions = [&label](const char* word) { return label.name.find(word) != std::string::npos; };
-        if (label.frame >= clip().currentFrame() && (mentions("value") || mentions("lose")))
-            return label.name;
-    }
-    return {};
 }
 
 } // namespace solvenna::engine::prizeboard

@@ -27,8 +27,6 @@ public:
 private:
     std::string getWinTypeString(int winType) const override { return suffixOf(winType); }
     void decorate();
-    /// The label from which the present run shows its amount.
-    std::string valueLabel() const;
 
     std::string decoration_;
     int decorationFrame_;

@@ -28,7 +28,7 @@ void RowTarget::showResult(double value, int row, int type, Callback callback) {
     const bool lost = text_.lossByType ? type == TYPE_LOSE : value < 0;
     reveal(lost ? BAD : GOOD, std::move(callback));
     if (!lost)
-        atMidPoint(TEXT_LABEL, [this, value, row] { writeValue(value, row); });
+        atMidPoint(labelNamed({TEXT_LABEL}), [this, value, row] { writeValue(value, row); });
 }
 
 void RowTarget::setResult(double value, int row) {

@@ -22,7 +22,8 @@ public:
     /// Armed, it goes to its first frame and takes one pick; else it keeps its frame and takes none.
     RowTarget(Clip& clip, int column, bool arm, const RowTargetText& text);
 
-    /// The pick's reveal; the callback comes at its end. `row` counts from 1.
+    /// The pick's reveal; the callback comes at its end. `row` counts from 1. A won value shows from the frame labelled
+    /// "txt" on, and not at all where the reveal does not pass one.
     void showResult(double value, int row, int type, Callback callback);
     /// The reveal of one that was not picked. Its value is written at once.
     void setResult(double value, int row);

@@ -40,7 +40,7 @@ Target::Target(Clip& clip, int index, OptionalArt art)
 
 void Target::showResult(double value, Callback onEnd, bool isOther) {
     reveal(isOther ? SHOW_OTHER : GOOD, std::move(onEnd));
-    atMidPoint(isOther ? SHOW_OTHER : "txt", [this, value] { writeValue(value); });
+    atMidPoint(labelNamed({"txt", SHOW_OTHER}), [this, value] { writeValue(value); });
 }
 
 void Target::writeValue(double value) {

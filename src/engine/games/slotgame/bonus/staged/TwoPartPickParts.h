@@ -26,7 +26,8 @@ struct BoardStyle {
     std::string_view doorPictures;
 };
 
-/// A target turns over to "good" when picked and to "show_other" when passed over, and writes its value in "mcText".
+/// A target turns over to "good" when picked and to "show_other" when passed over, and writes its value in "mcText" at
+/// the first frame labelled "txt" or "show_other" on the way.
 class Target final : public PickTarget {
 public:
     Target(Clip& clip, int index, OptionalArt art);

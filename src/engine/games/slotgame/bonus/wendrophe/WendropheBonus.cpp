@@ -18,7 +18,7 @@ void WendropheBonus::revealPicked(ChoiceTarget& target) {
     PickOneBonus::revealPicked(target);
     target.toFront();
     if (picked() == MYSTERY_ID)
-        target.atMidPoint("set_win", [this, &target] { showMystery(target.clip()); });
+        target.atMidPoint(PickTarget::labelNamed({"set_win"}), [this, &target] { showMystery(target.clip()); });
 }
 
 void WendropheBonus::revealOther(ChoiceTarget& target) {
