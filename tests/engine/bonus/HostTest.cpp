@@ -278,7 +278,7 @@ TEST_F(HostTest, WhatAPartRegistersEndsWithThePartAlsoMidRequest) {
     answer({}, 0, 1s);
     act([&] {
         host().GetBonusData(1, 0, part, [=](const Value&) { count(); });
-        host().RunInTime(part, count, 0.5s);
+        host().RunInTime(part, 0.5s, count);
         host().SetUpdateFunc(3, part, [=](int) { count(); });
         host().SetOnPressFunc(chest, 3, part, [=](int) { count(); });
         host().SetFPSController(*spark, 10, false, part, [=] {

@@ -11,12 +11,12 @@
 //             showScene();
 //             for (Clip* chest : scene().numbered<Clip>("mcChest"))
 //                 chest->onClick(this, [this, chest] { pick(*chest); });
-//             host().SoundPlayInGroup(CSoundsList::GROUP_BG, "bonusbg", true);
+//             playMusic("bonusbg", true);
 //         }
 //
 //         void pick(Clip& chest) {
 //             scene().setInputEnabled(false);
-//             host().GetBonusData(1, step++, [this, &chest](const Value& answer) {
+//             host().GetBonusData(1, step++, this, [this, &chest](const Value& answer) {
 //                 balance = answer["balance"].number();
 //                 win = answer["win"].number();
 //                 chest.playTo("open", this, [this] { host().SubmitWinScoreEndExit(balance, win, 1s); });
@@ -27,6 +27,11 @@
 // A game needs no `dispose`: whatever is owned by `this`, by a part from `addPart`, by the host or put outside with
 // `addOutside` ends with it, and a HUD that the host hid comes back after the game that says so in `hudComesBack`. It
 // becomes playable through one line in its family's file of classes, such as pick/PickClasses.cpp.
+//
+// The host's own forms (`SetOnPressFunc`, `RunInTime`, `SoundPlayInGroup`, ...) are the ones to write where the game
+// is given in their terms, a button switched by its id or a wait counted in the slot's steps; a part that ends before
+// the game names itself as their owner, `host().RunInTime(this, 1s, [this] { ... })`. Everywhere else the game writes
+// the platform's calls with an owner, as above.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/IBaseGame.h"

@@ -130,7 +130,7 @@ private:
     void SetDraggableEnabled(int id, bool enabled) override;
 
     void RunInTime(Callback callback, Seconds delay) override;
-    void RunInTime(Owner owner, Callback callback, Seconds delay) override;
+    void RunInTime(Owner owner, Seconds delay, Callback callback) override;
     void SetUpdateFunc(int id, IdHandler callback) override;
     void SetUpdateFunc(int id, Owner owner, IdHandler callback) override;
     void ResetUpdateFunc(int id) override;

@@ -221,10 +221,10 @@ void BonusGameHolder::SetDraggableEnabled(int id, bool enabled) {
 // Time
 
 void BonusGameHolder::RunInTime(Callback callback, Seconds delay) {
-    RunInTime(*this, std::move(callback), delay);
+    RunInTime(*this, delay, std::move(callback));
 }
 
-void BonusGameHolder::RunInTime(Owner owner, Callback callback, Seconds delay) {
+void BonusGameHolder::RunInTime(Owner owner, Seconds delay, Callback callback) {
     updater().add<CRunInTime>(delay, std::move(callback)).endWith(owner);
 }
 

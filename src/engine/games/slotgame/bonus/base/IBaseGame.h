@@ -135,7 +135,7 @@ public:
     // Time, counted in the engine's steps
 
     virtual void RunInTime(Callback callback, Seconds delay) = 0;
-    virtual void RunInTime(Owner owner, Callback callback, Seconds delay) = 0;
+    virtual void RunInTime(Owner owner, Seconds delay, Callback callback) = 0;
     /// Calls back in every step.
     virtual void SetUpdateFunc(int id, IdHandler callback) = 0;
     virtual void SetUpdateFunc(int id, Owner owner, IdHandler callback) = 0;

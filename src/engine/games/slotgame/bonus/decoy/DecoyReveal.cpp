@@ -62,8 +62,7 @@ void DecoyReveal::onReply(const Value& reply) {
     showWon(picked_, won_);
     if (!rules_.bonusId.empty())
         serverInterface().SetBonusId(std::string(rules_.bonusId));
-    host().RunInTime(
-        this, [this] { revealOthers(); }, rules_.revealDelay);
+    host().RunInTime(this, rules_.revealDelay, [this] { revealOthers(); });
 }
 
 void DecoyReveal::revealOthers() {
@@ -73,8 +72,7 @@ void DecoyReveal::revealOthers() {
         if (index != picked_ && next < decoys.size())
             showDecoy(index, decoys[next++]);
     onRevealed();
-    host().RunInTime(
-        this, [this] { handOver(); }, rules_.exitDelay);
+    host().RunInTime(this, rules_.exitDelay, [this] { handOver(); });
 }
 
 void DecoyReveal::handOver() {

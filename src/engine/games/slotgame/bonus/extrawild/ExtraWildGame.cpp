@@ -47,8 +47,7 @@ void ExtraWildGame::onReply(const Value& reply) {
 
 void ExtraWildGame::onAnimationFinished() {
     if (rules_.delayBeforeFreeSpins)
-        host().RunInTime(
-            this, [this] { handOver(); }, *rules_.delayBeforeFreeSpins);
+        host().RunInTime(this, *rules_.delayBeforeFreeSpins, [this] { handOver(); });
     else
         handOver();
 }

@@ -87,8 +87,7 @@ void WildReveal::init() {
     reveal_.setVisible(true);
     reveal_.gotoAndStop(LABEL_START);
     finished_ = false;
-    host_.RunInTime(
-        this, [this] { reveal_.play(); }, START_ANIMATION_DELAY);
+    host_.RunInTime(this, START_ANIMATION_DELAY, [this] { reveal_.play(); });
     reveal_.onFrame(LABEL_HIDDEN, this, [this] { onHidden(); });
     reveal_.onFrame(LABEL_END, this, [this] { onEnd(); });
 }

@@ -327,8 +327,7 @@ void FraskoltBonus2::onCollected(const Value& answer) {
     table().playTo(table().totalFrames(), this, [this] { table().setInputEnabled(true); });
     keepAccount(answer);
     if (countUp_ != nullptr)
-        host().RunInTime(
-            this, [this] { countUp_->setValue(0, win); }, DELAY_COUNT_UP);
+        host().RunInTime(this, DELAY_COUNT_UP, [this] { countUp_->setValue(0, win); });
     host().SetOnPressFunc(table().child("Btn_next"), BTN_NEXT, [this](int /*id*/) { exit(); });
     fadeButtons(false);
 }

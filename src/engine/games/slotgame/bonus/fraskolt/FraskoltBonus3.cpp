@@ -185,8 +185,7 @@ void FraskoltBonus3::revealNext() {
     if (value)
         showDecoy(index, *value);
     scatters_.item(index + 1).showText(false);
-    host().RunInTime(
-        this, [this] { revealNext(); }, REVEAL_STEP);
+    host().RunInTime(this, REVEAL_STEP, [this] { revealNext(); });
 }
 
 void FraskoltBonus3::showDecoy(int index, int value) {

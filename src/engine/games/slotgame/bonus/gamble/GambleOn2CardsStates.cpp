@@ -91,12 +91,10 @@ void GambleOn2CardsCardShow::start() {
     if (won) {
         accessor().cptTextField().setText("YOU WIN: %s", game().win);
         game().playWin();
-        game().host().RunInTime(
-            this, [this] { next(GambleOn2CardsButtonSelect::ALIAS); }, CARD_SHOW_TIME);
+        game().host().RunInTime(this, CARD_SHOW_TIME, [this] { next(GambleOn2CardsButtonSelect::ALIAS); });
     } else {
         game().playLose();
-        game().host().RunInTime(
-            this, [this] { game().exit(); }, CARD_SHOW_TIME);
+        game().host().RunInTime(this, CARD_SHOW_TIME, [this] { game().exit(); });
     }
 }
 

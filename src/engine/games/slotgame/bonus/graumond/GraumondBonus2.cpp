@@ -256,8 +256,7 @@ void GraumondBonus2::onChoice(const Value& answer) {
     counter_ = calls;
     cursor_ = 1;
     for (int call = 1; call <= calls; ++call)
-        host().RunInTime(
-            this, [this] { highlightStep(); }, highlightTime(call, calls));
+        host().RunInTime(this, highlightTime(call, calls), [this] { highlightStep(); });
 }
 
 void GraumondBonus2::highlightStep() {
@@ -285,10 +284,8 @@ void GraumondBonus2::showWinner() {
         killTweensOf(object);
         glow(object, TIME_GLOW, TIME_GLOW);
     }
-    host().RunInTime(
-        this, [this] { host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "bonusSelect"); }, TIME_GLOW);
-    host().RunInTime(
-        this, [this] { openEnd(); }, DELAY_END_POPUP);
+    host().RunInTime(this, TIME_GLOW, [this] { host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "bonusSelect"); });
+    host().RunInTime(this, DELAY_END_POPUP, [this] { openEnd(); });
 }
 
 void GraumondBonus2::openEnd() {
@@ -298,8 +295,7 @@ void GraumondBonus2::openEnd() {
     BitmapTextField& text = bitmapText(popup, "TxtWinBonusGame");
     text.setText(host().currency() + "0");
     auto& countUp = addPart<NumberAnimation>(text, TIME_WIN_TICKING, host().currency());
-    host().RunInTime(
-        this, [this, &countUp] { countUp.setValue(0, win); }, DELAY_WIN_TICKING);
+    host().RunInTime(this, DELAY_WIN_TICKING, [this, &countUp] { countUp.setValue(0, win); });
     popup.setAlpha(0);
     tween(this, popup, TIME_FADE).alpha(1).ease(Ease::ExpoOut);
     stopMusic();

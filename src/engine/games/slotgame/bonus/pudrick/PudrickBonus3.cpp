@@ -101,8 +101,7 @@ void PudrickBonus3::setDisc() {
 void PudrickBonus3::onStopped() {
     playEffect("stopSound");
     scene().child<TextField>("txtWin").setText(std::string(CAPTIONS.at(option())));
-    host().RunInTime(
-        this, [this] { closeCurtain(); }, DELAY_CLOSE_CURTAIN);
+    host().RunInTime(this, DELAY_CLOSE_CURTAIN, [this] { closeCurtain(); });
 }
 
 void PudrickBonus3::closeCurtain() {

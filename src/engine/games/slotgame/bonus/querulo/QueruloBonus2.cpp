@@ -130,8 +130,7 @@ void QueruloBonus2::onEndOutroContainer() {
     BitmapTextField& text = bitmapText(finish, "tfWin");
     text.setText(host().currency() + "0");
     auto& countUp = addPart<NumberAnimation>(text, TIME_WIN_TICKING, host().currency());
-    host().RunInTime(
-        this, [this, &countUp] { countUp.setValue(0, winTotal); }, DELAY_WIN_TICKING);
+    host().RunInTime(this, DELAY_WIN_TICKING, [this, &countUp] { countUp.setValue(0, winTotal); });
     finish.setAlpha(0);
     tween(this, finish, TIME_FADE).alpha(1).linear();
     DisplayObject& button = finish.child("btnBonusGameFinish");

@@ -82,10 +82,8 @@ void SelectItemGame::onReply(const Value& reply) {
     host().sendMessageExclude(QuimbrelFeatureMessages::SET_SPECIAL_BONUS_ID, variant_);
     onVariant(variant_);
     selectitem::Item& chosen = itemOfId(chosen_);
-    chosen.on(selectitem::Item::EVENT_START_END_ANIMATION, this, [this] {
-        host().RunInTime(
-            this, [this] { handOver(); }, rules_.delayRunFs);
-    });
+    chosen.on(selectitem::Item::EVENT_START_END_ANIMATION, this,
+              [this] { host().RunInTime(this, rules_.delayRunFs, [this] { handOver(); }); });
     chosen.showWin();
     showResult(chosen);
 }

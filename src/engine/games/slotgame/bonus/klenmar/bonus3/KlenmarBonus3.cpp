@@ -105,8 +105,7 @@ void KlenmarBonus3::onStopped() {
     popup.setAlpha(0);
     popup.setVisible(true);
     tween(this, popup, TIME_FADEIN).delay(DELAY_FADEIN).alpha(1);
-    host().RunInTime(
-        this, [this] { handOver(); }, DELAY_RUN_FS);
+    host().RunInTime(this, DELAY_RUN_FS, [this] { handOver(); });
 }
 
 void KlenmarBonus3::handOver() {

@@ -100,10 +100,9 @@ void TrevaldeBonus2::openPopup() {
         text.setText(std::string(CAPTIONS.at(option())));
     } else {
         text.setText(concat(host().currency(), "0"));
-        host().RunInTime(
-            this,
-            [this, &text] { addPart<NumberAnimation>(text, TIME_WIN_TICKING, host().currency()).setValue(0, win); },
-            DELAY_WIN_TICKING);
+        host().RunInTime(this, DELAY_WIN_TICKING, [this, &text] {
+            addPart<NumberAnimation>(text, TIME_WIN_TICKING, host().currency()).setValue(0, win);
+        });
     }
     popup.setAlpha(0);
     popup.setVisible(true);

@@ -101,8 +101,7 @@ void Target::waitForAnimationEnd() {
         return;
     animationWatch_.cancel();
     animation.stop();
-    game_->host().RunInTime(
-        this, [this] { hide(); }, WIN_TXT_TIME);
+    game_->host().RunInTime(this, WIN_TXT_TIME, [this] { hide(); });
 }
 
 void Target::hide() {

@@ -201,14 +201,10 @@ void UlderbyBonus2::finish(const Value& answer) {
 }
 
 void UlderbyBonus2::showPopup() {
-    host().RunInTime(
-        this,
-        [this] {
-            addPart<NumberAnimation>(bitmapText(outro_->popup(), "txtWinBonusGame"), TIME_WIN_TICKING,
-                                     host().currency())
-                .setValue(0, win);
-        },
-        OUTRO_POPUP_FADEIN_DELAY);
+    host().RunInTime(this, OUTRO_POPUP_FADEIN_DELAY, [this] {
+        addPart<NumberAnimation>(bitmapText(outro_->popup(), "txtWinBonusGame"), TIME_WIN_TICKING, host().currency())
+            .setValue(0, win);
+    });
     outro_->show();
 }
 

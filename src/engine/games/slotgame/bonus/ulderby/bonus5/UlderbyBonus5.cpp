@@ -123,8 +123,7 @@ void UlderbyBonus5::spinReels() {
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, "slotSpin");
     reels_->reel(0).spin();
     for (int index = 1; index < reels_->count(); ++index)
-        host().RunInTime(
-            this, [this, index] { reels_->reel(index).spin(); }, DELAY_REEL_START * index);
+        host().RunInTime(this, DELAY_REEL_START * index, [this, index] { reels_->reel(index).spin(); });
 }
 
 void UlderbyBonus5::onReply(const Value& answer) {
@@ -138,9 +137,8 @@ void UlderbyBonus5::onReply(const Value& answer) {
 
 void UlderbyBonus5::stopReels() {
     for (int index = 0; index < reels_->count(); ++index)
-        host().RunInTime(
-            this, [this, index] { reels_->reel(index).stop(symbols_.at(index)); },
-            DELAY_STOPPING + DELAY_REEL_STOP * index);
+        host().RunInTime(this, DELAY_STOPPING + DELAY_REEL_STOP * index,
+                         [this, index] { reels_->reel(index).stop(symbols_.at(index)); });
 }
 
 bool UlderbyBonus5::isJackpot() const {
@@ -186,8 +184,7 @@ void UlderbyBonus5::finish() {
     balance = reply_["balance"].number();
     BitmapTextField& text = bitmapText(outro_->popup(), "txtWinBonusGame");
     text.setText(host().currency() + "0");
-    host().RunInTime(
-        this, [this] { showOutro(); }, DELAY_OUTRO_POPUP_SHOW);
+    host().RunInTime(this, DELAY_OUTRO_POPUP_SHOW, [this] { showOutro(); });
 }
 
 void UlderbyBonus5::showOutro() {
