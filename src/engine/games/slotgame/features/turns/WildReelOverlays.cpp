@@ -11,6 +11,7 @@
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <climits>
 
@@ -92,7 +93,7 @@ void WildReelOverlays::playFeatureClip() {
         part->setVisible(row == wildRow);
         row == wildRow ? part->gotoAndPlay(1) : part->gotoAndStop(1);
     }
-    layer_->addChild(feature_);
+    place(this, *layer_, feature_);
     for (const FrameLabel& label : feature_->labels())
         if (label.name.find(LABEL_REEL) != std::string::npos && label.name.size() > LABEL_REEL.size())
             feature_->onFrame(
@@ -113,10 +114,10 @@ void WildReelOverlays::makeOverlay(int cell, bool playing) {
         return;
     overlay->setPosition(cellPosition(cell));
     if (playing) {
-        layer_->addChildAt(*overlay, 0);
+        placeAt(this, *layer_, *overlay, 0);
         overlay->playOnce();
     } else {
-        layer_->addChild(*overlay);
+        place(this, *layer_, *overlay);
         overlay->gotoAndStop(1);
     }
     overlays_[cell] = overlay;
