@@ -101,7 +101,6 @@ void CollectMovesFeature::remove() {
 
 void CollectMovesFeature::dispose() {
     blinker_.stop();
-    remove();
     CollectMeter::dispose();
 }
 
