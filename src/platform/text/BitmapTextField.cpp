@@ -1,5 +1,6 @@
 #include "platform/text/BitmapTextField.h"
 
+#include "platform/core/Connection.h"
 #include "platform/core/NumberText.h"
 #include "platform/display/Snapshot.h"
 
@@ -13,6 +14,24 @@ constexpr double SMALLEST_FONT_SIZE = 1;
 
 /// Reaches as high and as low as any amount does.
 constexpr std::string_view TEST_TEXT = "Ay,$1";
+
+/// Lives in the owner's scope, and holds the text and itself until the owner ends.
+class Disposal final : public Registration {
+public:
+    Disposal(Owner owner, BitmapTextField& text) : Registration(owner), text_(text) {}
+
+    void hold(Ref<Disposal> self) { self_ = std::move(self); }
+
+private:
+    void onCancel() override {
+        const Ref<BitmapTextField> text = std::exchange(text_, {});
+        self_.reset();
+        text->dispose();
+    }
+
+    Ref<BitmapTextField> text_;
+    Ref<Disposal> self_;
+};
 
 Point glowMargins(const TextField& field) {
     Point margins;
@@ -107,6 +126,13 @@ void BitmapTextField::dispose() {
     field_->setVisible(visible_);
     if (isAutoSize)
         field_->setFormat(initialFormat_);
+}
+
+void BitmapTextField::disposeWith(Owner owner) {
+    if (owner.scope().isClosed())
+        return dispose();
+    const auto disposal = make<Disposal>(owner, *this);
+    disposal->hold(disposal);
 }
 
 } // namespace solvenna

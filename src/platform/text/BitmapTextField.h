@@ -36,6 +36,8 @@ public:
 
     /// Takes the snapshot away and gives the field back as it was. Later texts are ignored.
     void dispose();
+    /// Keeps it, and disposes of it when `owner` ends, if that has not been done before.
+    void disposeWith(Owner owner);
 
     bool isAutoSize;
 

@@ -48,6 +48,29 @@ TEST_F(WidgetsTest, ABitmapTextMakesRoomForItsGlowSqueezesAndGivesTheFieldBack) 
     EXPECT_FALSE(BitmapTextField::initBitmapText(*art, "none"));
 }
 
+TEST_F(WidgetsTest, ABitmapTextGivenToAnOwnerGoesBackToTheArtWhenTheOwnerEnds) {
+    Scope owner;
+    bitmapText(true)->disposeWith(owner);
+    field.setText("1,234,567,890");
+    runFrames(2); // the owner alone holds it now
+    EXPECT_FALSE(field.visible());
+    owner.close();
+    EXPECT_TRUE(field.visible() && field.fontSize() == 30 && art->numChildren() == 1);
+
+    // One given back by hand leaves alone the text that took the field after it, and an owner that has ended gives
+    // a text back at once.
+    Scope later;
+    const auto early = bitmapText();
+    early->disposeWith(later);
+    early->dispose();
+    const auto next = bitmapText();
+    later.close();
+    EXPECT_FALSE(field.visible());
+    EXPECT_EQ(next->bitmapText().parent(), art.get());
+    next->disposeWith(owner);
+    EXPECT_TRUE(field.visible() && art->numChildren() == 1);
+}
+
 TEST_F(WidgetsTest, ASimpleWinTextCountsInFramesWithTheCurrencyOffThePhone) {
     shared().deviceType = DeviceType::WEB;
     auto& win = add<SimpleWinText>(bitmapText(), IWinText::FULL_TYPE);

@@ -58,11 +58,13 @@ int CCollectedPopup::ProcessMessage(const Envelope& msg) {
 }
 
 void CCollectedPopup::dispose() {
-    for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
-        text->dispose();
     // A phone's pooled clip would come back visible.
     clip_->setVisible(false);
     CModule::dispose();
+}
+
+void CCollectedPopup::keepText(const Ref<BitmapTextField>& text) {
+    text->disposeWith(this);
 }
 
 std::string_view CCollectedPopup::artName() const {

@@ -28,7 +28,7 @@ public:
     /// For a feature's own texts and buttons. Empty when the game lacks the art.
     Clip& GetPopupSprite() const { return *clip_; }
     /// A feature's text on the art, given back to the art as the pop-up goes.
-    void keepText(Ref<BitmapTextField> text) { texts_.push_back(std::move(text)); }
+    void keepText(const Ref<BitmapTextField>& text);
 
 private:
     enum Item { BUTTON_COLLECT };
@@ -42,7 +42,6 @@ private:
     Ref<Clip> clip_;
     Connection opening_;
     Connection endWatch_;
-    std::vector<Ref<BitmapTextField>> texts_;
 };
 
 } // namespace solvenna::engine

@@ -58,7 +58,7 @@ void SymbolReveal::collectCells() {
 void SymbolReveal::playClips() {
     for (const int cell : cells_) {
         if (Clip* clip = findSpareAsset(table_.clipName)) {
-            clips_.emplace_back(layer_->addChild(*clip));
+            clips_.emplace_back(place(this, *layer_, *clip));
             clip->setPosition(positions_[cell]);
             clip->gotoAndPlay(1);
         }
@@ -94,11 +94,6 @@ void SymbolReveal::clear() {
         clip->stop();
         clip->removeFromParent();
     }
-}
-
-void SymbolReveal::dispose() {
-    clear();
-    CModule::dispose();
 }
 
 } // namespace solvenna::engine

@@ -34,7 +34,6 @@ public:
     };
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 protected:
     SymbolReveal(CSlots& reelsView, Table table);

@@ -59,11 +59,6 @@ void BramquistFreespinsIntroOutro::init() {
         FreeSpins::state().doNotShowResultPopup = true;
 }
 
-void BramquistFreespinsIntroOutro::dispose() {
-    background_.dispose();
-    FeaturePopupHandler::dispose();
-}
-
 void BramquistFreespinsIntroOutro::loadSounds() {
     FeatureSoundsLoader::load(this, {SOUND_INTRO, SOUND_OUTRO_IN, SOUND_OUTRO_OUT});
 }

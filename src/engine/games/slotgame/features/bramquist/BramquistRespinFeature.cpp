@@ -72,12 +72,9 @@ void BramquistRespinFeature::init() {
 }
 
 void BramquistRespinFeature::dispose() {
+    // The stickies' clips go back to the spare art, stopped, for whoever takes them next.
     for (const Ref<Sticky>& sticky : std::exchange(pool_, {}))
         sticky->dispose();
-    held_.clear();
-    state_ = State::None;
-    background_.dispose();
-    takeDown(frame_);
     sounds_.dispose();
     FeaturePopupHandler::dispose();
 }
@@ -234,7 +231,7 @@ void BramquistRespinFeature::addFrame() {
     frame_ = ART.asset(RESPINS_FRAME);
     if (!frame_)
         return;
-    stickyLayer_->addChildAt(frame_, 0).gotoAndPlay(1);
+    placeAt(this, *stickyLayer_, frame_, 0).gotoAndPlay(1);
     MovieClipPlayer::onLastFrame(this, frame_, {});
 }
 

@@ -15,8 +15,9 @@ constexpr OptionalArt ART{OPTIONAL_ART};
 
 } // namespace
 
-FeatureBackground::FeatureBackground(Owner owner, Container& reelsView) {
+FeatureBackground::FeatureBackground(Owner owner, Container& reelsView) : owner_(owner) {
     layer_->setInputEnabled(false);
+    layer_->scope().nestIn(owner);
     if (Container* parent = reelsView.parent())
         placeAt(owner, *parent, layer_, parent->indexOf(reelsView));
 }
@@ -32,7 +33,7 @@ void FeatureBackground::show() {
         return;
     leaving_ = false;
     killTweensOf(*clip_);
-    layer_->addChild(clip_).setAlpha(1);
+    place(owner_, *layer_, clip_).setAlpha(1);
 }
 
 void FeatureBackground::remove() {
@@ -58,10 +59,6 @@ void FeatureBackground::fadeOut(Seconds time) {
         return;
     leaving_ = true;
     tween(*layer_, *clip_, time).alpha(0).then([layer = layer_.get()] { layer->removeAllChildren(); });
-}
-
-void FeatureBackground::dispose() {
-    remove();
 }
 
 } // namespace solvenna::engine

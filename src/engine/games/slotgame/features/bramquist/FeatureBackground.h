@@ -15,12 +15,12 @@ public:
     void remove();
     void fadeIn(Seconds time);
     void fadeOut(Seconds time);
-    /// Takes the scenery off, for the next feature on a phone.
-    void dispose();
 
 private:
     bool isShown() const;
 
+    /// The scenery and its fades leave with it, for the next feature on a phone.
+    Owner owner_;
     Ref<Container> layer_ = make<Container>();
     /// Empty until it is first shown, and in a game without it.
     Ref<Clip> clip_;

@@ -1,6 +1,7 @@
 #include "engine/games/slotgame/features/bramquist/StickyWildSymbol.h"
 
 #include "engine/basecore/MovieClipPlayer.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -13,7 +14,7 @@ void StickyWildSymbol::play(Phase phase, std::string_view label) {
 }
 
 void StickyWildSymbol::show(Point position) {
-    layer_->addChild(clip_).setPosition(position);
+    place(this, *layer_, clip_).setPosition(position);
     play(Phase::Intro, "intro");
     wait_.replace(MovieClipPlayer::onFrameLabel(this, clip_, "loop", [this] {
         loop();
@@ -44,9 +45,9 @@ void StickyWildSymbol::showOutro() {
 
 void StickyWildSymbol::dispose() {
     phase_ = Phase::Pooled;
-    wait_.cancel();
     clip_->stop();
-    clip_->removeFromParent();
+    // Its wait and its place on the layer.
+    scope().cancelAll();
 }
 
 } // namespace solvenna::engine

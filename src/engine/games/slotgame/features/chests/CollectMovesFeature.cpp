@@ -99,12 +99,6 @@ void CollectMovesFeature::remove() {
     CollectMeter::remove();
 }
 
-void CollectMovesFeature::dispose() {
-    blinker_.stop();
-    remove();
-    CollectMeter::dispose();
-}
-
 void CollectMovesFeature::read() {
     const FeatureFields fields = FeatureFields::current();
     record_ = {.spins = fields.integer(0),

@@ -35,7 +35,6 @@ public:
 
     int ProcessMessage(const Envelope& msg) override;
     void remove() override;
-    void dispose() override;
 
     struct FeatureMovesVO {
         int spins = 0;

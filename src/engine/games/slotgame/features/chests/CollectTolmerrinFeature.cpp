@@ -41,12 +41,6 @@ int CollectTolmerrinFeature::ProcessMessage(const Envelope& msg) {
     return CollectMeter::ProcessMessage(msg);
 }
 
-void CollectTolmerrinFeature::dispose() {
-    if (const Ref<BitmapTextField> field = std::exchange(winField_, {}))
-        field->dispose();
-    CollectMeter::dispose();
-}
-
 bool CollectTolmerrinFeature::takeMessage(const Envelope& msg) {
     if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, MessagesVO::START_FREE_ROTAION))
         setVisible(false);
@@ -125,6 +119,7 @@ void CollectTolmerrinFeature::showWin() {
     winText_->setVisible(true);
     winText_->playTo("pause");
     winField_ = make<BitmapTextField>(winText_->child<Container>("mcText").child<TextField>("txtWin"));
+    winField_->disposeWith(this);
     winField_->setText(shared().CasinoConfig->Currency + MoneyFormatter::getFull(win_));
     playSound(concat("featureCollected", part_));
 }

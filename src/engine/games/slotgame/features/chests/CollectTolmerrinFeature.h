@@ -22,7 +22,6 @@ public:
         : CollectMeter(FEATURE_CLASS_NAME), layer_(context.layer), map_(this, {}) {}
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     int currentPart() const { return part_; }
     const MeterCount& counter() const { return counter_; }

@@ -95,7 +95,6 @@ int MaskMeter::ProcessMessage(const Envelope& msg) {
 
 void MaskMeter::dispose() {
     removeAnimations();
-    remove();
     CCollectFeaturePopupHandler::dispose();
 }
 

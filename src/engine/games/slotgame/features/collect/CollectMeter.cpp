@@ -46,12 +46,6 @@ bool CollectMeter::takeMessage(const Envelope& msg) {
     return true;
 }
 
-void CollectMeter::dispose() {
-    for (const Ref<BitmapTextField>& text : std::exchange(texts_, {}))
-        text->dispose();
-    CCollectFeaturePopupHandler::dispose();
-}
-
 void CollectMeter::setVisible(bool visible) {
     if (!shared().isMobile())
         CModule::setVisible(visible);
@@ -70,7 +64,7 @@ Ref<Clip> CollectMeter::part(std::string_view path) const {
 MeterText CollectMeter::addText(std::string_view path) {
     const Ref<BitmapTextField> field = BitmapTextField::initBitmapText(*art_, path);
     if (field)
-        texts_.push_back(field);
+        field->disposeWith(this);
     else
         logMissing(path);
     return MeterText(field);

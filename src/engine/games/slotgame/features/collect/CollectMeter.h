@@ -24,7 +24,6 @@ class CollectMeter : public CCollectFeaturePopupHandler {
 public:
     void init() final;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     /// Does nothing on a phone, where the feature panel decides what is seen.
     void setVisible(bool visible);
@@ -61,7 +60,6 @@ private:
     std::string clipName_;
     LobbyButton button_;
     Ref<Clip> art_;
-    std::vector<Ref<BitmapTextField>> texts_;
     /// The HUD hears of a spin's end first, and after the last free spin it has ended the run by then.
     bool spinIsFree_ = false;
 };

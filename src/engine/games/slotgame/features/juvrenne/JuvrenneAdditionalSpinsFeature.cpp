@@ -78,11 +78,6 @@ int JuvrenneAdditionalSpinsFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void JuvrenneAdditionalSpinsFeature::dispose() {
-    clear();
-    CModule::dispose();
-}
-
 void JuvrenneAdditionalSpinsFeature::collectScatters() {
     clear();
     _wheels = serverInterface().GetWheel();
@@ -106,7 +101,7 @@ void JuvrenneAdditionalSpinsFeature::showCounts() {
             if (Clip* digits = count->find<Clip>(name))
                 digits->gotoAndStop(spins);
         count->setPosition(_symbolPositions[static_cast<std::size_t>(cell)]);
-        _addedAnimations.emplace_back(_animationsLayer->addChild(*count));
+        _addedAnimations.emplace_back(place(this, *_animationsLayer, *count));
         count->gotoAndPlay(1);
         if (!first)
             first = count;
@@ -135,7 +130,7 @@ void JuvrenneAdditionalSpinsFeature::flyCounts() {
         count->setPosition(cellPoint(cell, *_addAnimationsLayer));
         count->gotoAndPlay(LABEL_INTRO);
         MovieClipPlayer::onFrameLabel(this, *count, LABEL_LOOP, [this, count] { fly(*count); });
-        _addedAnimations.emplace_back(_addAnimationsLayer->addChild(*count));
+        _addedAnimations.emplace_back(place(this, *_addAnimationsLayer, *count));
     }
     if (!any)
         MovieClipPlayer::onLastFrame(this, nullptr, [this] { finish(); });

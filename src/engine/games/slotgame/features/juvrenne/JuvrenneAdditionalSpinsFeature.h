@@ -36,7 +36,6 @@ public:
     explicit JuvrenneAdditionalSpinsFeature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     /// The spins that an extra scatter adds.
     static int spinsOf(int symbol) { return symbol % EXTRA_SCATTER_FIRST_SYMBOL + 1; }

@@ -56,11 +56,6 @@ KastilooWild2Feature::KastilooWild2Feature(const FeatureContext& context)
     placeAt(this, reelsParent, backgroundLayer_, reelsParent.indexOf(context.reelsView));
 }
 
-void KastilooWild2Feature::dispose() {
-    clearLayers();
-    CModule::dispose();
-}
-
 std::optional<int> KastilooWild2Feature::colourOf(int symbol) {
     const int colour = symbol % FIRST_FEATURE_SYMBOL_IDX;
     if (symbol < FIRST_FEATURE_SYMBOL_IDX || colour >= COLOR_COUNT)
@@ -139,7 +134,7 @@ void KastilooWild2Feature::showIntroAnimation() {
         skipWait(concat("asset ", MC_FEATURE_INTRO_ANIMATION), this, [this] { onIntroAnimationEnd(); });
         return;
     }
-    backgroundLayer_->addChild(intro);
+    place(this, *backgroundLayer_, intro);
     intro->gotoAndPlay(1);
     for (int colour = 0; colour < COLOR_COUNT; ++colour)
         intro->onFrame(concat(LABEL_TRANSFORM_PREFIX, colour), this,
@@ -162,7 +157,7 @@ void KastilooWild2Feature::showSymbolTransformationOnReel(int colour) {
     if (target < 0 || !clip)
         return;
     clip->setPosition(cellPosition(target));
-    animationLayer_->addChild(clip);
+    place(this, *animationLayer_, clip);
     playFeatureSound(*this, SOUND_INTRO_TRANSFORM);
     clip->playOnce(this, [this, &shown = *clip, target, colour] {
         SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {target, FIRST_FEATURE_SYMBOL_IDX + colour});
@@ -180,7 +175,7 @@ void KastilooWild2Feature::showBackground() {
     if (!background_)
         background_ = ART.asset(MC_FEATURE_BACKGROUND);
     if (background_ && background_->parent() != backgroundLayer_.get())
-        backgroundLayer_->addChild(background_);
+        place(this, *backgroundLayer_, background_);
 }
 
 void KastilooWild2Feature::removeBackground() {
@@ -215,7 +210,7 @@ void KastilooWild2Feature::animateTransformation() {
         return;
     }
     clip->setPosition(cellPosition(cell));
-    animationLayer_->addChild(*clip);
+    place(this, *animationLayer_, *clip);
     playFeatureSound(*this, SOUND_FEATURE_ANIM);
     if (clip->hasLabel(LABEL_SOUND))
         clip->onFrame(LABEL_SOUND, this, [this] { playFeatureSound(*this, SOUND_FEATURE_ANIM_ADDITIONAL); });

@@ -37,8 +37,6 @@ public:
     explicit KastilooWild2Feature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
-    /// The layers lie in the slot's containers, not in the feature's.
-    void dispose() override;
 
     /// The reel whose cells a colour symbol turns, or nothing for a symbol of no colour.
     static std::optional<int> colourOf(int symbol);

@@ -84,11 +84,6 @@ int FreespinsSolvennaFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void FreespinsSolvennaFeature::dispose() {
-    removeMiniReels();
-    CCollectFeaturePopupHandler::dispose();
-}
-
 /// One scatter a reel, the topmost; a later reel counts only once one of the first three has a scatter.
 void FreespinsSolvennaFeature::checkReel(int reel) {
     for (int row = 0; row < CSlots::Height(); ++row) {
@@ -117,7 +112,7 @@ void FreespinsSolvennaFeature::startMiniReel(int cell, int type) {
         return;
     }
     clip->setPosition(at(positions_, cell, "the cells of the reels"));
-    layer_->addChild(*clip);
+    place(this, *layer_, *clip);
     clip->playFromTo(1, LABEL_LOOP_END, this, [clip] { clip->loop(LABEL_LOOP_START, LABEL_LOOP_END); });
     miniReels_.push_back({clip, outcome, cell});
 }
@@ -186,14 +181,6 @@ void FreespinsSolvennaFeature::startRun() {
             spins += outcomesOf(*type).front().count;
     FreeSpins::state().FreeSpinNumber = spins;
     showCountPopup();
-}
-
-void FreespinsSolvennaFeature::removeMiniReels() {
-    for (const MiniReel& miniReel : std::exchange(miniReels_, {})) {
-        miniReel.clip->cancelCallbacks(this);
-        miniReel.clip->removeFromParent();
-    }
-    layer_->removeAllChildren();
 }
 
 } // namespace solvenna::engine

@@ -47,7 +47,6 @@ public:
     explicit FreespinsSolvennaFeature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     struct MiniReel {
@@ -63,7 +62,6 @@ private:
     void endMiniReel();
     void showCountPopup();
     void startRun();
-    void removeMiniReels();
 
     std::vector<Point> positions_;
     Ref<Container> layer_;

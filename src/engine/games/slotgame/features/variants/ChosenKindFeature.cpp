@@ -14,6 +14,7 @@
 #include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/TextField.h"
 
@@ -42,7 +43,7 @@ ChosenKindFeature::ChosenKindFeature(const ChosenKindRules& rules, const Feature
 
 void ChosenKindFeature::init() {
     art_ = asset(rules_.className);
-    layer_->addChild(art_);
+    place(this, *layer_, art_);
     Clip& wild = art_->child<Clip>(MC_EXTWILD);
     wild.setVisible(false);
     wild.stop();
@@ -67,12 +68,6 @@ void ChosenKindFeature::readRestoredRun() {
     variant_ = toInt(toNumber(serverInterface().GetBonusId()));
     spinsGranted_ = std::max(0, restore["all"].integer());
     spinsLeft_ = std::max(0, restore["counter"].integer());
-}
-
-void ChosenKindFeature::dispose() {
-    // The clip lies in the slot's layer, which outlives the feature.
-    art_->removeFromParent();
-    CSlotBaseController::dispose();
 }
 
 bool ChosenKindFeature::hasWildReel() const {

@@ -56,7 +56,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 protected:
     ChosenKindFeature(const ChosenKindRules& rules, const FeatureContext& context);
