@@ -2,6 +2,7 @@
 
 #include "platform/core/Loop.h"
 #include "platform/display/Button.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -41,8 +42,7 @@ CEnDisButton::CEnDisButton(int id, const Ref<DisplayObject>& enabledArt, const R
 void CEnDisButton::placeArt(Container& board, Point position) {
     for (const auto& art : {enabledArt_, disabledArt_})
         if (art)
-            board.addChild(art).setPosition(position);
-    placedArt_ = true;
+            place(this, board, art).setPosition(position);
 }
 
 void CEnDisButton::listen(bool menuStyle) {
@@ -93,12 +93,8 @@ void CEnDisButton::applyState() {
 }
 
 void CEnDisButton::dispose() {
+    // Its listeners and the hold watch end, and the art that it put on the board leaves.
     scope().close();
-    if (!std::exchange(placedArt_, false))
-        return;
-    for (const auto& art : {enabledArt_, disabledArt_})
-        if (art)
-            art->removeFromParent();
 }
 
 int CEnDisButton::ProcessMessage(const Envelope& msg) {

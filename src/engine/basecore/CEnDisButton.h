@@ -62,7 +62,6 @@ private:
     std::function<void(int)> onClick_;
     bool enabled_;
     bool visible_ = true;
-    bool placedArt_ = false;
     Callback onHold_;
     Milliseconds holdTime_{};
     Connection holdWatch_;

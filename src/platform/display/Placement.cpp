@@ -57,4 +57,12 @@ void detail::placeArt(Owner owner, Container& container, DisplayObject& art, std
     placement->watch();
 }
 
+void detail::holdArt(Owner owner, DisplayObject& art) {
+    if (owner.scope().isClosed() || !art.parent())
+        return;
+    const auto placement = make<Placement>(owner, art);
+    placement->hold(placement);
+    placement->watch();
+}
+
 } // namespace solvenna

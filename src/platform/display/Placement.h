@@ -7,7 +7,8 @@
 //
 // A placement lasts until the art leaves the container, by any call, or the owner ends: art that is taken down earlier
 // is placed again when it comes back. A step that must take it down before a last message does so by
-// `removeFromParent()`.
+// `removeFromParent()`. Art that is in its container already, and that the owner takes charge of there, is held by
+// `leaveWith(this, clip)` in the same way.
 #pragma once
 
 #include "platform/display/Container.h"
@@ -18,6 +19,7 @@ namespace solvenna {
 
 namespace detail {
 void placeArt(Owner owner, Container& container, DisplayObject& art, std::optional<int> index);
+void holdArt(Owner owner, DisplayObject& art);
 } // namespace detail
 
 /// Adds `art` on top of `container`'s children until `owner` ends. Once the owner has ended, nothing is added.
@@ -46,6 +48,18 @@ T& placeAt(Owner owner, Container& container, const Ref<T>& art, int index) {
 template <class T, class... Args>
 T& placeNew(Owner owner, Container& container, Args&&... args) {
     return place(owner, container, make<T>(std::forward<Args>(args)...));
+}
+
+/// Leaves `art` where it is, and takes it out of that container when `owner` ends. Art without a parent, or an owner
+/// that has ended, is left alone.
+template <std::derived_from<DisplayObject> T>
+T& leaveWith(Owner owner, T& art) {
+    detail::holdArt(owner, art);
+    return art;
+}
+template <class T>
+T& leaveWith(Owner owner, const Ref<T>& art) {
+    return leaveWith(owner, *art);
 }
 
 } // namespace solvenna

@@ -50,6 +50,35 @@ TEST_F(Placing, APlacementEndsWhenItsArtLeavesByAnyCall) {
     EXPECT_EQ(down.parent(), nullptr);
 }
 
+TEST_F(Placing, ArtThatIsThereAlreadyLeavesWithTheOwnerThatTakesChargeOfIt) {
+    auto& layer = stage().add<Container>();
+    auto& elsewhere = stage().add<Container>();
+    auto& held = addBox(layer, "held", {});
+    auto& moved = layer.add<Container>();
+    const auto loose = make<Container>();
+    Scope owner;
+    leaveWith(owner, held);
+    leaveWith(owner, moved);
+    leaveWith(owner, *loose);
+    auto& placed = placeNew<Container>(owner, layer);
+    record(held, EventKind::Removed, "held");
+    record(placed, EventKind::Removed, "placed");
+    elsewhere.addChild(moved);
+    // Art that had no place when the owner took charge of it is not held.
+    elsewhere.addChild(*loose);
+
+    owner.close();
+    EXPECT_THAT(takeHeard(), ElementsAre("placed", "held"));
+    EXPECT_EQ(layer.numChildren(), 0);
+    EXPECT_EQ(moved.parent(), &elsewhere);
+    EXPECT_EQ(loose->parent(), &elsewhere);
+
+    // An owner that has ended takes charge of nothing.
+    auto& late = layer.add<Container>();
+    leaveWith(owner, late);
+    EXPECT_EQ(late.parent(), &layer);
+}
+
 TEST_F(Placing, APartsArtEndsWithTheOwnerItNestsIn) {
     auto& hud = addBox(stage(), "hud", {});
     Scope game;

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -53,16 +54,18 @@ void AutoSpinsTableBase::dispose() {
         panel_->dispose();
     for (const auto& item : std::exchange(items_, {}))
         item->dispose();
-    if (table_ && table_->mask())
-        table_->removeFromParent();
     view_->dispose();
     CModule::dispose();
 }
 
-/// A masked table reaches out over the reels, so it has to lie above whatever is on them.
+/// A masked table reaches out over the reels, so it has to lie above whatever is on them. It is placed there when it
+/// comes out of the HUD, and later only brought to the top again.
 void AutoSpinsTableBase::raise() {
-    if (DisplayObject* mask = view_->hud().find(TABLE_MASK))
-        ModuleManager()->addChild(table_).setMask(mask);
+    DisplayObject* mask = view_->hud().find(TABLE_MASK);
+    if (!mask)
+        return;
+    Container& top = *ModuleManager();
+    (table_->parent() == &top ? top.addChild(table_) : place(this, top, table_)).setMask(mask);
 }
 
 void AutoSpinsTableBase::toggle() {

@@ -6,6 +6,7 @@
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -28,13 +29,6 @@ int ReelHighlightController::ProcessMessage(const Envelope& msg) {
     else
         return 0;
     return 1;
-}
-
-void ReelHighlightController::dispose() {
-    for (const Highlight& highlight : std::exchange(shown_, {}))
-        if (highlight.clip)
-            highlight.clip->removeFromParent();
-    CModule::dispose();
 }
 
 void ReelHighlightController::takeWheel() {
@@ -70,9 +64,12 @@ void ReelHighlightController::checkSequential(int reel, bool counts) {
 }
 
 void ReelHighlightController::show(int reel) {
-    Clip* clip = place(options_.animation, reel);
-    if (clip)
+    // It leaves with the module, unless its end has taken it away before.
+    Clip* clip = findAsset(options_.animation, reel);
+    if (clip) {
+        placeAt(this, *view_, *clip, 0).setPosition(view_->reelsPositions().at(reel));
         clip->playOnce();
+    }
     shown_.push_back({reel, clip});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "platform/core/Log.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -16,8 +17,9 @@ constexpr std::string_view SCATTER_OVERLAY = "ExtraScatter";
 constexpr int REBASE_BEYOND_SYMBOLS = 20;
 constexpr int REBASE_BY_SYMBOLS = 10;
 
-Ref<Clip> addHiddenOverlay(Clip& cell, std::string_view name) {
-    const Ref<Clip> overlay = cell.addChild(asset(name).newInstance());
+/// It stays on the cell for as long as the mover.
+Ref<Clip> addHiddenOverlay(Owner mover, Clip& cell, std::string_view name) {
+    const Ref<Clip> overlay = place(mover, cell, asset(name).newInstance());
     overlay->setName(std::string(name));
     overlay->setVisible(false);
     return overlay;
@@ -36,15 +38,8 @@ void SymbolWindowMover::addOverlays() {
     if (!hasAsset(WILD_OVERLAY) || !hasAsset(SCATTER_OVERLAY))
         return;
     for (const Ref<Clip>& cell : cells_)
-        overlays_.push_back({addHiddenOverlay(*cell, WILD_OVERLAY), addHiddenOverlay(*cell, SCATTER_OVERLAY)});
-}
-
-void SymbolWindowMover::dispose() {
-    for (const Overlays& overlays : std::exchange(overlays_, {})) {
-        overlays.wild->removeFromParent();
-        overlays.scatter->removeFromParent();
-    }
-    ReelMover::dispose();
+        overlays_.push_back(
+            {addHiddenOverlay(this, *cell, WILD_OVERLAY), addHiddenOverlay(this, *cell, SCATTER_OVERLAY)});
 }
 
 int SymbolWindowMover::ProcessMessage(const Envelope& msg) {

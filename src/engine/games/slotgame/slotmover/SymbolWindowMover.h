@@ -12,7 +12,6 @@ namespace solvenna::engine {
 class SymbolWindowMover : public ReelMover {
 public:
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 protected:
     /// Only the latest `windowLimit` symbols are remembered.

@@ -1,6 +1,6 @@
 #include "engine/games/slotgame/utils/BitmapInteractiveObject.h"
 
-#include "platform/display/Container.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -47,8 +47,11 @@ BitmapInteractiveObject::BitmapInteractiveObject(DisplayObject& clip)
     : clip_(clip), snapshot_(make<Bitmap>()), visible_(clip.visible()) {
     clip.setVisible(false);
     updateOrCreateBitmap();
-    if (Container* parent = clip.parent())
-        parent->addChildAt(snapshot_, parent->indexOf(clip) + 1);
+    // The clip and its picture leave with this object, the picture first.
+    if (Container* parent = clip.parent()) {
+        leaveWith(this, clip);
+        placeAt(this, *parent, snapshot_, parent->indexOf(clip) + 1);
+    }
 }
 
 void BitmapInteractiveObject::setGrayScale() {
@@ -78,9 +81,8 @@ void BitmapInteractiveObject::setVisible(bool visible) {
 void BitmapInteractiveObject::dispose() {
     if (!clip_)
         return;
-    snapshot_->removeFromParent();
+    scope().close();
     snapshot_.reset();
-    clip_->removeFromParent();
     clip_->setVisible(visible_);
     clip_.reset();
 }

@@ -9,6 +9,7 @@
 #include "engine/games/slotgame/vo/GameVO.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/display/Stage.h"
 
 namespace solvenna::engine {
@@ -33,7 +34,8 @@ SlotHudView::SlotHudView() : hud_(ResourcesManager::getRes("Hud", shared().BaseR
     if (shared().Game->HudParams)
         hud_->setPosition(configuredOffset());
     colorContainer_ = hud_->find<Container>(COLOR_CONTAINER_NAME);
-    addChild(hud_).setPointerEnabled(false);
+    // It leaves the view when the view is disposed of; the under-HUD art stays.
+    leaveWith(this, addChild(hud_)).setPointerEnabled(false);
 }
 
 Point SlotHudView::configuredOffset() {
@@ -78,7 +80,7 @@ void SlotHudView::resize() {
 }
 
 void SlotHudView::dispose() {
-    hud_->removeFromParent();
+    scope().close();
     for (const auto& button : std::exchange(buttons_, {}))
         button->dispose();
 }

@@ -56,7 +56,6 @@ CSlotDownMover::CSlotDownMover(const ReelLayout& layout)
 }
 
 void CSlotDownMover::dispose() {
-    motion_.cancel();
     for (int position = 0; position <= rows_; ++position) {
         park(*cells_[position]);
         cells_[position]->setY(drawnCellY_[position]);
