@@ -46,7 +46,6 @@ public:
     explicit OmbreskSymbolsFeature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     /// The element of a sign, or -1.
     static int elementOf(int sign);
