@@ -21,7 +21,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     using Texts = std::vector<Ref<BitmapTextField>>;
