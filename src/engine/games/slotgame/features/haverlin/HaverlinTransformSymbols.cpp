@@ -36,6 +36,9 @@ HaverlinTransformSymbols::HaverlinTransformSymbols(const FeatureContext& context
 
 void HaverlinTransformSymbols::dispose() {
     sounds().StopGroup(CSoundsList::GROUP_FEATURE);
+    // As at the finish, nothing stays on the shared layer; the layer may have gone before the module.
+    if (Container* layer = layer_.get())
+        CellTurns::clear(*layer, *this);
     CModule::dispose();
 }
 

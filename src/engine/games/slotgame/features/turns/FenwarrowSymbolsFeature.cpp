@@ -39,6 +39,11 @@ void FenwarrowSymbolsFeature::init() {
     addMask(*this, ART.asset(FEATURE_MASK_CLASS_NAME).get());
 }
 
+void FenwarrowSymbolsFeature::dispose() {
+    CellTurns::clear(*layer_, *this);
+    CModule::dispose();
+}
+
 int FenwarrowSymbolsFeature::ProcessMessage(const Envelope& msg) {
     if (const std::optional<int> answered = turns_.answer(msg))
         return *answered;

@@ -72,6 +72,11 @@ int OmbreskSymbolsFeature::chooseSign(int element, const std::vector<int>& wheel
     return SIGN_OFFSET + random.between(1, SIGN_COUNT);
 }
 
+void OmbreskSymbolsFeature::dispose() {
+    CellTurns::clear(*layer_, *this);
+    CModule::dispose();
+}
+
 int OmbreskSymbolsFeature::ProcessMessage(const Envelope& msg) {
     if (const std::optional<int> answered = turns_.answer(msg))
         return *answered;
