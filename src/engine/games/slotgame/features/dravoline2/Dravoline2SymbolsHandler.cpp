@@ -53,6 +53,13 @@ int Dravoline2SymbolsHandler::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
+void Dravoline2SymbolsHandler::dispose() {
+    for (int reel = 0; reel < CSlots::Width(); ++reel)
+        removeReelTexts(reel);
+    release(animationTexts_);
+    BaseSymbolHandler::dispose();
+}
+
 void Dravoline2SymbolsHandler::writeReelTexts() {
     Clip& art = _reelsView->GetAni();
     for (int reel = 0; Clip* slot = art.find<Clip>(concat("Slot", reel + 1)); ++reel)
