@@ -88,6 +88,19 @@ TEST_F(Nudge, CanBeLeftAndIsThenAppliedAtOnce) {
     EXPECT_FALSE(isVisible("AnimationNudge"));
 }
 
+TEST_F(Nudge, RemovedWhileAReelSlidesTakesItsStripEffectAndSoundsAway) {
+    start(GAME);
+    scriptSpin(
+        {.cells = columns({FIGURE, {7, 13, 12}}), .bonusId = RESPIN, .bonusRows = {1, 2, 0, 0, 0}, .granted = 1});
+    spin();
+    waitFor([&] { return asset("AnimationNudge").parent() == &reels().reelClip(1); }, "the strip", 1s);
+    ASSERT_TRUE(isVisible("AnimationNudgeUp"));
+    findModule<NudgeFeature>()->RemoveSelf();
+    EXPECT_EQ(asset("AnimationNudge").parent(), nullptr);
+    EXPECT_EQ(asset("AnimationNudgeUp").parent(), nullptr);
+    EXPECT_FALSE(featureSoundPlays());
+}
+
 class BonusNudge : public SharedFeatureTest {
 protected:
     void land(const std::vector<int>& bonusRows, double win = 0) {

@@ -322,6 +322,21 @@ TEST_F(MovingWildsTest, AFigureSentAwayInItsIntroStillLetsTheHeldWinsGo) {
     expectSettled();
 }
 
+TEST_F(MovingWildsTest, RemovedMidwayTheFeatureTakesItsFiguresOffTheirLayer) {
+    startWith("TindlewopMovingWildsFeature");
+    scriptSpin({.cells = {{13, WILD_1}}, .win = 20});
+    startSpin();
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    const Ref<MovingWild> figure = feature().wilds().at(0);
+    ASSERT_NE(figure->clip().parent(), nullptr);
+    feature().RemoveSelf();
+    EXPECT_EQ(figure->clip().parent(), nullptr);
+    EXPECT_EQ(shown("MovingWild"), 0);
+    // What the figure played ends with it.
+    runFor(1s);
+    EXPECT_EQ(figure->clip().parent(), nullptr);
+}
+
 TEST_F(MovingWildsTest, AGameWhoseFiguresLackTheirWalkDoesNotStart) {
     addAsset("TindlewopMovingWildsFeature");
     addAsset("MovingWildRight", "{}", 6);

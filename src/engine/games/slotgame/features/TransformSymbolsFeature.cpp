@@ -43,11 +43,6 @@ int TransformSymbolsFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void TransformSymbolsFeature::dispose() {
-    overlays_.clear();
-    CModule::dispose();
-}
-
 void TransformSymbolsFeature::scan() {
     pending_.clear();
     if (playsByItself() && serverInterface().GetWin() == 0)

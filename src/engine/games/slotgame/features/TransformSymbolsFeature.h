@@ -12,10 +12,9 @@ namespace solvenna::engine {
 
 class TransformSymbolsFeature final : public CSlotBaseController {
 public:
-    explicit TransformSymbolsFeature(const FeatureContext& context) : overlays_(context.reelsView) {}
+    explicit TransformSymbolsFeature(const FeatureContext& context) : overlays_(*this, context.reelsView) {}
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     struct Transform {

@@ -80,9 +80,4 @@ void GambleOn2CardsAccessor::stopShuffler(bool visible) {
     rest(scene_->find<Clip>("Shuffler"), 1, visible);
 }
 
-void GambleOn2CardsAccessor::dispose() {
-    for (const auto& text : {bet_, double_, caption_})
-        text->dispose();
-}
-
 } // namespace solvenna::engine

@@ -31,8 +31,6 @@ public:
     void startShuffler();
     void stopShuffler(bool visible);
 
-    void dispose();
-
 private:
     Clip* getSmallCard(int place) const;
     DisplayObject* getSmallCardBack(int place) const;

@@ -34,10 +34,4 @@ void StateManager::stop() {
         state->stop();
 }
 
-void StateManager::dispose() {
-    stop();
-    for (const auto& [alias, state] : std::exchange(states_, {}))
-        state->dispose();
-}
-
 } // namespace solvenna::engine

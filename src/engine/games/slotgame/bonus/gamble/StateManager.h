@@ -15,7 +15,6 @@ public:
     virtual std::string_view alias() const = 0;
     virtual void start() = 0;
     virtual void stop() {}
-    virtual void dispose() {}
 };
 
 /// A state that can hand over to another.
@@ -37,7 +36,6 @@ public:
     /// Stops the current state, unless it is that one. Throws for an unknown alias.
     void start(std::string_view alias);
     void stop();
-    void dispose();
 
     /// Empty while none runs.
     const Weak<IState>& currentState() const { return current_; }

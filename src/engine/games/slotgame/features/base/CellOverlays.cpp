@@ -1,17 +1,18 @@
 #include "engine/games/slotgame/features/base/CellOverlays.h"
 
 #include "engine/games/slotgame/view/CSlots.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
-CellOverlays::CellOverlays(CSlots& reelsView) : reelsView_(reelsView) {}
+CellOverlays::CellOverlays(Owner owner, CSlots& reelsView) : owner_(owner), reelsView_(reelsView) {}
 
 void CellOverlays::add(Clip& clip, int index, Align align) {
     const int reel = index / CSlots::Height();
     const Point cell = reelsView_->getSymbol(reel, index % CSlots::Height()).position();
     clip.setPosition(align == Align::Cell ? cell.x : clip.x(), cell.y);
     clip.setVisible(true);
-    clips_.emplace_back(reelsView_->reelClip(reel).addChild(clip));
+    clips_.emplace_back(place(owner_, reelsView_->reelClip(reel), clip));
 }
 
 void CellOverlays::remove(Clip& clip) {

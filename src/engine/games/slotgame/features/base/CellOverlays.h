@@ -12,7 +12,8 @@ public:
     /// Whether a clip takes the cell's whole position, or keeps its own x.
     enum class Align { Cell, Row };
 
-    explicit CellOverlays(CSlots& reelsView);
+    /// The clips are placed for `owner`, and leave their reels when it ends.
+    CellOverlays(Owner owner, CSlots& reelsView);
 
     /// Puts the clip above the cells, on the one of that index.
     void add(Clip& clip, int index, Align align = Align::Cell);
@@ -24,6 +25,7 @@ public:
     bool empty() const { return clips_.empty(); }
 
 private:
+    Owner owner_;
     Weak<CSlots> reelsView_;
     std::vector<Ref<Clip>> clips_;
 };

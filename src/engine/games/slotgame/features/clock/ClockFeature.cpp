@@ -182,11 +182,6 @@ int ClockFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void ClockFeature::dispose() {
-    _replaceItems.clear();
-    CModule::dispose();
-}
-
 // The time
 
 void ClockFeature::setTime(int minutes) {

@@ -19,11 +19,10 @@ public:
     static constexpr std::string_view CLOCK_FEATURE_ANIM_CLASS_NAME = "ClockFeature";
     static constexpr int FREE_SPINS_COUNT = 12;
 
-    explicit ClockFeature(const FeatureContext& context) : _replaceItems(context.reelsView) {}
+    explicit ClockFeature(const FeatureContext& context) : _replaceItems(*this, context.reelsView) {}
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     /// What a spin did to the clock.

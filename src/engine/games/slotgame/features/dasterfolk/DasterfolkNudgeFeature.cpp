@@ -13,6 +13,7 @@
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -35,7 +36,6 @@ void DasterfolkNudgeFeature::init() {
 }
 
 void DasterfolkNudgeFeature::dispose() {
-    takeClipOff();
     if (ambient_)
         ambient_->Stop(false);
     NudgeBase::dispose();
@@ -129,9 +129,9 @@ void DasterfolkNudgeFeature::playNudgeAnimation() {
 void DasterfolkNudgeFeature::showClip(int reel, bool downward) {
     clip_ = &asset(downward ? ANIMATION_DOWN : ANIMATION_UP);
     clip_->setPosition(reelsView_->symbolsPositions().at(static_cast<std::size_t>(reel * CSlots::Height())));
-    effectLayer_->addChild(clip_).gotoAndPlay(1);
+    place(this, *effectLayer_, clip_).gotoAndPlay(1);
     if (mask_) {
-        effectLayer_->addChild(mask_);
+        place(this, *effectLayer_, mask_);
         clip_->setMask(*mask_);
     }
 }

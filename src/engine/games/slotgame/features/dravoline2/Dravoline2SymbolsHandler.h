@@ -21,6 +21,7 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
+    /// Gives every text field back to the reels and the win display, as a shift of its reel does.
     void dispose() override;
 
 private:

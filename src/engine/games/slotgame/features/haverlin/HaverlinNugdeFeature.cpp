@@ -87,7 +87,6 @@ int HaverlinNugdeFeature::ProcessMessage(const Envelope& msg) {
 
 void HaverlinNugdeFeature::dispose() {
     sounds().StopGroup(CSoundsList::GROUP_FEATURE);
-    takeClipsDown();
     NudgeBase::dispose();
 }
 
@@ -186,7 +185,7 @@ void HaverlinNugdeFeature::nudge(const NudgedReel& nudged, const Nudge& move) {
 }
 
 void HaverlinNugdeFeature::showStrip(const NudgedReel& nudged, const Nudge& move) {
-    strip_ = &reelsView_->reelClip(nudged.reel).addChild(asset(FEATURE_CLASS_NAME));
+    strip_ = &place(this, reelsView_->reelClip(nudged.reel), asset(FEATURE_CLASS_NAME));
     // One row above the reel's origin, the strip's third cell covers the top row.
     strip_->setY(-rowHeight_);
     for (int cell = 0; cell < NUDGE_SLOT_HEIGHT; ++cell) {

@@ -47,6 +47,7 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
+    /// The feature's sounds stop with it.
     void dispose() override;
 
     /// The reel's strip around the window where it holds `column` in full, else `column` between fillers.

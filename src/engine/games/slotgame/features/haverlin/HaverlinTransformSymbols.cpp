@@ -15,6 +15,7 @@
 #include "engine/games/slotgame/view/CSlots.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -35,7 +36,6 @@ HaverlinTransformSymbols::HaverlinTransformSymbols(const FeatureContext& context
 
 void HaverlinTransformSymbols::dispose() {
     sounds().StopGroup(CSoundsList::GROUP_FEATURE);
-    removeClips();
     // As at the finish, nothing stays on the shared layer; the layer may have gone before the module.
     if (Container* layer = layer_.get())
         CellTurns::clear(*layer, *this);
@@ -132,7 +132,7 @@ Clip& HaverlinTransformSymbols::place(std::string_view name, int cell) {
     // Several cells show the clip of one name at once.
     const Ref<Clip> clip = asset(name).newInstance();
     clip->setPosition(at(cellPositions_, cell, "the cells of the reels"));
-    layer_->addChild(clip);
+    solvenna::place(this, *layer_, clip);
     clips_.push_back(clip);
     clip->onLastFrame(this, [&shown = *clip] { shown.stop(); });
     clip->gotoAndPlay(1);

@@ -33,6 +33,7 @@ public:
     explicit HaverlinTransformSymbols(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
+    /// The feature's sounds stop with it, and the shared layer is left empty, as at the finish.
     void dispose() override;
 
 private:

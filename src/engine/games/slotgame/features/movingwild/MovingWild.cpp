@@ -3,6 +3,7 @@
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -58,9 +59,9 @@ void MovingWild::putOn(Clip& clip, std::optional<int> index) {
     if (clip.parent() == &layer_)
         return;
     if (index)
-        layer_.addChildAt(clip, *index);
+        placeAt(this, layer_, clip, *index);
     else
-        layer_.addChild(clip);
+        place(this, layer_, clip);
 }
 
 std::optional<int> MovingWild::takeOff(Clip& clip) {
@@ -195,17 +196,6 @@ void MovingWild::resetState() {
     reelId_ = -1;
     isHidden_ = true;
     isHiding_ = isShowingIntro_ = needToMove_ = isMoving_ = isWaitingForLoopCommand_ = canMoveWithReel_ = false;
-}
-
-void MovingWild::dispose() {
-    resetState();
-    scope().close();
-    for (Clip* clip : {wild_.get(), walkLeft_.get(), walkRight_.get()}) {
-        takeOff(*clip);
-        clip->stop();
-        innerOf(*clip).stop();
-    }
-    wild_->setAlpha(1);
 }
 
 } // namespace solvenna::engine

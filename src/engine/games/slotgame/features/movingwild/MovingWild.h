@@ -2,7 +2,7 @@
 // loops while it stands, walks to the neighbouring reel at the end of a loop once it has been given a step, and fades
 // out when it steps off the reels or is sent away. It is not a module: its feature keeps a pool of them and hears of
 // them only through the events that they dispatch. Its clips are its own; it puts them into the feature's wild layer
-// and takes them out again.
+// and takes them out again, and those still there leave the layer when the feature ends.
 #pragma once
 
 #include "engine/games/slotgame/features/base/EventDispatcher.h"
@@ -78,8 +78,6 @@ public:
     void loop();
     void hide(bool immediately = false);
     void updatePosY(double y);
-    /// Takes its clips off the layer and ends everything that it plays.
-    void dispose();
 
 private:
     int reels() const { return static_cast<int>(reelPositions_.size()); }

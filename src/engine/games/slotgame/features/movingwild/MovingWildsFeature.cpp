@@ -147,14 +147,6 @@ void MovingWildsFeature::Update() {
         slideWithReels();
 }
 
-void MovingWildsFeature::dispose() {
-    for (const Ref<MovingWild>& wild : _wildsPool)
-        wild->dispose();
-    removeReelsMaskForMoving();
-    events_->removeAllListeners();
-    CModule::dispose();
-}
-
 // The pool
 
 MovingWild& MovingWildsFeature::getMovingWild() {

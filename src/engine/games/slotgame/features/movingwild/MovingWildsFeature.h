@@ -45,7 +45,6 @@ public:
     void init() override;
     void Update() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     const std::vector<Ref<MovingWild>>& wilds() const { return _wildsPool; }
     /// The reels on which figures stand, in the order of the pool.

@@ -66,12 +66,6 @@ int BonusNudgeFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void BonusNudgeFeature::dispose() {
-    effectLayer_->setMask(nullptr);
-    effectLayer_->removeAllChildren();
-    NudgeBase::dispose();
-}
-
 void BonusNudgeFeature::checkReels() {
     queue_.clear();
     CSlotGameServerInterface& server = serverInterface();

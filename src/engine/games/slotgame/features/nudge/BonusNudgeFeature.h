@@ -13,7 +13,6 @@ public:
     explicit BonusNudgeFeature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     void checkReels();

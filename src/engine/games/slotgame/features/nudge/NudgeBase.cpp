@@ -5,6 +5,7 @@
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/freerotation/RunArt.h"
 #include "engine/games/slotgame/view/CSlots.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -17,7 +18,7 @@ int NudgeBase::ProcessMessage(const Envelope& msg) {
 }
 
 void NudgeBase::dispose() {
-    endEffect();
+    stopAmbient();
     CModule::dispose();
 }
 
@@ -41,16 +42,20 @@ void NudgeBase::startEffect(int reel, bool upward) {
     ambient_ = sounds().PlayInGroup2(CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_AMBIENT, true);
     effect_ = asset(upward ? ANIMATION_UP : ANIMATION_DOWN);
     effect_->setPosition(reelsView_->reelsPositions().at(reel));
-    effectLayer_->addChild(effect_).gotoAndPlay(1);
+    place(this, *effectLayer_, effect_).gotoAndPlay(1);
 }
 
 void NudgeBase::endEffect() {
-    if (ambient_)
-        ambient_->Stop(false);
-    ambient_ = nullptr;
+    stopAmbient();
     if (effect_)
         effect_->stop();
     takeDown(effect_);
+}
+
+void NudgeBase::stopAmbient() {
+    if (ambient_)
+        ambient_->Stop(false);
+    ambient_ = nullptr;
 }
 
 } // namespace solvenna::engine

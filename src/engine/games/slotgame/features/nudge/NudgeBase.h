@@ -16,6 +16,7 @@ class NudgeBase : public CSlotBaseController {
 public:
     /// Holds the spin's end while a reel waits.
     int ProcessMessage(const Envelope& msg) override;
+    /// The loop of the moving reel stops with the feature.
     void dispose() override;
 
 protected:
@@ -38,6 +39,8 @@ protected:
     std::deque<NudgedReel> queue_;
 
 private:
+    void stopAmbient();
+
     Ref<Clip> effect_;
     Weak<CSoundChannel> ambient_;
 };

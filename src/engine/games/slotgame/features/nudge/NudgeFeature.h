@@ -18,6 +18,7 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
+    /// The feature's sounds stop with it.
     void dispose() override;
 
 private:

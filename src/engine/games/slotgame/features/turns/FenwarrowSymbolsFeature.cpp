@@ -41,7 +41,6 @@ void FenwarrowSymbolsFeature::init() {
 
 void FenwarrowSymbolsFeature::dispose() {
     CellTurns::clear(*layer_, *this);
-    removeClips();
     CModule::dispose();
 }
 

@@ -32,6 +32,7 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
+    /// Leaves the shared layer empty, whoever put the art there, as the start of a spin does.
     void dispose() override;
 
 private:

@@ -13,6 +13,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -53,11 +54,6 @@ std::string endOf(std::string_view label) {
 OmbreskSymbolsFeature::OmbreskSymbolsFeature(const FeatureContext& context)
     : turns_(*this, turnRules()), cellPositions_(context.reelsView.symbolsPositions()), layer_(context.layer) {}
 
-void OmbreskSymbolsFeature::dispose() {
-    CellTurns::clear(*layer_, *this);
-    CModule::dispose();
-}
-
 int OmbreskSymbolsFeature::elementOf(int sign) {
     for (int element = 0; element < countOf(ITEMS_OF_ELEMENTS_ARRAY); ++element)
         if (std::ranges::count(ITEMS_OF_ELEMENTS_ARRAY[element], sign) > 0)
@@ -74,6 +70,11 @@ int OmbreskSymbolsFeature::chooseSign(int element, const std::vector<int>& wheel
             return random.pick(signs);
     // Every element stands on the reels, so no sign can say that none won: any sign will do, and none lights up.
     return SIGN_OFFSET + random.between(1, SIGN_COUNT);
+}
+
+void OmbreskSymbolsFeature::dispose() {
+    CellTurns::clear(*layer_, *this);
+    CModule::dispose();
 }
 
 int OmbreskSymbolsFeature::ProcessMessage(const Envelope& msg) {
@@ -195,7 +196,7 @@ void OmbreskSymbolsFeature::turnCells() {
     for (const int cell : turns_.marked()) {
         Clip& clip = first ? asset(MC_SYMBOL_TO_WILD) : assetClone(MC_SYMBOL_TO_WILD);
         clip.setPosition(cellPosition(cell));
-        layer_->addChild(clip);
+        place(this, *layer_, clip);
         clip.gotoAndPlay(1);
         if (std::exchange(first, false))
             clip.onLastFrame(this, [this, &clip] {

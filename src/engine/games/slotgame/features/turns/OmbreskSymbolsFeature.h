@@ -46,6 +46,7 @@ public:
     explicit OmbreskSymbolsFeature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
+    /// Leaves the shared layer empty, whoever put the art there, as the start of a spin does.
     void dispose() override;
 
     /// The element of a sign, or -1.

@@ -23,6 +23,8 @@ public:
     explicit OrvendelSymbolsFeature(const FeatureContext& context) : WildReelOverlays(context, RULES) {}
 
     int ProcessMessage(const Envelope& msg) override;
+    /// Leaves the shared layer empty, whoever put the art there, as the start of a spin does.
+    void dispose() override;
 
 private:
     bool handlePopupMessage(const Envelope& msg);

@@ -39,11 +39,6 @@ WildReelOverlays::WildReelOverlays(const FeatureContext& context, const OverlayR
       cellPositions_(context.reelsView.symbolsPositions()),
       layer_(&*context.layer) {}
 
-void WildReelOverlays::dispose() {
-    clearLayer();
-    CCollectFeaturePopupHandler::dispose();
-}
-
 int WildReelOverlays::ProcessMessage(const Envelope& msg) {
     if (const std::optional<int> answered = answer(msg))
         return *answered;

@@ -32,7 +32,6 @@ public:
     static constexpr std::string_view MC_SYMBOL_TO_TRANSFORM_PREFIX = "mcToTransform_";
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 protected:
     /// The overlays go into the shared layer, or into one that `useLayer` gives.
