@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/features/dasterfolk/DasterfolkNudgeFeature.h"
+#include "engine/games/slotgame/features/nudge/DasterfolkNudgeFeature.h"
 #include "engine/games/slotgame/view/CSlots.h"
 #include "support/engine/BonusTest.h"
 

@@ -1,6 +1,5 @@
-// Haverlin's way into its free spins.
+// Haverlin's transforming symbols.
 #include "engine/games/slotgame/features/FeatureClasses.h"
-#include "engine/games/slotgame/features/haverlin/HaverlinNugdeFeature.h"
 #include "engine/games/slotgame/features/haverlin/HaverlinTransformSymbols.h"
 
 namespace solvenna::engine {
@@ -8,7 +7,6 @@ namespace solvenna::engine {
 namespace {
 
 const FeatureClasses::Family haverlin([](FeatureClasses& classes) {
-    classes.add<HaverlinNugdeFeature>("HaverlinNugdeFeature");
     classes.add<HaverlinTransformSymbols>("HaverlinTransformSymbols");
 });
 

@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/features/haverlin/HaverlinNugdeFeature.h"
+#include "engine/games/slotgame/features/nudge/HaverlinNugdeFeature.h"
 
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"

@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/features/dasterfolk/DasterfolkNudgeFeature.h"
+#include "engine/games/slotgame/features/nudge/DasterfolkNudgeFeature.h"
 
 #include "engine/basecore/sound/CSoundChannel.h"
 #include "engine/core/CCasinoShared.h"
