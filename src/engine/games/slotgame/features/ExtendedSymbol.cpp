@@ -18,6 +18,7 @@
 #include "engine/shared/ConstantsVO.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -49,16 +50,20 @@ int runLength(const std::vector<int>& wheel, int symbol) {
 
 ExtendedSymbol::ExtendedSymbol(CSlots& reelsView, Container& layer) : reelsView_(reelsView), layer_(layer) {}
 
-void ExtendedSymbol::init() {
-    if (params().ExtraSrc.empty())
-        return;
+Ref<AutoCodedClassLoader> loadExtraLibrary(CModule& owner, const std::string& name) {
+    if (name.empty())
+        return nullptr;
     const auto report = [](const std::string& file) { EngineCore::debugOut("file " + file + " unable to load"); };
     const CCasinoConfig& config = *shared().CasinoConfig;
-    if (const std::optional<std::string> url = config.tryContentUrl(toLower(params().ExtraSrc)))
-        classes_ =
-            make<AutoCodedClassLoader>(this, *make<CLoadManager>(this, config.MaxLoad, Callback{}), *url, report);
-    else
-        report(params().ExtraSrc);
+    if (const std::optional<std::string> url = config.tryContentUrl(toLower(name)))
+        return make<AutoCodedClassLoader>(&owner, *make<CLoadManager>(&owner, config.MaxLoad, Callback{}), *url,
+                                          report);
+    report(name);
+    return nullptr;
+}
+
+void ExtendedSymbol::init() {
+    classes_ = loadExtraLibrary(*this, params().ExtraSrc);
 }
 
 int ExtendedSymbol::ProcessMessage(const Envelope& msg) {
@@ -80,12 +85,6 @@ int ExtendedSymbol::ProcessMessage(const Envelope& msg) {
         return msg.is(ExtendedSymbolMessages::IS_LIVE);
     }
     return 1;
-}
-
-void ExtendedSymbol::dispose() {
-    clear();
-    classes_.reset();
-    CModule::dispose();
 }
 
 void ExtendedSymbol::scanReels() {
@@ -127,7 +126,7 @@ Ref<Clip> ExtendedSymbol::findClip(std::string_view name) const {
 void ExtendedSymbol::play(Clip& clip, Callback onEnd) {
     running_ = true;
     clip.setPosition(reelsView_->getReelPos(1));
-    followed_.emplace_back(layer_->addChild(clip));
+    followed_.emplace_back(place(this, *layer_, clip));
     clip.playOnce(this, [this, &clip, onEnd] {
         std::erase_if(followed_, [&](const Ref<Clip>& each) { return each.get() == &clip; });
         running_ = false;

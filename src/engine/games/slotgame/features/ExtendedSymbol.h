@@ -17,7 +17,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     void scanReels();
@@ -34,5 +33,9 @@ private:
     std::vector<Ref<Clip>> followed_;
     bool running_ = false;
 };
+
+/// The game's extra library of that name, from which the web build takes the clips of the features that draw runs of
+/// full reels; null for none. One that can not be loaded is reported in the debug output.
+Ref<AutoCodedClassLoader> loadExtraLibrary(CModule& owner, const std::string& name);
 
 } // namespace solvenna::engine

@@ -40,13 +40,23 @@ std::vector<ItemEntry> itemsOf(const Value& data) {
     return entries;
 }
 
-std::optional<int> pickedKind(const Value& data, int index) {
+KindPick pickOf(const Value& data, int index) {
+    KindPick pick{.levelEnds = data["finishLevel"].number() == 1};
     const Value item = data["items"][concat(ITEM_PREFIX, index + 1)];
     if (!item.exists()) {
         logLine(concat("The bonus answer does not list the picked item ", index + 1));
-        return std::nullopt;
+        return pick;
     }
-    return item["value"].integer();
+    pick.kind = item["value"].integer();
+    return pick;
+}
+
+std::vector<UnpickedEntry> unpickedOf(const Value& data) {
+    std::vector<UnpickedEntry> unpicked;
+    for (const ItemEntry& item : itemsOf(data))
+        if (item.unpicked)
+            unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
+    return unpicked;
 }
 
 } // namespace solvenna::engine

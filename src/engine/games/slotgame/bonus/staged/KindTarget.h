@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/games/slotgame/bonus/pick/PickTarget.h"
+#include "engine/games/slotgame/bonus/staged/UnpickedReveal.h"
 #include "platform/core/Value.h"
 
 #include <optional>
@@ -37,7 +38,14 @@ struct ItemEntry {
 
 /// The entries of `data.items` whose keys begin with "id", in the reply's order.
 std::vector<ItemEntry> itemsOf(const Value& data);
-/// The kind of target `index`'s item in `data.items`, or none, with a log line, where the reply does not list it.
-std::optional<int> pickedKind(const Value& data, int index);
+/// What a pick brought: the kind of target `index`'s item in `data.items`, or none, with a log line, where the reply
+/// does not list it; and whether the level ends with it.
+struct KindPick {
+    std::optional<int> kind;
+    bool levelEnds = false;
+};
+KindPick pickOf(const Value& data, int index);
+/// The entries that the player did not pick, with their kinds, as the end of a board turns them over.
+std::vector<UnpickedEntry> unpickedOf(const Value& data);
 
 } // namespace solvenna::engine

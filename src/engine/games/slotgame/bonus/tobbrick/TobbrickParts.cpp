@@ -66,18 +66,16 @@ void ItemsPartContainer::init() {
 
 void ItemsPartContainer::gotResponse(const Value& reply) {
     engine::BaseContainer::gotResponse(reply);
-    const Value data = reply["data"];
-    const bool levelEnds = data["finishLevel"].number() == 1;
-    Callback next = [this, levelEnds] { levelEnds ? showOther() : finish(); };
-    const std::optional<int> picked = pickedKind(data, selectedId());
-    if (!picked)
+    const KindPick picked = pickOf(reply["data"], selectedId());
+    Callback next = [this, levelEnds = picked.levelEnds] { levelEnds ? showOther() : finish(); };
+    if (!picked.kind)
         return next();
-    const int kind = *picked;
+    const int kind = *picked.kind;
     CollectedItem* counter = collected_->ofKind(kind);
     if (counter == nullptr)
         return next();
     counter->increase();
-    if (levelEnds) {
+    if (picked.levelEnds) {
         grayAllBut(kind);
         play(SoundsVO::SOUND_ITEMS_WIN);
     } else {
@@ -93,10 +91,6 @@ void ItemsPartContainer::grayAllBut(int kind) const {
 }
 
 void ItemsPartContainer::showOther() {
-    std::vector<UnpickedEntry> unpicked;
-    for (const ItemEntry& item : itemsOf(lastReply()["data"]))
-        if (item.unpicked)
-            unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
     const UnpickedReveal reveal{.targetCount = targetCount(),
                                 .wrongIdPrefix = std::string(WRONG_ID_PREFIX),
                                 .reveal = [this](const UnpickedEntry& entry, Callback onEnd) {
@@ -106,7 +100,7 @@ void ItemsPartContainer::showOther() {
                                     targets_[entry.index]->showResult(kind, std::move(onEnd), true);
                                     return true;
                                 }};
-    reveal.run(unpicked, proceed);
+    reveal.run(unpickedOf(lastReply()["data"]), proceed);
 }
 
 void ItemsPartContainer::restore(const Value& record) {

@@ -122,13 +122,11 @@ void ItemsPartContainer::gotResponse(const Value& reply) {
 }
 
 void ItemsPartContainer::showPicked(const Value& reply) {
-    const Value data = reply["data"];
-    const bool levelEnds = data["finishLevel"].number() == 1;
-    Callback next = [this, levelEnds] { levelEnds ? showOther() : finish(); };
-    const std::optional<int> picked = pickedKind(data, selectedId());
-    if (!picked)
+    const KindPick picked = pickOf(reply["data"], selectedId());
+    Callback next = [this, levelEnds = picked.levelEnds] { levelEnds ? showOther() : finish(); };
+    if (!picked.kind)
         return next();
-    const int colour = *picked;
+    const int colour = *picked.kind;
     CollectedItem* counter = isColour(colour) ? collected_->ofKind(colour) : nullptr;
     if (counter == nullptr)
         return next();
@@ -138,10 +136,6 @@ void ItemsPartContainer::showPicked(const Value& reply) {
 }
 
 void ItemsPartContainer::showOther() {
-    std::vector<UnpickedEntry> unpicked;
-    for (const ItemEntry& item : itemsOf(lastReply()["data"]))
-        if (item.unpicked)
-            unpicked.push_back({.index = item.index, .value = static_cast<double>(item.kind)});
     const UnpickedReveal reveal{.targetCount = targetCount(),
                                 .wrongIdPrefix = "vormanda::ItemsPartContainer",
                                 .reveal = [this](const UnpickedEntry& entry, Callback onEnd) {
@@ -151,7 +145,7 @@ void ItemsPartContainer::showOther() {
                                     target(entry.index).showResult(colour, std::move(onEnd), true);
                                     return true;
                                 }};
-    reveal.run(unpicked, proceed);
+    reveal.run(unpickedOf(lastReply()["data"]), proceed);
 }
 
 void ItemsPartContainer::restore(const Value& record) {

@@ -59,8 +59,8 @@ protected:
     virtual bool holdsWin() const = 0;
     /// At the end of a spin, asked perhaps more than once: by default the pop-up comes as soon as a win is held.
     virtual int atSpinEnd();
-    /// Writes the amount into the pop-up that has just appeared.
-    virtual void fillPopup(Clip& popup) = 0;
+    /// Writes the amount into the pop-up that has just appeared; by default the pop-up shows its own.
+    virtual void fillPopup(Clip& /*popup*/) {}
     virtual void empty() = 0;
     virtual void playCollect() { collectPlayed(); }
     virtual void updateBalance();

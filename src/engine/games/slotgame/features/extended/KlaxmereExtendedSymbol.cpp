@@ -1,14 +1,12 @@
 #include "engine/games/slotgame/features/extended/KlaxmereExtendedSymbol.h"
 
 #include "engine/Tweens.h"
-#include "engine/basecore/loader/CLoadManager.h"
 #include "engine/core/CCasinoShared.h"
-#include "engine/core/EngineCore.h"
-#include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/AutoCodedClassLoader.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/slotgame/config/GameParams.h"
 #include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/games/slotgame/features/ExtendedSymbol.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/view/CSlots.h"
@@ -16,6 +14,7 @@
 #include "engine/shared/ConstantsVO.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 
@@ -37,21 +36,7 @@ KlaxmereExtendedSymbol::KlaxmereExtendedSymbol(const FeatureContext& context)
     : reelsView_(context.reelsView), layer_(context.layer) {}
 
 void KlaxmereExtendedSymbol::init() {
-    if (params().ExtraSrc.empty())
-        return;
-    const auto report = [](const std::string& file) { EngineCore::debugOut("file " + file + " unable to load"); };
-    const CCasinoConfig& config = *shared().CasinoConfig;
-    if (const std::optional<std::string> url = config.tryContentUrl(toLower(params().ExtraSrc)))
-        classes_ =
-            make<AutoCodedClassLoader>(this, *make<CLoadManager>(this, config.MaxLoad, Callback{}), *url, report);
-    else
-        report(params().ExtraSrc);
-}
-
-void KlaxmereExtendedSymbol::dispose() {
-    clear();
-    classes_.reset();
-    CModule::dispose();
+    classes_ = loadExtraLibrary(*this, params().ExtraSrc);
 }
 
 KlaxmereExtendedSymbol::Run KlaxmereExtendedSymbol::runOf(const std::vector<int>& wheel) {
@@ -95,7 +80,7 @@ void KlaxmereExtendedSymbol::showExtendedSymbol() {
     running_ = true;
     shown_ = clip;
     clip->setPosition(reelsView_.getReelPos(1));
-    layer_->addChild(clip);
+    place(this, *layer_, *clip);
     // A clip shown before rests on its last frame: each showing plays it from the first.
     clip->gotoAndPlay(1);
     clip->onLastFrame(this, [this, &ended = *clip] {

@@ -29,7 +29,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     /// The symbol that fills the first reel and the reels right after it; no symbol when the first reel is mixed.
     static Run runOf(const std::vector<int>& wheel);

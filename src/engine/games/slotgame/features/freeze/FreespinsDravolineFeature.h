@@ -18,25 +18,21 @@ public:
         .bonusId = BONUS_ID,
         .turning = SYMBOL_SCATTER_BLUE,
         .frozen = SYMBOL_SCATTER_BLUE_TRANSFORMED,
-        .hidesFeaturePanel = true,
     };
 
     explicit FreespinsDravolineFeature(const FeatureContext& context) : FreezeFeature(RULES, context) {}
 
 private:
+    /// On the app the feature panel slides out of view for good.
+    void onStart() override;
     void showSpinsWon() override { showCountPopup(); }
     void onNextSpin() override { takeCountPopupAway(); }
 };
 
 class FreespinsDravoline2Feature final : public FreezeFeature {
 public:
-    static constexpr FreezeRules RULES = [] {
-        FreezeRules rules = FreespinsDravolineFeature::RULES;
-        rules.hidesFeaturePanel = false;
-        return rules;
-    }();
-
-    explicit FreespinsDravoline2Feature(const FeatureContext& context) : FreezeFeature(RULES, context) {}
+    explicit FreespinsDravoline2Feature(const FeatureContext& context)
+        : FreezeFeature(FreespinsDravolineFeature::RULES, context) {}
 
 private:
     void releaseMovers() override;

@@ -38,8 +38,7 @@ FreezeFeature::FreezeFeature(const Rules& rules, const FeatureContext& context)
 void FreezeFeature::init() {
     if (!shared().isWeb())
         loadSounds();
-    if (rules_.hidesFeaturePanel && shared().isMobile())
-        SendMessageExclude(FeaturePanelMessages::VISIBLE, false);
+    onStart();
 }
 
 void FreezeFeature::loadSounds() {

@@ -27,9 +27,6 @@ struct FreezeRules {
     /// What turns, and the frozen wild that it becomes.
     int turning = 3;
     int frozen = 14;
-
-    /// On the app the feature panel slides out of view for good.
-    bool hidesFeaturePanel = false;
 };
 
 class FreezeFeature : public CCollectFeaturePopupHandler {
@@ -45,6 +42,8 @@ protected:
 
     // The steps in which a game differs.
 
+    /// At the start, once the sounds have been asked for.
+    virtual void onStart() {}
     /// The spins won are known: as a run starts, and once the spin that wins it has frozen its cells.
     virtual void showSpinsWon() {}
     /// A spin starts.

@@ -2,11 +2,14 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
 #include "engine/games/slotgame/view/CSlots.h"
+#include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -14,7 +17,7 @@ FrozenStacks::FrozenStacks(CModule& feature, const CSlots& reelsView, Container&
     : feature_(feature),
       cells_(feature, reelsView, parent),
       positions_(reelsView.symbolsPositions()),
-      stackLayer_(parent.add<Container>()),
+      stackLayer_(placeNew<Container>(&feature, parent)),
       symbol_(symbol) {
     stackLayer_->setInputEnabled(false);
 }
@@ -103,7 +106,38 @@ void FrozenStacks::giveBack() {
 void FrozenStacks::dispose() {
     giveBack();
     cells_.dispose(symbol_);
-    stackLayer_->removeFromParent();
+}
+
+FrozenStacksFeature::FrozenStacksFeature(const FeatureContext& context, int symbol, const Message<>& isActive)
+    : frozen_(*this, context.reelsView, context.reelsView, symbol), isActive_(isActive) {}
+
+void FrozenStacksFeature::init() {
+    for (int reel = 0; reel < CSlots::Width(); ++reel)
+        addSymbols(reel);
+}
+
+int FrozenStacksFeature::ProcessMessage(const Envelope& msg) {
+    if (msg.is(isActive_))
+        return frozen_.hasStacks() ? 1 : 0;
+
+    if (const int* reel = msg.as(MessagesVO::REEL_STOPPED)) {
+        addSymbols(*reel);
+    } else if (msg.is(RespinFeatureMessages::END)) {
+        frozen_.frozenCells().resetMovers();
+        onRespinsEnd();
+    } else if (msg.is(MessagesVO::START_SLOTS)) {
+        onNextSpin();
+    } else if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, CSlotReelsController::SHOW_SLOTS)) {
+        frozen_.setVisible(msg.is(CSlotReelsController::SHOW_SLOTS));
+    } else {
+        return handle(msg);
+    }
+    return 1;
+}
+
+void FrozenStacksFeature::dispose() {
+    frozen_.dispose();
+    CModule::dispose();
 }
 
 } // namespace solvenna::engine

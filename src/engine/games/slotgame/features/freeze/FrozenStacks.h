@@ -8,8 +8,12 @@
 //     stacks_->freeze(reel, "SymbolRegular2");
 //     ...
 //     stacks_->giveBack();
+//
+// `FrozenStacksFeature` is the feature around it: a game's class names its steps.
 #pragma once
 
+#include "engine/basecore/CModule.h"
+#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/base/HeldCells.h"
 
 #include <map>
@@ -44,7 +48,7 @@ public:
     void setVisible(bool shown);
     /// The reels show the symbol in every cell of a stack and in every frozen cell, and then the clips go.
     void giveBack();
-    /// The same, and the layers go too.
+    /// The same, and the layer of the frozen cells goes too; that of the stacks leaves with the feature.
     void dispose();
 
 private:
@@ -54,6 +58,41 @@ private:
     Ref<Container> stackLayer_;
     std::map<int, Ref<Clip>> stacks_;
     int symbol_;
+};
+
+/// Respins that freeze one symbol. The base runs each message through one sequence: each reel that stops is frozen,
+/// the end of the respins frees the movers, the next spin may give the reels back, and the clips hide and show with
+/// the reels. It answers `isActive` with 1 while a reel shows a stack.
+class FrozenStacksFeature : public CModule {
+public:
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    /// The reels show the symbol in every frozen cell; the layers leave after this, with the feature.
+    void dispose() override;
+
+    const HeldCells& heldCells() const { return frozen_.frozenCells(); }
+    /// The reels that show a stack, or its intro, in rising order.
+    std::vector<int> stackReels() const { return frozen_.stackReels(); }
+
+protected:
+    FrozenStacksFeature(const FeatureContext& context, int symbol, const Message<>& isActive);
+
+    // The steps.
+
+    /// A reel has stopped. At the start it runs for every reel: after a reconnect into unfinished respins this brings
+    /// back the frozen cells and the stacks.
+    virtual void addSymbols(int reel) = 0;
+    /// The respins are over and the movers have been told so.
+    virtual void onRespinsEnd() = 0;
+    /// A spin starts.
+    virtual void onNextSpin() = 0;
+    /// Any other message; by default none is taken.
+    virtual int handle(const Envelope& /*msg*/) { return 0; }
+
+    FrozenStacks frozen_;
+
+private:
+    const Message<>& isActive_;
 };
 
 } // namespace solvenna::engine

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
@@ -74,11 +75,6 @@ int HavelundFreespinFeature::handleSpin(const Envelope& msg) {
     return 1;
 }
 
-void HavelundFreespinFeature::dispose() {
-    removeAnimation();
-    CModule::dispose();
-}
-
 // The run's start and end
 
 void HavelundFreespinFeature::playIntro() {
@@ -89,13 +85,13 @@ void HavelundFreespinFeature::playIntro() {
         callLater(this, 0s, [this] { onIntroEnd(); });
         return;
     }
-    _reelsView.addChild(*_mcFeatureIntro);
+    place(this, _reelsView, *_mcFeatureIntro);
     _mcFeatureIntro->playOnce(this, [this] { onIntroEnd(); });
 }
 
 /// The player's start in the pop-up state begins the free spins.
 void HavelundFreespinFeature::onIntroEnd() {
-    _reelsView.addChild(*_mcFeatureAnimation);
+    place(this, _reelsView, *_mcFeatureAnimation);
     _mcFeatureAnimation->gotoAndStop(1);
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
     watchReels();
@@ -208,7 +204,7 @@ void HavelundFreespinFeature::playOnTop(std::string_view name, Point at, Callbac
             callLater(this, 0s, std::move(onEnd));
         return;
     }
-    _reelsView.addChild(*clip).setPosition(at);
+    place(this, _reelsView, *clip).setPosition(at);
     clip->playOnce(this, [clip = clip.get(), onEnd = std::move(onEnd)] {
         clip->removeFromParent();
         if (onEnd)

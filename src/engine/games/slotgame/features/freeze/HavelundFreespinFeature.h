@@ -32,7 +32,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     bool isActive() const { return _isActive; }
     /// The reel of this spin's fire.

@@ -4,14 +4,12 @@
 // at once in auto play, else at the next spin. Its free spins are dressed by `HavelundFreespinFeature`.
 #pragma once
 
-#include "engine/basecore/CModule.h"
-#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/games/slotgame/features/freeze/FrozenStacks.h"
 
 namespace solvenna::engine {
 
-class HavelundFreezeSymbolFeature final : public CModule, public HavelundFreezeSymbolFeatureMessages {
+class HavelundFreezeSymbolFeature final : public FrozenStacksFeature, public HavelundFreezeSymbolFeatureMessages {
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "HavelundFreezeSymbolFeature";
     static constexpr std::string_view SYMBOL_REGULAR = "SymbolRegular2";
@@ -23,20 +21,14 @@ public:
 
     explicit HavelundFreezeSymbolFeature(const FeatureContext& context);
 
-    void init() override;
-    int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
-
-    const HeldCells& heldCells() const { return frozen_.frozenCells(); }
-    /// The reels that show a stack, or its intro, in rising order.
-    std::vector<int> stackReels() const { return frozen_.stackReels(); }
-
 private:
-    void addSymbols(int reel);
+    void addSymbols(int reel) override;
+    void onRespinsEnd() override;
+    void onNextSpin() override;
+
     void addStack(int reel);
     void addSprite(int reel);
 
-    FrozenStacks frozen_;
     bool _isRemove = false;
 };
 

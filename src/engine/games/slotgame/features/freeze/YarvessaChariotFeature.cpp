@@ -14,6 +14,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {
@@ -74,11 +75,6 @@ int YarvessaChariotFeature::handleSpin(const Envelope& msg) {
     return 1;
 }
 
-void YarvessaChariotFeature::dispose() {
-    removeChariot();
-    CModule::dispose();
-}
-
 // Finding the chariots
 
 /// The cell holds `first` and the same row of the next reel `second`.
@@ -135,7 +131,7 @@ void YarvessaChariotFeature::playChariotAnimation() {
         return onCompleteChariotAnimation();
     }
     _mcChariotAnimation = *chariot;
-    _animationLayer->addChild(*chariot).setPosition(_symbolsPositions.at(cell));
+    place(this, *_animationLayer, *chariot).setPosition(_symbolsPositions.at(cell));
     watchChanges(*chariot);
     chariot->playOnce(this, [this] {
         removeChariot();

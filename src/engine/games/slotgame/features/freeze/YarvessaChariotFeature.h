@@ -31,7 +31,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     int handleSpin(const Envelope& msg);

@@ -3,13 +3,11 @@
 // respins and plays its end after them. In free spins a first reel full of the symbol only plays the stack once.
 #pragma once
 
-#include "engine/basecore/CModule.h"
-#include "engine/games/slotgame/features/FeatureContext.h"
 #include "engine/games/slotgame/features/freeze/FrozenStacks.h"
 
 namespace solvenna::engine {
 
-class YarvessaFreezeSymbolsFeature final : public CModule {
+class YarvessaFreezeSymbolsFeature final : public FrozenStacksFeature {
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "YarvessaFreezeSymbolsFeature";
     static constexpr std::string_view SYMBOL_REGULAR = "SymbolRegular4";
@@ -24,21 +22,15 @@ public:
 
     explicit YarvessaFreezeSymbolsFeature(const FeatureContext& context);
 
-    void init() override;
-    int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
-
-    const HeldCells& heldCells() const { return frozen_.frozenCells(); }
-    /// The reels that show a stack of the respins, in rising order.
-    std::vector<int> stackReels() const { return frozen_.stackReels(); }
-
 private:
-    void addSymbols(int reel);
+    void addSymbols(int reel) override;
+    /// The stacks play their end and stay on its last frame until the next spin.
+    void onRespinsEnd() override;
+    void onNextSpin() override;
+    int handle(const Envelope& msg) override;
+
     void addStack(int reel);
     void addStackAnimationInFreeRotation();
-    void endStacks();
-
-    FrozenStacks frozen_;
 };
 
 } // namespace solvenna::engine

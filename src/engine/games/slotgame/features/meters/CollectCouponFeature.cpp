@@ -81,10 +81,7 @@ int CollectCouponFeature::atSpinEnd() {
         return 0;
     if (showCoupons())
         signalChange();
-    if (!holdsWin())
-        return 0;
-    showWin();
-    return HOLD_FOR_PLAYER;
+    return CoinMeter::atSpinEnd();
 }
 
 bool CollectCouponFeature::showCoupons() {

@@ -20,7 +20,6 @@ private:
     void read() override;
     bool holdsWin() const override;
     int atSpinEnd() override;
-    void fillPopup(Clip& /*popup*/) override {}
     void empty() override;
     void playCollect() override;
     void updateBalance() override;

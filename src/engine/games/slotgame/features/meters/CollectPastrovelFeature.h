@@ -31,7 +31,6 @@ private:
     void read() override;
     bool holdsWin() const override { return counter().isFull(); }
     int atSpinEnd() override;
-    void fillPopup(Clip& /*popup*/) override {}
     void empty() override;
     void playCollect() override;
     bool takeMessage(const Envelope& msg) override;
