@@ -8,6 +8,10 @@ CModule::CModule() = default;
 CModule::~CModule() = default;
 
 void CModule::dispose() {
+    const std::vector<Weak<CModule>> owned = std::exchange(owned_, {});
+    for (auto module = owned.rbegin(); module != owned.rend(); ++module)
+        if (CModule* added = module->get())
+            added->RemoveSelf();
     updater_.dispose();
     scope().close();
     removeAllChildren();
@@ -34,6 +38,14 @@ void CModule::RemoveSelf() {
 void CModule::Add(const Ref<CModule>& module, Container* parent) {
     if (sends())
         manager_->Add(module, parent);
+}
+
+void CModule::AddOwned(const Ref<CModule>& module, Container* parent) {
+    if (!sends())
+        return;
+    std::erase_if(owned_, [](const Weak<CModule>& added) { return !added || !added->ModuleManager(); });
+    owned_.emplace_back(module);
+    manager_->Add(module, parent);
 }
 
 void CModule::ToTop() {

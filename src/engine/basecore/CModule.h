@@ -7,6 +7,7 @@
 #include "platform/display/Container.h"
 
 #include <concepts>
+#include <vector>
 
 namespace solvenna::engine {
 
@@ -36,8 +37,9 @@ public:
     void Update() override { updater_.Update(); }
     /// Answers are bit sets, which a broadcast ORs together; 0 is "no" or "not mine".
     int ProcessMessage(const Envelope& /*msg*/) override { return 0; }
-    /// Ends the module's callbacks and items, removes its children and leaves the manager. An override takes away what
-    /// the module has put elsewhere, sends its last messages, and then calls this.
+    /// Removes the modules it added with AddOwned, ends the module's callbacks and items, removes its children and
+    /// leaves the manager. An override takes away what the module has put elsewhere, sends its last messages, and then
+    /// calls this.
     virtual void dispose();
 
     bool IsLive() const { return isLive_; }
@@ -66,6 +68,9 @@ public:
 
     /// Starts another module, shown in `parent` or else on top of all. It does not end with this one.
     void Add(const Ref<CModule>& module, Container* parent = nullptr);
+    /// The same, for a module that ends with this one: it is removed first thing in this one's `dispose`, after the
+    /// override's own steps, the last added first. One removed before goes on its own.
+    void AddOwned(const Ref<CModule>& module, Container* parent = nullptr);
     /// Makes a module and starts it.
     template <class Module, class... Args>
     Module& Add(Args&&... args) {
@@ -92,6 +97,7 @@ private:
 
     Updater updater_{this};
     Weak<CModuleManager> manager_;
+    std::vector<Weak<CModule>> owned_;
     bool isLive_ = false;
 };
 

@@ -53,6 +53,7 @@ protected:
     Module& addModule(const char* name, int answer = 0) { return manager().Add<Module>(journal_, name, answer); }
     Item& addItem(const char* name, int answer = 0) { return spy().updater().add<Item>(journal_, name, answer); }
     Journal take() { return std::exchange(*journal_, {}); }
+    const std::shared_ptr<Journal>& journal() const { return journal_; }
 
 private:
     std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
@@ -149,6 +150,23 @@ TEST_F(ModuleManagerTest, AnItemEndsWithThePartThatStartedIt) {
     EXPECT_FALSE(delay.IsLive());
     runFor(1s);
     EXPECT_EQ(calls, 10);
+}
+
+TEST_F(ModuleManagerTest, AnOwnedModuleEndsWithItsOwnerAfterTheOwnersStepsAndBeforeItsItems) {
+    Module& owner = addModule("owner");
+    const auto own = [&](const char* name) {
+        const auto module = make<Module>(journal(), name, 0);
+        owner.AddOwned(module);
+        return module;
+    };
+    own("a");
+    own("gone")->RemoveSelf();
+    own("b");
+    owner.updater().add<Item>(journal(), "item", 0);
+    take();
+    owner.RemoveSelf();
+    EXPECT_THAT(take(), ElementsAre("owner ends", "b ends", "a ends", "item ends"));
+    EXPECT_FALSE(own("late")->IsLive());
 }
 
 TEST_F(ModuleManagerTest, RemovalEndsCallbacksAndItemsAndAddingAgainRevives) {

@@ -2,6 +2,7 @@
 #include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Snapshot.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
@@ -86,7 +87,17 @@ TEST_F(GambleTest, AWrongColourEndsItWithNothing) {
     for (int round = 0; round < 6; ++round)
         guess("BtnRed", true);
     guess("BtnBlack", false);
+    const Ref<Clip> art = scene();
     waitForExit();
+    // The three texts give their fields back to the scene as the game ends: the amounts shown, the hidden caption
+    // hidden, and no picture of a text left beside them.
+    for (const char* name : {"TxtBank", "TxtDouble", "Cpt"}) {
+        const TextField& field = art->child<TextField>(name);
+        EXPECT_EQ(field.visible(), name != std::string_view("Cpt")) << name;
+        EXPECT_TRUE(std::ranges::none_of(field.parent()->children(), [](const auto& child) {
+            return child->template as<Snapshot>() != nullptr;
+        })) << name;
+    }
 
     std::erase_if(playedSounds, [](const std::string& name) { return !name.starts_with("gamble"); });
     EXPECT_THAT(playedSounds, ElementsAre("gamble_ambient", "gamble_win_1", "gamble_win_2", "gamble_win_3",

@@ -75,12 +75,6 @@ void SlotStatsController::init() {
     }
 }
 
-void SlotStatsController::dispose() {
-    for (const auto& [name, label] : std::exchange(labels_, {}))
-        label->dispose();
-    CModule::dispose();
-}
-
 void SlotStatsController::makeTexts() {
     Clip& hud = view_->hud();
     makeWinCounter(true);
@@ -102,6 +96,7 @@ void SlotStatsController::makeLabel(Container& parent, std::string_view name, bo
     if (const auto label = BitmapTextField::initBitmapText(parent, name, squeezed)) {
         // Some lie on a button.
         label->bitmapText().setPointerEnabled(false);
+        label->disposeWith(this);
         labels_[name] = label;
     }
 }

@@ -23,7 +23,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     /// Rewrites the bet, the lines and the auto-spin counter.
     void updateTxt();

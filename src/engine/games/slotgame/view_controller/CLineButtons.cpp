@@ -35,6 +35,7 @@ bool CLineButtons::addMarker(int line) {
     for (const char* suffix : {"", "_2"}) {
         if (const auto text = BitmapTextField::initBitmapText(*art_, concat("TxtLine_", line, suffix))) {
             text->textField().setInputEnabled(false);
+            text->disposeWith(this);
             marker.texts.push_back(text);
         }
     }
@@ -47,13 +48,6 @@ Ref<CEnDisButton> CLineButtons::addButton(int line, DisplayObject* art) {
         return {};
     return updater().add<CEnDisButton>(
         line - 1, art, nullptr, [this](int id) { switchLine(id + 1); }, ButtonOptions{.menuStyle = true});
-}
-
-void CLineButtons::dispose() {
-    for (const Marker& marker : std::exchange(markers_, {}))
-        for (const auto& text : marker.texts)
-            text->dispose();
-    CModule::dispose();
 }
 
 int CLineButtons::ProcessMessage(const Envelope& msg) {

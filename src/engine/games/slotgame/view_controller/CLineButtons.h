@@ -19,7 +19,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
 private:
     enum class Look { Off, On, Highlighted };

@@ -7,8 +7,11 @@ namespace solvenna::engine {
 
 namespace {
 
-Ref<CurrencyTextField> amountText(Clip& scene, std::string_view name, const std::string& currency) {
-    return make<CurrencyTextField>(*make<BitmapTextField>(scene.child<TextField>(name)), currency);
+/// Given back to the scene when the accessor ends.
+Ref<CurrencyTextField> amountText(Owner owner, Clip& scene, std::string_view name, const std::string& currency) {
+    const auto text = make<BitmapTextField>(scene.child<TextField>(name));
+    text->disposeWith(owner);
+    return make<CurrencyTextField>(*text, currency);
 }
 
 void rest(Clip* clip, int frame, bool visible) {
@@ -22,9 +25,9 @@ void rest(Clip* clip, int frame, bool visible) {
 
 GambleOn2CardsAccessor::GambleOn2CardsAccessor(Clip& scene, const std::string& currency)
     : scene_(scene),
-      bet_(amountText(scene, "TxtBank", currency)),
-      double_(amountText(scene, "TxtDouble", currency)),
-      caption_(amountText(scene, "Cpt", currency)) {}
+      bet_(amountText(this, scene, "TxtBank", currency)),
+      double_(amountText(this, scene, "TxtDouble", currency)),
+      caption_(amountText(this, scene, "Cpt", currency)) {}
 
 void GambleOn2CardsAccessor::resetBigCard() {
     rest(scene_->find<Clip>("BigCard"), 1, false);

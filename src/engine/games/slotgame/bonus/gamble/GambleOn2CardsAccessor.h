@@ -1,4 +1,5 @@
-// The named parts of the gamble's scene. The three texts are required; cards and shuffler are skipped where missing.
+// The named parts of the gamble's scene. The three texts are required, and give their fields back when the game ends;
+// cards and shuffler are skipped where missing.
 #pragma once
 
 #include "engine/games/slotgame/bonus/base/CurrencyTextField.h"

@@ -13,11 +13,6 @@ int CCollectFeaturePopupHandler::ProcessMessage(const Envelope& msg) {
     return msg.is(DESTROY);
 }
 
-void CCollectFeaturePopupHandler::dispose() {
-    remove();
-    CModule::dispose();
-}
-
 void CCollectFeaturePopupHandler::remove() {
     if (const Ref<CCollectedPopup> popup = std::exchange(_popup, {})) {
         _isWinPopup = false;
@@ -40,7 +35,7 @@ void CCollectFeaturePopupHandler::addWinPopup(bool isVisible, bool useAlternativ
         const auto popup = make<CCollectedPopup>(useAlternative);
         _popup = popup;
         popup->setVisible(isVisible);
-        Add(popup);
+        AddOwned(popup);
         if (isVisible)
             carryOn(this, [&] { popup->startPlay(); });
         SendMessageExclude(CWinAnimationMessages::DESTROY);

@@ -24,7 +24,6 @@ class CCollectFeaturePopupHandler : public CSlotBaseController, public CCollectF
 public:
     /// Takes DESTROY only. The three queries are the feature's to answer.
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override;
 
     /// Takes the pop-up away, if there is one. The feature itself stays.
     virtual void remove();

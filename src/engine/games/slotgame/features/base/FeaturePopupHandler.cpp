@@ -22,10 +22,4 @@ void FeaturePopupHandler::removePopup() {
     std::exchange(_eventDispatcher, make<EventDispatcher>())->removeAllListeners();
 }
 
-void FeaturePopupHandler::dispose() {
-    if (const Ref<AbstractFeaturePopup> popup = std::exchange(_popup, {}))
-        popup->RemoveSelf();
-    CModule::dispose();
-}
-
 } // namespace solvenna::engine

@@ -21,15 +21,12 @@ public:
             return nullptr;
         const auto popup = make<Popup>(*clip, *_eventDispatcher, std::forward<Args>(args)...);
         _popup = popup;
-        Add(popup, parent ? parent : this);
+        AddOwned(popup, parent ? parent : this);
         return popup.get();
     }
 
     /// Ends the pop-up, if there is one, and with it every listener on `_eventDispatcher`.
     void removePopup();
-
-    /// A pop-up that is still open ends too, as its handlers belong to this module.
-    void dispose() override;
 
 protected:
     /// Empty while there is none.

@@ -282,6 +282,7 @@ void CollectMovesFeature::prepareFreeSpins() {
         if (!ART.find<TextField>(popup, SPINS_TEXT))
             return;
         spinsText_ = BitmapTextField::initBitmapText(popup, SPINS_TEXT);
+        _popup->keepText(spinsText_);
         spinsText_->setText(std::to_string(spins));
     });
 }

@@ -330,6 +330,7 @@ void MaskMeter::showFreeRotationPopup() {
         if (!popup.find<TextField>(TXT_FREESPINS_COUNT))
             return;
         countText_ = BitmapTextField::initBitmapText(popup, TXT_FREESPINS_COUNT);
+        _popup->keepText(countText_);
         countText_->setText(std::to_string(COUNT_FREESPINS));
     });
 }

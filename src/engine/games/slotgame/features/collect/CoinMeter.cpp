@@ -53,8 +53,10 @@ void CoinMeter::remove() {
 
 MeterText CoinMeter::popupText(std::string_view path) {
     const Ref<BitmapTextField> field = BitmapTextField::initBitmapText(_popup->GetPopupSprite(), path);
-    if (field)
+    if (field) {
+        _popup->keepText(field);
         popupTexts_.push_back(field);
+    }
     return MeterText(field);
 }
 

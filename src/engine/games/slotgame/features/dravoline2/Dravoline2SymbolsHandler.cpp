@@ -27,6 +27,7 @@ TextField* firstTextField(Container& container) {
 } // namespace
 
 void Dravoline2SymbolsHandler::init() {
+    animationTexts_.nestIn(this);
     if (!shared().isWeb())
         initSounds();
     writeReelTexts();
@@ -42,42 +43,33 @@ int Dravoline2SymbolsHandler::ProcessMessage(const Envelope& msg) {
     } else if (const int* reel = msg.as(CHANGING_SYMBOLS_ON_REEL)) {
         removeReelTexts(*reel);
     } else if (const auto* shown = msg.as(SYMBOLS_LIST_TO_ANIMATE_CREATED)) {
-        release(animationTexts_);
+        animationTexts_.cancelAll();
         if (*shown != nullptr)
             for (const Ref<SymbolAnimation>& symbol : **shown)
-                if (Ref<BitmapTextField> text = textIn(symbol->animation(), TEXT_ANIMATION))
-                    animationTexts_.push_back(std::move(text));
+                if (const Ref<BitmapTextField> text = textIn(symbol->animation(), TEXT_ANIMATION))
+                    text->disposeWith(animationTexts_);
     } else {
         return CSlotBaseController::ProcessMessage(msg);
     }
     return 1;
 }
 
-void Dravoline2SymbolsHandler::dispose() {
-    for (int reel = 0; reel < CSlots::Width(); ++reel)
-        removeReelTexts(reel);
-    release(animationTexts_);
-    BaseSymbolHandler::dispose();
-}
-
 void Dravoline2SymbolsHandler::writeReelTexts() {
     Clip& art = _reelsView->GetAni();
     for (int reel = 0; Clip* slot = art.find<Clip>(concat("Slot", reel + 1)); ++reel)
         for (int cell = 1; Container* item = slot->find<Container>(concat("C", cell)); ++cell)
-            if (Ref<BitmapTextField> text = textIn(*item, TEXT_INIT))
+            if (Ref<BitmapTextField> text = textIn(*item, TEXT_INIT)) {
+                text->disposeWith(this);
                 reelTexts_[reel].push_back(std::move(text));
+            }
 }
 
 void Dravoline2SymbolsHandler::removeReelTexts(int reel) {
     if (const auto texts = reelTexts_.find(reel); texts != reelTexts_.end()) {
-        release(texts->second);
+        for (const Ref<BitmapTextField>& text : texts->second)
+            text->dispose();
         reelTexts_.erase(texts);
     }
-}
-
-void Dravoline2SymbolsHandler::release(Texts& texts) {
-    for (const Ref<BitmapTextField>& text : std::exchange(texts, {}))
-        text->dispose();
 }
 
 Ref<BitmapTextField> Dravoline2SymbolsHandler::textIn(Container& container, std::string_view words) {

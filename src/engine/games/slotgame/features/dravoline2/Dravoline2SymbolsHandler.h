@@ -21,8 +21,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    /// Gives every text field back to the reels and the win display, as a shift of its reel does.
-    void dispose() override;
 
 private:
     using Texts = std::vector<Ref<BitmapTextField>>;
@@ -30,12 +28,12 @@ private:
     void initSounds() override;
     void writeReelTexts();
     void removeReelTexts(int reel);
-    static void release(Texts& texts);
     /// The first text field inside the container, depth first in display order, shown as a squeezed text.
     static Ref<BitmapTextField> textIn(Container& container, std::string_view words);
 
     std::map<int, Texts> reelTexts_;
-    Texts animationTexts_;
+    /// Holds the texts of the shown set until the next set or the handler's end.
+    Scope animationTexts_;
 };
 
 } // namespace solvenna::engine

@@ -151,8 +151,10 @@ void CollectEmptySpinsFeature::announce() {
     if (!announced)
         return;
     popupText_ = BitmapTextField::initBitmapText(_popup->GetPopupSprite(), "TxtWinBonusGame");
-    if (popupText_)
+    if (popupText_) {
+        _popup->keepText(popupText_);
         popupText_->setText(concat(CExtraFreeRotationMessages::state().FreeSpinNumber));
+    }
 }
 
 void CollectEmptySpinsFeature::remove() {

@@ -20,14 +20,14 @@ void AutoSpinsItem::setSpinsNum(int spins) {
 
 void AutoSpinsItem::dispose() {
     scope().close();
-    for (const auto& caption : std::exchange(captions_, {}))
-        caption->dispose();
 }
 
 BitmapTextField* AutoSpinsItem::addCaption(std::string_view name) {
     const auto caption = BitmapTextField::initBitmapText(*clip_, name);
-    if (caption)
+    if (caption) {
+        caption->disposeWith(this);
         captions_.emplace_back(caption)->setText(concat(spins_));
+    }
     return caption.get();
 }
 

@@ -12,6 +12,7 @@ public:
 
     int spinsNum() const { return spins_; }
     void setSpinsNum(int spins);
+    /// Ends its listeners and gives its captions back to the clip.
     void dispose();
 
 protected:
