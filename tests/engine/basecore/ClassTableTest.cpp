@@ -1,6 +1,6 @@
 #include "engine/basecore/ClassTable.h"
-#include "engine/games/slotgame/bonus/base/BonusClasses.h"
-#include "engine/games/slotgame/features/FeatureClasses.h"
+#include "engine/slot/bonus/BonusClasses.h"
+#include "engine/slot/features/FeatureClasses.h"
 #include "support/RuntimeTest.h"
 
 namespace solvenna::engine {

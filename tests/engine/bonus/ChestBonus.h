@@ -1,8 +1,8 @@
 // The smallest whole bonus game: chests are opened until the server says that it is over.
 #pragma once
 
-#include "engine/games/slotgame/bonus/base/BonusClasses.h"
-#include "engine/games/slotgame/bonus/base/NumberAnimation.h"
+#include "engine/slot/bonus/BonusClasses.h"
+#include "engine/slot/bonus/NumberAnimation.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

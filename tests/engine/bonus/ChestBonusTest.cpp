@@ -1,6 +1,6 @@
 // The three tests that every bonus game wants: played through, resumed, and left at any step.
 #include "engine/bonus/ChestBonus.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 
 namespace solvenna::test {
 namespace {

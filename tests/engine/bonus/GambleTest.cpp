@@ -1,6 +1,6 @@
 #include "engine/core/CCasinoShared.h"
-#include "engine/games/slotgame/bonus/base/NumberAnimation.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
+#include "engine/slot/bonus/NumberAnimation.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Snapshot.h"
 #include "support/engine/BonusTest.h"

@@ -1,6 +1,6 @@
-#include "engine/games/slotgame/bonus/base/BonusTimers.h"
-#include "engine/games/slotgame/bonus/base/CurrencyTextField.h"
-#include "engine/games/slotgame/bonus/base/NumberAnimation.h"
+#include "engine/slot/bonus/BonusTimers.h"
+#include "engine/slot/bonus/CurrencyTextField.h"
+#include "engine/slot/bonus/NumberAnimation.h"
 #include "support/engine/ModuleTest.h"
 
 namespace solvenna::test {

@@ -1,6 +1,6 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/controller/SlotHudController.h"
+#include "engine/slot/controller/SlotHudController.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
 

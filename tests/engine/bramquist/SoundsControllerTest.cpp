@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/features/base/SoundsController.h"
+#include "engine/games/blocks/SoundsController.h"
 
 #include "engine/core/CCasinoSounds.h"
 #include "platform/audio/Audio.h"

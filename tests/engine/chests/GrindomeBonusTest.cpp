@@ -1,5 +1,5 @@
 // Wezzlin's box pick, played with its meter in the real slot.
-#include "engine/games/slotgame/features/chests/CollectWezzlinFeature.h"
+#include "engine/games/features/collect/chests/CollectWezzlinFeature.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 #include "support/engine/BonusTest.h"

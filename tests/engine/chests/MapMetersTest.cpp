@@ -1,12 +1,12 @@
 // The map meters in the real slot: Traskell's three options, played into the bonus that reads them, and Tolmerrin's
 // journey in three parts, whose completed part pays on Back.
-#include "engine/games/slotgame/controller/CSlotController.h"
-#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
-#include "engine/games/slotgame/features/chests/CollectTolmerrinFeature.h"
-#include "engine/games/slotgame/features/chests/CollectTraskellBonusFeature.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/blocks/CCollectFeaturePopupHandler.h"
+#include "engine/games/features/collect/chests/CollectTolmerrinFeature.h"
+#include "engine/games/features/collect/chests/CollectTraskellBonusFeature.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/controller/CSlotController.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"

@@ -1,12 +1,12 @@
 // The moves map meter in the real slot: the horse's walk, the end of a journey with and without both items, and the
 // free spins that the collected spins become.
-#include "engine/games/slotgame/config/GameParams.h"
-#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
-#include "engine/games/slotgame/features/chests/CollectMovesFeature.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
+#include "engine/games/blocks/CCollectFeaturePopupHandler.h"
+#include "engine/games/features/collect/chests/CollectMovesFeature.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/config/GameParams.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"

@@ -1,12 +1,12 @@
 // The extra-wild bonus games, played from the spin that wins them into their free spins, and Haskivo's gold symbol in
 // those free spins.
-#include "engine/games/slotgame/bonus/base/BonusGameHolder.h"
-#include "engine/games/slotgame/bonus/extrawild/ExtraWildGames.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
-#include "engine/games/slotgame/features/haskivo/HaskivoFeature.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
+#include "engine/games/bonus/extrawild/ExtraWildGames.h"
+#include "engine/games/features/haskivo/HaskivoFeature.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/bonus/BonusGameHolder.h"
+#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 #include "support/engine/BonusTest.h"

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/features/base/OptionalArt.h"
-#include "engine/games/slotgame/features/clock/ClockFeatureBar.h"
+#include "engine/games/blocks/OptionalArt.h"
+#include "engine/games/features/clock/ClockFeatureBar.h"
 #include "platform/core/Error.h"
 #include "platform/display/Shape.h"
 #include "platform/movie/Clip.h"

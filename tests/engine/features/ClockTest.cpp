@@ -1,8 +1,8 @@
 #include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/controller/CSlotController.h"
-#include "engine/games/slotgame/features/clock/ClockFeature.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/games/features/clock/ClockFeature.h"
+#include "engine/slot/controller/CSlotController.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 
 namespace solvenna::test {
 namespace {

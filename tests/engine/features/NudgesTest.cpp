@@ -1,7 +1,7 @@
 #include "SharedFeatureTest.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/features/nudge/NudgeFeature.h"
+#include "engine/games/features/nudge/NudgeFeature.h"
 
 namespace solvenna::test {
 namespace {

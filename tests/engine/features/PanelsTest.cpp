@@ -1,8 +1,8 @@
 #include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/bonus/base/BonusMessages.h"
-#include "engine/games/slotgame/features/ChangeBetPopups.h"
-#include "engine/games/slotgame/features/MultiplyFeature.h"
+#include "engine/games/features/common/ChangeBetPopups.h"
+#include "engine/games/features/common/MultiplyFeature.h"
+#include "engine/slot/bonus/BonusMessages.h"
 
 namespace solvenna::test {
 namespace {

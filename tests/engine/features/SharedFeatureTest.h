@@ -1,9 +1,9 @@
 // What the tests of the shared features add to FeatureTest.
 #pragma once
 
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/SlotHudController.h"
-#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/SlotHudController.h"
+#include "engine/slot/view/CSlots.h"
 #include "support/engine/FeatureTest.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/bonus/base/BonusMessages.h"
-#include "engine/games/slotgame/features/ChangeSymbolsFeature.h"
-#include "engine/games/slotgame/features/SelectSymbolsFeature.h"
-#include "engine/games/slotgame/features/TransformSymbolsFeature.h"
-#include "engine/games/slotgame/features/base/BaseSymbolHandler.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/games/blocks/BaseSymbolHandler.h"
+#include "engine/games/features/common/ChangeSymbolsFeature.h"
+#include "engine/games/features/common/SelectSymbolsFeature.h"
+#include "engine/games/features/common/TransformSymbolsFeature.h"
 #include "engine/shared/ConstantsVO.h"
+#include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/win/CWinAnimationMessages.h"
 
 namespace solvenna::test {
 namespace {

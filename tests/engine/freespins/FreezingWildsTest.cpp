@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
+#include "engine/slot/controller/SlotHudMessages.h"
 #include "probe/StageQuery.h"
 #include "support/engine/FeatureTest.h"
 

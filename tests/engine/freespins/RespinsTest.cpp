@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
-#include "engine/games/slotgame/features/respins/RespinFeature.h"
+#include "engine/games/features/respins/RespinFeature.h"
+#include "engine/slot/controller/SlotHudMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

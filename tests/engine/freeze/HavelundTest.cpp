@@ -1,9 +1,9 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/freeze/RespinFreezeTest.h"
-#include "engine/games/slotgame/features/freeze/HavelundFreespinFeature.h"
-#include "engine/games/slotgame/features/freeze/HavelundFreezeSymbolFeature.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/features/freeze/HavelundFreespinFeature.h"
+#include "engine/games/features/freeze/HavelundFreezeSymbolFeature.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/view/CSlots.h"
 #include "probe/StageQuery.h"
 
 namespace solvenna::test {

@@ -1,5 +1,5 @@
 #include "engine/freeze/RespinFreezeTest.h"
-#include "engine/games/slotgame/features/freeze/TrundlemereFreezeSymbolsFeature.h"
+#include "engine/games/features/freeze/TrundlemereFreezeSymbolsFeature.h"
 #include "probe/StageQuery.h"
 
 namespace solvenna::test {

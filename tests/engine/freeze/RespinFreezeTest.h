@@ -3,11 +3,11 @@
 // reaches `readsWheelAt`.
 #pragma once
 
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/CSlotSoundsController.h"
-#include "engine/games/slotgame/features/FeatureMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/CSlotSoundsController.h"
+#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

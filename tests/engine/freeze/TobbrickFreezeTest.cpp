@@ -1,5 +1,5 @@
 #include "engine/freeze/RespinFreezeTest.h"
-#include "engine/games/slotgame/features/freeze/TobbrickFreezedSymbols.h"
+#include "engine/games/features/freeze/TobbrickFreezedSymbols.h"
 #include "probe/StageQuery.h"
 
 namespace solvenna::test {

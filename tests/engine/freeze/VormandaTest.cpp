@@ -1,5 +1,5 @@
 #include "engine/freeze/RespinFreezeTest.h"
-#include "engine/games/slotgame/features/freeze/VormandaSymbolFeature.h"
+#include "engine/games/features/freeze/VormandaSymbolFeature.h"
 
 namespace solvenna::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/freeze/RespinFreezeTest.h"
-#include "engine/games/slotgame/features/freeze/YarvessaChariotFeature.h"
+#include "engine/games/features/freeze/YarvessaChariotFeature.h"
 
 namespace solvenna::test {
 namespace {

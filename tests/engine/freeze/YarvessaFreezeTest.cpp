@@ -1,5 +1,5 @@
 #include "engine/freeze/RespinFreezeTest.h"
-#include "engine/games/slotgame/features/freeze/YarvessaFreezeSymbolsFeature.h"
+#include "engine/games/features/freeze/YarvessaFreezeSymbolsFeature.h"
 #include "probe/StageQuery.h"
 
 namespace solvenna::test {

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/controller/hud/Stake.h"
 #include "engine/hud/HudTest.h"
+#include "engine/slot/controller/hud/Stake.h"
 #include "platform/display/Stage.h"
 
 namespace solvenna::test {

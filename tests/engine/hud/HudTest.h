@@ -1,7 +1,7 @@
 // The fixture of the HUD's tests: a whole game, with spins that open no window of the lobby.
 #pragma once
 
-#include "engine/games/slotgame/controller/SlotHudController.h"
+#include "engine/slot/controller/SlotHudController.h"
 #include "platform/text/TextField.h"
 #include "support/engine/SlotTest.h"
 

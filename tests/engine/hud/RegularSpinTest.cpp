@@ -1,6 +1,6 @@
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/hud/Stake.h"
 #include "engine/hud/HudTest.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/hud/Stake.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 

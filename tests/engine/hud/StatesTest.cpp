@@ -1,11 +1,11 @@
-#include "engine/games/slotgame/bonus/base/BonusMessages.h"
-#include "engine/games/slotgame/controller/CSlotController.h"
-#include "engine/games/slotgame/features/FeatureMessages.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/ui/UpdatableToggleButton.h"
-#include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/hud/HudTest.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/controller/CSlotController.h"
+#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/ui/UpdatableToggleButton.h"
+#include "engine/slot/vo/GameVO.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::test {

@@ -1,9 +1,9 @@
 #include "engine/core/SharedObjectManager.h"
-#include "engine/games/slotgame/controller/AutoSpinsTableController.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/ui/ColorAdjust.h"
-#include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/hud/HudTest.h"
+#include "engine/slot/controller/AutoSpinsTableController.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/ui/ColorAdjust.h"
+#include "engine/slot/vo/GameVO.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 

@@ -1,7 +1,7 @@
-#include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
-#include "engine/games/slotgame/controller/SlotStatsController.h"
-#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
 #include "engine/hud/HudTest.h"
+#include "engine/slot/controller/HideHudElementsInPaytable.h"
+#include "engine/slot/controller/SlotStatsController.h"
+#include "engine/slot/view_controller/SlotPartsMessages.h"
 
 namespace solvenna::test {
 

@@ -1,12 +1,12 @@
 // The free spins whose kind a bonus game chose: the wild over the third reel, and the wins' multiplier text.
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/bonus/base/BonusGame.h"
-#include "engine/games/slotgame/features/variants/ChosenKindFeatures.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/games/features/variants/ChosenKindFeatures.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/bonus/BonusGame.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/win/CWinAnimationMessages.h"
 #include "support/engine/FeatureTest.h"
 
 namespace solvenna::test {

@@ -1,6 +1,6 @@
 // The wheels with jackpot sectors, played from their trigger to the coin exit or the free spins.
-#include "engine/games/slotgame/bonus/jackpotwheel/JackpotWheelGame.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/bonus/jackpotwheel/JackpotWheelGame.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/features/reelitems/ReelWindowItems.h"
-#include "engine/games/slotgame/features/reelitems/LabelWatch.h"
+#include "engine/games/blocks/ReelWindowItems.h"
+#include "engine/games/blocks/LabelWatch.h"
 #include "platform/movie/Movie.h"
 #include "support/RuntimeTest.h"
 

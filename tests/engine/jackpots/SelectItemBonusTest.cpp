@@ -1,7 +1,7 @@
 // The games of one pick over the reels, played from the spin that shows the bonus symbols into their free spins.
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/features/variants/SpecialBonusMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/blocks/SpecialBonusMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {

@@ -1,10 +1,10 @@
 // The spinning streaks, played in Ostrival from the spin that starts one through its respins to its end.
-#include "engine/games/slotgame/bonus/base/BonusGame.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
-#include "engine/games/slotgame/features/streak/StreakHold.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/features/streak/StreakHold.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/bonus/BonusGame.h"
+#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {

@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/bonus/frametween/FrameTweenTarget.h"
+#include "engine/games/blocks/FrameTweenTarget.h"
 #include "platform/display/Stage.h"
 #include "support/engine/ModuleTest.h"
 

@@ -1,6 +1,6 @@
-#include "engine/games/slotgame/bonus/base/NumberAnimation.h"
-#include "engine/games/slotgame/view_controller/CHeader.h"
 #include "engine/ladders/CountedSounds.h"
+#include "engine/slot/bonus/NumberAnimation.h"
+#include "engine/slot/view_controller/CHeader.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"

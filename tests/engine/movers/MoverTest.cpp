@@ -1,6 +1,6 @@
 #include "engine/movers/MoverTest.h"
 
-#include "engine/games/slotgame/slotmover/ReelMovers.h"
+#include "engine/slot/slotmover/ReelMovers.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
 

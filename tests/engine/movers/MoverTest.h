@@ -1,10 +1,10 @@
 // The fixture for reel movers without a game around them. The spy stands in for the reels controller.
 #pragma once
 
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/vo/GameVO.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/vo/GameVO.h"
 #include "support/engine/ModuleTest.h"
 
 namespace solvenna::test {

@@ -1,5 +1,5 @@
 #include "engine/core/CCasinoShared.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/slot/controller/CSlotReelsController.h"
 #include "support/engine/SlotTest.h"
 
 namespace solvenna::test {

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/features/FeatureMessages.h"
 #include "engine/movers/MoverTest.h"
+#include "engine/slot/features/FeatureMessages.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::test {

@@ -1,13 +1,13 @@
 // The meters whose full state gives free spins with wild reels, played in the real slot.
-#include "engine/games/slotgame/features/wildmeters/WildReelMeters.h"
+#include "engine/games/features/collect/wildmeters/WildReelMeters.h"
 #include "engine/core/CCasinoShared.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
-#include "engine/games/slotgame/features/FeatureMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
-#include "engine/games/slotgame/view/CSlots.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
 #include "engine/movingwild/ReelArtTest.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/view/CSlots.h"
+#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::test {

@@ -1,5 +1,5 @@
 // Querulo's bank pick: one pick, whose reply names every bank's amount and the picked one.
-#include "engine/games/slotgame/bonus/querulo/QueruloBonus2.h"
+#include "engine/games/bonus/querulo/QueruloBonus2.h"
 #include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"

@@ -2,7 +2,7 @@
 // spinning reels to leave out.
 #pragma once
 
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/slot/controller/CSlotReelsController.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {

@@ -1,6 +1,6 @@
 // Dovrinth's choice of the symbol that stays on the spinning reels through the free spins.
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/options/OptionsTest.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 
 namespace solvenna::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/games/slotgame/view/CAnimatedBackground.h"
-#include "engine/games/slotgame/view/SlotHudView.h"
-#include "engine/games/slotgame/view_controller/CHeader.h"
-#include "engine/games/slotgame/view_controller/FeaturePanel.h"
+#include "engine/slot/view/CAnimatedBackground.h"
+#include "engine/slot/view/SlotHudView.h"
+#include "engine/slot/view_controller/CHeader.h"
+#include "engine/slot/view_controller/FeaturePanel.h"
 #include "platform/display/Stage.h"
 #include "support/engine/SlotTest.h"
 

@@ -1,10 +1,10 @@
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
-#include "engine/games/slotgame/features/base/CCollectFeaturePopupHandler.h"
-#include "engine/games/slotgame/features/base/FeaturePopupHandler.h"
-#include "engine/games/slotgame/view_controller/SlotPartsMessages.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/games/blocks/CCollectFeaturePopupHandler.h"
+#include "engine/games/blocks/FeaturePopupHandler.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/win/CWinAnimationMessages.h"
 #include "support/engine/ModuleTest.h"
 
 namespace solvenna::test {

@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/view_controller/CHeader.h"
+#include "engine/slot/view_controller/CHeader.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 #include "support/engine/BonusTest.h"

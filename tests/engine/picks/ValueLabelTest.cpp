@@ -1,6 +1,6 @@
 // Where a picked target writes its value: at the frame of its label, and nowhere when the reveal does not pass it.
-#include "engine/games/slotgame/bonus/rowclimb/RowTarget.h"
-#include "engine/games/slotgame/bonus/staged/TwoPartPickParts.h"
+#include "engine/games/bonus/rowclimb/RowTarget.h"
+#include "engine/games/bonus/staged/TwoPartPickParts.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 #include "support/engine/ModuleTest.h"

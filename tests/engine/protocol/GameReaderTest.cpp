@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/config/GameReader.h"
-#include "engine/games/slotgame/utils/FeatureStrings.h"
+#include "engine/slot/config/GameReader.h"
+#include "engine/slot/utils/FeatureStrings.h"
 #include "support/RuntimeTest.h"
 
 namespace solvenna::engine {

@@ -1,8 +1,8 @@
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/utils/ArrayUtils.h"
-#include "engine/games/slotgame/utils/BitmapInteractiveObject.h"
-#include "engine/games/slotgame/utils/CSlotSymbolsUtils.h"
-#include "engine/games/slotgame/utils/MovieClipUtils.h"
+#include "engine/slot/utils/ArrayUtils.h"
+#include "engine/slot/utils/BitmapInteractiveObject.h"
+#include "engine/slot/utils/CSlotSymbolsUtils.h"
+#include "engine/slot/utils/MovieClipUtils.h"
 #include "support/engine/ModuleTest.h"
 
 namespace solvenna::test {

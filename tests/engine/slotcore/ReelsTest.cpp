@@ -1,6 +1,6 @@
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/controller/SlotFires.h"
-#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/SlotFires.h"
+#include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
 #include "support/engine/SlotTest.h"
 

@@ -1,7 +1,7 @@
 // QuorlashBonus in the real slot: a door, then a lamp, and the free spins that they choose.
-#include "engine/games/slotgame/bonus/quorlash/QuorlashSounds.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/bonus/staged/quorlash/QuorlashSounds.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

@@ -1,9 +1,9 @@
 // TobbrickBonus in the real slot: the board of sweets, the two wheels whose arrows take the won picks, and the free
 // spins that they hand over to.
-#include "engine/games/slotgame/bonus/tobbrick/TobbrickSounds.h"
-#include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/bonus/staged/tobbrick/TobbrickSounds.h"
+#include "engine/slot/controller/HideHudElementsInPaytable.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

@@ -1,7 +1,7 @@
 // VormandaBonus in the real slot: picks of three colours, the three wheels that they arm, and the results.
-#include "engine/games/slotgame/bonus/vormanda/VormandaSounds.h"
-#include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/bonus/staged/vormanda/VormandaSounds.h"
+#include "engine/slot/controller/HideHudElementsInPaytable.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "support/engine/BonusTest.h"

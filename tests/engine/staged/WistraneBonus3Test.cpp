@@ -1,10 +1,10 @@
 // WistraneBonus3 in the real slot: a basket for the lives, jars until the server ends the bonus, the outro and the coin
 // exit.
-#include "engine/games/slotgame/bonus/wistrane/bonus3/Wistrane3Sounds.h"
-#include "engine/games/slotgame/bonus/wistrane/bonus3/WistraneTargets.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
+#include "engine/games/bonus/staged/wistrane/bonus3/Wistrane3Sounds.h"
+#include "engine/games/bonus/staged/wistrane/bonus3/WistraneTargets.h"
+#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
 #include "support/engine/BonusTest.h"

@@ -1,7 +1,7 @@
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/features/collecttowild/CollectToWildFeatures.h"
-#include "engine/games/slotgame/slotmover/SlotMoverMessages.h"
+#include "engine/games/features/collecttowild/CollectToWildFeatures.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/features/nudge/DasterfolkNudgeFeature.h"
-#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/games/features/nudge/DasterfolkNudgeFeature.h"
+#include "engine/slot/view/CSlots.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/features/base/BaseSymbolHandler.h"
-#include "engine/games/slotgame/features/dravoline2/Dravoline2SymbolsHandler.h"
+#include "engine/games/blocks/BaseSymbolHandler.h"
+#include "engine/games/features/dravoline2/Dravoline2SymbolsHandler.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "support/engine/FeatureTest.h"

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

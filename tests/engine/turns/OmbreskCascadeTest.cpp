@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/win/CWinAnimationMessages.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

@@ -1,5 +1,5 @@
-#include "engine/games/slotgame/features/stripswap/StripSwap.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
+#include "engine/games/blocks/StripSwap.h"
+#include "engine/slot/controller/CSlotReelsController.h"
 #include "platform/core/Strings.h"
 #include "support/engine/ModuleTest.h"
 

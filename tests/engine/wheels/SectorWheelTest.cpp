@@ -1,6 +1,6 @@
-#include "engine/games/slotgame/bonus/dasterfolk/bonus4/BonusContainer.h"
-#include "engine/games/slotgame/bonus/mirrowell/MirrowellBonus.h"
-#include "engine/games/slotgame/bonus/wheel/WheelController.h"
+#include "engine/games/bonus/wheel/MirrowellBonus.h"
+#include "engine/games/bonus/wheel/WheelController.h"
+#include "engine/games/bonus/wheel/dasterfolk/BonusContainer.h"
 #include "platform/core/Strings.h"
 #include "support/RuntimeTest.h"
 

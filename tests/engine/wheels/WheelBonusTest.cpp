@@ -1,7 +1,7 @@
-#include "engine/games/slotgame/bonus/dundelark/DundelarkBonus.h"
-#include "engine/games/slotgame/controller/HideHudElementsInPaytable.h"
-#include "engine/games/slotgame/features/mirrowell/MirrowellExtendedWildMessages.h"
+#include "engine/games/blocks/MirrowellExtendedWildMessages.h"
+#include "engine/games/bonus/wheel/DundelarkBonus.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
+#include "engine/slot/controller/HideHudElementsInPaytable.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/games/slotgame/bonus/wheel/WheelsPartContainer.h"
+#include "engine/games/bonus/wheel/WheelsPartContainer.h"
 #include "platform/core/Strings.h"
 #include "support/RuntimeTest.h"
 

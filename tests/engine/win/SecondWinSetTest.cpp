@@ -1,7 +1,7 @@
 #include "WinTest.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
-#include "engine/games/slotgame/win/CHaskivoLines.h"
-#include "engine/games/slotgame/win/CMirthwoldLines.h"
+#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/win/CHaskivoLines.h"
+#include "engine/slot/win/CMirthwoldLines.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::test {

@@ -1,6 +1,6 @@
 #include "WinTest.h"
 
-#include "engine/games/slotgame/view/CSlots.h"
+#include "engine/slot/view/CSlots.h"
 
 namespace solvenna::test {
 

@@ -1,8 +1,8 @@
 #include "support/engine/BonusTest.h"
 
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/bonus/base/BonusGameHolder.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
+#include "engine/slot/bonus/BonusGameHolder.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"

@@ -12,7 +12,7 @@
 //     expectSettled();
 #pragma once
 
-#include "engine/games/slotgame/bonus/base/BonusGame.h"
+#include "engine/slot/bonus/BonusGame.h"
 #include "support/engine/FeatureTest.h"
 
 namespace solvenna::test {

@@ -1,9 +1,9 @@
 #include "support/engine/FeatureTest.h"
 
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/controller/SlotHudMessages.h"
-#include "engine/games/slotgame/utils/Checker.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
+#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/utils/Checker.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 #include "probe/StageQuery.h"

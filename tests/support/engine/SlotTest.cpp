@@ -1,8 +1,8 @@
 #include "support/engine/SlotTest.h"
 
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/slotgame/controller/CSlotReelsController.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
+#include "engine/slot/controller/CSlotReelsController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"

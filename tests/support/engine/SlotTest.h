@@ -14,9 +14,9 @@
 
 #include "devserver/Server.h"
 #include "engine/Engine.h"
-#include "engine/games/slotgame/CVideoSlot.h"
-#include "engine/games/slotgame/server/CSlotGameServerInterface.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/CVideoSlot.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Xml.h"
 #include "probe/ReplyScript.h"
 #include "support/engine/ModuleTest.h"

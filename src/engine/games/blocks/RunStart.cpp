@@ -1,0 +1,22 @@
+#include "engine/games/blocks/RunStart.h"
+
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/server/CSlotGameServerInterface.h"
+
+namespace solvenna::engine::RunStart {
+
+bool isResumed() {
+    return slotServer().lastStep > 1;
+}
+
+Value restoreRecord() {
+    return slotServer().LastSpin["bonus"]["restore"];
+}
+
+void grantFreeSpins(int count) {
+    FreeSpinState& run = CExtraFreeRotationMessages::state();
+    run.FreeSpinNumber = count;
+    run.FreeSpinsFromBonus = true;
+}
+
+} // namespace solvenna::engine::RunStart

@@ -1,0 +1,57 @@
+#include "engine/games/bonus/staged/StagedBonusGame.h"
+
+#include "engine/slot/server/CSlotGameServerInterface.h"
+
+namespace solvenna::engine {
+
+StagedBonusGame::StagedBonusGame(Clip& scene, PartLabels labels)
+    : BonusGame(scene), parts_(addPart<PartSwitch>(scene, static_cast<PartFactory&>(*this), std::move(labels))) {}
+
+void StagedBonusGame::update() {
+    if (parts_->hasPart())
+        parts_->part().update();
+}
+
+void StagedBonusGame::request(const Value& options) {
+    host().GetBonusData(options, step, this, [this](const Value& reply) {
+        ++step;
+        lastReply_ = reply;
+        onReply();
+        if (parts_->hasPart())
+            parts_->part().gotResponse(reply);
+        else
+            onOpeningReply();
+    });
+}
+
+void StagedBonusGame::sendRequest(const Value& options) {
+    scene().setInputEnabled(false);
+    request(options);
+}
+
+void StagedBonusGame::playPartSound(std::string_view name, bool looped) const {
+    if (name.empty())
+        stopEffects();
+    else
+        playEffect(name, looped);
+}
+
+void StagedBonusGame::showPart() {
+    parts_->part().showed();
+    unlock();
+}
+
+void StagedBonusGame::resumeFrom(const Value& document) {
+    step = serverInterface().lastStep;
+    lastReply_ = document["bonus"]["restore"];
+}
+
+Ref<BaseContainer> StagedBonusGame::makePart(int index) {
+    Ref<BaseContainer> part = createPart(index);
+    part->sendRequest = {this, [this](int choice) { sendRequest(optionsFor(choice)); }};
+    part->proceed = {this, [this] { proceed(); }};
+    part->playSound = {this, [this](std::string_view name, bool looped) { playPartSound(name, looped); }};
+    return part;
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,13 @@
+// The features of cascading games, which count the winning sets of a spin.
+#include "engine/games/features/cascade/VelquistFeature.h"
+#include "engine/slot/features/FeatureClasses.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+const FeatureClasses::Family cascades([](FeatureClasses& classes) { classes.add<VelquistFeature>("VelquistFeature"); });
+
+} // namespace
+
+} // namespace solvenna::engine

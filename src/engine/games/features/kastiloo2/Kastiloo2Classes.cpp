@@ -1,0 +1,15 @@
+// Kastiloo's colour symbols in free spins.
+#include "engine/games/features/kastiloo2/KastilooWild2Feature.h"
+#include "engine/slot/features/FeatureClasses.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+const FeatureClasses::Family kastilooColours([](FeatureClasses& classes) {
+    classes.add<KastilooWild2Feature>("KastilooWild2Feature");
+});
+
+} // namespace
+
+} // namespace solvenna::engine

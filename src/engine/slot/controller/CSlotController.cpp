@@ -1,0 +1,84 @@
+#include "engine/slot/controller/CSlotController.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/components/LobbyDataSender.h"
+#include "engine/slot/CVideoSlot.h"
+#include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/config/GameParams.h"
+#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/features/FeatureClasses.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/utils/Checker.h"
+#include "engine/slot/utils/Generator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace solvenna::engine {
+
+namespace {
+
+bool awardsFreeSpins(const BonusGameVO& bonus) {
+    return bonus.Type == BonusGameTypes::FREESPIN || bonus.Type == BonusGameTypes::ALT_FREESPINS ||
+           bonus.Type == BonusGameTypes::RESPIN_IN_FREESPIN;
+}
+
+} // namespace
+
+CSlotController::CSlotController(CVideoSlot& creator) : creator_(creator) {}
+
+int CSlotController::ProcessMessage(const Envelope& msg) {
+    if (msg.is(DESTROY))
+        RemoveSelf();
+    else if (msg.is(ON_LOGGED))
+        onLogged();
+    else if (msg.is(START_FREE_SPINS_FROM_LOBBY))
+        startLobbyFreeSpins();
+    else if (msg.is(START_BONUS))
+        startPendingBonus();
+    else
+        return 0;
+    return 1;
+}
+
+void CSlotController::onLogged() {
+    try {
+        // A cascading game restores the HUD by itself, once its first symbols have fallen.
+        const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
+        if (!params().isCascading() && (fromLobby || Checker::isFreespinsBonus()) &&
+            SendMessageExclude(PAUSE_BONUS) == 0)
+            SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
+    } catch (const std::exception& error) {
+        LobbyDataSender::from(this, &LobbyDataSender::sendUpError, concat("Slot controller logged: ", error.what()));
+    }
+}
+
+void CSlotController::startLobbyFreeSpins() {
+    if (SendMessageExclude(PAUSE_BONUS) == 0)
+        start(Generator::generateFreeSpinsFromLobby());
+}
+
+void CSlotController::startPendingBonus() {
+    if (SendMessageExclude(PAUSE_BONUS) != 0)
+        return;
+    // The HUD asks whenever it prompts for free spins, also for those from the lobby, which have no pending bonus.
+    const BonusGameVO* bonus = Generator::generateBonusGame();
+    if (!bonus)
+        return;
+    if (SendMessageExclude(BonusGameHolderMessages::IS_LIVE) != 0 ||
+        SendMessageExclude(CExtraFreeRotationMessages::IS_LIVE) != 0)
+        logLine("[WARNING] A bonus was asked to start while another runs");
+    else
+        start(*bonus);
+}
+
+void CSlotController::start(const BonusGameVO& bonus) {
+    const bool freeSpins = awardsFreeSpins(bonus);
+    if (freeSpins)
+        LobbyDataSender::from(this, &LobbyDataSender::sendOpenFreeSpins);
+    else
+        LobbyDataSender::from(this, &LobbyDataSender::sendOpenBonus);
+    const std::string_view className = freeSpins && bonus.Src.empty() ? "CExtraFreeRotation" : "BonusGameHolder";
+    AddNew([this, className] { return FeatureClasses::instance().create(className, creator_->featureContext()); });
+}
+
+} // namespace solvenna::engine

@@ -1,0 +1,61 @@
+#include "engine/slot/controller/hud/states/FreeSpinHudState.h"
+
+#include "engine/core/CCasinoShared.h"
+#include "engine/core/components/LobbyDataSender.h"
+#include "engine/slot/controller/SlotStatsController.h"
+#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/utils/Checker.h"
+
+namespace solvenna::engine {
+
+void FreeSpinHudState::onEnter() {
+    if (shared().isMobile())
+        LobbyDataSender::from(hud(), &LobbyDataSender::sendDisableBuyBtn, true);
+    send(SelectSymbolsFeatureMessages::HIDE);
+    send(CExtraFreeRotationMessages::UNPAUSE);
+    setTurbo(false);
+    buttons().switchOff({TOGGLE_TURBO});
+    buttons().enable({TOGGLE_TURBO});
+    startSpin();
+}
+
+void FreeSpinHudState::onClickHandler(int id, bool on) {
+    if (isBlocked(id))
+        return;
+    if (id == TOGGLE_TURBO)
+        setTurbo(on);
+    playClick();
+}
+
+void FreeSpinHudState::onSpinEnd() {
+    respinStarted_ = false;
+    if (send(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE) == 0 && !Checker::isWin())
+        startSpin();
+}
+
+void FreeSpinHudState::startSpin() {
+    if (paused_)
+        return;
+    if (Checker::hasRespin() && !std::exchange(respinStarted_, true)) {
+        send(RespinFeatureMessages::PREPARE);
+        send(RespinFeatureMessages::START, &CExtraFreeRotationMessages::PARSE_SPIN);
+    } else if (send(CExtraFreeRotationMessages::READY_TO_SPIN) == 0) {
+        hud().changeTo(SlotHudMessages::STATE_POPUP_PRESPIN);
+    } else {
+        stats().updateTxt();
+    }
+}
+
+void FreeSpinHudState::reelClick() {
+    if (buttons().isUsable(BUTTON_SPIN))
+        startSpin();
+}
+
+void FreeSpinHudState::unlock() {
+    paused_ = false;
+    if (CExtraFreeRotationMessages::state().FreeSpinNumber > 0)
+        startSpin();
+}
+
+} // namespace solvenna::engine

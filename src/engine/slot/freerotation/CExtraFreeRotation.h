@@ -1,0 +1,96 @@
+// The free-spin mode: plays one run, each spin a step of a server bonus, and hands over to the results pop-up. The HUD
+// asks it for each next spin, and features hold it with PAUSE. Its messages are in CExtraFreeRotationMessages.h.
+#pragma once
+
+#include "engine/basecore/CModule.h"
+#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+
+namespace solvenna::engine {
+
+class FreeSpinPopups;
+class FreeSpinTable;
+class SlotHudView;
+
+class CExtraFreeRotation : public CModule, public CExtraFreeRotationMessages {
+public:
+    using CExtraFreeRotationMessages::DESTROY;
+
+    /// What a friend's gift is worth.
+    static constexpr int GIFT_SPINS = 5;
+
+    /// `doc` stands for the last step until there is one, and is normally absent.
+    CExtraFreeRotation(Value doc, SlotHudView& hudView);
+    ~CExtraFreeRotation() override;
+
+    void init() override;
+    int ProcessMessage(const Envelope& msg) override;
+    void dispose() override;
+
+    virtual std::string_view getFeatureClassName() const { return "CommonFreeRotationTable"; }
+
+private:
+    // Each says whether the message was one of its own.
+    bool handlePlay(const Envelope& msg);
+    bool handleView(const Envelope& msg);
+
+    void takeRestoreData();
+    void chooseSpinCount();
+    int spinsWonByTrigger();
+    bool isUnderWay() const;
+    void resumeRun();
+    void restoreMultiplier();
+    void buildViews();
+    void buildPopup();
+    void buildWinTexts(bool countFromBonus);
+
+    void gotoStartOrNot();
+    bool checkForTheEnd();
+    void StartSlots();
+    void startFirstSpin();
+    void sendSpin();
+    void SentRequest();
+    void onStepRefused(int step);
+    void InitXML(const Value& received);
+    void applyRestoredCounters(const Value& restore);
+    void applySpin();
+    void onSpinEnd();
+    void showAddedSpins();
+    void endRun();
+
+    Weak<SlotHudView> hudView_;
+    Ref<FreeSpinTable> table_;
+    Ref<FreeSpinPopups> popups_;
+
+    /// The bets reply that held the unfinished run, and the step that the server expected next.
+    Value LastSpin;
+    int LastStep = 0;
+    /// The latest step.
+    Value Doc;
+    std::string _bonusKey;
+    int _bonusId;
+    bool _isGiftRotations;
+
+    /// The spins left before the next one.
+    int FreeSpinCounter = 0;
+    /// Of those, the ones that the last step added and the counter does not show yet.
+    int valueIncreaseFreespinsCount = 0;
+    bool _isSpinsAdded = false;
+    /// STATE_START or STATE_RESTORE while the run waits for the player.
+    std::string_view _freeRotationState;
+    bool Started = false;
+    bool ShowFreeRotationMore = false;
+    bool _isPaused = true;
+    bool _isLock = false;
+    bool awaitsReply_ = false;
+    bool ended_ = false;
+};
+
+/// What the bonus host starts for a game that has the art "VormandaFreeRotationTable".
+class VormandaExtraFreeRotation final : public CExtraFreeRotation {
+public:
+    using CExtraFreeRotation::CExtraFreeRotation;
+
+    std::string_view getFeatureClassName() const override { return "VormandaFreeRotationTable"; }
+};
+
+} // namespace solvenna::engine
