@@ -2,7 +2,7 @@
 
 #include "engine/Tweens.h"
 #include "engine/core/CSoundsList.h"
-#include "engine/games/features/collect/chests/CollectWezzlinFeature.h"
+#include "engine/games/blocks/CollectWezzlinMessages.h"
 #include "engine/slot/bonus/IBaseGame.h"
 #include "engine/slot/bonus/NumberAnimation.h"
 #include "platform/core/Loop.h"
@@ -73,7 +73,7 @@ void GrindomeBonus2::Restore(const Value& document) {
         if (item.number >= 1 && item.number <= COUNT_BOXES)
             target(item.number).setWin(caption(item.value));
     }
-    host().sendMessageExclude({CollectWezzlinFeature::UPDATE, {level().picksLeft(), bankLeft, true}});
+    host().sendMessageExclude({CollectWezzlinMessages::UPDATE, {level().picksLeft(), bankLeft, true}});
     playBackground();
 }
 
@@ -91,7 +91,7 @@ void GrindomeBonus2::onAnswer(const LevelItem* picked) {
         if (!last)
             unlockBoard();
     });
-    host().sendMessageExclude({CollectWezzlinFeature::UPDATE, {level().picksLeft(), amount}});
+    host().sendMessageExclude({CollectWezzlinMessages::UPDATE, {level().picksLeft(), amount}});
     if (last) {
         setInputEnabled(false);
         finish();

@@ -3,6 +3,7 @@
 // pick reports every opened box, and the cards and the bank go down. The meter starts, sets and pays nothing itself.
 #pragma once
 
+#include "engine/games/blocks/CollectWezzlinMessages.h"
 #include "engine/games/features/collect/CollectMeter.h"
 #include "engine/slot/features/FeatureContext.h"
 
@@ -12,20 +13,9 @@ namespace solvenna::engine {
 
 class SimpleWinText;
 
-/// What the box pick reports to the meter.
-struct WezzlinBoxReport {
-    /// Boxes that the player may still open.
-    int boxesLeft = 0;
-    /// The value of the box just opened, or, when restored, the bank that is left.
-    double amount = 0;
-    /// The bonus has been resumed: the figures show full and the bank becomes the amount.
-    bool restored = false;
-};
-
-class CollectWezzlinFeature final : public CollectMeter {
+class CollectWezzlinFeature final : public CollectMeter, public CollectWezzlinMessages {
 public:
     static constexpr std::string_view FEATURE_CLASS_NAME = "CollectWezzlinFeature";
-    static constexpr Message<WezzlinBoxReport> UPDATE{"UPDATE"};
     static constexpr std::string_view BONUS_ID = "3";
     static constexpr std::string_view TXT_WEZZLIN = "txtWezzlin";
     static constexpr std::string_view TXT_CARD = "txtCard";
