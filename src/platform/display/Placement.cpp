@@ -11,7 +11,11 @@ class Placement final : public Registration {
 public:
     Placement(Owner owner, DisplayObject& art) : Registration(owner), art_(art) {}
 
-    void hold(Ref<Placement> self) { self_ = std::move(self); }
+    /// Keeps it alive while it lasts; one made for an owner that has ended is dropped with its last reference.
+    void hold(Ref<Placement> self) {
+        if (isActive())
+            self_ = std::move(self);
+    }
 
     /// From now on the art leaving its place, by any call, ends the placement.
     void watch() {
@@ -45,10 +49,10 @@ private:
 } // namespace
 
 void detail::placeArt(Owner owner, Container& container, DisplayObject& art, std::optional<int> index) {
-    if (owner.scope().isClosed())
-        return;
     // Registered before the art moves, so that a listener of its arrival that ends the owner takes it out again.
     const auto placement = make<Placement>(owner, art);
+    if (!placement->isActive())
+        return;
     placement->hold(placement);
     if (index)
         container.addChildAt(art, *index);
@@ -58,7 +62,7 @@ void detail::placeArt(Owner owner, Container& container, DisplayObject& art, std
 }
 
 void detail::holdArt(Owner owner, DisplayObject& art) {
-    if (owner.scope().isClosed() || !art.parent())
+    if (!art.parent())
         return;
     const auto placement = make<Placement>(owner, art);
     placement->hold(placement);

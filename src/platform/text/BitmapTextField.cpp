@@ -129,9 +129,10 @@ void BitmapTextField::dispose() {
 }
 
 void BitmapTextField::disposeWith(Owner owner) {
-    if (owner.scope().isClosed())
-        return dispose();
     const auto disposal = make<Disposal>(owner, *this);
+    // An owner that has ended takes no registration: the text goes back at once.
+    if (!disposal->isActive())
+        return dispose();
     disposal->hold(disposal);
 }
 
