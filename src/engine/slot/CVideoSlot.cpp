@@ -39,7 +39,6 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace solvenna::engine {
 
@@ -80,11 +79,11 @@ void CVideoSlot::init() {
         Add(wins);
     ModuleManager()->addChild(extraAniLayer_);
 
-    const std::vector<Ref<CModule>> respinsAboveHud = initRespin();
+    const Ref<CModule> fixedRespin = initRespin();
     initNudgeFeature();
     addHud();
-    for (const Ref<CModule>& respin : respinsAboveHud)
-        Add(respin);
+    if (fixedRespin)
+        Add(fixedRespin);
     addSymbolEffects();
     addHudTables();
     if (!params().IsUnderHud) {
@@ -191,10 +190,11 @@ void CVideoSlot::addHeader() {
     }
 }
 
-/// A game has the respin mode of its first respin bonus: a plain one is added at once, below the HUD, and a fixed one
-/// is returned to be added above it. A game with a feature that plays in plain respins beside fixed ones has a mode of
-/// each kind, for the first bonus of that kind; the plain one then goes above the HUD too, after the fixed one.
-std::vector<Ref<CModule>> CVideoSlot::initRespin() {
+/// A game has the respin mode of its first respin bonus: a plain one is added at once, below the HUD, so that its end
+/// comes before the HUD's spin end; a fixed one is returned, to be added above the HUD. A game with a feature that
+/// plays in plain respins beside fixed ones has a mode of each kind, for the first bonus of that kind, each in its
+/// place.
+Ref<CModule> CVideoSlot::initRespin() {
     const auto features = featureRows();
     const bool bothKinds = std::ranges::any_of(features, [](const FeatureRow& row) {
         return row.has(FeatureRow::IN_PLAIN_RESPINS) && hasAsset(row.resource());
@@ -218,14 +218,9 @@ std::vector<Ref<CModule>> CVideoSlot::initRespin() {
         if (!bothKinds)
             break;
     }
-    if (!fixedRespin) {
-        if (respin)
-            Add(respin);
-        return {};
-    }
-    if (!respin)
-        return {fixedRespin};
-    return {fixedRespin, respin};
+    if (respin)
+        Add(respin);
+    return fixedRespin;
 }
 
 void CVideoSlot::initNudgeFeature() {

@@ -164,7 +164,7 @@ TEST_F(RespinsTest, TheFirstRespinBonusChoosesTheModeUnlessAFeatureNeedsBothKind
     // The edits add up, from one start to the next.
     const Case cases[] = {
         // Tobbrick's super wild fills a reel for plain respins beside the fixed ones.
-        {TOBBRICK, nullptr, {"HUD", "fixed", "plain"}},
+        {TOBBRICK, nullptr, {"plain", "HUD", "fixed"}},
         {STAGED, plainAfter, {"HUD", "fixed"}},
         {STAGED, plainBefore, {"plain", "HUD"}},
     };
@@ -202,7 +202,7 @@ TEST_F(RespinsTest, FixedRespinsHoldFullReelsAndWaitForEachWin) {
 
 TEST_F(RespinsTest, AFeatureRemovedByAReceiverOfItsSpinStartSendsNoStep) {
     start(TOBBRICK);
-    RespinFeature* feature = findModule<RespinFeature>();
+    RespinFeature* feature = findModule<FixedRespinFeature>();
     ASSERT_NE(feature, nullptr);
     spy().onMessage = [feature](const Envelope& msg) {
         if (const auto* reels = msg.as(MessagesVO::START_SLOTS); reels && reels->has_value())
