@@ -32,18 +32,17 @@
 #include "engine/slot/vo/GameVO.h"
 #include "engine/slot/win/simple/lines/SlotLines.h"
 #include "platform/core/Log.h"
+#include "platform/core/Loop.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace solvenna::engine {
 
 namespace {
-
-/// The classes of the features, symbol handlers among them, are the engine's.
-constexpr std::string_view ENGINE_NAMESPACE = "solvenna::engine::";
 
 bool hasLineArt(std::string_view name) {
     return ResourcesManager::isExist(name, shared().BaseResources->Lines);
@@ -63,6 +62,7 @@ Ref<CModule> makeFeature(std::string_view className, const FeatureContext& conte
 } // namespace
 
 void CVideoSlot::init() {
+    const double startedAtMs = runtime().loop().logicSoFarMs();
     MovieClipPlayer::init();
     Add<CSlotBackground>();
     if (hasAsset(CAnimatedBackground::ANIMATED_BG_CLASS_NAME))
@@ -79,11 +79,11 @@ void CVideoSlot::init() {
         Add(wins);
     ModuleManager()->addChild(extraAniLayer_);
 
-    const std::vector<Ref<CModule>> respinsAboveHud = initRespin();
+    const Ref<CModule> fixedRespin = initRespin();
     initNudgeFeature();
     addHud();
-    for (const Ref<CModule>& respin : respinsAboveHud)
-        Add(respin);
+    if (fixedRespin)
+        Add(fixedRespin);
     addSymbolEffects();
     addHudTables();
     if (!params().IsUnderHud) {
@@ -100,6 +100,7 @@ void CVideoSlot::init() {
     if (shared().isMobile())
         SendMessageExclude(SpinHoldRunAutoSpin::TO_TOP);
     LobbyDataSender::from(this, &LobbyDataSender::sendGameInitialized);
+    logLine(concat("Slot built in ", toInt(runtime().loop().logicSoFarMs() - startedAtMs), " ms"));
 }
 
 void CVideoSlot::Update() {
@@ -189,9 +190,15 @@ void CVideoSlot::addHeader() {
     }
 }
 
-/// A game has a respin mode of each kind that its bonuses name, for the first bonus of that kind. A plain one alone is
-/// added at once; a fixed one, and a plain one beside it, are returned to be added above the HUD.
-std::vector<Ref<CModule>> CVideoSlot::initRespin() {
+/// A game has the respin mode of its first respin bonus: a plain one is added at once, below the HUD, so that its end
+/// comes before the HUD's spin end; a fixed one is returned, to be added above the HUD. A game with a feature that
+/// plays in plain respins beside fixed ones has a mode of each kind, for the first bonus of that kind, each in its
+/// place.
+Ref<CModule> CVideoSlot::initRespin() {
+    const auto features = featureRows();
+    const bool bothKinds = std::ranges::any_of(features, [](const FeatureRow& row) {
+        return row.has(FeatureRow::IN_PLAIN_RESPINS) && hasAsset(row.resource());
+    });
     FeatureContext context = featureContext();
     Ref<CModule> respin;
     Ref<CModule> fixedRespin;
@@ -199,20 +206,21 @@ std::vector<Ref<CModule>> CVideoSlot::initRespin() {
         if (bonus.Type == BonusGameTypes::RESPIN || bonus.Type == BonusGameTypes::RESPIN_IN_FREESPIN) {
             if (!respin)
                 respin = makeFeature("RespinFeature", context);
-        } else if (bonus.Type == BonusGameTypes::RESPIN_FIXED && !fixedRespin) {
-            const FeatureRow* variant = firstWithArt(fixedRespinRows());
-            context.bonusId = bonus.Id;
-            fixedRespin = makeFeature(variant ? variant->className : "FixedRespinFeature", context);
+        } else if (bonus.Type == BonusGameTypes::RESPIN_FIXED) {
+            if (!fixedRespin) {
+                const FeatureRow* variant = firstWithArt(fixedRespinRows());
+                context.bonusId = bonus.Id;
+                fixedRespin = makeFeature(variant ? variant->className : "FixedRespinFeature", context);
+            }
+        } else {
+            continue;
         }
+        if (!bothKinds)
+            break;
     }
-    if (!fixedRespin) {
-        if (respin)
-            Add(respin);
-        return {};
-    }
-    if (!respin)
-        return {fixedRespin};
-    return {fixedRespin, respin};
+    if (respin)
+        Add(respin);
+    return fixedRespin;
 }
 
 void CVideoSlot::initNudgeFeature() {
@@ -248,9 +256,7 @@ void CVideoSlot::initSymbolsHandlers() {
         try {
             Add(makeFeature(record.handlerClassName, context));
         } catch (const std::exception& error) {
-            // Each name that the table allows is that of its class.
-            logLine(concat("[ERROR] {symbol handler initialization} ", ENGINE_NAMESPACE, record.handlerClassName,
-                           error.what()));
+            logLine(concat("[ERROR] {symbol handler initialization} ", record.handlerClassName, error.what()));
         }
     }
 }

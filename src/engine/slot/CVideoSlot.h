@@ -5,8 +5,6 @@
 #include "engine/slot/controller/CSlotBaseController.h"
 #include "engine/slot/features/FeatureContext.h"
 
-#include <vector>
-
 namespace solvenna::engine {
 
 class CSlotReelsController;
@@ -37,8 +35,8 @@ private:
     void addSymbolEffects();
     void addHudTables();
     void addHeader();
-    /// Adds a plain respin feature at once, but returns a fixed one, which belongs behind the HUD.
-    std::vector<Ref<CModule>> initRespin();
+    /// Adds a plain respin feature at once, but returns a fixed one, which belongs above the HUD.
+    Ref<CModule> initRespin();
     void initNudgeFeature();
     void initFeatures();
     void initSymbolsHandlers();

@@ -1,4 +1,6 @@
+#include "engine/games/features/respins/FixedRespinFeature.h"
 #include "engine/games/features/respins/RespinFeature.h"
+#include "engine/slot/controller/SlotHudController.h"
 #include "engine/slot/controller/SlotHudMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
@@ -132,6 +134,48 @@ INSTANTIATE_TEST_SUITE_P(Games, SampleRespinTest,
                          testing::Values(SampleRespin{SlotTest::KASTILOO, {1}},
                                          SampleRespin{SlotTest::TOBBRICK, {1, 2, 3}}));
 
+/// The respin modes that a game makes, and where they stand among its modules against the HUD.
+std::vector<std::string> respinModesAroundTheHud(CVideoSlot& slot, const CModuleManager& modules) {
+    std::vector<std::string> order;
+    for (const Ref<DisplayObject>& module : modules.children()) {
+        if (module.get() == &slot.hudController())
+            order.emplace_back("HUD");
+        else if (dynamic_cast<const FixedRespinFeature*>(module.get()))
+            order.emplace_back("fixed");
+        else if (dynamic_cast<const RespinFeature*>(module.get()))
+            order.emplace_back("plain");
+    }
+    return order;
+}
+
+TEST_F(RespinsTest, TheFirstRespinBonusChoosesTheModeUnlessAFeatureNeedsBothKinds) {
+    const auto plainAfter = [](const Xml& game) {
+        game["bonus_games"].append(Xml::parse(R"(<game id="2" type="respin" is_skip_all="true"/>)"));
+    };
+    const auto plainBefore = [](const Xml& game) {
+        game["bonus_games"].child("game").setAttribute("type", "respin");
+        game["bonus_games"].append(Xml::parse(R"(<game id="9" type="respin_fixed" is_skip_all="true"/>)"));
+    };
+    struct Case {
+        const char* config;
+        std::function<void(const Xml&)> edit;
+        std::vector<std::string> modes;
+    };
+    // The edits add up, from one start to the next.
+    const Case cases[] = {
+        // Tobbrick's super wild fills a reel for plain respins beside the fixed ones.
+        {TOBBRICK, nullptr, {"plain", "HUD", "fixed"}},
+        {STAGED, plainAfter, {"HUD", "fixed"}},
+        {STAGED, plainBefore, {"plain", "HUD"}},
+    };
+    for (const Case& test : cases) {
+        if (test.edit)
+            editGame(test.edit);
+        start(test.config);
+        EXPECT_EQ(respinModesAroundTheHud(slot(), *theEngine().ModuleManager()), test.modes) << test.config;
+    }
+}
+
 TEST_F(RespinsTest, FixedRespinsHoldFullReelsAndWaitForEachWin) {
     start(TOBBRICK);
     recordReels();
@@ -158,7 +202,7 @@ TEST_F(RespinsTest, FixedRespinsHoldFullReelsAndWaitForEachWin) {
 
 TEST_F(RespinsTest, AFeatureRemovedByAReceiverOfItsSpinStartSendsNoStep) {
     start(TOBBRICK);
-    RespinFeature* feature = findModule<RespinFeature>();
+    RespinFeature* feature = findModule<FixedRespinFeature>();
     ASSERT_NE(feature, nullptr);
     spy().onMessage = [feature](const Envelope& msg) {
         if (const auto* reels = msg.as(MessagesVO::START_SLOTS); reels && reels->has_value())

@@ -70,6 +70,9 @@ TEST_F(HudStates, ARestoreGoesWhereThePendingBonusLeads) {
         {"altFreeSpin", false, Hud::STATE_DISABLED, true, false, true},
         {"normal", false, Hud::STATE_DISABLED, true, true, true},
         {"respin", false, Hud::STATE_REGULAR_SPIN, false, false, true},
+        {"respin_fixed", false, Hud::STATE_REGULAR_SPIN, false, false, true},
+        // Inside free spins it starts as any other bonus does.
+        {"respin", true, Hud::STATE_DISABLED, true, false, true},
         {nullptr, false, Hud::STATE_REGULAR_SPIN, false, false, false},
         {nullptr, true, Hud::STATE_POPUP_PRESPIN, true, false, false},
     };

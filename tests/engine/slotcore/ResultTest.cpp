@@ -103,6 +103,17 @@ TEST_F(SlotResult, ABonusWaitsWhileItIsPausedOrAnotherRuns) {
     slotServer().SetBonusId("78");
     send(CSlotController::START_BONUS);
     EXPECT_THAT(eventsOf("BONUS_START"), IsEmpty());
+    const auto warnings = [this] {
+        return std::ranges::count_if(
+            logLines(), [](const std::string& line) { return line.find("while another runs") != std::string::npos; });
+    };
+    EXPECT_EQ(warnings(), 2);
+
+    // Whether another runs is asked, and warned of, before the bonus is looked up.
+    spy().onMessage = [](const Envelope& msg) { return msg.is(CExtraFreeRotationMessages::IS_LIVE); };
+    send(CSlotController::START_BONUS);
+    EXPECT_EQ(warnings(), 3);
+    spy().onMessage = nullptr;
 
     slotServer().SetBonusId("77");
     theEngine().on("BONUS_START", this, [this] { unload(); });

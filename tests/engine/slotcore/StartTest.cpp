@@ -250,6 +250,42 @@ TEST_F(SlotStart, AGiftWinsOverACouponAndACouponNeedsItsNumber) {
     EXPECT_THAT(eventsOf("FREE_SPINS_START"), IsEmpty());
 }
 
+TEST_F(SlotStart, FreeSpinsFromTheLobbyReadyTheHudAtLoginUnlessAModuleHoldsTheirStart) {
+    struct Case {
+        bool gift;
+        bool held;
+        bool readied;
+    };
+    startup.free_spins_id = "coupon";
+    startup.free_spins_num = 10;
+    for (const auto& [gift, held, readied] :
+         {Case{true, false, true}, {false, false, true}, {true, true, false}, {false, true, false}}) {
+        if (gift)
+            startup.gift_token = "gift";
+        else
+            startup.gift_token.reset();
+        launch(OSTRIVAL);
+        bool loggedIn = false;
+        int readiedAtLogin = 0;
+        spy().onMessage = [&](const Envelope& msg) {
+            const auto* state = msg.as(SlotHudMessages::TRANSIT_TO);
+            if (msg.is(CSlotController::ON_LOGGED))
+                loggedIn = true;
+            else if (loggedIn && state && *state == SlotHudMessages::STATE_POPUP_PRESPIN)
+                ++readiedAtLogin;
+            return held && msg.is(CSlotController::PAUSE_BONUS);
+        };
+        waitFor(CSlotController::ON_LOGGED);
+        EXPECT_EQ(readiedAtLogin > 0, readied) << "gift " << gift << ", held " << held;
+    }
+}
+
+TEST_F(SlotStart, TheBuildNotesHowLongItTook) {
+    start(OSTRIVAL);
+    EXPECT_TRUE(hasLogged("Slot built in "));
+    EXPECT_TRUE(hasLogged(" ms"));
+}
+
 TEST_F(SlotStart, AGameWithoutLinesStillEndsItsSpins) {
     setParam("isUnderHud", false);
     setParam("animationType", "other");

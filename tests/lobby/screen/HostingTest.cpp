@@ -150,6 +150,24 @@ TEST_F(HostingTest, TheGameStartsWithThePlayersSessionAndOnlyTheSoundsThatAreOn)
     EXPECT_EQ(simulator.stage().artLetGo(), artLetGo + 1);
 }
 
+TEST_F(HostingTest, TheGameShowsOnTheFirstFrameThatFindsItLoadedWhateverItsArtIsUpTo) {
+    // Whatever draws the stage may keep the art of what it has not shown yet for later frames.
+    struct SlowPainter final : Stage::Preparer {
+        bool prepare(const Stage&, const DisplayObject&, const Stage::AsShown&) override { return false; }
+    } painter;
+    simulator.stage().addPreparer(painter);
+    steps(R"(tap game151
+             expect game151.download
+             expect absent game151.download
+             tap game151
+             expect gamePreloader)");
+    ASSERT_TRUE(simulator.waitFor([] { return game().loadingProgressPercents() >= 1; }));
+    simulator.runFrame();
+    EXPECT_TRUE(game().visible());
+    steps("expect absent gamePreloader");
+    simulator.stage().removePreparer(painter);
+}
+
 TEST_F(HostingTest, AGameThatWaitsForAWindowIsUnlockedWhenNoneComes) {
     runGame();
     heard();

@@ -42,7 +42,9 @@ int CSlotController::ProcessMessage(const Envelope& msg) {
 
 void CSlotController::onLogged() {
     try {
-        // A cascading game restores the HUD by itself, once its first symbols have fallen.
+        // A cascading game restores the HUD by itself, once its first symbols have fallen. On a phone the spins of a
+        // coupon open without a window, as a gift's do, and the Spin key of this state starts them. While a module
+        // holds bonuses back, as the symbol-set chooser does while it is open, that key must not be offered yet.
         const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
         if (!params().isCascading() && (fromLobby || Checker::isFreespinsBonus()) &&
             SendMessageExclude(PAUSE_BONUS) == 0)
@@ -60,14 +62,13 @@ void CSlotController::startLobbyFreeSpins() {
 void CSlotController::startPendingBonus() {
     if (SendMessageExclude(PAUSE_BONUS) != 0)
         return;
-    // The HUD asks whenever it prompts for free spins, also for those from the lobby, which have no pending bonus.
-    const BonusGameVO* bonus = Generator::generateBonusGame();
-    if (!bonus)
-        return;
     if (SendMessageExclude(BonusGameHolderMessages::IS_LIVE) != 0 ||
-        SendMessageExclude(CExtraFreeRotationMessages::IS_LIVE) != 0)
+        SendMessageExclude(CExtraFreeRotationMessages::IS_LIVE) != 0) {
         logLine("[WARNING] A bonus was asked to start while another runs");
-    else
+        return;
+    }
+    // The HUD asks whenever it prompts for free spins, also for those from the lobby, which have no pending bonus.
+    if (const BonusGameVO* bonus = Generator::generateBonusGame())
         start(*bonus);
 }
 

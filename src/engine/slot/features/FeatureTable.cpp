@@ -75,7 +75,7 @@ constexpr FeatureRow FEATURES[] = {
     {"ThornquayExtendedWild"},
     {"FreespinsDravolineFeature"},
     {"GruntavelStikyWildsFeature"},
-    {"TobbrickFreezedSymbols"},
+    {"TobbrickFreezedSymbols", IN_PLAIN_RESPINS},
     {"RuskabelStickyWildsFeature"},
     {"VormandaSymbolFeature"},
     {"NolbrechtSymbolsFeature"},

@@ -15,6 +15,8 @@ struct FeatureRow {
         DRAWS_ON_HUD = 2,
         /// A game may ask for the common jackpot feature in its place.
         OWN_JACKPOT = 4,
+        /// Plays in the plain respins of a game whose bonuses also hold fixed ones, so that the game needs both kinds.
+        IN_PLAIN_RESPINS = 8,
     };
 
     std::string_view className;

@@ -146,8 +146,9 @@ void GameWindow::revealPreloaderMovie() {
 
 void GameWindow::pollProgress() {
     const double progress = engine_->loadingProgressPercents();
-    // The preloader stays until the game's art is rasterised, so that its first frame only copies.
-    if (progress >= 1 && runtime().stage().prepareToShow(*engine_))
+    // Art that is not rasterised yet holds its part of the screen back for a few frames, which the game need not wait
+    // for here.
+    if (progress >= 1)
         completeLoad();
     else
         preloader_->setValue(progressBase_ + PROGRESS_SPAN * std::min(progress, 1.0));
