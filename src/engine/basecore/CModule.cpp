@@ -2,7 +2,26 @@
 
 #include "engine/basecore/CModuleManager.h"
 
+#include <utility>
+
 namespace solvenna::engine {
+
+namespace {
+
+/// Messages are delivered within the call that sends them, so the innermost send is the one being handled.
+CModule* sending = nullptr;
+
+/// Delivers with `sender` as the one that sent, and gives the outer send back its own afterwards.
+int deliver(CModule* sender, CModuleManager& manager, const Envelope& msg, const CModule* exclude) {
+    CModule* const outer = std::exchange(sending, sender);
+    struct Restore {
+        CModule* outer;
+        ~Restore() { sending = outer; }
+    } restore{outer};
+    return manager.SendMessage(msg, exclude);
+}
+
+} // namespace
 
 CModule::CModule() = default;
 CModule::~CModule() = default;
@@ -23,11 +42,15 @@ bool CModule::sends() {
 }
 
 int CModule::SendMessageExclude(const Envelope& msg) {
-    return sends() ? manager_->SendMessage(msg, this) : 0;
+    return sends() ? deliver(this, *manager_, msg, this) : 0;
 }
 
 int CModule::SendMessageToAll(const Envelope& msg) {
-    return sends() ? manager_->SendMessage(msg) : 0;
+    return sends() ? deliver(this, *manager_, msg, nullptr) : 0;
+}
+
+CModule* CModule::sender() {
+    return sending;
 }
 
 void CModule::RemoveSelf() {

@@ -64,6 +64,10 @@ public:
         return SendMessageToAll({message, payload});
     }
 
+    /// The module whose message is being delivered, or null when it came from elsewhere (the lobby, a test). Only valid
+    /// while a receiver handles it: it tells apart what each sender holds.
+    static CModule* sender();
+
     void RemoveSelf();
 
     /// Starts another module, shown in `parent` or else on top of all. It does not end with this one.

@@ -116,8 +116,9 @@ private:
     void reconnect();
     void openSession(Callback then);
     void requestAccount(AccountForm form, AccountHandler handler);
-    /// Whether an account reply's balance was the newest; if not, the account is read again.
+    /// Whether an account reply's balance was the newest; if not, the account is read again, a few times at most.
     void checkAccountBalance(bool wasNewest);
+    void askShortAccount();
     void takeWheelResult(const Value& result, bool withBalance, int versionAsked);
     void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback);
     void notify(std::string_view method, int gameId, double balance);
@@ -132,6 +133,8 @@ private:
 
     Weak<NetInfo> netInfo_;
     int requestsCount_ = 0;
+    /// The account's re-asks since it was last asked for, each one overtaken by a newer balance.
+    int accountReasks_ = 0;
     /// Whether the server has been told of the social login.
     bool facebookUser_ = false;
 };

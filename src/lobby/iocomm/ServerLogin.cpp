@@ -20,6 +20,9 @@ namespace solvenna::lobby {
 namespace {
 
 constexpr int PROTOCOL_VERSION = 2;
+/// A game's auto-spins bring a balance about as often as the account can be read, and could overtake every re-ask while
+/// they last. The balance that overtook it is the server's own, and the next account shows the rest.
+constexpr int MAX_ACCOUNT_REASKS = 3;
 
 } // namespace
 
@@ -83,11 +86,14 @@ void ServerConnManager::requestAccount(AccountForm form, AccountHandler handler)
 
 /// An account whose balance another overtook is read once more, after the rest of it has been taken.
 void ServerConnManager::checkAccountBalance(bool wasNewest) {
-    if (!wasNewest)
-        getUserInfoSecond();
+    if (!wasNewest && accountReasks_ < MAX_ACCOUNT_REASKS) {
+        ++accountReasks_;
+        askShortAccount();
+    }
 }
 
 void ServerConnManager::getUserInfo() {
+    accountReasks_ = 0;
     requestAccount(AccountForm::Full, [this](const Value& result, int versionAsked) {
         const bool wasNewest = getModule<UserInfo>().setValues(result, versionAsked);
         dispatch(MsgDef::GOT_USER_INFO, result);
@@ -96,6 +102,11 @@ void ServerConnManager::getUserInfo() {
 }
 
 void ServerConnManager::getUserInfoSecond() {
+    accountReasks_ = 0;
+    askShortAccount();
+}
+
+void ServerConnManager::askShortAccount() {
     requestAccount(AccountForm::Short, [this](const Value& result, int versionAsked) {
         const bool wasNewest = getModule<UserInfo>().setSecondValues(result, versionAsked);
         dispatch(MsgDef::GOT_USER_INFO, result);
@@ -104,6 +115,7 @@ void ServerConnManager::getUserInfoSecond() {
 }
 
 void ServerConnManager::getUserInfoAgain() {
+    accountReasks_ = 0;
     requestAccount(AccountForm::Full, [this](const Value& result, int versionAsked) {
         auto& user = getModule<UserInfo>();
         checkAccountBalance(user.setValues(result, versionAsked));

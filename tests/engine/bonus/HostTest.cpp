@@ -1,6 +1,7 @@
 #include "engine/bonus/ChestBonus.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/mobile/AssetManager.h"
+#include "engine/shared/BalanceVersion.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/slot/bonus/BonusGameHolder.h"
 #include "engine/slot/bonus/CBonusLoader.h"
@@ -219,6 +220,22 @@ TEST_F(HostTest, ABadReplyGoesToTheLobbyAndNotToTheGame) {
 }
 
 // Exits
+
+TEST_F(HostTest, TheGamesBalanceGivesWayToANewerOneFromTheLobby) {
+    startAndEnter();
+    answer({});
+    host().GetBonusData(1, 1, [](const Value&) {});
+    runFor(1s);
+    const double stale = slotServer().GetBalance();
+    const double bought = stale + 5000;
+    // Counted where the lobby's purchase reply came in.
+    BalanceVersion::current().count();
+    send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, bought);
+    act([&] { host().UpdateBalance(stale, 0); });
+    EXPECT_EQ(slotServer().GetBalance(), bought);
+    act([&] { host().ExitAndRestore(stale, 0); });
+    EXPECT_EQ(slotServer().GetBalance(), bought);
+}
 
 TEST_F(HostTest, OnlyTheFirstExitCounts) {
     startAndEnter();

@@ -257,6 +257,28 @@ TEST_F(Bramquist, RespinsInsideFreeSpinsShareTheirStepNumbers) {
     }
 }
 
+TEST_F(Bramquist, TheLobbyGivingTheGameBackDuringARespinSeriesInFreeSpinsWaitsForTheSeries) {
+    open();
+    scriptFreeSpins(PLAIN_FREE_SPINS, 2);
+    scriptStep({.cells = {{0, 3}}, .bonusId = RESPINS_IN_FREE_SPINS});
+    scriptRespin({.cells = {{6, 16}}, .bonusId = RESPINS_IN_FREE_SPINS}, 1);
+    scriptRespin({.win = 20, .bonusId = RESPINS_IN_FREE_SPINS}, 1);
+    scriptRespin({}, 1);
+    scriptRespin({}, 0);
+    spin();
+    waitToSee("RevealSymbol");
+    // The reveal's end must not lift the series' pause: the lobby's windows close at any frame of it.
+    waitFor(
+        [this] {
+            send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+            return countOf(stepsSent()) >= 4;
+        },
+        "the series");
+    collect();
+    expectBaseGame({});
+    EXPECT_THAT(choicesSent(), ElementsAre("1@1", "0@2", "0@3", "0@4", "1@5"));
+}
+
 TEST_F(Bramquist, RespinsFollowFreeSpinsOnTheBaseReels) {
     open();
     const ScriptedSpin base{.cells = {{4, 3}, {10, 3}}};

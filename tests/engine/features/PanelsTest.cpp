@@ -188,6 +188,27 @@ TEST_F(BetPopups, AHigherBetWaitsForTheServerToClearTheFeatures) {
     leave();
 }
 
+TEST_F(BetPopups, AConfirmationRefusedForMoneyClosesTheWarningAndKeepsTheBet) {
+    startWithout("ChangeBetPopup");
+    const double bet = slotServer().GetCurrentBet();
+    for (const char* refused : {"clear", "bets"}) {
+        SCOPED_TRACE(refused);
+        if (refused != std::string_view("clear"))
+            reply("clear", "{}"_value);
+        reply(refused, R"({"cmd": "error", "code": 1003})"_value);
+        tap("ButtonNextBet");
+        tap("btnYes");
+        runFor(1s);
+        EXPECT_FALSE(isVisible("btnYes"));
+        EXPECT_EQ(hudState(), SlotHudMessages::STATE_REGULAR_SPIN);
+        EXPECT_EQ(slotServer().GetCurrentBet(), bet);
+        EXPECT_THAT(lobbyEvents, testing::Contains("MONEY_ERROR"));
+    }
+    scriptSpin({});
+    spin();
+    EXPECT_EQ(requests("spin").size(), 1U);
+}
+
 TEST_F(BetPopups, WithoutButtonsTheyCloseByThemselves) {
     addAsset("ChangeBetPopup");
     addAsset("ChangeBetPopupYesNo");

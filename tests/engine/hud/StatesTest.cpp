@@ -159,6 +159,22 @@ TEST_F(HudStates, FreeSpinsAreAskedForOneAtATimeAndNotUnderALock) {
     EXPECT_EQ(state(), Hud::STATE_POPUP_PRESPIN);
 }
 
+TEST_F(HudStates, ALobbyBalanceBelowTheBetLeavesFreeSpinsAsTheyAre) {
+    playAlone();
+    send(Hud::TRANSIT_TO, Hud::STATE_POPUP_PRESPIN);
+    pressSpace();
+    shared().IsFreeRotating = true;
+    const double bet = slotServer().GetCurrentBet();
+    const int lines = slotServer().GetLinesCount();
+    const int asked = spy().count(FreeSpins::READY_TO_SPIN);
+    send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, 1);
+    send(MessagesVO::FROM_CLIENT_CONTINUE_PLAY);
+    EXPECT_EQ(state(), Hud::STATE_FREESPIN);
+    EXPECT_EQ(slotServer().GetCurrentBet(), bet);
+    EXPECT_EQ(slotServer().GetLinesCount(), lines);
+    EXPECT_EQ(spy().count(FreeSpins::READY_TO_SPIN), asked + 2);
+}
+
 } // namespace
 
 } // namespace solvenna::test

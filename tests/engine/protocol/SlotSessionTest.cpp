@@ -3,6 +3,7 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/net/CasinoConnection.h"
+#include "engine/shared/BalanceVersion.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/slot/config/GameReader.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
@@ -163,6 +164,38 @@ TEST_F(SlotSessionTest, AnErrorOrAnIncompleteWindowIsReportedAndNeverShown) {
           {"[]", "Slot parse spin error"}}) {
         spin({reply});
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre(StartsWith(report))) << reply;
+    }
+}
+
+constexpr const char* REFUSED_FOR_MONEY = R"({"cmd": "error", "code": 1003})";
+
+TEST_F(SlotSessionTest, ARefusalForMoneyEndsTheWaitOfTheRequest) {
+    logIn();
+    const double bets = slotServer().GetCurrentBet();
+    replies = {REFUSED_FOR_MONEY};
+    slotServer().LoadLevelBets(this, note("bets"));
+    runFor(1s);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("money", "bets"));
+    EXPECT_EQ(slotServer().GetCurrentBet(), bets);
+
+    replies = {REFUSED_FOR_MONEY};
+    slotServer().sendInitRequest(this, note("asked"), note("refused"));
+    runFor(1s);
+    EXPECT_THAT(heard, ElementsAre("money", "refused"));
+}
+
+TEST_F(SlotSessionTest, ARefusedSpinGivesItsStakeBackOnlyToTheBalanceThatItTookItFrom) {
+    logIn();
+    const double balance = slotServer().GetBalance();
+    // The lobby's balance, from the server while the spin was out, never lost the stake of a spin that was refused.
+    for (const double lobbyBalance : {balance, balance + 250}) {
+        replies = {REFUSED_FOR_MONEY};
+        EXPECT_TRUE(slotServer().sendSpinRequest(this, note("spun")));
+        // Counted where the lobby's own reply came in.
+        BalanceVersion::current().count();
+        slotServer().takeLobbyBalance(lobbyBalance);
+        runFor(1s);
+        EXPECT_EQ(slotServer().GetBalance(), lobbyBalance);
     }
 }
 

@@ -209,6 +209,23 @@ TEST_F(ServerClientTest, ABalanceOvertakenWhileItsRequestWasOutGivesWayToTheAcco
     EXPECT_EQ(sent("mobile/accept").size(), accountsBefore + 2);
 }
 
+TEST_F(ServerClientTest, AnAccountThatBalancesOvertakeAgainAndAgainIsReadAgainAFewTimesOnly) {
+    auto& user = get<UserInfo>();
+    const auto accountsBefore = sent("mobile/accept").size();
+    server().getUserInfoSecond();
+    // A game's spins, one a frame.
+    for (int frame = 0; frame < 60; ++frame) {
+        user.setBalance(frame);
+        runFrames(1);
+    }
+    EXPECT_EQ(sent("mobile/accept").size(), accountsBefore + 4);
+
+    server().getUserInfoSecond();
+    runFrames(6);
+    EXPECT_EQ(user.Balance(), 50);
+    EXPECT_EQ(sent("mobile/accept").size(), accountsBefore + 5);
+}
+
 TEST_F(ServerClientTest, ADeviceWithoutAnIdAsksForOneOnce) {
     sim().localServices().behaviour().identity = ServiceBehaviour::Support::Absent;
     serveResult("mobile/getuserid", 4711);

@@ -66,10 +66,12 @@ bool CServerInterface::isBusy() const {
     return connection_->isPending() || (currencyConnection_ && currencyConnection_->isPending()) || shared().IsRotating;
 }
 
+// A login refused for want of money has nothing to go on with: no game runs without its balance and bets, and the
+// lobby's alert leads back to the lobby. So do the balance and bets requests of the login.
 void CServerInterface::InitByLogin(const std::string& login, const std::string& password, Callback onComplete) {
     setCompletion(std::move(onComplete));
     send(shared().CasinoConfig->GetAutorizationURL, {{"login", login}, {"password", md5Hex(password)}},
-         [this](const Value& reply) { onLoginReply(reply); });
+         [this](const Value& reply) { onLoginReply(reply); }, {});
 }
 
 void CServerInterface::onLoginReply(const Value& reply) {
@@ -84,17 +86,20 @@ void CServerInterface::onLoginReply(const Value& reply) {
 }
 
 void CServerInterface::LoadBalance() {
-    send(shared().CasinoConfig->GetBalanceURL, sessionParams(), [this](const Value& reply) {
-        // A reply without a number is the server's failure: taken in, it would show as "NaN" until the next spin.
-        const double balance = reply["balance"].number();
-        if (std::isnan(balance))
-            return LobbyDataSender::sendUpError(
-                concat("Server interface error: no balance ", gameState<LastServerRequest>().text));
-        // Reading the balance changes nothing, so one that the lobby took meanwhile, after a purchase say, is as new.
-        if (!lobbyBalanceSinceRequest())
-            Balance = balance;
-        loadCurrency();
-    });
+    send(shared().CasinoConfig->GetBalanceURL, sessionParams(),
+         [this](const Value& reply) {
+             // A reply without a number is the server's failure: taken in, it would show as "NaN" until the next spin.
+             const double balance = reply["balance"].number();
+             if (std::isnan(balance))
+                 return LobbyDataSender::sendUpError(
+                     concat("Server interface error: no balance ", gameState<LastServerRequest>().text));
+             // Reading the balance changes nothing, so one that the lobby took meanwhile, after a purchase say, is as
+             // new.
+             if (!lobbyBalanceSinceRequest())
+                 Balance = balance;
+             loadCurrency();
+         },
+         {});
 }
 
 void CServerInterface::loadCurrency() {
@@ -140,8 +145,10 @@ double CServerInterface::newerThanBonusStep(double stepBalance) const {
     return lobbyBalance && *lobbyBalance > stepBalance ? *lobbyBalance : stepBalance;
 }
 
-void CServerInterface::send(const std::string& address, const UrlVariables& params, ReplyHandler handler) {
+void CServerInterface::send(const std::string& address, const UrlVariables& params, ReplyHandler handler,
+                            Callback onRefused) {
     awaitedReply_ = std::move(handler);
+    awaitedRefusal_ = std::move(onRefused);
     asked_ = BalanceVersion::current().now();
     connection_->sendRequest(resolveAddress(address), params,
                              ownedBy(this, ReplyHandler([this](const Value& reply) { OnReceive(reply); })));
@@ -151,10 +158,14 @@ void CServerInterface::OnReceive(const Value& reply) {
     if (reply.isAbsent())
         return;
     if (checkForErrors(reply)) {
-        if (isMoneyError(errorCodeOf(reply)))
-            onRefusedForMoney();
+        if (isMoneyError(errorCodeOf(reply))) {
+            awaitedReply_ = nullptr;
+            if (const Callback refused = std::exchange(awaitedRefusal_, nullptr))
+                refused();
+        }
         return;
     }
+    awaitedRefusal_ = nullptr;
     // From now on the lobby's replies that were out meanwhile may be older.
     if (reply.has("balance"))
         BalanceVersion::current().count();

@@ -60,8 +60,9 @@ protected:
 
     /// A configured address, completed with the server's if it begins with "/".
     std::string resolveAddress(const std::string& address) const;
-    /// Sends a request in place of the pending one.
-    void send(const std::string& address, const UrlVariables& params, ReplyHandler handler);
+    /// Sends a request in place of the pending one. The lobby alone answers a failure, and closes the game. A refusal
+    /// for want of money it answers with its alert, and `onRefused` then ends the caller's wait instead of `handler`.
+    void send(const std::string& address, const UrlVariables& params, ReplyHandler handler, Callback onRefused);
     /// Keeps a request for the text of a later error report.
     void recordRequest(const std::string& address, const UrlVariables& params) const;
     UrlVariables sessionParams() const;
@@ -70,9 +71,6 @@ protected:
     void ExecCompleteOnce();
 
     virtual void LoadAfterBalance() { ExecCompleteOnce(); }
-    /// After the lobby has heard of a money error in the reply to the request of the moment, whose handler then never
-    /// runs.
-    virtual void onRefusedForMoney() {}
 
     /// The lobby's balance, if it came while the request that has just been answered was out: the reply's balance is
     /// then not the newest (BalanceVersion). The server may have read it before or after taking the request, and what
@@ -93,6 +91,7 @@ private:
     std::string Key;
     Callback onComplete_;
     ReplyHandler awaitedReply_;
+    Callback awaitedRefusal_;
     ErrorHandler onInternalError_;
     Connection deferredLogin_;
     /// The lobby's last balance, and the balance version at which it came.

@@ -310,7 +310,7 @@ void BonusGameHolder::ExitAndRestore(double balance, double win) {
     if (!beginExit())
         return;
     ended_ = true;
-    slotServer().SetBalance(balance);
+    slotServer().SetBalance(slotServer().newerThanBonusStep(balance));
     slotServer().SetWin(win);
     SendMessageExclude(CHeader::SHOW);
     RemoveSelf();

@@ -62,8 +62,9 @@ void BonusGameHolder::SetRiskScore(double balance, double win) {
     SendMessageExclude(MessagesVO::UPDATE_HUD_WIN);
 }
 
+/// The game's balance is its last step's, which a purchase told of since may have overtaken.
 void BonusGameHolder::UpdateBalance(double balance, double /*win*/) {
-    slotServer().SetBalance(balance);
+    slotServer().SetBalance(slotServer().newerThanBonusStep(balance));
     SendMessageExclude(MessagesVO::UPDATE_MAIN_BALANCE);
 }
 

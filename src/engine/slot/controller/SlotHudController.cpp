@@ -252,6 +252,13 @@ void SlotHudController::restoreState() {
 }
 
 void SlotHudController::continuePlay() {
+    // Free spins are paid for: a balance below the bet, the lobby's after a purchase say, leaves their bet and state as
+    // they are, and is shown.
+    if (shared().IsFreeRotating) {
+        stats_->updateTxt();
+        state_->startSpin();
+        return;
+    }
     Stake::lowerToBalance();
     stats_->updateTxt();
     state_->onStakeChanged();

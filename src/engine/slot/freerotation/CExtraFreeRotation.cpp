@@ -253,10 +253,21 @@ int CExtraFreeRotation::ProcessMessage(const Envelope& msg) {
     if (msg.is(IS_SPINS_ADDED))
         return _isSpinsAdded;
     if (msg.isAnyOf(PAUSE, UNPAUSE)) {
-        _isPaused = msg.is(PAUSE);
+        onPause(msg.is(PAUSE), CModule::sender());
         return 0;
     }
     return msg.is(IS_LIVE) || handlePlay(msg) || handleView(msg);
+}
+
+void CExtraFreeRotation::onPause(bool pauses, CModule* sender) {
+    if (pauses && sender) {
+        pausedBy_.hold(*sender);
+    } else if (pauses) {
+        _isPaused = true;
+    } else if (!sender || !pausedBy_.release(*sender)) {
+        _isPaused = false;
+        pausedBy_.clear();
+    }
 }
 
 bool CExtraFreeRotation::handlePlay(const Envelope& msg) {
@@ -319,7 +330,7 @@ bool CExtraFreeRotation::handleView(const Envelope& msg) {
 // One spin.
 
 void CExtraFreeRotation::gotoStartOrNot() {
-    if (!shared().IsRotating && !awaitsReply_ && !_isPaused && !checkForTheEnd() && !_isLock &&
+    if (!shared().IsRotating && !awaitsReply_ && !_isPaused && !pausedBy_.any() && !checkForTheEnd() && !_isLock &&
         _freeRotationState.empty())
         StartSlots();
 }

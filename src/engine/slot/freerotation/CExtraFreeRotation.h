@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
+#include "engine/basecore/Holders.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 
 namespace solvenna::engine {
@@ -41,6 +42,8 @@ private:
     void restoreMultiplier();
     void buildViews();
     void buildPopup();
+    /// PAUSE or UNPAUSE from `sender`.
+    void onPause(bool pauses, CModule* sender);
     void buildWinTexts(bool countFromBonus);
 
     void gotoStartOrNot();
@@ -79,7 +82,12 @@ private:
     std::string_view _freeRotationState;
     bool Started = false;
     bool ShowFreeRotationMore = false;
+    /// The run's own pause, until the HUD first asks for a spin and while added spins are announced, and the pause of a
+    /// sender from outside the modules.
     bool _isPaused = true;
+    /// The features that pause the run. Each one's release ends only its own pause; a release from a module that holds
+    /// none, the go-on of a spin's end, lifts them all.
+    Holders pausedBy_;
     bool _isLock = false;
     bool awaitsReply_ = false;
     bool ended_ = false;

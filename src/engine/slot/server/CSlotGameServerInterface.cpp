@@ -68,7 +68,7 @@ const GameVO& CSlotGameServerInterface::game() const {
 
 void CSlotGameServerInterface::LoadAfterBalance() {
     if (MaxLines > 0 || game().Params.IsWays)
-        send(game().Params.BetsURL, sessionParams(), [this](const Value& reply) { onBetsReply(reply); });
+        send(game().Params.BetsURL, sessionParams(), [this](const Value& reply) { onBetsReply(reply); }, {});
     else
         ExecCompleteOnce();
 }
@@ -188,20 +188,22 @@ bool CSlotGameServerInterface::sendSpinRequest(Owner owner, Callback onLoaded) {
     spinStake_ = GetFullBet();
     Balance -= spinStake_;
     Win = 0;
-    onRefused_ = [this] {
-        Balance += spinStake_;
-        endRefusedSpin();
-        ExecCompleteOnce();
-    };
-    send(game().Params.SpinURL, params, [this](const Value& reply) { onSpinReply(reply); });
+    send(
+        game().Params.SpinURL, params, [this](const Value& reply) { onSpinReply(reply); }, [this] { onSpinRefused(); });
     return true;
 }
 
 /// A spin that the server refused for want of money ends as one that showed the same reels and won nothing, with its
-/// stake given back, so that the reels stop and the player can spin again once the lobby's alert has gone.
-void CSlotGameServerInterface::onRefusedForMoney() {
-    if (const Callback refused = std::exchange(onRefused_, {}))
-        refused();
+/// stake given back, so that the reels stop and the player can spin again once the lobby's alert has gone. A balance
+/// that the lobby gave meanwhile is the server's own, of an account that the refused spin did not touch, and the
+/// stake is already in it.
+void CSlotGameServerInterface::onSpinRefused() {
+    if (const auto lobbyBalance = lobbyBalanceSinceRequest())
+        Balance = *lobbyBalance;
+    else
+        Balance += spinStake_;
+    endRefusedSpin();
+    ExecCompleteOnce();
 }
 
 void CSlotGameServerInterface::endRefusedSpin() {
@@ -224,7 +226,6 @@ bool CSlotGameServerInterface::checkWindows(const Value& node) const {
 }
 
 void CSlotGameServerInterface::onSpinReply(const Value& reply) {
-    onRefused_ = {};
     if (!checkWindows(reply))
         return;
 
@@ -352,8 +353,11 @@ void CSlotGameServerInterface::LoadLevelBets(Owner owner, Callback onEnd) {
     requestLevelBets();
 }
 
+/// Refused, the bets stay as they are, and what waited for them goes on.
 void CSlotGameServerInterface::requestLevelBets() {
-    send(game().Params.BetsURL, sessionParams(), [this](const Value& reply) { onLevelBetsReply(reply); });
+    send(
+        game().Params.BetsURL, sessionParams(), [this](const Value& reply) { onLevelBetsReply(reply); },
+        [this] { ExecCompleteOnce(); });
 }
 
 void CSlotGameServerInterface::onLevelBetsReply(const Value& reply) {
@@ -368,18 +372,23 @@ void CSlotGameServerInterface::onLevelBetsReply(const Value& reply) {
 
 // Features and bonuses.
 
-void CSlotGameServerInterface::sendInitRequest(Owner owner, Callback onEnd) {
+void CSlotGameServerInterface::sendInitRequest(Owner owner, Callback onEnd, Callback onRefused) {
     setCompletion(ownedBy(owner, std::move(onEnd)));
-    send(game().Params.BetsURL, sessionParams(), [this](const Value& reply) {
-        parseFeature(reply);
-        ExecCompleteOnce();
-    });
+    send(
+        game().Params.BetsURL, sessionParams(),
+        [this](const Value& reply) {
+            parseFeature(reply);
+            ExecCompleteOnce();
+        },
+        ownedBy(owner, std::move(onRefused)));
 }
 
-void CSlotGameServerInterface::sendClearFeatureRequest(Owner owner, Callback onEnd) {
+void CSlotGameServerInterface::sendClearFeatureRequest(Owner owner, Callback onEnd, Callback onRefused) {
     setCompletion(ownedBy(owner, std::move(onEnd)));
     recordRequest(game().Params.ClearFeatures, sessionParams());
-    send(game().Params.ClearFeatures, sessionParams(), [this](const Value&) { ExecCompleteOnce(); });
+    send(
+        game().Params.ClearFeatures, sessionParams(), [this](const Value&) { ExecCompleteOnce(); },
+        ownedBy(owner, std::move(onRefused)));
 }
 
 std::string CSlotGameServerInterface::bonusAddress() const {
@@ -397,13 +406,14 @@ void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int
         return;
     const UrlVariables params = bonusParams(bonusKey, step, options);
     recordRequest(game().Params.BonusURL, params);
-    onRefused_ = onRefused ? ownedBy(owner, std::move(onRefused)) : Callback();
     beginBonusStep();
-    send(game().Params.BonusURL, params, [this, deliver = ownedBy(owner, std::move(onLoaded))](const Value& reply) {
-        onRefused_ = {};
-        if (!reply[DATA].has(WHEELS) || checkWindows(reply[DATA]))
-            deliver(reply);
-    });
+    send(
+        game().Params.BonusURL, params,
+        [this, deliver = ownedBy(owner, std::move(onLoaded))](const Value& reply) {
+            if (!reply[DATA].has(WHEELS) || checkWindows(reply[DATA]))
+                deliver(reply);
+        },
+        onRefused ? ownedBy(owner, std::move(onRefused)) : Callback());
 }
 
 void CSlotGameServerInterface::selectRow(int row) {

@@ -17,9 +17,11 @@ public:
 
     /// Takes the bet off the balance and sends the spin; false, with nothing done, if the balance is too low.
     bool sendSpinRequest(Owner owner, Callback onLoaded);
-    /// Fetches the feature string again.
-    void sendInitRequest(Owner owner, Callback onEnd);
-    void sendClearFeatureRequest(Owner owner, Callback onEnd);
+    /// Fetches the feature string again. `onRefused` runs instead of `onEnd` when the server refuses it for want of
+    /// money.
+    void sendInitRequest(Owner owner, Callback onEnd, Callback onRefused);
+    /// The same, for clearing the features.
+    void sendClearFeatureRequest(Owner owner, Callback onEnd, Callback onRefused);
     /// Hands the reply to the caller unread, unless the spin in it does not fill the reels. Sends nothing for an owner
     /// that has closed.
     /// `onRefused` runs instead of `onLoaded` when the server refuses the step for want of money.
@@ -59,10 +61,10 @@ public:
 
 protected:
     void LoadAfterBalance() override;
-    void onRefusedForMoney() override;
 
 private:
     const GameVO& game() const;
+    void onSpinRefused();
 
     void onBetsReply(const Value& reply);
     void parseBets(const Value& reply);
@@ -95,8 +97,6 @@ private:
     Ref<ICasinoConnection> selectConnection_;
     int windowSize_ = 0;
     double spinStake_ = 0;
-    /// What ends the spin or free-spin step of the moment should the server refuse it for want of money.
-    Callback onRefused_;
 };
 
 /// The running slot game's session. Throws before the login.

@@ -95,8 +95,20 @@ bool ChangeBetPopupYesNo::warnsOf(int button) {
 void ChangeBetPopupYesNo::onClickYes() {
     clearing_ = true;
     popup_->setInputEnabled(false);
+    const auto refused = [this] { onRefused(); };
     serverInterface().sendClearFeatureRequest(
-        this, [this] { serverInterface().sendInitRequest(this, [this] { onInitResponseReceive(); }); });
+        this,
+        [this, refused] {
+            serverInterface().sendInitRequest(
+                this, [this] { onInitResponseReceive(); }, refused);
+        },
+        refused);
+}
+
+/// Refused for want of money, the bet stays, as if the player had declined, and the lobby's alert tells why.
+void ChangeBetPopupYesNo::onRefused() {
+    clearing_ = false;
+    closePopup();
 }
 
 void ChangeBetPopupYesNo::onInitResponseReceive() {

@@ -48,6 +48,7 @@ private:
     bool warnsOf(int button);
     void onClickYes();
     void onInitResponseReceive();
+    void onRefused();
     void onClickNo();
 
     bool featureWasChangedByChangingBet = false;
