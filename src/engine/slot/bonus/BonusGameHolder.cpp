@@ -147,12 +147,17 @@ void BonusGameHolder::waitForMovie() {
 }
 
 void BonusGameHolder::download() {
-    const auto fail = [this] { ReportError(concat("file ", record_->Src, " unable to load")); };
     const std::optional<std::string> url = shared().CasinoConfig->tryContentUrl(record_->Src);
     if (!url) {
-        fail();
+        ReportError(concat("file ", record_->Src, " unable to load"));
         return;
     }
+    // A movie of the game's own that does not load is damaged on the disk, and the lobby fetches the game again, as
+    // it does for the files of the start.
+    const auto fail = [this, address = *url] {
+        LobbyDataSender::sendUpFileError(address);
+        ReportError(concat("file ", address, " unable to load"));
+    };
     download_ = make<AssetLoader>();
     download_->progress.connect(this, [this](const LoadProgress& done) {
         if (done.total > 0)
