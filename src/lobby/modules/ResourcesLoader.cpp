@@ -54,9 +54,10 @@ void ResourcesLoader::init() {
     clearIfAddressChanged();
 }
 
+// A settings store that has lost the address says nothing of where the folder came from, so the games stay.
 void ResourcesLoader::clearIfAddressChanged() const {
     const std::string& address = getModule<NetInfo>().mobileResUrl;
-    if (settings_->getLocalStatic() != address) {
+    if (const std::string stored = settings_->getLocalStatic(); !stored.empty() && stored != address) {
         clearStorage();
         settings_->setVersion(SOManager::NO_VERSION);
     }
