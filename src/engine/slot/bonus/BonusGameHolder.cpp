@@ -5,6 +5,7 @@
 #include "engine/basecore/CFader.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/ITask.h"
 #include "engine/core/components/AutoSizeTxtField.h"
 #include "engine/core/components/LobbyDataSender.h"
@@ -152,12 +153,8 @@ void BonusGameHolder::download() {
         ReportError(concat("file ", record_->Src, " unable to load"));
         return;
     }
-    // A movie of the game's own that does not load is damaged on the disk, and the lobby fetches the game again, as
-    // it does for the files of the start.
-    const auto fail = [this, address = *url] {
-        LobbyDataSender::sendUpFileError(address);
-        ReportError(concat("file ", address, " unable to load"));
-    };
+    // A movie of the game's own that does not load is damaged on the disk, as a file of the start would be.
+    const auto fail = [address = *url] { EngineCore::ReportFileError(address); };
     download_ = make<AssetLoader>();
     download_->progress.connect(this, [this](const LoadProgress& done) {
         if (done.total > 0)
