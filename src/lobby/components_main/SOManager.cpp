@@ -73,11 +73,12 @@ std::string SOManager::getUID() {
 }
 
 // A plain store that was damaged or lost starts empty, or holds values of the wrong kind, and the mirror still has
-// them.
+// them. A value of the wrong kind that the mirror cannot replace is read as before.
 Value SOManager::read(std::string_view key) {
-    if (!isOfKind(plainStore().get(key), defaultOf(key))) {
+    const Value stored = plainStore().get(key);
+    if (!isOfKind(stored, defaultOf(key))) {
         const Value mirrored = fromMirror(key);
-        plainStore().set(key, mirrored.exists() ? mirrored : defaultOf(key));
+        plainStore().set(key, mirrored.exists() ? mirrored : stored.exists() ? stored : defaultOf(key));
     }
     return plainStore().get(key);
 }
