@@ -73,6 +73,8 @@ local texts = {
   MainRemoveAllText: 'Remove %s from this device? You can download it again at any time.',
   MainErrorNoSpace: 'There is not enough free space for this download. Please free some and try again.',
   MainErrorNoSpace2: 'There is not enough free space to save the game files.',
+  MainDownloadDamaged: 'The download was damaged. Tap the game to try again.',
+  MainDownloadStalled: 'The download did not finish in time. Tap the game to try again.',
   MainDoublePlay: 'Your account is being played on another device.',
   MainServerError: 'Your balance could not be confirmed. Please open the game again.',
 

@@ -27,6 +27,11 @@ void EngineCore::ReportError(const std::string& text) {
     LobbyDataSender::sendUpError(text);
 }
 
+void EngineCore::ReportFileError(const std::string& address) {
+    LobbyDataSender::sendUpFileError(address);
+    ReportError("file " + address + " unable to load");
+}
+
 void EngineCore::debugOut(const std::string& text) {
     if (state().DEBUG)
         logLine(text);

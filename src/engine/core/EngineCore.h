@@ -29,6 +29,9 @@ public:
 
     /// Logs the text and brings it to the host as an "ERROR" event.
     static void ReportError(const std::string& text);
+    /// A file of the game's own does not load: the host hears its address and then the error, and fetches the game
+    /// again, since the file would fail the same way at every run.
+    static void ReportFileError(const std::string& address);
     /// Logs the text while DEBUG is on.
     static void debugOut(const std::string& text);
 };

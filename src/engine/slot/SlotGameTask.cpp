@@ -116,8 +116,7 @@ void SlotGameTask::ShowMessage(const std::string& text) {
 }
 
 void SlotGameTask::ErrorLoad(const std::string& path) {
-    LobbyDataSender::sendUpFileError(path);
-    ReportError(failureText(path));
+    EngineCore::ReportFileError(path);
 }
 
 void SlotGameTask::closeSession() {

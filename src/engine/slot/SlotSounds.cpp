@@ -3,6 +3,7 @@
 #include "engine/basecore/loader/SoundLoader.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/AutoCodedClassLoader.h"
 #include "engine/slot/utils/ArrayUtils.h"
@@ -146,10 +147,14 @@ void loadSoundFile(Owner owner, const SoundFile& file, std::function<void(bool l
         return;
     }
     runtime().state<SoundLoads>().share.runLater(owner, 1, [owner, url = *url, name = file.name, onDone] {
-        SoundLoader::load(owner, url, [name, onDone](Sound* sound) {
-            sounds().PushSound(sound, name);
-            onDone(sound != nullptr);
-        });
+        // A sound that a list names may be absent, but one that is there and is no sound is damaged.
+        SoundLoader::load(
+            owner, url,
+            [name, onDone](Sound* sound) {
+                sounds().PushSound(sound, name);
+                onDone(sound != nullptr);
+            },
+            [url] { EngineCore::ReportFileError(url); });
     });
 }
 

@@ -41,7 +41,10 @@ void RetryingFetcher::onResult(const LoadResult& result) {
     // A reply over its bound does not shrink when it is asked for again.
     if (result.failure == LoadFailure::TooLarge) {
         logLine(concat(result.error, ": ", redactSecrets(request_.url)));
-        giveUp();
+        if (!handlers_.oversized)
+            return giveUp();
+        remove();
+        handlers_.oversized();
     } else if (result.ok() && (!handlers_.isUsable || handlers_.isUsable(result.body))) {
         remove();
         handlers_.loaded(result.body);

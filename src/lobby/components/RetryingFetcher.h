@@ -29,6 +29,9 @@ public:
         std::function<void(const LoadProgress&)> progressed = {};
         /// A reply that it refuses counts as a failed try.
         std::function<bool(const Bytes&)> isUsable = {};
+        /// A reply over its bound ends the fetch at once, since it would come again just as large. Without this, the
+        /// fetch gives up.
+        std::function<void()> oversized = {};
     };
 
     static RetryingFetcher& start(Owner owner, HttpRequest request, const RetryPolicy& policy, Handlers handlers);

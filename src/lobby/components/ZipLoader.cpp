@@ -11,7 +11,7 @@ namespace solvenna::lobby {
 ZipLoader::ZipLoader(Owner owner, File resourcesDir)
     : AdvancedBinaryLoader(owner), resourcesDir_(std::move(resourcesDir)) {}
 
-void ZipLoader::load(const std::string& url, std::function<void(bool)> onComplete,
+void ZipLoader::load(const std::string& url, std::function<void(Outcome)> onComplete,
                      std::function<void(double)> onProgress) {
     onComplete_ = std::move(onComplete);
     onProgress_ = std::move(onProgress);
@@ -19,6 +19,10 @@ void ZipLoader::load(const std::string& url, std::function<void(bool)> onComplet
         report(toInt(LOAD_PERCENT_COEF * percentOf(progress)));
     };
     download(url, {.loaded = [this](const Bytes& bytes) { open(bytes); }, .progressed = progressed});
+    deadline_ = callLater(this, DOWNLOAD_DEADLINE, [this] {
+        logFailure(concat("it has not come within ", DOWNLOAD_DEADLINE.count(), " s"));
+        end(Outcome::TimedOut);
+    });
 }
 
 void ZipLoader::resume() {
@@ -28,17 +32,19 @@ void ZipLoader::resume() {
 }
 
 void ZipLoader::open(const Bytes& bytes) {
+    // Unpacking waits while a game runs, which no deadline bounds.
+    deadline_.cancel();
     archiveSize_ = bytes.size();
     try {
         zipFile_.emplace(bytes);
     } catch (const Error& error) {
         logFailure(error.what());
-        return end(false);
+        return end(Outcome::Damaged);
     }
     if (const std::uint64_t free = runtime().files().freeSpace(); zipFile_->unpackedSize() > free) {
         alertNoSpace();
         logFailure(concat("it unpacks to ", zipFile_->unpackedSize(), " bytes, and ", free, " are free"));
-        return end(false);
+        return end(Outcome::NoSpace);
     }
     markedEntry_ = findMarkedEntry();
     if (!paused_)
@@ -67,8 +73,8 @@ void ZipLoader::step() {
     nextStep_.cancel();
     const std::size_t count = zipFile_->entries().size();
     const bool isLast = currentEntry_ == count;
-    if (const bool succeeded = proccessEntry(); !succeeded || isLast)
-        return end(succeeded);
+    if (const Outcome outcome = proccessEntry(); outcome != Outcome::Written || isLast)
+        return end(outcome);
 
     const double written = static_cast<double>(currentEntry_++) / static_cast<double>(count);
     report((LOAD_PERCENT_COEF + written * (1 - LOAD_PERCENT_COEF)) * 100);
@@ -76,15 +82,15 @@ void ZipLoader::step() {
         nextStep_ = callLater(this, FILE_WRITE_DELAY, [this] { step(); });
 }
 
-bool ZipLoader::proccessEntry() {
+ZipLoader::Outcome ZipLoader::proccessEntry() {
     try {
         if (currentEntry_ < zipFile_->entries().size())
-            return write(currentEntry_);
+            return write(currentEntry_) ? Outcome::Written : Outcome::NoSpace;
         releaseMarkedFile();
-        return true;
+        return Outcome::Written;
     } catch (const Error& error) {
         logFailure(error.what());
-        return false;
+        return Outcome::Damaged;
     }
 }
 
@@ -129,10 +135,10 @@ void ZipLoader::logFailure(std::string_view cause) const {
     dispatch(MsgDef::LOG_ERROR, concat("new ZipFile error ", getUrl(), " bytes length", archiveSize_, " ", cause));
 }
 
-void ZipLoader::end(bool succeeded) {
+void ZipLoader::end(Outcome outcome) {
     zipFile_.reset();
     remove();
-    onComplete_(succeeded);
+    onComplete_(outcome);
 }
 
 } // namespace solvenna::lobby

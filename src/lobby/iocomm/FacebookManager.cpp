@@ -33,7 +33,8 @@ GraphQueries::Query friendsQuery(std::string_view node, ReplyCallback callback, 
             .params = {{"fields", "id,name,first_name,picture.type(square)"}, {"limit", "5000"}},
             .callback = std::move(callback),
             .priority = priority,
-            .wantsList = true};
+            .wantsList = true,
+            .replyBound = ReplyBound::FRIENDS};
 }
 
 std::string recipientsOf(const Value& answer) {

@@ -54,13 +54,16 @@ GraphQueries::OneCallback* GraphQueries::findPending(const Query& query) const {
 void GraphQueries::startLoader(OneCallback& pending) {
     HttpRequest request{.url = Brand::current().graphAddress + pending.url,
                         .variables = {{"access_token", getModule<NetInfo>().accesstoken}},
-                        .method = pending.urlRequestMethod};
+                        .method = pending.urlRequestMethod,
+                        .maxReplyBytes = pending.replyBound};
     for (const auto& [name, value] : pending.params.pairs())
         request.variables.set(name, value);
 
     RetryingFetcher::start(pending, request, {.tries = ATTEMPTS_PER_LOADER, .pause = CALL_DELAY},
                            {.loaded = [this, &pending](const Bytes& text) { complete(pending, text); },
-                            .gaveUp = [this, &pending](const LoadProgress&, int) { fail(pending, "ioErrorHandler"); }});
+                            .gaveUp = [this, &pending](const LoadProgress&, int) { fail(pending, "ioErrorHandler"); },
+                            // It would come again just as large, and no query is worth the connection alert for it.
+                            .oversized = [this, &pending] { fail(pending, "reply over its bound", false); }});
 }
 
 void GraphQueries::check() {
@@ -93,12 +96,13 @@ void GraphQueries::complete(OneCallback& pending, const std::string& text) {
     pending.callback(reply);
 }
 
-void GraphQueries::fail(OneCallback& pending, std::string_view cause) {
+void GraphQueries::fail(OneCallback& pending, std::string_view cause, bool alerts) {
     drop(pending);
     if (pending.priority == MINOR_WITH_CALLBACK) {
         pending.callback({});
     } else if (pending.priority == CRITICAL && pending.callback.isActive()) {
-        getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CONNECTION_LOST);
+        if (alerts)
+            getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CONNECTION_LOST);
         dispatch(MsgDef::LOG_ERROR, concat("Facebook manager: ", cause, " ", pending.url));
     }
 }

@@ -28,6 +28,7 @@ public:
         /// The callback gets only the reply's `data` list.
         bool wantsList = false;
         HttpMethod urlRequestMethod = HttpMethod::Get;
+        std::uint64_t replyBound = ReplyBound::MESSAGE;
     };
 
     void send(Query query);
@@ -41,7 +42,7 @@ private:
     void startLoader(OneCallback& pending);
     void check();
     void complete(OneCallback& pending, const std::string& text);
-    void fail(OneCallback& pending, std::string_view cause);
+    void fail(OneCallback& pending, std::string_view cause, bool alerts = true);
     void drop(OneCallback& pending);
 
     std::vector<Ref<OneCallback>> pending_;

@@ -14,10 +14,15 @@ void URLLoaderAdvanced::load(Owner owner, const HttpRequest& request, bool useTi
         if (onFailure)
             onFailure(concat(ERROR_TIMEOUT, " ", redactSecrets(url)));
     };
+    // A request without a time-out runs in the background, and its failures end in silence: an oversized reply too.
+    std::function<void()> oversized;
+    if (!useTimeout)
+        oversized = [] {};
     RetryingFetcher::start(owner, request, policy,
-                           {.loaded = std::move(onComplete), .gaveUp = gaveUp, .isUsable = [](const Bytes& text) {
-                                return !text.empty();
-                            }});
+                           {.loaded = std::move(onComplete),
+                            .gaveUp = gaveUp,
+                            .isUsable = [](const Bytes& text) { return !text.empty(); },
+                            .oversized = oversized});
 }
 
 } // namespace solvenna::lobby

@@ -15,7 +15,8 @@ struct URLLoaderAdvanced {
 
     using TextHandler = std::function<void(const std::string&)>;
 
-    /// Every try repeats the very same request. Without a time-out, failure is never reported.
+    /// Every try repeats the very same request. Without a time-out, failure is never reported, not even that of a
+    /// reply over its bound.
     static void load(Owner owner, const HttpRequest& request, bool useTimeout, TextHandler onComplete,
                      TextHandler onFailure = {});
 };

@@ -9,6 +9,7 @@
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "lobby/sharedinfo/NetInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
+#include "lobby/windows/WindowsClientManager.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Runtime.h"
 
@@ -54,9 +55,10 @@ void ResourcesLoader::init() {
     clearIfAddressChanged();
 }
 
+// A settings store that has lost the address says nothing of where the folder came from, so the games stay.
 void ResourcesLoader::clearIfAddressChanged() const {
     const std::string& address = getModule<NetInfo>().mobileResUrl;
-    if (settings_->getLocalStatic() != address) {
+    if (const std::string stored = settings_->getLocalStatic(); !stored.empty() && stored != address) {
         clearStorage();
         settings_->setVersion(SOManager::NO_VERSION);
     }
@@ -99,8 +101,8 @@ void ResourcesLoader::loadCore() {
     const File marker = getResourcesDir() / CORE_MARKER;
     marker.createFolder();
     coreJob_ = make<ZipLoader>(this, getResourcesDir());
-    coreJob_->load(languageArchive("core"), [this, marker](bool succeeded) {
-        if (succeeded)
+    coreJob_->load(languageArchive("core"), [this, marker](ZipLoader::Outcome outcome) {
+        if (outcome == ZipLoader::Outcome::Written)
             deleteQuietly({marker});
         checkGameQueue();
     });
@@ -120,10 +122,11 @@ void ResourcesLoader::loadGame(int gameId) {
     showProgress(gameId, QUEUED_PERCENT);
 
     // After a failure the game is simply not present, and the player can ask for it again.
-    const auto onEnd = [this, gameId](bool /*succeeded*/) {
+    const auto onEnd = [this, gameId](ZipLoader::Outcome outcome) {
         loadingGame_.reset();
         std::erase(loadingGameQueue_, gameId);
         dispatch(MsgDef::GAME_RESOURCES_LOADED, gameId);
+        tellFailure(outcome);
         checkGameQueue();
     };
     gameJob_ = makePausableJob();
@@ -155,8 +158,8 @@ void ResourcesLoader::applyUpdatesUpTo(int lastVersion) {
 
     const int next = settings_->getVersion() + 1;
     updateJob_ = makePausableJob();
-    updateJob_->load(addressOf(concat("update.", next, ".zip")), [this, next, lastVersion](bool succeeded) {
-        if (!succeeded)
+    updateJob_->load(addressOf(concat("update.", next, ".zip")), [this, next, lastVersion](ZipLoader::Outcome outcome) {
+        if (outcome != ZipLoader::Outcome::Written)
             return endUpdates();
         settings_->setVersion(next);
         applyUpdatesUpTo(lastVersion);
@@ -190,6 +193,16 @@ void ResourcesLoader::addGameToQueue(int gameId, bool first) {
     }
     if (!wasQueued || !first)
         startLoadGames();
+}
+
+/// The lack of space has had its alert already.
+void ResourcesLoader::tellFailure(ZipLoader::Outcome outcome) const {
+    if (outcome != ZipLoader::Outcome::Damaged && outcome != ZipLoader::Outcome::TimedOut)
+        return;
+    const std::string_view text =
+        outcome == ZipLoader::Outcome::Damaged ? LocalDef::MAIN_DOWNLOAD_DAMAGED : LocalDef::MAIN_DOWNLOAD_STALLED;
+    getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CASUAL, LocaleManager::getString(text),
+                                                WindowsClientManager::QUEUED);
 }
 
 Ref<ZipLoader> ResourcesLoader::makePausableJob() {

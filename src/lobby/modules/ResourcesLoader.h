@@ -4,6 +4,7 @@
 
 #include "lobby/Framework.h"
 #include "lobby/components/FileLoader.h"
+#include "lobby/components/ZipLoader.h"
 #include "platform/core/OwnedCallback.h"
 
 namespace solvenna {
@@ -15,7 +16,6 @@ namespace solvenna::lobby {
 class AdvancedBinaryLoader;
 class SOManager;
 class UserInfo;
-class ZipLoader;
 
 class ResourcesLoader : public Module {
 public:
@@ -51,6 +51,7 @@ private:
     void loadCore();
     void checkGameQueue();
     void loadGame(int gameId);
+    void tellFailure(ZipLoader::Outcome outcome) const;
     void loadUpdates();
     void onVersionFile(std::string_view text);
     void applyUpdatesUpTo(int lastVersion);

@@ -13,6 +13,9 @@ enum class HttpMethod { Get, Post, Head };
 struct ReplyBound {
     /// A server's answer, a page, a text file.
     static constexpr std::uint64_t MESSAGE = 2ULL << 20;
+    /// A list of the player's friends from the social network: the 5,000 that the lobby asks for, at up to 1.6 KB
+    /// each (a picture's address alone is about 300 characters).
+    static constexpr std::uint64_t FRIENDS = 8ULL << 20;
     /// One picture, sound or movie; the lobby loads several at once.
     static constexpr std::uint64_t FILE = 4ULL << 20;
     /// A content archive; the sample games' come to about 1 MB.

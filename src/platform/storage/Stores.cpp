@@ -59,10 +59,9 @@ Store& Stores::open(std::string_view name) {
     return plain_.try_emplace(file.path(), file).first->second;
 }
 
-Store& Stores::encrypted() {
-    if (!encrypted_)
-        encrypted_.emplace(folder_ / "encrypted.bin", folder_ / "encrypted.key");
-    return *encrypted_;
+Store& Stores::encrypted(std::string_view name) {
+    const File file = folder_ / concat(name, ".bin");
+    return encrypted_.try_emplace(file.path(), file, folder_ / concat(name, ".key")).first->second;
 }
 
 } // namespace solvenna

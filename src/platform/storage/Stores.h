@@ -1,4 +1,4 @@
-// Small key-value stores that outlive a run: named plain ones, and one encrypted one.
+// Small key-value stores that outlive a run: named plain ones and named encrypted ones.
 //
 //     runtime().stores().open("settings").set("sounds", false).save();
 #pragma once
@@ -47,12 +47,13 @@ public:
 
     /// The same store for the same name, for as long as the runtime lives.
     Store& open(std::string_view name);
-    Store& encrypted();
+    /// Each encrypted store has a key of its own, so that what damages one leaves the others readable.
+    Store& encrypted(std::string_view name = "encrypted");
 
 private:
     File folder_;
     std::map<std::string, Store> plain_;
-    std::optional<Store> encrypted_;
+    std::map<std::string, Store> encrypted_;
 };
 
 } // namespace solvenna

@@ -6,6 +6,7 @@
 #include "lobby/components/ZipLoader.h"
 #include "lobby/components_main/ResourcesManager.h"
 #include "lobby/components_main/SOManager.h"
+#include "lobby/localization/LocaleManager.h"
 #include "lobby/modules/ResourcesLoader.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
@@ -171,30 +172,42 @@ TEST_F(ContentTest, ABrokenGameArchiveIsLoggedWithItsCauseAndLeavesTheGameToBeAs
     for (const auto& [archive, cause] : cases) {
         serveFile("en_151.zip", archive);
         const long ended = timesHeard(MsgDef::GAME_RESOURCES_LOADED);
+        shown().clear();
         loader().addGameToQueue(151, true);
         runFor(2s);
         EXPECT_EQ(timesHeard(MsgDef::GAME_RESOURCES_LOADED), ended + 1) << cause;
         EXPECT_FALSE(loader().haveGame("games/a/config")) << cause;
         EXPECT_THAT(logLines(), Contains(AllOf(StartsWith("Cannot unpack the archive http"), HasSubstr("en_151.zip"),
                                                HasSubstr(cause))));
+        // The player learns why the download arrow is back.
+        EXPECT_THAT(shown(), ElementsAre("alertcasualAlert")) << cause;
+        EXPECT_EQ(std::get<Value>(get<RecordingWindows>().lastData).text(),
+                  LocaleManager::getString(LocalDef::MAIN_DOWNLOAD_DAMAGED));
     }
 }
 
-TEST_F(ContentTest, ATricklingArchiveServerEndsLikeOneThatNeverAnswersAndTheNextStartDownloads) {
+TEST_F(ContentTest, AStalledOrTricklingArchiveServerHoldsTheQueueOnlyTillTheDeadline) {
+    // Half a byte a second never lets the idle time-out fire, and a server that never answers lets it fire each time.
+    const std::vector<SimulatedReply> stalls = {{.body = Bytes(100'000, 'x'), .duration = 200'000s},
+                                                SimulatedReply::never()};
     receiveAccount();
     runFor(1s);
-    // Half a byte a second never lets the idle time-out fire.
-    serve("en_151.zip", {.body = Bytes(100'000, 'x'), .duration = 200'000s});
-    loader().addGameToQueue(151);
-    runFor(20min);
-    EXPECT_EQ(sent("en_151.zip").size(), 30U);
-    EXPECT_THAT(shown(), Contains("alertconnectionLost"));
-
-    startLobby();
-    receiveAccount();
-    loader().addGameToQueue(152);
-    runFor(3s);
-    EXPECT_TRUE(loader().haveGame("games/b/config"));
+    for (const SimulatedReply& stall : stalls) {
+        serve("en_151.zip", stall);
+        shown().clear();
+        loader().addGameToQueue(151);
+        loader().addGameToQueue(152);
+        runFor(ZipLoader::DOWNLOAD_DEADLINE - 1s);
+        EXPECT_FALSE(loader().haveGame("games/b/config"));
+        runFor(3s);
+        EXPECT_TRUE(loader().haveGame("games/b/config"));
+        EXPECT_FALSE(loader().haveGame("games/a/config"));
+        EXPECT_THAT(shown(), ElementsAre("alertcasualAlert"));
+        EXPECT_EQ(std::get<Value>(get<RecordingWindows>().lastData).text(),
+                  LocaleManager::getString(LocalDef::MAIN_DOWNLOAD_STALLED));
+        EXPECT_THAT(errorTexts, Contains(AllOf(HasSubstr("en_151.zip"), HasSubstr("has not come within 180 s"))));
+        loader().removeGame("games/b/config");
+    }
 }
 
 TEST_F(ContentTest, AnArchiveOverItsBoundFailsAtOnce) {
@@ -248,16 +261,16 @@ TEST_F(ContentTest, AChangedAddressEmptiesOnlyThisLanguagesFolder) {
 TEST_F(ContentTest, AnArchiveStaysInItsFolderAndStopsWhenSpaceRunsOut) {
     serveFile("a.zip",
               makeZip({{"../escaped", "x"}, {"game/config.xml", "x"}, {"big", Bytes(5000, 'x')}, {"after", "x"}}));
-    std::optional<bool> outcome;
+    std::optional<ZipLoader::Outcome> outcome;
     const auto job = make<ZipLoader>(this, content());
     job->addTempFile("game/config");
-    job->load("http://host/a.zip", [&](bool succeeded) { outcome = succeeded; });
+    job->load("http://host/a.zip", [&](ZipLoader::Outcome ended) { outcome = ended; });
     // The space runs out while the archive is unpacked.
     ASSERT_TRUE(runUntil([&] { return content("game/config.xml.temp").exists(); }));
     sim().files().setFreeSpace(1000);
     runFor(1s);
 
-    EXPECT_EQ(outcome, false);
+    EXPECT_EQ(outcome, ZipLoader::Outcome::NoSpace);
     EXPECT_THAT(shown(), ElementsAre("alertcasualAlert"));
     EXPECT_TRUE(content("game/config.xml.temp").exists());
     for (const char* path : {"escaped", "en/game/config.xml", "en/after"})

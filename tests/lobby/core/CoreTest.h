@@ -12,6 +12,7 @@
 
 namespace solvenna::lobby {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -344,6 +344,43 @@ TEST_F(ServerClientTest, TheJackpotPollOutlivesALostReply) {
     EXPECT_EQ(poll.jackpot(), 1200.5);
 }
 
+TEST_F(ServerClientTest, ABackgroundReplyOverItsBoundIsDroppedAndLogged) {
+    root->addModule<JackpotModule>();
+    send(MsgDef::LOBBY_INIT_COMPLETE);
+    serveFile("lobby/getjackpot", Bytes(50U << 20, ' '));
+    serveFile("me/invitable_friends", Bytes(50U << 20, ' '));
+    social().getInvitableFriends(collect());
+    runFor(5min);
+    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_THAT(logLines(), Contains(AllOf(StartsWith("The reply is larger than"), HasSubstr("getjackpot"))));
+    EXPECT_THAT(errorTexts, ElementsAre(HasSubstr("me/invitable_friends")));
+    EXPECT_EQ(sent("me/invitable_friends").size(), 1U);
+    EXPECT_THAT(results, IsEmpty());
+}
+
+TEST_F(ServerClientTest, TheFriendsListsHoldTheFiveThousandThatTheyAskFor) {
+    // Each with a picture's address of about 300 characters, as the graph service gives them: 2.3 MB in all.
+    Value list = Value::array();
+    for (int index = 0; index < 5000; ++index)
+        list.push(Value::object({{"id", concat(1000000000000LL + index)},
+                                 {"name", "Firstname Lastname"},
+                                 {"first_name", "Firstname"},
+                                 {"picture", Value::object({{"data", Value::object({{"height", 50},
+                                                                                    {"is_silhouette", false},
+                                                                                    {"url", std::string(320, 'p')},
+                                                                                    {"width", 50}})}})}}));
+    const std::string reply = Value::object({{"data", list}}).toJson();
+    ASSERT_GT(reply.size(), 2'300'000U);
+    serveFile("me/friends", reply);
+    serveFile("me/invitable_friends", reply);
+    const ReplyCallback count{this, [this](const Value& got) { results.push_back(concat(got.size())); }};
+    social().getAppFriends(count);
+    social().getInvitableFriends(count);
+    runFor(5s);
+    EXPECT_THAT(results, ElementsAre("5000", "5000"));
+    EXPECT_THAT(shown(), IsEmpty());
+}
+
 TEST_F(ServerClientTest, ThePushTokenFollowsTheSwitch) {
     get<SOManager>().setNotifications(false);
     auto& push = root->addModule<PushNotificationsManager>();

@@ -151,6 +151,20 @@ TEST_F(StateTest, TheEncryptedCopyWinsForSwitchesButNotForTheVersion) {
     EXPECT_EQ(settings.getVersion(), 7);
 }
 
+TEST_F(StateTest, ASettingOfTheWrongKindIsTakenFromTheEncryptedCopyAndNotCopiedOverIt) {
+    auto& settings = get<SOManager>();
+    settings.setVersion(7);
+    settings.setShowSlotTutorial(true);
+    Store& plain = sim().stores().open(Brand::current().storeName);
+    plain.set("version", "new").set("slotTutorial", "yes").set("dtoken", 12);
+    settings.setLangId("de");
+    EXPECT_EQ(sim().stores().encrypted().get("zembrio_version"), "7");
+    EXPECT_EQ(settings.getVersion(), 7);
+    EXPECT_TRUE(settings.getShowSlotTutorial());
+    // With no copy to take, the value is read as it stands.
+    EXPECT_EQ(settings.getDeviceToken(), "12");
+}
+
 TEST_F(StateTest, ASettingHoldsForTheRunOnAFullDisk) {
     get<SOManager>().setSounds(true);
     sim().files().setDiskFull(true);

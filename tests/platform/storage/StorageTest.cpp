@@ -109,5 +109,15 @@ TEST_F(StorageTest, TheEncryptedStoreHidesItsValuesAndSurvivesTampering) {
     EXPECT_EQ(Stores(files).encrypted().get("uid"), "player-2");
 }
 
+TEST_F(StorageTest, EachEncryptedStoreHasAKeyOfItsOwn) {
+    Stores(files).encrypted().set("uid", "player-1").save();
+    Stores(files).encrypted("receipts").set("uid", "player-2").save();
+    (storage / ".stores/encrypted.key").remove();
+
+    Stores stores(files);
+    EXPECT_FALSE(stores.encrypted().has("uid"));
+    EXPECT_EQ(stores.encrypted("receipts").get("uid"), "player-2");
+}
+
 } // namespace
 } // namespace solvenna

@@ -5,16 +5,19 @@
 
 namespace solvenna::engine {
 
-Connection SoundLoader::load(Owner owner, const std::string& url, std::function<void(Sound*)> onDone) {
+Connection SoundLoader::load(Owner owner, const std::string& url, std::function<void(Sound*)> onDone,
+                             std::function<void()> onDamaged) {
     const auto fail = [onDone](const std::string& cause) {
         logLine("The sound could not be loaded: " + cause);
         onDone(nullptr);
     };
-    const auto decode = [onDone, fail, url](const Bytes& bytes) {
+    const auto decode = [onDone, onDamaged, fail, url](const Bytes& bytes) {
         Ref<Sound> sound;
         try {
             sound = Sound::fromMp3(bytes, url);
         } catch (const Error& error) {
+            if (onDamaged)
+                onDamaged();
             fail(error.what());
             return;
         }

@@ -7,8 +7,10 @@ namespace solvenna::engine {
 
 class SoundLoader {
 public:
-    /// Calls back once, with null (after a log line) when the file is missing or is no sound.
-    static Connection load(Owner owner, const std::string& url, std::function<void(Sound* sound)> onDone);
+    /// Calls back once, with null (after a log line) when the file is missing or is no sound; in the latter case
+    /// `onDamaged` is called first.
+    static Connection load(Owner owner, const std::string& url, std::function<void(Sound* sound)> onDone,
+                           std::function<void()> onDamaged = {});
 };
 
 } // namespace solvenna::engine

@@ -2,6 +2,7 @@
 
 #include "engine/basecore/loader/SoundLoader.h"
 #include "engine/core/CCasinoShared.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/slot/config/MobileSlotConfig.h"
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
@@ -71,10 +72,13 @@ void BonusGame::loadSoundFiles(const std::vector<std::string>& names) {
         }
         ++pendingSounds_;
         logLine(concat("start load bonus sound URL = ", *url));
-        SoundLoader::load(this, *url, [this, name](Sound* sound) {
-            host().SoundInit(sound, name);
-            onSoundSettled();
-        });
+        SoundLoader::load(
+            this, *url,
+            [this, name](Sound* sound) {
+                host().SoundInit(sound, name);
+                onSoundSettled();
+            },
+            [url = *url] { EngineCore::ReportFileError(url); });
     }
 }
 

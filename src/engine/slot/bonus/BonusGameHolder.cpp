@@ -5,6 +5,7 @@
 #include "engine/basecore/CFader.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/ITask.h"
 #include "engine/core/components/AutoSizeTxtField.h"
 #include "engine/core/components/LobbyDataSender.h"
@@ -147,12 +148,13 @@ void BonusGameHolder::waitForMovie() {
 }
 
 void BonusGameHolder::download() {
-    const auto fail = [this] { ReportError(concat("file ", record_->Src, " unable to load")); };
     const std::optional<std::string> url = shared().CasinoConfig->tryContentUrl(record_->Src);
     if (!url) {
-        fail();
+        ReportError(concat("file ", record_->Src, " unable to load"));
         return;
     }
+    // A movie of the game's own that does not load is damaged on the disk, as a file of the start would be.
+    const auto fail = [address = *url] { EngineCore::ReportFileError(address); };
     download_ = make<AssetLoader>();
     download_->progress.connect(this, [this](const LoadProgress& done) {
         if (done.total > 0)

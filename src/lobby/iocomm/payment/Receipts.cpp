@@ -6,11 +6,19 @@
 #include "platform/core/Strings.h"
 #include "platform/storage/Stores.h"
 
+#include <algorithm>
+
 namespace solvenna::lobby {
 
 namespace {
 
 constexpr std::string_view STORE_KEY = "receipts";
+/// The second copy, under a key of its own: a receipt must outlive the loss of either store.
+constexpr std::string_view COPY_STORE = "receipts";
+
+std::vector<Store*> stores() {
+    return {&runtime().stores().encrypted(), &runtime().stores().encrypted(COPY_STORE)};
+}
 
 std::vector<Receipt> allBut(const Receipt& receipt) {
     std::vector<Receipt> others = KeptReceipts::all();
@@ -25,13 +33,16 @@ bool save(const std::vector<Receipt>& receipts) {
                                  {"productId", receipt.productId},
                                  {"packageName", receipt.packageName},
                                  {"orderId", receipt.orderId}}));
-    try {
-        runtime().stores().encrypted().set(STORE_KEY, list).save();
-        return true;
-    } catch (const Error& error) {
-        logLine(concat("The receipts were not saved: ", error.what()));
-        return false;
+    bool saved = true;
+    for (Store* store : stores()) {
+        try {
+            store->set(STORE_KEY, list).save();
+        } catch (const Error& error) {
+            logLine(concat("The receipts were not saved: ", error.what()));
+            saved = false;
+        }
     }
+    return saved;
 }
 
 } // namespace
@@ -43,8 +54,13 @@ Receipt Receipt::from(const Value& purchaseData) {
 
 std::vector<Receipt> KeptReceipts::all() {
     std::vector<Receipt> receipts;
-    for (const Value& kept : runtime().stores().encrypted().get(STORE_KEY))
-        receipts.push_back(Receipt::from(kept));
+    for (const Store* store : stores())
+        for (const Value& kept : store->get(STORE_KEY)) {
+            const Receipt receipt = Receipt::from(kept);
+            if (std::none_of(receipts.begin(), receipts.end(),
+                             [&](const Receipt& known) { return known.purchaseToken == receipt.purchaseToken; }))
+                receipts.push_back(receipt);
+        }
     return receipts;
 }
 

@@ -1,5 +1,5 @@
-// The proof of paid purchases. A consumed item cannot be had from the store again, so its receipt stays in the
-// encrypted store, through restarts and kills, until the lobby server has judged it.
+// The proof of paid purchases. A consumed item cannot be had from the store again, so its receipt stays in two
+// encrypted stores, through restarts, kills and the loss of either store, until the lobby server has judged it.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ struct Receipt {
 
 struct KeptReceipts {
     static std::vector<Receipt> all();
-    /// False if it could not be written to the disk.
+    /// False if either copy could not be written to the disk.
     static bool keep(const Receipt& receipt);
     static void forget(const Receipt& receipt);
 };

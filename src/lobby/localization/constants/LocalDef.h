@@ -41,6 +41,8 @@ struct LocalDef {
     static constexpr std::string_view MAIN_REMOVE_ALL_TEXT = "MainRemoveAllText";
     static constexpr std::string_view MAIN_ERROR_NO_SPACE = "MainErrorNoSpace";
     static constexpr std::string_view MAIN_ERROR_NO_SPACE_2 = "MainErrorNoSpace2";
+    static constexpr std::string_view MAIN_DOWNLOAD_DAMAGED = "MainDownloadDamaged";
+    static constexpr std::string_view MAIN_DOWNLOAD_STALLED = "MainDownloadStalled";
     static constexpr std::string_view MAIN_ALREADY_SEND_GIFT = "MainAlreadySendGift";
     static constexpr std::string_view MAIN_DOUBLE_PLAY = "MainDoublePlay";
     static constexpr std::string_view MAIN_SERVER_ERROR = "MainServerError";
