@@ -28,7 +28,8 @@ bool playFile(const std::string& path, const sim::SimulatorOptions& options) {
 
 bool playAtRandom(const sim::SimulatorOptions& options, const sim::MonkeyOptions& monkey) {
     // First, so that the seed is known even if a sanitizer ends the process.
-    std::printf("seed %ju%s\n", static_cast<std::uintmax_t>(options.seed), monkey.faults ? " with faults" : "");
+    std::printf("seed %ju%s%s\n", static_cast<std::uintmax_t>(options.seed), monkey.faults ? " with faults" : "",
+                monkey.damagedNumbers ? " with damaged numbers" : "");
     std::fflush(stdout);
     const sim::MonkeyReport report = sim::runMonkey(options, monkey);
     std::printf("%s%s: %s\n", report.failure.value_or("").c_str(), report.failure ? "FAILED" : "passed",
@@ -69,6 +70,10 @@ int main(int argc, char** argv) try {
         ->type_name("M")
         ->check(CLI::PositiveNumber);
 
+    bool damagedNumbers = false;
+    monkey.add_flag("--damaged-numbers", damagedNumbers,
+                    "Damage a number in some replies of the servers, and fail on a shown NaN or infinity");
+
     for (CLI::App* command : {&play, &monkey}) {
         command->add_option("--seed", options.seed, "Seed of the application and of the stand-in server")
             ->type_name("N");
@@ -79,6 +84,7 @@ int main(int argc, char** argv) try {
         sim::MonkeyOptions chosen{minutes * 1min, faults};
         if (eachGame > 0)
             chosen.eachGame = eachGame * 1min;
+        chosen.damagedNumbers = damagedNumbers;
         return playAtRandom(options, chosen) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

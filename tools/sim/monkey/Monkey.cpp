@@ -8,11 +8,13 @@
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
 #include "sim/monkey/FaultyWire.h"
 
 #include <map>
+#include <regex>
 #include <set>
 
 namespace solvenna::sim {
@@ -60,6 +62,7 @@ public:
             return playEachGame();
         while (sim_.elapsed() < options_.duration) {
             wire_.spoils = options_.faults && !isWary();
+            wire_.damagesNumbers = options_.damagedNumbers && !isWary();
             move();
             pause();
             check();
@@ -109,6 +112,7 @@ private:
             try {
                 wire_.spoils = options_.faults && !isWary();
                 wire_.mutates = !isWary();
+                wire_.damagesNumbers = options_.damagedNumbers && !isWary();
                 move();
                 pause();
                 check();
@@ -142,9 +146,12 @@ private:
             noteGame(request.url);
             const auto askWishing = [this, &ask](const HttpRequest& asked) { return this->askWishing(asked, ask); };
             SimulatedReply reply = wire_.carry(request, askWishing, sim_.server());
-            if (wire_.lastFault)
-                faults_.add(concat(*wire_.lastFault, " on ", Url::parse(request.url).path, "  # ",
-                                   toFixed(sim_.elapsed().count(), 2)));
+            if (wire_.lastFault) {
+                lastFault_ = concat(*wire_.lastFault, " on ", Url::parse(request.url).path, "  # ",
+                                    toFixed(sim_.elapsed().count(), 2));
+                faults_.add(lastFault_);
+                faultsInStep_.push_back(lastFault_);
+            }
             if (wire_.lastFault && sim_.options().verbose)
                 sim_.print(concat("   fault: ", *wire_.lastFault,
                                   reply.latency ? concat(" ", toFixed(reply.latency->count(), 2), " s") : "", " on ",
@@ -217,9 +224,13 @@ private:
 
     void step(const std::string& line) {
         steps_.add(concat(line, "  # ", toFixed(sim_.elapsed().count(), 2)));
+        faultsInStep_.clear();
         if (sim_.options().verbose)
             sim_.print(concat("> ", line, "\n"));
         table_.bind(parseScenario(line, "monkey").front())(sim_);
+        // Asking for the stage starts the application, which the steps before the first move set up.
+        if (options_.damagedNumbers && sim_.elapsed() > 0s && !sim_.hasExited())
+            checkShownNumbers();
     }
 
     // Moves
@@ -505,10 +516,12 @@ private:
         if (!isAtRest())
             return;
         const bool spoiled = std::exchange(wire_.spoils, false);
+        const bool damaged = std::exchange(wire_.damagesNumbers, false);
         step(concat("wait ", TIME_TO_SETTLE.count()));
         if (isAtRest())
             expectBalanceShown();
         wire_.spoils = spoiled;
+        wire_.damagesNumbers = damaged;
     }
 
     /// At every rest after something has changed: a play, the server's balance, the place.
@@ -517,16 +530,39 @@ private:
         if (lastChecked_ == here)
             return;
         const bool spoiled = std::exchange(wire_.spoils, false);
+        const bool damaged = std::exchange(wire_.damagesNumbers, false);
         expectBalanceShown();
         wire_.spoils = spoiled;
+        wire_.damagesNumbers = damaged;
         lastChecked_ = here;
     }
 
     void expectBalanceShown() {
         ++balancesChecked_;
-        step("expect panelTop.tfBalance shows balance");
-        if (isInGame())
-            step("expect TxtBalance shows balance");
+        try {
+            step("expect panelTop.tfBalance shows balance");
+            if (isInGame())
+                step("expect TxtBalance shows balance");
+        } catch (const Error& error) {
+            throw Error(concat(error.what(), afterLastFault()));
+        }
+    }
+
+    /// A number that the application has made of a damaged one and shows as it is: "NaN", "-nan", "inf", "Infinity".
+    void checkShownNumbers() {
+        static const std::regex NOT_FINITE("(^|[^a-z])(nan|inf|infinity)([^a-z]|$)", std::regex::icase);
+        for (const DisplayObject* shown : findVisible(sim_.stage(), "text=*"))
+            if (const std::string text = trim(shown->as<TextField>()->text()); std::regex_search(text, NOT_FINITE))
+                throw Error(concat(shown->path(), " shows \"", text, '"', afterLastFault()));
+    }
+
+    /// "; the faults of that step: result/balance made null (was 200000) on /slot_games/mobile/connect  # 12.34", or
+    /// the last fault before it if it had none: what the application may have read the number from.
+    std::string afterLastFault() const {
+        if (!options_.damagedNumbers || lastFault_.empty())
+            return "";
+        return faultsInStep_.empty() ? concat("; the last fault: ", lastFault_)
+                                     : concat("; the faults of that step: ", join(faultsInStep_, "; "));
     }
 
     static constexpr std::array PAUSES_SECONDS{0, 5, 4000};
@@ -546,6 +582,8 @@ private:
     const StepTable table_ = StepTable::standard();
     Journal steps_;
     Journal faults_;
+    std::string lastFault_;
+    std::vector<std::string> faultsInStep_;
     std::set<std::string> gamesPlayed_;
     /// The game it is on its way to in the lobby, since when, how often it has tapped its tile, and how often it has
     /// set out for each game.

@@ -14,6 +14,8 @@ struct MonkeyOptions {
     /// replies to their spins and bonus steps, or refuses them. It goes on to the next game after a failure, and
     /// reports every one.
     std::optional<Seconds> eachGame;
+    /// Also damages one number in some replies of the servers, and fails when the stage shows "NaN" or "inf".
+    bool damagedNumbers = false;
 };
 
 struct MonkeyReport {
