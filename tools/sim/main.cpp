@@ -62,13 +62,18 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     monkey.add_flag("--faults", faults, "Spoil requests and replies, fill the disk, kill the application");
     double eachGame = 0;
-    monkey
-        .add_option(
-            "--each-game", eachGame,
-            "Play every game of the lobby in turn for so many minutes instead, damaging or refusing the replies "
-            "to its spins and bonus steps, and report each failure")
-        ->type_name("M")
-        ->check(CLI::PositiveNumber);
+    CLI::Option* eachGameOption =
+        monkey
+            .add_option(
+                "--each-game", eachGame,
+                "Play every game of the lobby in turn for so many minutes instead, damaging or refusing the replies "
+                "to its spins and bonus steps, and report each failure")
+            ->type_name("M")
+            ->check(CLI::PositiveNumber);
+    std::string onlyGame;
+    monkey.add_option("--game", onlyGame, "With --each-game, play only this game")
+        ->type_name("ID")
+        ->needs(eachGameOption);
 
     bool damagedNumbers = false;
     monkey.add_flag("--damaged-numbers", damagedNumbers,
@@ -85,6 +90,8 @@ int main(int argc, char** argv) try {
         if (eachGame > 0)
             chosen.eachGame = eachGame * 1min;
         chosen.damagedNumbers = damagedNumbers;
+        if (!onlyGame.empty())
+            chosen.onlyGame = onlyGame;
         return playAtRandom(options, chosen) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

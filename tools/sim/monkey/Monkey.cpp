@@ -305,8 +305,12 @@ private:
     /// So each game is played about as often over a range of seeds, those on the last page of the grid too.
     void chooseAGame(const std::vector<std::string>& games) {
         if (options_.eachGame) {
+            if (!turns_ && options_.onlyGame && std::ranges::count(games, *options_.onlyGame) == 0) {
+                turns_.emplace();
+                throw Error(concat("the lobby offers no game ", *options_.onlyGame));
+            }
             if (!turns_)
-                turns_ = games;
+                turns_ = options_.onlyGame ? std::vector{*options_.onlyGame} : games;
             if (!turnStartedAt_)
                 turnStartedAt_ = sim_.elapsed();
             heading_ = turns_->at(turn_);
