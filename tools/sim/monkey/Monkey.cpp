@@ -13,6 +13,7 @@
 #include "sim/Player.h"
 #include "sim/monkey/FaultyWire.h"
 
+#include <deque>
 #include <map>
 #include <regex>
 #include <set>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr std::size_t STEPS_IN_REPORT = 25;
 constexpr std::size_t FAULTS_IN_REPORT = 5;
+/// A number shown as NaN may come from a reply some steps before, as when a game's window opens on what it read.
+constexpr std::size_t FAULTS_BEFORE_A_STEP = 3;
 /// No state may withstand every input for this long.
 constexpr Seconds STUCK_AFTER = 5min;
 /// After this long without getting anywhere, it neither runs away nor makes matters worse.
@@ -147,10 +150,13 @@ private:
             const auto askWishing = [this, &ask](const HttpRequest& asked) { return this->askWishing(asked, ask); };
             SimulatedReply reply = wire_.carry(request, askWishing, sim_.server());
             if (wire_.lastFault) {
-                lastFault_ = concat(*wire_.lastFault, " on ", Url::parse(request.url).path, "  # ",
-                                    toFixed(sim_.elapsed().count(), 2));
-                faults_.add(lastFault_);
-                faultsInStep_.push_back(lastFault_);
+                const std::string fault = concat(*wire_.lastFault, " on ", Url::parse(request.url).path, "  # ",
+                                                 toFixed(sim_.elapsed().count(), 2));
+                faults_.add(fault);
+                faultsInStep_.push_back(fault);
+                lastFaults_.push_back(fault);
+                if (lastFaults_.size() > FAULTS_BEFORE_A_STEP)
+                    lastFaults_.pop_front();
             }
             if (wire_.lastFault && sim_.options().verbose)
                 sim_.print(concat("   fault: ", *wire_.lastFault,
@@ -560,13 +566,15 @@ private:
                 throw Error(concat(shown->path(), " shows \"", text, '"', afterLastFault()));
     }
 
-    /// "; the faults of that step: result/balance made null (was 200000) on /slot_games/mobile/connect  # 12.34", or
-    /// the last fault before it if it had none: what the application may have read the number from.
+    /// "; the last faults: result/balance made null (was 200000) on /slot_games/mobile/connect  # 12.34; ...": those of
+    /// the step, and a few before it, that the application may have read the number from.
     std::string afterLastFault() const {
-        if (!options_.damagedNumbers || lastFault_.empty())
+        if (!options_.damagedNumbers || lastFaults_.empty())
             return "";
-        return faultsInStep_.empty() ? concat("; the last fault: ", lastFault_)
-                                     : concat("; the faults of that step: ", join(faultsInStep_, "; "));
+        const std::vector<std::string> faults = faultsInStep_.size() > lastFaults_.size()
+                                                    ? faultsInStep_
+                                                    : std::vector(lastFaults_.begin(), lastFaults_.end());
+        return concat("; the last faults: ", join(faults, "; "));
     }
 
     static constexpr std::array PAUSES_SECONDS{0, 5, 4000};
@@ -586,8 +594,8 @@ private:
     const StepTable table_ = StepTable::standard();
     Journal steps_;
     Journal faults_;
-    std::string lastFault_;
     std::vector<std::string> faultsInStep_;
+    std::deque<std::string> lastFaults_;
     std::set<std::string> gamesPlayed_;
     /// The game it is on its way to in the lobby, since when, how often it has tapped its tile, and how often it has
     /// set out for each game.
