@@ -13,14 +13,18 @@ release:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-# The window tests drive the release programs, so both presets are built.
+# The window test drives the release programs, so both presets are built: the release one beside the sanitized tests,
+# which keep virtual time, and the window test, which keeps real time, alone after both. Its output is shown if it fails.
 test:
 	scripts/install-packages test
 	scripts/format --check
-	$(MAKE) release
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) >build/release.log 2>&1 & release=$$!; \
+	ctest --preset sanitize -j $(JOBS) --label-exclude window; tests=$$?; \
+	wait $$release || { cat build/release.log; exit 1; }; \
+	ctest --preset sanitize --label-regex window && exit $$tests
 
 # The figures of the simulated application, then those of the real program in a window of its own; both are printed
 # even when the first misses a bound.

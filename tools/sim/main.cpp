@@ -28,7 +28,8 @@ bool playFile(const std::string& path, const sim::SimulatorOptions& options) {
 
 bool playAtRandom(const sim::SimulatorOptions& options, const sim::MonkeyOptions& monkey) {
     // First, so that the seed is known even if a sanitizer ends the process.
-    std::printf("seed %ju%s\n", static_cast<std::uintmax_t>(options.seed), monkey.faults ? " with faults" : "");
+    std::printf("seed %ju%s%s\n", static_cast<std::uintmax_t>(options.seed), monkey.faults ? " with faults" : "",
+                monkey.damagedNumbers ? " with damaged numbers" : "");
     std::fflush(stdout);
     const sim::MonkeyReport report = sim::runMonkey(options, monkey);
     std::printf("%s%s: %s\n", report.failure.value_or("").c_str(), report.failure ? "FAILED" : "passed",
@@ -61,13 +62,22 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     monkey.add_flag("--faults", faults, "Spoil requests and replies, fill the disk, kill the application");
     double eachGame = 0;
-    monkey
-        .add_option(
-            "--each-game", eachGame,
-            "Play every game of the lobby in turn for so many minutes instead, damaging or refusing the replies "
-            "to its spins and bonus steps, and report each failure")
-        ->type_name("M")
-        ->check(CLI::PositiveNumber);
+    CLI::Option* eachGameOption =
+        monkey
+            .add_option(
+                "--each-game", eachGame,
+                "Play every game of the lobby in turn for so many minutes instead, damaging or refusing the replies "
+                "to its spins and bonus steps, and report each failure")
+            ->type_name("M")
+            ->check(CLI::PositiveNumber);
+    std::string onlyGame;
+    monkey.add_option("--game", onlyGame, "With --each-game, play only this game")
+        ->type_name("ID")
+        ->needs(eachGameOption);
+
+    bool damagedNumbers = false;
+    monkey.add_flag("--damaged-numbers", damagedNumbers,
+                    "Damage a number in some replies of the servers, and fail on a shown NaN or infinity");
 
     for (CLI::App* command : {&play, &monkey}) {
         command->add_option("--seed", options.seed, "Seed of the application and of the stand-in server")
@@ -79,6 +89,9 @@ int main(int argc, char** argv) try {
         sim::MonkeyOptions chosen{minutes * 1min, faults};
         if (eachGame > 0)
             chosen.eachGame = eachGame * 1min;
+        chosen.damagedNumbers = damagedNumbers;
+        if (!onlyGame.empty())
+            chosen.onlyGame = onlyGame;
         return playAtRandom(options, chosen) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

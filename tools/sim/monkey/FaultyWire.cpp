@@ -5,6 +5,7 @@
 #include "platform/net/Url.h"
 
 #include <cmath>
+#include <regex>
 
 namespace solvenna::sim {
 
@@ -26,6 +27,11 @@ constexpr std::array OTHER_REFUSALS{R"({"cmd": "error", "code": 500})", R"({"cmd
                                     R"({"cmd": "error", "code": "text"})"};
 /// The members worth damaging: those of the reply and of the objects that spins and steps nest their results in.
 constexpr std::array NESTS{"", "data", "bonus", "data/bonus", "restore", "data/restore"};
+
+constexpr double NUMBER_DAMAGE_CHANCE = 0.2;
+constexpr double HUGE_NUMBER = 1e308;
+/// The lobby's server and the games' own.
+constexpr std::string_view SERVERS_PATH = "/slot_games/";
 
 bool isPlay(const HttpRequest& request) {
     const std::string path = Url::parse(request.url).path;
@@ -51,6 +57,24 @@ Value oddValue(Random& random, std::string& how) {
     case 5: how = "[]"; return Value::array();
     case 6: how = "{}"; return Value::object();
     default: how = "1e9"; return Value(1e9);
+    }
+}
+
+/// A number, or a text that holds just one as the servers write them.
+bool isNumeric(const Value& value) {
+    static const std::regex NUMBER_TEXT(R"(-?[0-9]+(\.[0-9]+)?)");
+    return value.isNumber() || (value.isText() && std::regex_match(value.text(), NUMBER_TEXT));
+}
+
+/// The paths of the numeric members of the reply and of the objects it holds, however deep, as "result/balance" or
+/// "data/lines/0/win".
+void findNumbers(const Value& found, const std::string& path, std::vector<std::string>& paths) {
+    for (const auto& [key, value] : found.members()) {
+        const std::string inner = path.empty() ? key : concat(path, "/", key);
+        if (found.isObject() && isNumeric(value))
+            paths.push_back(inner);
+        else if (value.isObject() || value.isArray())
+            findNumbers(value, inner, paths);
     }
 }
 
@@ -89,6 +113,16 @@ SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetw
     SimulatedReply reply = askAndCount(request, ask, server);
     if (fault != Fault::None)
         return spoil(std::move(reply), fault);
+    const std::string path = Url::parse(request.url).path;
+    if (damagesNumbers && path.starts_with(SERVERS_PATH) && random_.unit() < NUMBER_DAMAGE_CHANCE) {
+        damageANumber(reply);
+        if (lastFault) {
+            ++counts.faults;
+            toldBalance_.reset();
+            isPlayDamaged_ = isPlayDamaged_ || isPlay(request);
+            return reply;
+        }
+    }
     if (isPlay(request))
         isPlayDamaged_ = false;
     if (const auto balance = balanceIn(Value::tryParse(reply.body).value_or(Value{})))
@@ -134,6 +168,48 @@ std::optional<SimulatedReply> FaultyWire::mutate(const HttpRequest& request, con
     }
     reply.body = content->toJson();
     return reply;
+}
+
+/// One numeric member, chosen at random, made text, null, missing, huge or negative.
+void FaultyWire::damageANumber(SimulatedReply& reply) {
+    std::optional<Value> content = Value::tryParse(reply.body);
+    std::vector<std::string> numbers;
+    if (content)
+        findNumbers(*content, "", numbers);
+    if (numbers.empty())
+        return;
+    const std::string name = random_.pick(numbers);
+    const std::vector<std::string> keys = split(name, "/");
+    Value holder = *content;
+    for (std::size_t k = 0; k + 1 < keys.size(); ++k)
+        holder = holder[keys[k]];
+    const std::string& key = keys.back();
+    const double number = holder[key].number();
+    std::string how;
+    switch (random_.below(5)) {
+    case 0:
+        how = "made \"text\"";
+        holder.set(key, "text");
+        break;
+    case 1:
+        how = "made null";
+        holder.set(key, nullptr);
+        break;
+    case 2:
+        how = "taken out";
+        holder.remove(key);
+        break;
+    case 3:
+        how = "made 1e308";
+        holder.set(key, HUGE_NUMBER);
+        break;
+    default:
+        const double negative = number > 0 ? -number : -1;
+        how = concat("made ", negative);
+        holder.set(key, negative);
+    }
+    lastFault = concat(name, " ", how, " (was ", number, ")");
+    reply.body = content->toJson();
 }
 
 bool FaultyWire::hasToldBalance(double balance) const {

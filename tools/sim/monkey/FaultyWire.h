@@ -34,6 +34,8 @@ public:
     bool spoils = false;
     /// Damages the content of some replies to spins and bonus steps, or refuses them.
     bool mutates = false;
+    /// Damages one number in some replies of the lobby's and the games' servers.
+    bool damagesNumbers = false;
     Counts counts;
     /// What the last exchange suffered, if anything, for a verbose run to print.
     std::optional<std::string> lastFault;
@@ -46,6 +48,7 @@ private:
     static std::string_view nameOf(Fault fault);
     Fault drawFault();
     SimulatedReply spoil(SimulatedReply reply, Fault fault);
+    void damageANumber(SimulatedReply& reply);
     std::optional<SimulatedReply> mutate(const HttpRequest& request, const SimulatedNetwork::Handler& ask,
                                          devserver::Server& server);
     SimulatedReply askAndCount(const HttpRequest& request, const SimulatedNetwork::Handler& ask,

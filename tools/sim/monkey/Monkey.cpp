@@ -8,11 +8,14 @@
 #include "lobby/sharedinfo/GamesInfo.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
+#include "platform/text/TextField.h"
 #include "probe/StageQuery.h"
 #include "sim/Player.h"
 #include "sim/monkey/FaultyWire.h"
 
+#include <deque>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace solvenna::sim {
@@ -21,6 +24,8 @@ namespace {
 
 constexpr std::size_t STEPS_IN_REPORT = 25;
 constexpr std::size_t FAULTS_IN_REPORT = 5;
+/// A number shown as NaN may come from a reply some steps before, as when a game's window opens on what it read.
+constexpr std::size_t FAULTS_BEFORE_A_STEP = 3;
 /// No state may withstand every input for this long.
 constexpr Seconds STUCK_AFTER = 5min;
 /// After this long without getting anywhere, it neither runs away nor makes matters worse.
@@ -60,6 +65,7 @@ public:
             return playEachGame();
         while (sim_.elapsed() < options_.duration) {
             wire_.spoils = options_.faults && !isWary();
+            wire_.damagesNumbers = options_.damagedNumbers && !isWary();
             move();
             pause();
             check();
@@ -109,6 +115,7 @@ private:
             try {
                 wire_.spoils = options_.faults && !isWary();
                 wire_.mutates = !isWary();
+                wire_.damagesNumbers = options_.damagedNumbers && !isWary();
                 move();
                 pause();
                 check();
@@ -142,9 +149,15 @@ private:
             noteGame(request.url);
             const auto askWishing = [this, &ask](const HttpRequest& asked) { return this->askWishing(asked, ask); };
             SimulatedReply reply = wire_.carry(request, askWishing, sim_.server());
-            if (wire_.lastFault)
-                faults_.add(concat(*wire_.lastFault, " on ", Url::parse(request.url).path, "  # ",
-                                   toFixed(sim_.elapsed().count(), 2)));
+            if (wire_.lastFault) {
+                const std::string fault = concat(*wire_.lastFault, " on ", Url::parse(request.url).path, "  # ",
+                                                 toFixed(sim_.elapsed().count(), 2));
+                faults_.add(fault);
+                faultsInStep_.push_back(fault);
+                lastFaults_.push_back(fault);
+                if (lastFaults_.size() > FAULTS_BEFORE_A_STEP)
+                    lastFaults_.pop_front();
+            }
             if (wire_.lastFault && sim_.options().verbose)
                 sim_.print(concat("   fault: ", *wire_.lastFault,
                                   reply.latency ? concat(" ", toFixed(reply.latency->count(), 2), " s") : "", " on ",
@@ -217,9 +230,13 @@ private:
 
     void step(const std::string& line) {
         steps_.add(concat(line, "  # ", toFixed(sim_.elapsed().count(), 2)));
+        faultsInStep_.clear();
         if (sim_.options().verbose)
             sim_.print(concat("> ", line, "\n"));
         table_.bind(parseScenario(line, "monkey").front())(sim_);
+        // Asking for the stage starts the application, which the steps before the first move set up.
+        if (options_.damagedNumbers && sim_.elapsed() > 0s && !sim_.hasExited())
+            checkShownNumbers();
     }
 
     // Moves
@@ -294,8 +311,12 @@ private:
     /// So each game is played about as often over a range of seeds, those on the last page of the grid too.
     void chooseAGame(const std::vector<std::string>& games) {
         if (options_.eachGame) {
+            if (!turns_ && options_.onlyGame && std::ranges::count(games, *options_.onlyGame) == 0) {
+                turns_.emplace();
+                throw Error(concat("the lobby offers no game ", *options_.onlyGame));
+            }
             if (!turns_)
-                turns_ = games;
+                turns_ = options_.onlyGame ? std::vector{*options_.onlyGame} : games;
             if (!turnStartedAt_)
                 turnStartedAt_ = sim_.elapsed();
             heading_ = turns_->at(turn_);
@@ -505,10 +526,12 @@ private:
         if (!isAtRest())
             return;
         const bool spoiled = std::exchange(wire_.spoils, false);
+        const bool damaged = std::exchange(wire_.damagesNumbers, false);
         step(concat("wait ", TIME_TO_SETTLE.count()));
         if (isAtRest())
             expectBalanceShown();
         wire_.spoils = spoiled;
+        wire_.damagesNumbers = damaged;
     }
 
     /// At every rest after something has changed: a play, the server's balance, the place.
@@ -517,16 +540,41 @@ private:
         if (lastChecked_ == here)
             return;
         const bool spoiled = std::exchange(wire_.spoils, false);
+        const bool damaged = std::exchange(wire_.damagesNumbers, false);
         expectBalanceShown();
         wire_.spoils = spoiled;
+        wire_.damagesNumbers = damaged;
         lastChecked_ = here;
     }
 
     void expectBalanceShown() {
         ++balancesChecked_;
-        step("expect panelTop.tfBalance shows balance");
-        if (isInGame())
-            step("expect TxtBalance shows balance");
+        try {
+            step("expect panelTop.tfBalance shows balance");
+            if (isInGame())
+                step("expect TxtBalance shows balance");
+        } catch (const Error& error) {
+            throw Error(concat(error.what(), afterLastFault()));
+        }
+    }
+
+    /// A number that the application has made of a damaged one and shows as it is: "NaN", "-nan", "inf", "Infinity".
+    void checkShownNumbers() {
+        static const std::regex NOT_FINITE("(^|[^a-z])(nan|inf|infinity)([^a-z]|$)", std::regex::icase);
+        for (const DisplayObject* shown : findVisible(sim_.stage(), "text=*"))
+            if (const std::string text = trim(shown->as<TextField>()->text()); std::regex_search(text, NOT_FINITE))
+                throw Error(concat(shown->path(), " shows \"", text, '"', afterLastFault()));
+    }
+
+    /// "; the last faults: result/balance made null (was 200000) on /slot_games/mobile/connect  # 12.34; ...": those of
+    /// the step, and a few before it, that the application may have read the number from.
+    std::string afterLastFault() const {
+        if (!options_.damagedNumbers || lastFaults_.empty())
+            return "";
+        const std::vector<std::string> faults = faultsInStep_.size() > lastFaults_.size()
+                                                    ? faultsInStep_
+                                                    : std::vector(lastFaults_.begin(), lastFaults_.end());
+        return concat("; the last faults: ", join(faults, "; "));
     }
 
     static constexpr std::array PAUSES_SECONDS{0, 5, 4000};
@@ -546,6 +594,8 @@ private:
     const StepTable table_ = StepTable::standard();
     Journal steps_;
     Journal faults_;
+    std::vector<std::string> faultsInStep_;
+    std::deque<std::string> lastFaults_;
     std::set<std::string> gamesPlayed_;
     /// The game it is on its way to in the lobby, since when, how often it has tapped its tile, and how often it has
     /// set out for each game.

@@ -14,6 +14,10 @@ struct MonkeyOptions {
     /// replies to their spins and bonus steps, or refuses them. It goes on to the next game after a failure, and
     /// reports every one.
     std::optional<Seconds> eachGame;
+    /// With `eachGame`, plays only this game of the lobby's, so that the games can be played side by side.
+    std::optional<std::string> onlyGame;
+    /// Also damages one number in some replies of the servers, and fails when the stage shows "NaN" or "inf".
+    bool damagedNumbers = false;
 };
 
 struct MonkeyReport {
