@@ -197,6 +197,17 @@ TEST_F(ModuleManagerTest, AStepReachesNewModulesAndSurvivesAnError) {
     EXPECT_EQ(takeErrors().size(), 1U);
 }
 
+TEST_F(ModuleManagerTest, AModuleThatFailsAtAMessageEndsAndTheOthersStillHearIt) {
+    addModule("a", 1);
+    addModule("b", 2).once = [] { throw Error("no art for that multiplier"); };
+    addModule("c", 4);
+    EXPECT_EQ(manager().SendMessage(PING), 5);
+    EXPECT_THAT(take(), ElementsAre("a hears", "b hears", "b ends", "c hears"));
+    EXPECT_EQ(takeErrors().size(), 1U);
+    EXPECT_EQ(manager().SendMessage(PING), 5);
+    EXPECT_THAT(take(), ElementsAre("a hears", "c hears"));
+}
+
 TEST_F(ModuleManagerTest, DisposalGoesFromLastToFirstAndIsFinal) {
     addModule("a", 1);
     addModule("b", 1);
