@@ -71,9 +71,9 @@ int CModuleManager::SendMessage(const Envelope& msg, const CModule* exclude) {
     modules_.forEachLive([&](CModule& module) {
         if (&module == exclude)
             return;
-        // A module that fails at a message ends, and the modules after it still hear it: one feature's missing art
-        // must not keep the reels or the HUD from what they wait for.
-        if (!loop.trap([&] { answer |= module.ProcessMessage(msg); }))
+        // The modules after one that fails still hear the message: one feature's missing art must not keep the reels
+        // or the HUD from what they wait for.
+        if (!loop.trap([&] { answer |= module.ProcessMessage(msg); }) && module.endsOnFailure())
             disposeModule(module);
     });
     return answer;
