@@ -43,6 +43,10 @@ public:
     virtual void dispose();
 
     bool IsLive() const { return isLive_; }
+    /// A module that throws at a broadcast is logged and goes on, as after any event. One marked so, as the slot marks
+    /// its features, is removed instead: its art or data is broken, and the game goes on without it.
+    void endOnFailure() { endsOnFailure_ = true; }
+    bool endsOnFailure() const { return endsOnFailure_; }
     /// Empty before the module is added and after it has been disposed of.
     const Weak<CModuleManager>& ModuleManager() const { return manager_; }
     Updater& updater() { return updater_; }
@@ -103,6 +107,7 @@ private:
     Weak<CModuleManager> manager_;
     std::vector<Weak<CModule>> owned_;
     bool isLive_ = false;
+    bool endsOnFailure_ = false;
 };
 
 /// Marks the modules that display wins, so that one can be swapped for another.

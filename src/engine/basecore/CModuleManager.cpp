@@ -67,9 +67,14 @@ int CModuleManager::SendMessage(const Envelope& msg, const CModule* exclude) {
     if (disposed_)
         return 0;
     int answer = 0;
+    Loop& loop = runtime().loop();
     modules_.forEachLive([&](CModule& module) {
-        if (&module != exclude)
-            answer |= module.ProcessMessage(msg);
+        if (&module == exclude)
+            return;
+        // The modules after one that fails still hear the message: one feature's missing art must not keep the reels
+        // or the HUD from what they wait for.
+        if (!loop.trap([&] { answer |= module.ProcessMessage(msg); }) && module.endsOnFailure())
+            disposeModule(module);
     });
     return answer;
 }

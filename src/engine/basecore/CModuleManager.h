@@ -37,7 +37,8 @@ public:
     /// Forgets the removed modules. Every `Add` begins with this.
     void cleanUpModules() { modules_.purge(); }
 
-    /// To every live module but `exclude`; the answers are OR-ed.
+    /// To every live module but `exclude`; the answers are OR-ed. A module whose handling throws is logged, removed if
+    /// it ends on failure, and the others hear the message all the same.
     int SendMessage(const Envelope& msg, const CModule* exclude = nullptr);
     template <class Payload>
     int SendMessage(const Message<Payload>& message, PayloadOf<Payload> payload) {

@@ -55,8 +55,11 @@ const FeatureRow* firstWithArt(std::span<const FeatureRow> rows) {
     return nullptr;
 }
 
+/// A feature that fails at a message ends, and the game goes on without it.
 Ref<CModule> makeFeature(std::string_view className, const FeatureContext& context) {
-    return FeatureClasses::instance().create(className, context);
+    Ref<CModule> feature = FeatureClasses::instance().create(className, context);
+    feature->endOnFailure();
+    return feature;
 }
 
 } // namespace

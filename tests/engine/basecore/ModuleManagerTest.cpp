@@ -197,6 +197,21 @@ TEST_F(ModuleManagerTest, AStepReachesNewModulesAndSurvivesAnError) {
     EXPECT_EQ(takeErrors().size(), 1U);
 }
 
+TEST_F(ModuleManagerTest, TheOthersHearAMessageAtWhichOneFailsAndOnlyAModuleMarkedSoEnds) {
+    addModule("a", 1);
+    Module& feature = addModule("feature", 2);
+    feature.endOnFailure();
+    feature.once = [] { throw Error("no art for that multiplier"); };
+    Module& core = addModule("core", 4);
+    core.once = [] { throw Error("no such cell"); };
+    addModule("d", 8);
+    EXPECT_EQ(manager().SendMessage(PING), 9);
+    EXPECT_THAT(take(), ElementsAre("a hears", "feature hears", "feature ends", "core hears", "d hears"));
+    EXPECT_EQ(takeErrors().size(), 2U);
+    EXPECT_EQ(manager().SendMessage(PING), 13);
+    EXPECT_THAT(take(), ElementsAre("a hears", "core hears", "d hears"));
+}
+
 TEST_F(ModuleManagerTest, DisposalGoesFromLastToFirstAndIsFinal) {
     addModule("a", 1);
     addModule("b", 1);

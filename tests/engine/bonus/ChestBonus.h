@@ -12,6 +12,14 @@ class ChestBonus : public engine::BonusGame {
 public:
     using BonusGame::BonusGame;
 
+    /// Looks for a chest that the scene lacks.
+    static constexpr Message<> OPEN_MISSING{"OPEN_MISSING"};
+    int ProcessMessage(const Envelope& msg) override {
+        if (msg.is(OPEN_MISSING))
+            chest(CHEST_COUNT + 1);
+        return 0;
+    }
+
 private:
     std::vector<std::string> bonusSounds() const override { return {"bonusbg", "chest"}; }
 

@@ -105,6 +105,18 @@ TEST_F(HostTest, ASceneThatLacksAPartIsReported) {
     EXPECT_EQ(errors().size(), 1);
 }
 
+TEST_F(HostTest, AGameThatFailsAtAMessageIsReportedOnceAndItsHostGoesOn) {
+    startAndEnter();
+    const int heard = spy().count(ChestBonus::OPEN_MISSING);
+    for (int times = 0; times < 2; ++times)
+        send(ChestBonus::OPEN_MISSING);
+    EXPECT_EQ(spy().count(ChestBonus::OPEN_MISSING) - heard, 2);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("mcChest4")));
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("bonus game failed")));
+    ASSERT_TRUE(findModule<BonusGameHolder>());
+    EXPECT_TRUE(findModule<BonusGameHolder>()->IsLive());
+}
+
 TEST_F(HostTest, WithoutASoundListItFetchesTheGamesSoundsAndDoesWithoutThoseThatFail) {
     reply("sounds.json", SimulatedReply::withStatus(404));
     reply("chest.mp3", {.status = 404, .latency = 3s});

@@ -624,6 +624,18 @@ TEST_F(BlenhookTrackTest, AFigureThatLeftIsNotTakenForAnotherMultiplier) {
     }
 }
 
+TEST_F(BlenhookTrackTest, AMultiplierWithoutArtEndsTheTrackAndPlayGoesOn) {
+    open();
+    spinTo("0;0;0;0;0;7");
+    runFor(1s);
+    EXPECT_EQ(takeErrors().size(), 1U);
+    EXPECT_EQ(findModule<BlenhookFeature>(), nullptr);
+    expectSettled();
+    spinTo("0;0;0;0;2;0", 10);
+    expectSettled();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
 TEST_F(BlenhookTrackTest, TheBetKeyIsRounded) {
     open();
     slotServer().SetCurrentBet(0.57);

@@ -4,6 +4,7 @@
 #include "engine/games/features/collect/chests/CollectMovesFeature.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/config/GameParams.h"
+#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view_controller/SlotPartsMessages.h"
@@ -125,6 +126,26 @@ TEST_F(MovesMeterTest, InAutoSpinTheMapWaitsForTheLastMoveAndThenTheComboShowsTh
     runFor(0.1s);
     EXPECT_FALSE(combo());
     EXPECT_EQ(requests("spin").size(), 2U);
+    expectSettled();
+}
+
+TEST_F(MovesMeterTest, TheComboPopupClosesOnceOnEveryJourney) {
+    open("0;1;10;0;0;3;2;3");
+    for (int journey = 1; journey <= 2; ++journey) {
+        scriptSpin({.extra = feature("0;0;10;0;0;3;2;3")});
+        spin();
+        waitForMap();
+        back();
+        waitFor([this] { return combo() != nullptr; }, "the combo pop-up");
+        const int restores = spy().count(SlotHudMessages::RESTORE_STATE);
+        press("btnBack");
+        runFor(0.1s);
+        EXPECT_FALSE(combo()) << journey;
+        EXPECT_EQ(spy().count(SlotHudMessages::RESTORE_STATE) - restores, 1) << journey;
+        // A move comes back for the next journey.
+        scriptSpin({.extra = feature("0;1;10;0;0;3;2;3")});
+        spin();
+    }
     expectSettled();
 }
 

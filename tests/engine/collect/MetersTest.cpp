@@ -5,6 +5,7 @@
 #include "engine/games/features/collect/meters/TuvessleMultiplierFeature.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/controller/CSlotController.h"
 #include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
@@ -743,6 +744,20 @@ TEST_F(KessabyTest, PaysAFullMeterAfterItsArrows) {
     expectSettled();
 }
 
+TEST_F(KessabyTest, AMeterFullAlreadyNeverCountsPastItsMaximum) {
+    open("10;10;300");
+    spinTo("10;10;300", {.win = 300});
+    runFor(0.3s);
+    EXPECT_EQ(shown(), "10/10");
+    runFor(3s);
+    EXPECT_EQ(shown(), "10/10");
+    EXPECT_TRUE(isVisible("popupCollect"));
+    tapReels();
+    EXPECT_EQ(shown(), "0/10");
+    runFor(0.5s);
+    expectSettled();
+}
+
 const Meter PASTROVEL{"CollectTable", R"([
     {"name": "green_table", "children": [{"name": "txt_in", "children": [{"name": "_txt", "text": ""}]}]},
     {"name": "violette_table", "children": [{"name": "txt_in", "children": [{"name": "_txt", "text": ""}]}]},
@@ -770,6 +785,23 @@ TEST_F(PastrovelTest, TheBeeCountsEachSymbolItVisits) {
     EXPECT_NEAR(bar(), -72.7 + 70.7 * 0.5, 1e-9);
     EXPECT_EQ(findAsset("BeeAnimation")->alpha(), 0);
     expectSettled();
+}
+
+TEST_F(PastrovelTest, AnAskAgainAfterTheBeeHasCountedFliesNoMore) {
+    // The second ask comes when the big-win window closes, the bee long landed; once with a bonus to start.
+    for (const int bonusId : {0, FREE_SPINS}) {
+        open(Phone, "3;10;2000");
+        spinTo("5;10;2500", {.cells = {{2, 4}, {4, 4}}, .bonusId = bonusId, .bonusRows = {}, .granted = 1});
+        waitFor([this] { return shown() == "5/10"; }, "the bee's landings");
+        runFor(1.5s);
+        const int starts = spy().count(CSlotController::START_BONUS);
+        EXPECT_EQ(starts, bonusId ? 1 : 0);
+        send(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE);
+        runFor(2s);
+        EXPECT_EQ(shown(), "5/10") << bonusId;
+        EXPECT_EQ(spy().count(CSlotController::START_BONUS), starts) << bonusId;
+        unload();
+    }
 }
 
 TEST_F(PastrovelTest, OnTheDesktopTheBeeFliesAndASpinCutsItShort) {

@@ -336,6 +336,39 @@ TEST_F(RespinsTest, CollectReleasesTheBalanceBeforeTheGamesHudComesBack) {
     EXPECT_THAT(lockedAtHud, ElementsAre(false));
 }
 
+TEST_F(RespinsTest, AStagedRunLeavesThePlainRespinOfItsGameAlone) {
+    for (const bool isVariant : {false, true}) {
+        if (isVariant)
+            addAsset("VormandaRespinFeature");
+        editGame([](const Xml& game) {
+            const Xml entry = game["bonus_games"].append("game");
+            entry.setAttribute("id", "3");
+            entry.setAttribute("type", "respin");
+            entry.setAttribute("is_skip_all", "true");
+        });
+        start(STAGED);
+        const std::size_t sentBefore = stepsSent().size();
+        scriptSpin({.bonusId = RESPIN, .bonusRows = {0, 2, 0, 3, 0}});
+        scriptStep({.win = 10});
+        spin();
+        waitFor(RespinFeature::END);
+        expectSettled();
+        EXPECT_FALSE(shared().isLockBalance) << isVariant;
+        EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), slotServer().GetBalance()) << isVariant;
+
+        scriptRun(0, {0, 0, 40});
+        spin();
+        EXPECT_EQ(countedResult(), 40) << isVariant;
+        tap("btnCollect");
+        expectSettled();
+        const std::vector<int> sent = stepsSent();
+        EXPECT_THAT(std::vector(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end()),
+                    ElementsAre(1, 1, 2, 3))
+            << isVariant;
+        unload();
+    }
+}
+
 TEST_P(RespinVariantTest, ARestoredRunWithoutAWinEndsQuietlyAndAnotherCanFollow) {
     scriptRestore(FIXED_RESPINS, 3, R"({"counter": 1})"_value);
     start(STAGED);

@@ -179,6 +179,19 @@ TEST_P(AlwaysMoving, AFigureOnTheLastReelHoldsTheWinsUntilItsIntroIsOver) {
     expectSettled();
 }
 
+TEST_F(MovingWildsTest, AWildThatAReplySendsPastTheWindowStartsNoFigure) {
+    startWith("TindlewopMovingWildsFeature");
+    std::vector<int> wheel = windowOf({.cells = {{4, WILD_1}}});
+    wheel.insert(wheel.end(), {5, WILD_1, 6});
+    scriptSpin({.extra = Value::object({{"wheels", wheel}})});
+    startSpin();
+    runUntilIdle();
+    EXPECT_EQ(figures(), Reels{1});
+    EXPECT_EQ(holds(), 0);
+    EXPECT_EQ(send(MessagesVO::IS_WIN_PAUSED), 0);
+    expectSettled();
+}
+
 /// In auto spin the win display that waited for the intros carries the spin on by itself.
 TEST_F(MovingWildsTest, InAutoSpinTheIntrosLeaveTheSpinsEndToTheWinDisplay) {
     startWith("TindlewopMovingWildsFeature");

@@ -85,8 +85,12 @@ void BonusGameHolder::Update() {
 }
 
 int BonusGameHolder::ProcessMessage(const Envelope& msg) {
-    if (game_)
-        game_->ProcessMessage(msg);
+    // A game that fails at a message has no way on, as one that cannot start: the lobby closes it, and the server's
+    // restore brings it back. The host stays, so that the slot hears the message all the same.
+    if (game_ && !failed_ && !runtime().loop().trap([&] { game_->ProcessMessage(msg); })) {
+        failed_ = true;
+        ReportError("The bonus game failed");
+    }
     // The lobby's alert has gone.
     if (msg.is(MessagesVO::FROM_CLIENT_UNLOCK_SPACE) && isStepRefused_)
         sendStep();

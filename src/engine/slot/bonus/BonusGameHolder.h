@@ -174,6 +174,8 @@ private:
     /// The reels are to be shown again at the removal.
     bool hidesReels_ = false;
     bool exiting_ = false;
+    /// The game has failed at a message and hears no more of them.
+    bool failed_ = false;
     /// The exit is one after which the base game goes on.
     bool ended_ = false;
 };

@@ -30,12 +30,12 @@ constexpr std::string_view SOUND_FEATURE = "feature";
 constexpr std::string_view SOUND_FEATURE_ANIM = "featureAnim";
 constexpr std::string_view SOUND_FEATURE_ANIM_ADDITIONAL = "featureAnimAdditional";
 
-/// The reels of the last reply, top row first.
+/// The reels of the last reply, top row first. What a reply sends past the window has no reel to land on.
 std::vector<std::vector<int>> reelsOfWheel() {
     const std::vector<int>& wheel = slotServer().GetWheel();
     const int rows = CSlots::Height();
     std::vector<std::vector<int>> reels;
-    for (std::size_t first = 0; rows > 0 && first < wheel.size(); first += rows)
+    for (std::size_t first = 0; rows > 0 && first < wheel.size() && std::ssize(reels) < CSlots::Width(); first += rows)
         reels.emplace_back(wheel.begin() + static_cast<std::ptrdiff_t>(first),
                            wheel.begin() + static_cast<std::ptrdiff_t>(std::min(first + rows, wheel.size())));
     return reels;

@@ -22,7 +22,7 @@ void RespinFeature::init() {
 }
 
 int RespinFeature::ProcessMessage(const Envelope& msg) {
-    if (msg.isAnyOf(PREPARE, START) && !isOwnKindPending())
+    if (isOtherKindsStart(msg))
         return 0;
     if (msg.is(PREPARE)) {
         lockBuyButton(true);

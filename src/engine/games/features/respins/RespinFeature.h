@@ -23,6 +23,8 @@ public:
 protected:
     /// A game may have a plain and a fixed respin mode: each starts only the runs of its own kind.
     virtual bool isOwnKindPending() const;
+    /// PREPARE or START of a run of the other mode, which every override leaves alone.
+    bool isOtherKindsStart(const Envelope& msg) const { return msg.isAnyOf(PREPARE, START) && !isOwnKindPending(); }
     /// Chooses the reels to spin.
     virtual void prepareRespin();
     /// Plays the intro. Without its clip, `onEnd` runs at once.

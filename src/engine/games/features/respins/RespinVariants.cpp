@@ -77,6 +77,8 @@ int VariantRespinFeature<TRAITS>::ProcessMessage(const Envelope& msg) {
         showWins();
         return totalText_ || TRAITS.claimsEveryWin;
     }
+    if (isOtherKindsStart(msg))
+        return 0;
     if (msg.is(START))
         onStart();
     else if (msg.is(BonusGameHolderMessages::START) && !_resultPopupCanBeShown)

@@ -33,6 +33,8 @@ int StagedRespinFeature::ProcessMessage(const Envelope& msg) {
         return hasResultsOpen();
     if (msg.is(Hold::UPDATE_AND_CHECK_PAUSE))
         return _respinWin > 0 && !Checker::hasRespin() ? Hold::HOLD_FOR_ANIMATION : 0;
+    if (isOtherKindsStart(msg))
+        return 0;
 
     if (msg.is(PREPARE)) {
         lockBuyButton(true);

@@ -244,10 +244,12 @@ void CollectMovesFeature::openCombo() {
     combo_ = &asset("popupCombo");
     combo_->gotoAndStop(4 - (isPrinceComplete() ? 0 : 1) - (isSnowComplete() ? 0 : 2));
     place(this, *ModuleManager(), combo_);
-    combo_->child("btnBack").onClick(this, [this] {
+    // The pop-up is pooled, so each opening replaces the click of the one before.
+    comboBack_.replace(combo_->child("btnBack").onClick(this, [this] {
+        comboBack_.cancel();
         std::exchange(combo_, {})->removeFromParent();
         SendMessageExclude(SlotHudMessages::RESTORE_STATE);
-    });
+    }));
 }
 
 int CollectMovesFeature::horseFrame(int moves) const {

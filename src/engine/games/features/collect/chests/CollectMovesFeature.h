@@ -87,6 +87,7 @@ private:
     MapPopup map_;
     Weak<CSoundChannel> horseSound_;
     Ref<Clip> combo_;
+    Connection comboBack_;
     Ref<BitmapTextField> spinsText_;
 };
 

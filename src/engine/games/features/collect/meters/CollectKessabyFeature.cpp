@@ -121,7 +121,8 @@ void CollectKessabyFeature::hit() {
     if (isFastAnim_) {
         showCounter(count());
     } else {
-        --difference_;
+        // A meter that is full already flies with no arrow due: its count stays where it is.
+        difference_ = std::max(difference_ - 1, 0);
         showCounter(count() - difference_);
         signalChange();
     }
@@ -195,7 +196,7 @@ void CollectKessabyFeature::empty() {
 }
 
 void CollectKessabyFeature::showCounter(int count) {
-    counter_.show(MeterCount{count, maximum()}.text());
+    counter_.show(MeterCount{std::min(count, maximum()), maximum()}.text());
 }
 
 } // namespace solvenna::engine

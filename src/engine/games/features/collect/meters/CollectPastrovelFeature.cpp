@@ -120,6 +120,10 @@ bool CollectPastrovelFeature::checkForSymbol() {
         show(dataCurrent_);
         return false;
     }
+    // A second ask after the bee has counted up to the server finds nothing to count: a new flight would count past
+    // it, and would start a pending bonus once more.
+    if (dataPrevious_ >= dataCurrent_)
+        return false;
     positionArray_.clear();
     for (const int position : found) {
         // The cell of the row, on the phone too, whose reels hold a spare cell above the window.
