@@ -58,6 +58,9 @@ public:
     /// Adds what the game shows when it opens to the bets reply.
     virtual void describe(Play&, Json& /*reply*/) const {}
 
+    /// For progressive pots: starts a level again at its seed, as a bonus game that pays it does.
+    virtual void restartPot(Play&, std::size_t /*level*/) const {}
+
     /// Forgets what the player has collected, when the player changes the bet.
     virtual void clear(Play&) const {}
 

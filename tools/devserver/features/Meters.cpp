@@ -130,6 +130,14 @@ public:
             describeWinners(play, reply);
     }
 
+    void restartPot(Play& play, std::size_t level) const override {
+        auto values = pots(play);
+        if (level >= values.size())
+            return;
+        values[level] = levels_[level].seed;
+        play.seat.progress[name] = values;
+    }
+
     void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
         auto values = pots(play);
         for (std::size_t level = 0; level < values.size(); ++level)
