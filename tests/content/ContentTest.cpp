@@ -93,5 +93,15 @@ TEST_F(ContentTest, SymbolsStayInsideTheirCellsAndControlsInsideTheHud) {
     }
 }
 
+// A meter's tally, which shows beside the window that starts its run, has no shade of its own: below the foot of the
+// machine's frame it would lie over the HUD's bet and win.
+TEST_F(ContentTest, TalliesOfMetersStayOverTheMachine) {
+    constexpr double MACHINE_FOOT = 476;
+    for (const std::string& path : filesEndingIn("/popupCollectAlt" + movieExtension(), "games")) {
+        const Ref<Clip> tally = Movie::parse(read(path), path)->instantiate();
+        EXPECT_LE(tally->bounds().bottom(), MACHINE_FOOT) << path;
+    }
+}
+
 } // namespace
 } // namespace solvenna

@@ -1,6 +1,7 @@
 #include "devserver/ServerFixture.h"
 #include "support/Paths.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -375,6 +376,52 @@ TEST_F(ShippedGames, EveryForceableFeatureIsWonByAForcedSpin) {
     EXPECT_THAT(server->featuresMet(171).forceable, Not(Contains("jackpot"))) << "no line wins its pots";
     EXPECT_THAT(server->featuresMet(152).forceable, Contains("jackpot"));
     EXPECT_THAT(server->featuresMet(186).forceable, Not(Contains("doubled"))) << "only its bonus awards it";
+}
+
+/// The words that the page of the next spin offers for a game.
+std::vector<std::string> wordsOffered(const std::string& page, int id) {
+    const std::string link = "<a href=\"/force/";
+    const auto from = page.find("(" + std::to_string(id) + "): ");
+    const std::string part = page.substr(from, page.find("</p>", from) - from);
+    std::vector<std::string> words;
+    for (auto at = part.find(link); at != std::string::npos; at = part.find(link, at + 1))
+        words.push_back(part.substr(at + link.size(), part.find('"', at + link.size()) - at - link.size()));
+    return words;
+}
+
+/// A player in the window forces from that page on whatever account: each word of it ends the next spin so on a new
+/// account, at the least and the most that a line can bet, what the feature needs, such as a meter, set up for it.
+TEST_F(ShippedGames, EveryWordOfTheForcePageEndsTheNextSpinOnANewAccount) {
+    using testing::Contains;
+    const std::string page = server->handle({"GET", "/force", ""}).body;
+    int players = 0;
+    for (const auto& file : std::filesystem::directory_iterator(test::contentPath("rules"))) {
+        const int id = std::stoi(file.path().stem().string());
+        const std::vector<std::string> words = wordsOffered(page, id);
+        EXPECT_GT(words.size(), 4U) << id << " offers no feature";
+        const std::size_t lines = rulesOf(id).at("lines").size();
+        for (const std::string& word : words) {
+            for (const bool mostBet : {false, true}) {
+                connect("new-player-" + std::to_string(++players));
+                server->setAccountField("balance", 1e6);
+                const Json bets = game(id, "bets")["bets"];
+                const double lineBet = mostBet ? bets.back() : bets.front();
+                server->forceOutcome(word);
+                const Json reply =
+                    game(id, "spin",
+                         "bet=" + std::to_string(std::lround(lineBet * 100)) + "&lines=" + std::to_string(lines));
+                EXPECT_EQ(reply["cmd"], "spin") << id << " " << word << " at " << lineBet << ": " << reply;
+                if (word.find("win") == std::string::npos && word != "loss") {
+                    EXPECT_THAT(server->featuresMet(id).met, Contains(word)) << id;
+                }
+            }
+        }
+    }
+    using testing::Not;
+    EXPECT_THAT(wordsOffered(page, 193), Contains("tickets"));
+    EXPECT_THAT(wordsOffered(page, 171), Not(Contains("jackpot"))) << "only its wheel wins its pots";
+    EXPECT_THAT(wordsOffered(page, 152), Not(Contains("megawin"))) << "no plain spin of it is found to pay so much";
+    EXPECT_THAT(wordsOffered(page, 151), Contains("megawin"));
 }
 
 /// What a bonus goes on as is reached only through it, so random play asks for the bonus.

@@ -44,6 +44,11 @@ public:
     /// Whether a forced outcome finds a paid spin that wins it, whatever the player has collected so far.
     virtual bool canBeForced() const { return !outcome.empty(); }
 
+    /// Whether a player may force it by its name from the page of the next spin. A meter may: forced so, it is first
+    /// left one short of full, which `prepareForcedWin` does.
+    virtual bool isOfferedToForce() const { return canBeForced(); }
+    virtual void prepareForcedWin(Play&) const {}
+
     /// The features as whose spins its bonus can go on.
     virtual std::vector<std::string> awards() const { return {}; }
 
@@ -52,6 +57,9 @@ public:
 
     /// Adds what the game shows when it opens to the bets reply.
     virtual void describe(Play&, Json& /*reply*/) const {}
+
+    /// For progressive pots: starts a level again at its seed, as a bonus game that pays it does.
+    virtual void restartPot(Play&, std::size_t /*level*/) const {}
 
     /// Forgets what the player has collected, when the player changes the bet.
     virtual void clear(Play&) const {}

@@ -231,4 +231,29 @@ std::string measureOdds(World& world, const Game& game, int spins) {
     return line;
 }
 
+bool canEndIn(World& world, const Game& game, const std::string& word) {
+    const auto known = world.reachableOutcomes.find({game.id, word});
+    if (known != world.reachableOutcomes.end())
+        return known->second;
+    // A paid spin of a scratch account, searched with dice of its own, so that the next real spin is not changed.
+    const Dice luck = world.luck;
+    auto forced = std::exchange(world.forcedSpins, {{word, {}}});
+    world.luck = Dice(std::hash<std::string>()(word) + static_cast<std::size_t>(game.id));
+    Account account;
+    Play play(world, account, game);
+    play.stake = {game.defaultBet, static_cast<int>(game.machine.lines.size())};
+    const auto features = game.enabledFeatures();
+    SpinRules rules;
+    rules.prize = [&](const Spin& spin) { return featureWonBy(features, play, spin); };
+    bool reaches = true;
+    try {
+        play.spin(rules);
+    } catch (const std::runtime_error&) {
+        reaches = false;
+    }
+    world.luck = luck;
+    world.forcedSpins = std::move(forced);
+    return world.reachableOutcomes[{game.id, word}] = reaches;
+}
+
 } // namespace solvenna::devserver

@@ -131,6 +131,9 @@ Spin Play::spin(const SpinRules& rules) {
     }
 
     forcedOutcome = forced.outcome;
+    for (const Feature* feature : game.enabledFeatures())
+        if (feature->name == forcedOutcome)
+            feature->prepareForcedWin(*this);
     for (int tries = isPossible(game, forcedOutcome) ? MOST_TRIES_FOR_OUTCOME : 0; tries > 0; --tries)
         if (Spin spin = spinTo(randomStops(machine(), world.luck), rules);
             hasOutcome(*this, spin, rules, forcedOutcome))

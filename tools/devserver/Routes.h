@@ -47,6 +47,9 @@ std::span<const GameRoute> gameRoutes();
 /// One line on what so many spins of a game pay and how often they win each feature.
 std::string measureOdds(World& world, const Game& game, int spins);
 
+/// Whether a paid spin of the game can be forced to end in the word, which the first call for each searches.
+bool canEndIn(World& world, const Game& game, const std::string& word);
+
 /// Finds or makes the account of the request's user id and gives its new session.
 Json connect(World& world, const Query& query);
 

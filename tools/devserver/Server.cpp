@@ -73,17 +73,17 @@ std::string forceLink(std::string_view outcome) {
     return "<a href=\"" + std::string(FORCE_PAGE) + "/" + std::string(outcome) + "\">" + std::string(outcome) + "</a> ";
 }
 
-std::string forcePageText(const World& world, std::string_view said) {
+/// Each game offers those of the common outcomes that its spins can end in, and the features that can be forced.
+std::string forcePageText(World& world, std::string_view said) {
     std::string page = "<!doctype html><title>Solvenna: the next spin</title><body style=\"font-family:sans-serif\">";
     page += said.empty() ? "<h1>The next spin ends in</h1>" : "<h1>" + std::string(said) + "</h1><p>Or in</p>";
-    page += "<p>";
-    for (const char* outcome : COMMON_OUTCOMES)
-        page += forceLink(outcome);
-    page += "</p>";
     for (const auto& [id, game] : world.games) {
         page += "<p>" + game.name + " (" + std::to_string(id) + "): ";
+        for (const char* outcome : COMMON_OUTCOMES)
+            if (canEndIn(world, game, outcome))
+                page += forceLink(outcome);
         for (const auto& feature : game.features)
-            if (feature->enabled && !feature->outcome.empty())
+            if (feature->enabled && feature->isOfferedToForce())
                 page += forceLink(feature->name);
         page += "</p>";
     }

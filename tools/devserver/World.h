@@ -72,6 +72,8 @@ public:
     Dice luck;
     std::deque<ForcedSpin> forcedSpins;
     std::deque<bool> forcedLuck;
+    /// Of each game and word, whether a forced spin can end so.
+    std::map<std::pair<int, std::string>, bool> reachableOutcomes;
     int charges = 0;
     /// By game, the features that a spin has won or whose bonus has had a step played.
     std::map<int, std::set<std::string>> featuresMet;

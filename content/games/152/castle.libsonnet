@@ -7,12 +7,14 @@ local m = slot.metrics;
 {
   local game = self,
   local rule = game.rules.featureRules.freeSpins,
-  // Below the window that starts the run.
+  // In the window that starts the run, between its count and its button, where it leaves the HUD below the machine
+  // uncovered: the window is nearly as tall as the machine.
+  local TALLY_Y = m.centerY + 79,
   local tally = [
-    kit.at(kit.slab(420, 56, kit.purple, 20), m.centerX, 486),
-    kit.at(kit.caption('CASTLE POINTS WIN', 18, 190), m.centerX - 100, 488),
-    kit.named('txtCount', kit.number('', 30, 70, kit.gold), m.centerX + 30, 486),
-    kit.at(kit.caption('FREE SPINS', 18, 120), m.centerX + 130, 488),
+    kit.at(kit.slab(420, 40, kit.purple, 16), m.centerX, TALLY_Y),
+    kit.at(kit.caption('CASTLE POINTS WIN', 18, 190), m.centerX - 100, TALLY_Y + 2),
+    kit.named('txtCount', kit.number('', 28, 70, kit.gold), m.centerX + 30, TALLY_Y),
+    kit.at(kit.caption('FREE SPINS', 18, 120), m.centerX + 130, TALLY_Y + 2),
   ],
 
   bonuses+: [{ id: rule.id, type: 'freeSpin' }],
@@ -24,6 +26,7 @@ local m = slot.metrics;
   assets+: {
     FreespinsKastilooFeature: [],
     popupCollectAlt: { actions: [{ frame: 1, input: false }], children: tally },
-    FreeRotationStart2: slot.freeSpins.startWindow(game, 'THE GATES OPEN', kit.emoji('🏰', 116), 'Your castle points chose these spins'),
+    // The tally takes the place of its words.
+    FreeRotationStart2: slot.freeSpins.startWindow(game, 'THE GATES OPEN', kit.emoji('🏰', 116), ''),
   },
 }

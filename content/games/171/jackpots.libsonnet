@@ -35,8 +35,13 @@ local plaque(game, i) = {
         keys: [{ frame: 10, alpha: 1 }, { frame: 48 }, { frame: 59, alpha: 0 }],
       },
     ] }),
+    // It hides the amount and the winner, whose texts would show through beneath its words.
     kit.named('mcNotAvailable', { frames: 16, stop: 16, children: [
-      kit.group([kit.slab(236, 64, kit.night, 14) { alpha: 0.85 }, kit.at(kit.caption('BET ' + BETS[i] + ' A LINE', 16, 220), 0, 2)]) {
+      kit.group([
+        kit.slab(236, 64, kit.night, 14),
+        kit.at(kit.caption(NAMES[i], 14, 100, TONES[i].edge), 0, -13),
+        kit.at(kit.caption('BET ' + BETS[i] + ' A LINE', 16, 220), 0, 10),
+      ]) {
         scale: 0.6,
         keys: [{ frame: 12, scale: 1, ease: 'backOut' }],
       },
@@ -59,6 +64,13 @@ local panels(game) = {
 
 // Sector k, from 1, comes to rest under the pointer when the wheel has turned 45 k - 22.5 degrees.
 local RADIUS = 210;
+// The wheel is drawn at RADIUS and shown smaller, so that it stays in view both at rest above the bonus bar and when it
+// rises at the result: the game lifts it by half its height, which its turned square of art makes up to 1.38 radii.
+local SCALE = 0.65;
+local SHOWN_RADIUS = RADIUS * SCALE;
+local WHEEL_Y = m.centerY + 56;
+// What lies over the wheel lets a tap through to it: the hub is where a player taps first.
+local untouchable(art) = kit.group(art) { actions: [{ frame: 1, input: false }] };
 local STEP = 45;
 local faceOf(sector) =
   if 'jackpot' in sector then [kit.at(kit.emoji('👑', 44), 0, -RADIUS * 0.74), kit.at(kit.caption(NAMES[sector.jackpot], 17, 80), 0, -RADIUS * 0.52)]
@@ -98,16 +110,22 @@ local wheelScene(game, rule) =
   { children: [
     slot.bonus.backdrop(game.tone),
     kit.named('mcWheelContainer', kit.timeline(sections, [
-      kit.glow(RADIUS * 1.7, game.accent.light),
+      untouchable(kit.glow(SHOWN_RADIUS * 1.7, game.accent.light)),
       kit.named('mcWheel', {
         frames: 2,
         labels: { jackpot_mini: 1, jackpot_maxi: 2 },
         stop: true,
         alpha: 0,
+        scale: SCALE,
         children: [kit.frames([wheelFace(sectors, false), wheelFace(sectors, true)]), kit.named('mcHitArea', kit.hitArea(2 * RADIUS, 2 * RADIUS))],
       }),
-      kit.wheelRim(RADIUS) { keys: [{ frame: 'win', y: 0 }, { frame: 'win_popup+11', y: -RADIUS, ease: 'expoOut' }] },
-      kit.named('mcArrow', kit.blink(kit.caption('TAP THE WHEEL', 22, 260), 30, 0.4), 0, RADIUS + 46) { from: 'press_to_start', to: 'game' },
+      // The rim, which the game does not move, gives way as the wheel rises to the prize.
+      untouchable(kit.wheelRim(RADIUS)) { scale: SCALE, keys: [{ frame: 'win' }, { frame: 'win_popup+6', alpha: 0 }] },
+      kit.named('mcArrow', untouchable([
+        kit.at(kit.blink(kit.caption('TAP THE WHEEL TO SPIN', 22, 340), 30, 0.4), 0, -SHOWN_RADIUS - 64),
+        kit.disc(RADIUS / 6 * SCALE, kit.red),
+        kit.caption('SPIN', 12, 40),
+      ])) { from: 'press_to_start', to: 'game' },
       kit.at(kit.script('Wheel of\nFortune', 50, 250), -370, -110),
       kit.at(kit.bob(kit.emoji(game.mascot, 130), 8), -370, 90),
       kit.at(kit.bob(kit.emoji('💰', 120), 6), 370, 90),
@@ -117,7 +135,7 @@ local wheelScene(game, rule) =
       kit.named('mcJackpotType', kit.frames([kit.caption('MINI JACKPOT', 24, 300), kit.caption('MAXI JACKPOT', 24, 300)]), 0, -50) { from: 'jackpot_popup' },
       kit.named('mcJackpotWinValue', [kit.named('txtValue', kit.number('', 40, 280, kit.gold))], 0, 10) { from: 'win_popup' },
       kit.named('btnCollect', kit.button('COLLECT', 220, 60), 0, 96) { from: 'win_popup' },
-    ]), m.centerX, m.centerY),
+    ]), m.centerX, WHEEL_Y),
   ] };
 
 local wheel(game) =

@@ -56,22 +56,30 @@ local tent(tone, children, changing=[]) = {
   ],
 };
 
-// Art of the mystery that shows until its reveal, or from then on; it grows with the card.
-local fading(art, isRevealed) = kit.group(art) {
-  local shown = if isRevealed then 0 else 1,
-  alpha: shown,
-  keys: GROWTH[:2] + [
-    { frame: 'win', scale: 1, alpha: shown },
-    { frame: if isRevealed then 'win+3' else 'win+6', alpha: 0 },
-    { frame: 'win+10', scale: 1.16, alpha: 1 - shown, ease: 'backOut' },
-    { frame: 'win_end' },
-  ],
-};
+// A part of the mystery's art that shows until its reveal, or from then on. It grows with the card, about the card's
+// centre, and lies in the tent itself, where the game finds the revealed parts by their names.
+local fading(part, isRevealed) =
+  local shown = if isRevealed then 0 else 1;
+  local placed = kit.node(part);
+  local grown(scale) = {
+    scale: scale,
+    x: (if 'x' in placed then placed.x else 0) * scale,
+    y: (if 'y' in placed then placed.y else 0) * scale,
+  };
+  placed {
+    alpha: shown,
+    keys: [
+      { frame: 'over' } + grown(1.06),
+      { frame: 'out' } + grown(1),
+      { frame: 'win', alpha: shown } + grown(1),
+      { frame: if isRevealed then 'win+3' else 'win+6', alpha: 0 },
+      { frame: 'win+10', alpha: 1 - shown, ease: 'backOut' } + grown(1.16),
+      { frame: 'win_end' },
+    ],
+  };
 
-local mystery(runs) = tent(MYSTERY_TONE, [], [
-  fading(question, false),
-  fading(revealed(runs), true),
-]);
+// The question pulses, so it fades as one group.
+local mystery(runs) = tent(MYSTERY_TONE, [], [fading(kit.group(question), false)] + [fading(part, true) for part in revealed(runs)]);
 
 local scene(game) = {
   local runs = game.runs,

@@ -11,6 +11,8 @@
 #include "platform/text/TextField.h"
 #include "support/lobby/ScreenTest.h"
 
+#include <algorithm>
+#include <deque>
 #include <map>
 
 namespace solvenna::lobby {
@@ -102,6 +104,27 @@ TEST_F(WindowsTest, AShadedWindowWaitsHiddenForItsArtBehindItsShadeAndThenPlaysI
     painter.ready = true;
     // It has not spent its opening hidden.
     steps("expect WindowNewLevel\n patience 0\n expect absent btnShare\n patience 5\n tap btnShare when ready");
+    stage.removePreparer(painter);
+}
+
+constexpr std::size_t PICTURES_KEPT_READY = 2;
+
+TEST_F(WindowsTest, TheLeaderboardShowsThoughWhatDrawsItKeepsOnlyTheLastFewPicturesReady) {
+    // As the window's renderer does: one object is made ready at a time, and only the latest few stay so.
+    struct ForgetfulPainter final : Stage::Preparer {
+        bool prepare(const Stage&, const DisplayObject& object, const Stage::AsShown&) override {
+            if (std::ranges::find(ready, &object) != ready.end())
+                return true;
+            ready.push_front(&object);
+            if (ready.size() > PICTURES_KEPT_READY)
+                ready.pop_back();
+            return false;
+        }
+        std::deque<const DisplayObject*> ready;
+    } painter;
+    const Stage& stage = simulator.stage();
+    stage.addPreparer(painter);
+    steps("open window leaderboard\n expect top1.leaderWendy\n expect absent WindowLeaderboard.wait");
     stage.removePreparer(painter);
 }
 

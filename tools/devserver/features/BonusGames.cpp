@@ -452,13 +452,23 @@ public:
         play.account.balance += win;
         play.finish();
         Json data{{"position", index + 1}};
+        Json reply{{"win", coins(win)}};
         if (const int level = paid.value("jackpot", -1); level >= 0) {
             const std::string pic = pictureAddress(play.world.options.origin, socialPlayer().id);
             data["name"] = socialPlayer().name;
             data["pic"] = pic;
             play.seat.progress[WINNERS][std::to_string(level)] = {{"name", socialPlayer().name}, {"pic", pic}};
+            // The pot starts again, and the reply says at what, so that its plaque shows it once the wheel is done.
+            Json described;
+            for (const Feature* feature : play.game.enabledFeatures()) {
+                feature->restartPot(play, static_cast<std::size_t>(level));
+                feature->describe(play, described);
+            }
+            if (described.contains("jvalue"))
+                reply["jvalue"] = described["jvalue"];
         }
-        return {{"win", coins(win)}, {"data", std::move(data)}};
+        reply["data"] = std::move(data);
+        return reply;
     }
 
     Json restore(Play& play, const Bonus& bonus) const override { return play.describeTrigger(bonus); }

@@ -34,6 +34,8 @@ public:
 
     /// Only the spin that fills the meter wins it.
     bool canBeForced() const override { return false; }
+    bool isOfferedToForce() const override { return true; }
+    void prepareForcedWin(Play& play) const override { play.seat.progress[name] = full() - 1; }
 
     void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
         const bool wins = play.prize == this;
@@ -128,6 +130,14 @@ public:
             describeWinners(play, reply);
     }
 
+    void restartPot(Play& play, std::size_t level) const override {
+        auto values = pots(play);
+        if (level >= values.size())
+            return;
+        values[level] = levels_[level].seed;
+        play.seat.progress[name] = values;
+    }
+
     void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
         auto values = pots(play);
         for (std::size_t level = 0; level < values.size(); ++level)
@@ -213,6 +223,21 @@ public:
 
     /// Only the spin that punches the last hole wins it.
     bool canBeForced() const override { return false; }
+    bool isOfferedToForce() const override { return true; }
+
+    /// Every ticket full but one, on a reel whose strip has the symbol, which lacks one punch. The coins are those of
+    /// the punches.
+    void prepareForcedWin(Play& play) const override {
+        const auto& strips = play.machine().strips;
+        const auto shows = [this](const std::vector<int>& strip) { return std::ranges::count(strip, symbol_) > 0; };
+        const auto last = std::ranges::find_if(strips.rbegin(), strips.rend(), shows);
+        if (last == strips.rend())
+            return;
+        std::vector<int> punched(strips.size(), punches_);
+        --punched.at(static_cast<std::size_t>(strips.rend() - last - 1));
+        const int total = static_cast<int>(punched.size()) * punches_ - 1;
+        play.seat.progress[name] = {{"punched", punched}, {"coins", valueOf(play, total)}};
+    }
 
     void onPaidSpin(Play& play, Spin& spin, Json& reply) const override {
         const Tickets tickets = after(play, spin, play.prize == this);

@@ -44,7 +44,9 @@ int ExpandingSymbolsController::ProcessMessage(const Envelope& msg) {
     } else if (msg.is(MessagesVO::CREATING_ANIMATION)) {
         foundRows_.clear();
         dropCoveredWins();
-    } else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
+    } else if (msg.is(MessagesVO::START_FREE_ROTAION) || msg.is(MessagesVO::END_FREE_ROTATION)) {
+        // The covers of the spin before belong to it: those of the last free spin would stand, looping, over the base
+        // game's reels until its next spin.
         foundRows_.clear();
         removeAll();
     } else {

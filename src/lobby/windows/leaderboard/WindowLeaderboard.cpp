@@ -61,6 +61,7 @@ void LeaderboardContent::getLbScores(int timeRange) {
     making_.cancel();
     unmade_.clear();
     arriving_.clear();
+    prepared_ = 0;
     slider_->clear();
     view_->addChild(wait_).play();
     getModule<ServerConnManager>().getLbScores(timeRange, "",
@@ -104,6 +105,7 @@ void LeaderboardContent::makeSomeLeaders() {
 void LeaderboardContent::showLeaders() {
     int place = 0;
     arriving_.clear();
+    prepared_ = 0;
     for (const auto& leader : std::exchange(leaders_, {})) {
         const Ref<DisplayObject> picture = leader->getAsBitmap();
         // Those in sight wait hidden, with the wait icon, until their art is made; the rest are made as they scroll in.
@@ -125,10 +127,15 @@ void LeaderboardContent::showLeaders() {
 }
 
 bool LeaderboardContent::revealLeaders() {
-    // Whatever draws the stage makes one ready at a time.
-    for (const Ref<DisplayObject>& picture : arriving_)
-        if (!picture->visible() && picture->stage() && !runtime().stage().prepareToShow(*picture))
+    // Whatever draws the stage makes one ready at a time, and keeps only the last few ready: one that has answered is
+    // not asked again, or the first would be let go of as the last is made, and the list would never show.
+    while (prepared_ < arriving_.size()) {
+        const DisplayObject& picture = *arriving_[prepared_];
+        if (picture.stage() && !runtime().stage().prepareToShow(picture))
             return false;
+        ++prepared_;
+    }
+    prepared_ = 0;
     for (const Ref<DisplayObject>& picture : std::exchange(arriving_, {}))
         picture->setVisible(true);
     wait_->removeFromParent();

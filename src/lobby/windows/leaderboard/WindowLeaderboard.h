@@ -58,6 +58,8 @@ private:
     Connection making_;
     /// The pictures in sight, hidden until their art is made.
     std::vector<Ref<DisplayObject>> arriving_;
+    /// How many of them, from the first, have answered that their art is ready.
+    std::size_t prepared_ = 0;
     Connection revealing_;
 };
 

@@ -129,6 +129,11 @@ void JackpotWheelGame::onReply(const Value& reply) {
     if (const int spins = data["freespin"].integer(); spins != 0)
         freeSpins_ = spins;
     writeWinner(data);
+    // The amounts after a jackpot win, when the reply brings them, are what its panel shows once the wheel is done:
+    // the won jackpot's amount, emptied above, would otherwise show nothing until the next spin.
+    const std::vector<double> amounts = reply["jvalue"].numbers();
+    for (std::size_t k = 0; k < amounts.size(); ++k)
+        serverInterface().setJackpotValue(k, amounts[k]);
     launch(data["position"].integer());
 }
 
