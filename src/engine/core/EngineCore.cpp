@@ -29,7 +29,7 @@ void EngineCore::ReportError(const std::string& text) {
 
 void EngineCore::debugOut(const std::string& text) {
     if (state().DEBUG)
-        logLine(text);
+        logDetail(text);
 }
 
 } // namespace solvenna::engine
