@@ -71,7 +71,9 @@ local arrow = kit.timeline(
   + [kit.group([kit.glow(44), kit.star(28, kit.yellow), kit.at(kit.icon('down', 22, '#ffd94a'), 0, 32)]) { during: [l[0] for l in look('on_', kit.yellow)] }],
 );
 local LEFT = { x: -300, first: 120, offsets: [2, 4, 6] };
-local RIGHT = { x: 300, first: 180, offsets: [5, 7] };
+local RIGHT = { x: 300, first: 210, offsets: [5, 7] };
+// The stop sector counts with those that the picks light: a fixed pointer marks where it comes to rest.
+local pointer(side) = kit.at(around(side.first, RADIUS + 18, kit.icon('down', 30, '#fff')) { rotation: side.first }, side.x, 0);
 // The offsets are those of the sectors that each arrow lights: arrows 0 to 2 at the left wheel, 3 and 4 at the right.
 local arrowsOf(side, firstArrow) = [
   local k = side.offsets[i], degrees = sectorAngle(side.first, k);
@@ -87,7 +89,7 @@ local wheels(rule) = [
   kit.at(kit.caption('MULTIPLIER', 22, 200), 300, 185),
   wheel('mcLeftWheel', LEFT.x, LEFT.first, kit.pink, if rule == null then null else [std.toString(spins) for spins in rule.spins]),
   wheel('mcRightWheel', RIGHT.x, RIGHT.first, kit.teal, if rule == null then null else ['x' + sector.multiplier for sector in rule.multipliers]),
-] + arrows + [
+] + arrows + [pointer(LEFT), pointer(RIGHT)] + [
   kit.named('mcTextArea', kit.frames([kit.caption('PLACE YOUR PICKS', 24, 400), kit.caption('PRESS START', 24, 400)]), 0, 200),
   kit.named('mcPicksContainer', [
     kit.named('txtPicks', kit.number('', 40, 80)),
@@ -135,6 +137,6 @@ local scene(rule=null) = kit.timeline(
           kit.named('btnStart', kit.button('START', 240, 68), 0, 112),
         ], 350),
       },
-      ruleNotes+: ['Three gifts lead to the Sweet Wheels: find one sweet three times, place the picks it wins on the arrows, and the wheels give your free spins and their multiplier.'],
+      ruleNotes+: ['Three gifts lead to the Sweet Wheels: find one sweet three times and place the picks it wins on the stars round the wheels. Each wheel gives the best of the sector at its pointer and those that its stars light: your free spins and their multiplier.'],
     },
 }
