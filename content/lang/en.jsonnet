@@ -69,7 +69,7 @@ local texts = {
   MainUpdatePlayer: 'This game needs a newer version of the app.',
   MainUpdateIosApp: 'A new version is ready. Please update the app.',
   MainUpdateAndroidApp: 'A new version is ready in the store. Please update the app.',
-  MainExitApp: 'Do you really want to leave?',
+  MainExitApp: 'Ready to leave Solvenna?',
   MainRemoveAllText: 'Remove %s from this device? You can download it again at any time.',
   MainErrorNoSpace: 'There is not enough free space for this download. Please free some and try again.',
   MainErrorNoSpace2: 'There is not enough free space to save the game files.',
@@ -168,7 +168,7 @@ local texts = {
   WindowSelectFriendsGiftsTip: 'Pick who gets your gift',
   WindowSelectFriendsGiftsTip2: 'Up to 50 gifts at a time',
   WindowSendGift: 'Send a gift',
-  WindowAppSettingsTitle: 'Menu',
+  WindowAppSettingsTitle: 'Your settings',
   WindowAppSettingsMessage1: 'Sounds',
   WindowAppSettingsMessage2: 'Music',
   WindowAppSettingsMessage3: 'Notifications',
@@ -213,7 +213,7 @@ local texts = {
   AlertWelcomeBonusMessage: 'Here are some free coins to get you started.',
   AlertNewGameUnlockedTitle: 'New game unlocked!',
   AlertNewLevelTitle: 'Level up!',
-  AlertNewLevelMessage: 'Your reward is in your balance!',
+  AlertNewLevelMessage: 'Your reward, now in your balance:',
 
   // Friends and gifts.
   AlertConnectTitle: 'Play with friends',

@@ -73,7 +73,12 @@ local drawer = [
   kit.named('facebook', connectPanel, W / 2, 238),
 ];
 
-local link(name, picture, x) = kit.named(name, kit.pressable([kit.disc(26, kit.purple), kit.emoji(picture, 30)]), x, ROW);
+// A picture alone would not say that the button opens a web page, nor which.
+local link(name, picture, words, x) = kit.named(name, kit.pressable([
+  kit.at(kit.disc(24, kit.purple), 0, -7),
+  kit.at(kit.emoji(picture, 27), 0, -7),
+  kit.at(kit.label(words, 13, 110), 0, 29),
+]), x, ROW);
 local bar = [
   kit.named('slider', drawer, 0, -14),
   // A shape of the bar itself lets presses through, so that the drawer can be pulled up by the whole bar.
@@ -85,8 +90,8 @@ local bar = [
     kit.named('btn', lobby.captionButton(170, 56, kit.pink, kit.emoji('🎁', 36))),
     kit.named('numAvailableGifts', lobby.counter, 76, -22),
   ], 114, ROW),
-  link('btnMoreGames', '🎲', 255),
-  link('btnTop300', '👑', W - 255),
+  link('btnMoreGames', '🎲', 'More games', 255),
+  link('btnTop300', '👑', 'Top players', W - 255),
   kit.named('btnFriends', lobby.captionButton(170, 56, kit.blue, kit.emoji('😎', 34)), W - 114, ROW),
   kit.named('isFbConnected', { children: [kit.disc(14, kit.orange), kit.number('!', 17, 20)], actions: [{ frame: 1, input: false }] }, W - 38, ROW - 22),
   kit.named('dailyBonuses', hourlyBonus, W / 2, ROW - 6),

@@ -73,7 +73,7 @@ local perk(emblem, words, x) = kit.at([ui.picture(emblem, 0, 0, 88, '#8fdcff'), 
         [light(), kit.at(kit.star(100), 0, STAGE_Y + 6), picture('🎉', 190, 90), kit.group(picture('🎉', 190, 90)) { scaleX: -1 }],
         sharing,
         kit.blue,
-        ready=[kit.named('tfLevel', kit.caption('', 64, 110, kit.yellow.edge), 0, STAGE_Y + 16), ui.heading('message1', 0, 78, 540, 27)],
+        ready=[kit.named('tfLevel', kit.caption('', 64, 110, kit.yellow.edge), 0, STAGE_Y + 16), ui.heading('message1', 0, 52, 540, 24), ui.amount('valueTf', 0, 88, 320, 34)],
       ),
       'windows.alerts.AlertNewGameUnlockedGraphic': celebration(
         [kit.at([kit.rays(165), kit.glow(160)], 0, -22), kit.at(kit.emoji('🔓', 70), -210, -22), kit.at(kit.emoji('🎰', 70), 210, -22)],

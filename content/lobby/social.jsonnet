@@ -128,6 +128,9 @@ local podium(place, x, height, tone) = [
           kit.at(kit.glow(135), 0, 130) { scaleX: 2.8, alpha: 0.6 },
           kit.at(kit.emoji('🏆', 110), -400, 190),
           kit.at(kit.emoji('🏆', 110), 400, 190),
+          // What the places are won by, which the names and levels alone do not tell.
+          kit.at(kit.label('Ranked by\nexperience', 18, 190), -400, 100),
+          kit.at(kit.label('Every bet\nmoves you up', 18, 190), 400, 100),
           kit.at(kit.well(STRIP + 24, LEADER.height + 22), 0, 372),
         ] + podium(2, -200, 60, kit.grey) + podium(3, 200, 40, kit.brown) + podium(1, 0, 88, kit.yellow) + [
           kit.at(kit.emoji('👑', 56), 0, 219),

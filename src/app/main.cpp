@@ -18,6 +18,7 @@ struct Arguments {
     std::string storageFolder;
     std::string size;
     std::string link;
+    bool verbose = false;
 };
 
 lobby::Brand readBrand(const std::string& configFile) {
@@ -42,7 +43,8 @@ void run(const Arguments& arguments) {
     const lobby::Brand brand = readBrand(arguments.configFile);
     DesktopOptions options{.applicationFolder = SOLVENNA_CONTENT_DIR "/app",
                            .storageFolder = arguments.storageFolder,
-                           .applicationVersion = SOLVENNA_VERSION};
+                           .applicationVersion = SOLVENNA_VERSION,
+                           .verbose = arguments.verbose};
     if (!arguments.size.empty())
         options.size = StageSize::parse(arguments.size);
     if (!arguments.link.empty())
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
         command.option("--config", arguments.configFile, "Replaces the embedded configuration", "FILE")
             .option("--storage", arguments.storageFolder, "Holds the settings and the downloaded content", "DIR")
             .option("--size", arguments.size, "The window's size, such as 1280x720", "WxH")
+            .flag("--verbose", arguments.verbose, "Also logs each file loaded and each part of the lobby taken down")
             .option("LINK", arguments.link, "The link that the application is opened with, such as a coupon's");
         if (const auto exitCode = command.parse(argc, argv))
             return *exitCode;

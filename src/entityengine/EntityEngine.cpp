@@ -85,7 +85,8 @@ void EntityEngine::removeModules() {
             continue;
         try {
             module.remove();
-            logLine("removed " + nameOf(module) + (index + 1 < all.size() ? "; next " + nameOf(*all[index + 1]) : ""));
+            logDetail("removed " + nameOf(module) +
+                      (index + 1 < all.size() ? "; next " + nameOf(*all[index + 1]) : ""));
         } catch (const std::exception& error) {
             logLine(concat(" Error remove ", error.what()));
             module.scope().close();

@@ -18,7 +18,7 @@ std::size_t settledObjectCount() {
 RuntimeTest::RuntimeTest(const SimulatedOptions& options)
     : objectsBefore_(settledObjectCount()), runtime_(std::make_unique<SimulatedRuntime>(options)) {
     sim().loop().errorTrapped.connect(this, [this](const std::string& error) { errors_.push_back(error); });
-    sim().logged.connect(this, [this](const std::string& line) {
+    sim().logged.connect(this, [this](const std::string& line, LogLevel) {
         log_.push_back(line);
         if (std::getenv("SOLVENNA_TEST_LOG"))
             std::printf("%8.3f %s\n", now().count(), line.c_str());

@@ -75,7 +75,7 @@ void Simulator::boot() {
     machine_.startTime = clock_;
     runtime_ = std::make_unique<SimulatedRuntime>(machine_);
     Scope& scope = runtime_->scope();
-    runtime_->logged.connect(scope, [this](const std::string& line) { note(log, line); });
+    runtime_->logged.connect(scope, [this](const std::string& line, LogLevel) { note(log, line); });
     runtime_->loop().errorTrapped.connect(scope, [this](const std::string& error) { noteError(error); });
     runtime_->audio().started.connect(scope,
                                       [this](const SoundChannel& playing) { sounds.add(playing.sound().name()); });

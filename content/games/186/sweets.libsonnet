@@ -30,16 +30,28 @@ local collected(k) = kit.timeline(
   + [kit.named('mcPicks', kit.frames([kit.emoji(s, 44) for s in sweets]), 72, 0)],
 );
 
-local items = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIND THREE ALIKE', 40), 0, -225)] + kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)
-              + [kit.named('mcCollectedItem' + k, collected(k), -440, -150 + k * 120) for k in [0, 1, 2]];
+// The counters stand left of the board, and the two together are centred on the panel.
+local BOARD_X = 100;
+local items = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIND THREE ALIKE', 40), 0, -225)]
+              + [kit.at(t, BOARD_X, 0) for t in kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)]
+              + [kit.named('mcCollectedItem' + k, collected(k), -400, (k - 1) * 120) for k in [0, 1, 2]];
 
 local sector = kit.states([['plain', kit.disc(14, kit.night)], ['lit', kit.disc(14, kit.yellow)]]);
-// Twelve sectors, each with its prize between the lamp that lights it and the hub.
-local dividers(tone) = { draw: [{ rect: [-1.5, -140, 3, 100], fill: tone.edge + 'a0', rotation: 15 + 30 * s } for s in std.range(0, 11)] };
-local labels(tone, prizes) = if prizes == null then [] else kit.ring(12, 82, function(s) kit.caption(prizes[s], 22, 56, tone.edge));
-local lamps = kit.ring(12, 120, function(s) kit.named('mcSector' + s, sector));
-local wheel(name, x, tone, prizes) =
-  kit.named(name, { children: [kit.disc(150, tone), dividers(tone), kit.disc(38, tone)] + labels(tone, prizes) + lamps }, x, 0);
+local SECTORS = 12, STEP = 360 / SECTORS, RADIUS = 150;
+// A point at that many degrees clockwise from the top of a circle.
+local around(degrees, radius, node) =
+  local angle = degrees * 3.141592653589793 / 180;
+  kit.at(node, radius * std.sin(angle), -radius * std.cos(angle));
+// The sectors are numbered anticlockwise from `first` degrees. A wheel that stops at sector n has turned n sectors
+// clockwise, so sector n + k, which the arrow of offset k lights, always comes to rest k sectors anticlockwise of
+// `first`: each arrow stands there, on the rim, and its lit sector ends beside it.
+local sectorAngle(first, s) = first - STEP * s;
+local dividers(tone) = { draw: [{ rect: [-1.5, -140, 3, 100], fill: tone.edge + 'a0', rotation: STEP / 2 + STEP * s } for s in std.range(0, SECTORS - 1)] };
+local labels(first, tone, prizes) =
+  if prizes == null then [] else [around(sectorAngle(first, s), 82, kit.caption(prizes[s], 22, 56, tone.edge)) for s in std.range(0, SECTORS - 1)];
+local lamps(first) = [around(sectorAngle(first, s), 120, kit.named('mcSector' + s, sector)) for s in std.range(0, SECTORS - 1)];
+local wheel(name, x, first, tone, prizes) =
+  kit.named(name, { children: [kit.disc(RADIUS, tone), dividers(tone), kit.disc(38, tone)] + labels(first, tone, prizes) + lamps(first) }, x, 0);
 
 local look(prefix, tone) = [
   [prefix + 'up', 1, 'stop'],
@@ -51,25 +63,33 @@ local look(prefix, tone) = [
   [prefix + 'down_end', 1, 'stop'],
   [prefix + 'dis', 1, 'stop'],
 ];
+// Drawn pointing down, at the wheel's centre: a placed pick lights up and points at the sector that it will light.
 local arrow = kit.timeline(
   look('on_', kit.yellow) + look('off_', kit.grey),
-  [kit.named('mcHitArea', kit.hitArea(60, 60))]
-  + [kit.group(kit.star(24, kit.yellow)) { during: [l[0] for l in look('on_', kit.yellow)] }]
-  + [kit.group(kit.star(24, kit.grey)) { during: [l[0] for l in look('off_', kit.grey)] }],
+  [kit.named('mcHitArea', kit.hitArea(64, 76))]
+  + [kit.group([kit.star(24, kit.grey), kit.at(kit.icon('down', 18, '#8a86a0'), 0, 30)]) { during: [l[0] for l in look('off_', kit.grey)] }]
+  + [kit.group([kit.glow(44), kit.star(28, kit.yellow), kit.at(kit.icon('down', 22, '#ffd94a'), 0, 32)]) { during: [l[0] for l in look('on_', kit.yellow)] }],
 );
-local arrows = [
-  kit.named('mcArrow' + a, arrow, if a < 3 then -300 + (a - 1) * 80 else 300 + (a - 3.5) * 80, -200)
-  for a in std.range(0, 4)
+local LEFT = { x: -300, first: 120, offsets: [2, 4, 6] };
+local RIGHT = { x: 300, first: 210, offsets: [5, 7] };
+// The stop sector counts with those that the picks light: a fixed pointer marks where it comes to rest.
+local pointer(side) = kit.at(around(side.first, RADIUS + 18, kit.icon('down', 30, '#fff')) { rotation: side.first }, side.x, 0);
+// The offsets are those of the sectors that each arrow lights: arrows 0 to 2 at the left wheel, 3 and 4 at the right.
+local arrowsOf(side, firstArrow) = [
+  local k = side.offsets[i], degrees = sectorAngle(side.first, k);
+  kit.named('mcArrow' + (firstArrow + i), around(degrees, RADIUS + 34, arrow) { rotation: degrees }, side.x, 0)
+  for i in std.range(0, std.length(side.offsets) - 1)
 ];
+local arrows = arrowsOf(LEFT, 0) + arrowsOf(RIGHT, 3);
 
 // `rule` gives the prizes that the sectors show; without it they show none.
 local wheels(rule) = [
   kit.panel(1100, 540, kit.night),
   kit.at(kit.caption('FREE SPINS', 22, 200), -300, 185),
   kit.at(kit.caption('MULTIPLIER', 22, 200), 300, 185),
-  wheel('mcLeftWheel', -300, kit.pink, if rule == null then null else [std.toString(spins) for spins in rule.spins]),
-  wheel('mcRightWheel', 300, kit.teal, if rule == null then null else ['x' + sector.multiplier for sector in rule.multipliers]),
-] + arrows + [
+  wheel('mcLeftWheel', LEFT.x, LEFT.first, kit.pink, if rule == null then null else [std.toString(spins) for spins in rule.spins]),
+  wheel('mcRightWheel', RIGHT.x, RIGHT.first, kit.teal, if rule == null then null else ['x' + sector.multiplier for sector in rule.multipliers]),
+] + arrows + [pointer(LEFT), pointer(RIGHT)] + [
   kit.named('mcTextArea', kit.frames([kit.caption('PLACE YOUR PICKS', 24, 400), kit.caption('PRESS START', 24, 400)]), 0, 200),
   kit.named('mcPicksContainer', [
     kit.named('txtPicks', kit.number('', 40, 80)),
@@ -117,6 +137,6 @@ local scene(rule=null) = kit.timeline(
           kit.named('btnStart', kit.button('START', 240, 68), 0, 112),
         ], 350),
       },
-      ruleNotes+: ['Three gifts lead to the Sweet Wheels: find one sweet three times, place the picks it wins on the arrows, and the wheels give your free spins and their multiplier.'],
+      ruleNotes+: ['Three gifts lead to the Sweet Wheels: find one sweet three times and place the picks it wins on the stars round the wheels. Each wheel gives the best of the sector at its pointer and those that its stars light: your free spins and their multiplier.'],
     },
 }

@@ -34,7 +34,7 @@ void EngineCore::ReportFileError(const std::string& address) {
 
 void EngineCore::debugOut(const std::string& text) {
     if (state().DEBUG)
-        logLine(text);
+        logDetail(text);
 }
 
 } // namespace solvenna::engine

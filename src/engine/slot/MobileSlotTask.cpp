@@ -11,6 +11,7 @@
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {
@@ -127,11 +128,11 @@ void MobileSlotTask::loadSounds(const std::vector<SoundFile>& files, bool isList
     beginPhase(countOf(files), LOAD_SOUNDS_PROGRESS, &MobileSlotTask::onSoundsLoaded);
     for (const SoundFile& file : files) {
         if (isListed)
-            logLine(concat("start loading sound: ", soundFileUrl(file).value_or(file.name)));
+            logDetail(concat("start loading sound: ", soundFileUrl(file).value_or(file.name)));
         loadSoundFile(loads_, file, [this, name = file.name](bool loaded) {
             if (loaded) {
                 countInPools(name);
-                logLine(" - sound loaded: " + name);
+                logDetail(" - sound loaded: " + name);
             }
             finishDownload();
         });
@@ -145,8 +146,9 @@ void MobileSlotTask::onSoundsLoaded() {
 
 void MobileSlotTask::startGame() {
     const Seconds elapsed = now() - startTime_;
-    logLine(concat("all sounds are loaded = ", elapsed.count()));
-    logLine(concat("loading time = ", elapsed.count()));
+    const std::string seconds = toFixed(elapsed.count(), SECONDS_DECIMALS);
+    logDetail("all sounds are loaded = " + seconds);
+    logLine("loading time = " + seconds);
     startSounds();
     if (!StartGame())
         return;

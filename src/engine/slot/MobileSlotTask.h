@@ -16,6 +16,8 @@ public:
     static constexpr double LOAD_ASSETS_PROGRESS = 0.5;
     static constexpr double LOAD_SOUNDS_PROGRESS = 0.5;
     static constexpr std::string_view SOUNDS_FILE_NAME = "sounds.json";
+    /// Of the loading time in the log: a millisecond is finer than a player can tell.
+    static constexpr int SECONDS_DECIMALS = 3;
 
     using SlotGameTask::SlotGameTask;
 

@@ -26,6 +26,11 @@ CommandLine& CommandLine::option(const std::string& name, std::string& into, con
     return *this;
 }
 
+CommandLine& CommandLine::flag(const std::string& name, bool& into, const std::string& help) {
+    parser_->app.add_flag(name, into, help);
+    return *this;
+}
+
 std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     try {
         parser_->app.parse(argc, argv);

@@ -18,6 +18,9 @@ public:
     CommandLine& option(const std::string& name, std::string& into, const std::string& help,
                         const std::string& typeName = {});
 
+    /// A switch such as "--verbose", which sets `into` when given.
+    CommandLine& flag(const std::string& name, bool& into, const std::string& help);
+
     /// Reads the arguments into the options. Gives the exit code when the program should end at once, after printing
     /// the help or the version; throws an `Error` that names a mistake in the arguments.
     std::optional<int> parse(int argc, const char* const* argv);

@@ -70,7 +70,12 @@ Runtime* findRuntime() {
 
 void logLine(const std::string& line) {
     if (current)
-        current->logged.emit(redactSecrets(line));
+        current->logged.emit(redactSecrets(line), LogLevel::Summary);
+}
+
+void logDetail(const std::string& line) {
+    if (current)
+        current->logged.emit(redactSecrets(line), LogLevel::Detail);
 }
 
 } // namespace solvenna

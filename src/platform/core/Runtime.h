@@ -48,8 +48,8 @@ public:
         return state_.find<T>();
     }
 
-    /// Every diagnostic line.
-    Signal<const std::string&> logged;
+    /// Every diagnostic line, details too.
+    Signal<const std::string&, LogLevel> logged;
 
 protected:
     Runtime(std::uint64_t seed, Seconds startTime);

@@ -32,7 +32,10 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
     : HostRuntime(std::random_device{}(), std::chrono::system_clock::now().time_since_epoch(), options.size,
                   openFiles(options)),
       window_(std::make_unique<Window>(options.title, loop(), stage(), localServices().device())) {
-    logged.connect(scope(), [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    logged.connect(scope(), [verbose = options.verbose](const std::string& line, LogLevel level) {
+        if (verbose || level == LogLevel::Summary)
+            std::fprintf(stderr, "%s\n", line.c_str());
+    });
     install(std::make_unique<DesktopNetwork>(loop(), files()));
     install(openSoundCard());
     localServices().behaviour().applicationVersion = options.applicationVersion;

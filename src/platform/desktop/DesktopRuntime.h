@@ -23,11 +23,14 @@ struct DesktopOptions {
     std::string storageFolder{};
     std::string applicationVersion = "1.0.0";
     std::vector<std::string> launchArguments{};
+    /// Also sends the details to the log.
+    bool verbose = false;
 };
 
 class DesktopRuntime final : public HostRuntime {
 public:
-    /// Opens the window, and sends the log to the standard error stream. Throws an `Error` when there is no display.
+    /// Opens the window, and sends the log, without its details unless asked, to the standard error stream. Throws an
+    /// `Error` when there is no display.
     explicit DesktopRuntime(const DesktopOptions& options);
     ~DesktopRuntime() override;
 

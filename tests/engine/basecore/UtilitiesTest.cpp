@@ -112,6 +112,8 @@ TEST(CMatrixTest, IsAddressedByRowAndThenColumn) {
 
 TEST(CMiscTest, BuildsAddressesAndRequestTexts) {
     EXPECT_EQ(CMisc::CorrectURL("http://game.test", "/spin"), "http://game.test/spin");
+    EXPECT_EQ(CMisc::CorrectURL("http://game.test/slot_games/", "/game/186/spin"),
+              "http://game.test/slot_games/game/186/spin");
     EXPECT_EQ(CMisc::CorrectURL("http://game.test", "spin"), "spin");
     EXPECT_EQ(CMisc::formatRequestParams({{"bet", 150}, {"note", "a b"}}), "?bet=150&note=a b");
 }

@@ -78,6 +78,12 @@ protected:
                 lit.push_back(s);
         return lit;
     }
+    /// How far apart two clips of the wheels part stand on the stage.
+    double apart(std::string_view one, std::string_view other) {
+        const Point a = clip(concat("mcContainer1.", one)).localToGlobal();
+        const Point b = clip(concat("mcContainer1.", other)).localToGlobal();
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
     /// The wheel's angle past its rest, from 0 to 360.
     double angleOf(std::string_view wheel) {
         return std::fmod(clip(concat("mcContainer1.", wheel)).rotation() + 720, 360);
@@ -155,6 +161,10 @@ TEST_F(TobbrickBonusTest, PlaysFromItsTriggerThroughBothLevelsToTheFreeSpins) {
     // Arrow 1 lights 4 on from the left stop; arrow 4 lights 7 on from the right one, round the wheel.
     EXPECT_THAT(litSectors("mcLeftWheel"), ElementsAre(7));
     EXPECT_THAT(litSectors("mcRightWheel"), ElementsAre(5));
+    // Each comes to rest beside the arrow that lit it, wherever the wheel stops: the player sees where a pick went.
+    const double beside = 80;
+    EXPECT_LT(apart("mcLeftWheel.mcSector7", "mcArrow1"), beside);
+    EXPECT_LT(apart("mcRightWheel.mcSector5", "mcArrow4"), beside);
     EXPECT_GE(angleOf("mcLeftWheel"), 90);
     EXPECT_LT(angleOf("mcLeftWheel"), 100);
     EXPECT_GE(angleOf("mcRightWheel"), 300);

@@ -211,6 +211,29 @@ TEST_F(HostingTest, AWithheldSpecialUnlockTravelsWithTheNextOne) {
     EXPECT_THAT(closeWindow(), testing::Contains("UNLOCK_SPACE special").Times(1));
 }
 
+TEST_F(HostingTest, ThePlayersLogTellsTheLoadingTimeAndLeavesEachFileAndModuleToTheDetails) {
+    Texts summary;
+    Texts details;
+    Scope watching;
+    simulator.runtime().logged.connect(watching, [&](const std::string& line, LogLevel level) {
+        (level == LogLevel::Summary ? summary : details).push_back(line);
+    });
+    runGame();
+    steps("tap btnBackToLobby\n expect tappable game151");
+    const Weak<Slots> old = Slots::getInstance();
+    simulator.act([&] { old->send(MsgDef::LOBBY_RESTART); });
+    steps("wait 15");
+
+    const auto any = [](const Texts& lines, std::string_view part) {
+        return std::ranges::count_if(lines, [&](const std::string& line) { return contains(line, part); });
+    };
+    for (const std::string_view step : {"start loading sound: ", " - sound loaded: ", "removed ", "Debug: "}) {
+        EXPECT_EQ(any(summary, step), 0) << step;
+        EXPECT_GT(any(details, step), 0) << step;
+    }
+    EXPECT_THAT(summary, testing::Contains(testing::MatchesRegex(R"(loading time = [0-9]+\.[0-9]{3})")));
+}
+
 struct EchoGame final : ClipGame {
     void receive(std::string_view msg, const Value& data) override { heard.push_back(concat(msg, " ", data.text())); }
 

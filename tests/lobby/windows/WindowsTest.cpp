@@ -99,7 +99,7 @@ TEST_F(WindowsTest, AShadedWindowWaitsHiddenForItsArtBehindItsShadeAndThenPlaysI
     EXPECT_TRUE(isShaded("windowsShade"));
     EXPECT_EQ(painter.texts,
               (std::map<std::string, std::string>{
-                  {"tfLevel", "4"}, {"message1", "Your reward is in your balance!"}, {"titleTf", "Level up!"}}));
+                  {"tfLevel", "4"}, {"message1", "Your reward, now in your balance:"}, {"titleTf", "Level up!"}}));
 
     painter.ready = true;
     // It has not spent its opening hidden.

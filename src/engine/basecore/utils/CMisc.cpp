@@ -36,7 +36,12 @@ std::string CMisc::GetDefVal(const Value& value, std::string_view fallback) {
 }
 
 std::string CMisc::CorrectURL(std::string_view serverUrl, std::string_view url) {
-    return url.starts_with('/') ? concat(serverUrl, url) : std::string(url);
+    if (!url.starts_with('/'))
+        return std::string(url);
+    // A server address names a folder, often with its closing slash; a second one would make an empty path segment.
+    if (serverUrl.ends_with('/'))
+        serverUrl.remove_suffix(1);
+    return concat(serverUrl, url);
 }
 
 std::string CMisc::formatRequestParams(const std::vector<Value::Member>& pairs) {

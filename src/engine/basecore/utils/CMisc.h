@@ -34,7 +34,7 @@ public:
         return found == list.end() ? nullptr : &*found;
     }
 
-    /// An address that begins with "/" is appended to the server's; any other stands as it is.
+    /// An address that begins with "/" is appended to the server's, with one slash between; any other stands as it is.
     static std::string CorrectURL(std::string_view serverUrl, std::string_view url);
     /// "?bet=150&lines=20", without any escaping: for people to read, not for sending.
     static std::string formatRequestParams(const std::vector<Value::Member>& pairs);

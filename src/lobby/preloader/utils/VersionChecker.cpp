@@ -22,7 +22,7 @@ VersionChecker::VersionChecker(std::string_view list, std::string domain) : doma
         if (const auto parts = split(line, "|"); parts.size() >= 2)
             lines_.push_back({replaceAll(trimmed(parts[0]), "\\", "/"), trimmed(parts[1])});
         else
-            logLine("Wrong ver.txt file line structure");
+            logDetail("Wrong ver.txt file line structure");
     }
 }
 

@@ -10,6 +10,9 @@
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/utils/FormatString.h"
 #include "lobby/windows/WindowsClientManager.h"
+#include "platform/text/MoneyFormatter.h"
+
+#include <cmath>
 
 namespace solvenna::lobby {
 
@@ -45,6 +48,9 @@ bool WindowNewLevel::initShowed() {
 void WindowNewLevel::fillTexts() {
     SharingWindow::fillTexts();
     setText("tfLevel", concat(level()));
+    // "Your reward is in your balance" says nothing without the amount.
+    if (!std::isnan(reward_))
+        setText(REWARD_TF, MoneyFormatter::getFull(reward_));
 }
 
 void WindowNewLevel::share() {

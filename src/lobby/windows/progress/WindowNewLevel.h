@@ -13,6 +13,8 @@ public:
     WindowNewLevel(bool shade, const std::vector<std::string>& coupon);
 
 private:
+    static constexpr std::string_view REWARD_TF = "valueTf";
+
     void addedToStageHandler() override;
     bool initShowed() override;
     void fillTexts() override;
