@@ -85,6 +85,11 @@ public:
 
     /// The fallback stands in for a value that is absent or null.
     double numberOr(double fallback) const { return exists() ? number() : fallback; }
+    /// The reader of numbers that a screen, a balance or a count relies on: the member `key` as `number` reads it,
+    /// when that is finite. An absent member gives the caller's fallback quietly, as optional members are absent; null,
+    /// a text that is no number (the empty text too), a container or a non-finite number gives it with a log line that
+    /// names the member.
+    double numberAt(std::string_view key, double fallback) const;
     int integerOr(int fallback) const { return exists() ? integer() : fallback; }
     std::string textOr(std::string_view fallback) const;
 
