@@ -96,8 +96,8 @@ void KlenmarBonus2::pick(int number) {
 }
 
 void KlenmarBonus2::onAnswer(const Value& answer) {
-    win = answer["win"].number();
-    balance = answer["balance"].number();
+    win = answer.numberAt("win", 0);
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
     const Value level = answer["data"]["level"];
     step = level["next"].integer();
     result_ = level["result"];
@@ -158,8 +158,8 @@ void TuvessleBonus2::pick(int number) {
 }
 
 void TuvessleBonus2::onAnswer(const Value& answer) {
-    win = answer["win"].number();
-    balance = answer["balance"].number();
+    win = answer.numberAt("win", 0);
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
     stopMusic();
     playEffect("win");
     const Value result = answer["data"]["level"]["result"];

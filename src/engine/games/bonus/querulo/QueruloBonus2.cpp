@@ -98,8 +98,8 @@ void QueruloBonus2::pick(const Event& event) {
 
 void QueruloBonus2::onDataRecieve(const Value& answer) {
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, SOUND_WIN);
-    balance = answer["balance"].number();
-    winTotal = answer["win"].number();
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
+    winTotal = answer.numberAt("win", 0);
     scene().removeChild(*parts_.elements);
     Clip& outro = scene().addChild(parts_.outro);
     outro.gotoAndPlay(1);

@@ -156,8 +156,8 @@ void RowClimbGame::showOther() {
 }
 
 void RowClimbGame::finish() {
-    win = response_["win"].number();
-    balance = response_["balance"].number();
+    win = response_.numberAt("win", 0);
+    balance = response_.numberAt("balance", NOT_A_NUMBER);
     stopMusic();
     playMusic("outro");
     delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); });

@@ -152,8 +152,8 @@ void HextralyBonus2::mouseClick(Berry& picked) {
 }
 
 void HextralyBonus2::onReceiveData(const Value& answer) {
-    curBalance_ = answer["balance"].number();
-    allWin_ = answer["win"].number();
+    curBalance_ = answer.numberAt("balance", NOT_A_NUMBER);
+    allWin_ = answer.numberAt("win", 0);
     const Value result = answer["data"]["level"]["result"];
     finishL_ = result["finish"].integer();
     allItems_ = itemsOf(result);

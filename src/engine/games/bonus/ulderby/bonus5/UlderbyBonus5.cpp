@@ -180,8 +180,8 @@ void UlderbyBonus5::switchDisplay(int frame, bool winShown, const std::string& w
 }
 
 void UlderbyBonus5::finish() {
-    win = reply_["data"]["summ"].number();
-    balance = reply_["balance"].number();
+    win = reply_["data"].numberAt("summ", 0);
+    balance = reply_.numberAt("balance", NOT_A_NUMBER);
     BitmapTextField& text = bitmapText(outro_->popup(), "txtWinBonusGame");
     text.setText(host().currency() + "0");
     host().RunInTime(this, DELAY_OUTRO_POPUP_SHOW, [this] { showOutro(); });
