@@ -115,7 +115,7 @@ void QueruloBonus2::writeBanks(const Value& result) {
         const std::string path = concat("tfResults.", TFS_NAME_SUFFIX, std::string_view(key).substr(2));
         if (bank["selected"].number() == 1)
             outro.child<TextField>(path).setTextColor(SELECTED_COLOR);
-        bitmapText(outro, path).setText(currency_ + bankText(bank["value"].number()));
+        bitmapText(outro, path).setText(currency_ + bankText(bank.numberAt("value", 0)));
     }
 }
 

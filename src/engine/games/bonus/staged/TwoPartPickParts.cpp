@@ -86,7 +86,7 @@ void FirstPartContainer::gotResponse(const Value& reply) {
         board().child<Clip>(style().highlights).gotoAndStop(1);
     target(selectedId())
         .showResult(
-            reply["data"]["count"].numberOr(0), [this] { showOther(); }, false);
+            reply["data"].numberAt("count", 0), [this] { showOther(); }, false);
 }
 
 void FirstPartContainer::showOther() {
@@ -140,7 +140,7 @@ double SecondPartContainer::shown(double value) const {
 void SecondPartContainer::gotResponse(const Value& reply) {
     engine::BaseContainer::gotResponse(reply);
     const Value data = reply["data"];
-    const double value = data[concat("id", selectedId() + 1)]["value"].numberOr(0);
+    const double value = data[concat("id", selectedId() + 1)].numberAt("value", 0);
     totalWin_ += value;
     showTotal(false);
     --picks_;
@@ -171,7 +171,7 @@ void SecondPartContainer::restore(const Value& record) {
     const Value data = record["data"];
     picks_ += data["count"].integer();
     showPicks();
-    totalWin_ = data["sum"].numberOr(0);
+    totalWin_ = data.numberAt("sum", 0);
     showTotal(true);
     for (const LevelItem& item : LevelReply::itemsOf(data))
         if (isOnBoard(item.number - 1))

@@ -87,7 +87,7 @@ void UlderbyBonus5::Restore(const Value& document) {
     scene().child("mcIntro").setVisible(false);
     armLever(true);
     step = document["bonus"]["version"].integer();
-    totalWin_ = document["bonus"]["restore"]["data"]["summ"].numberOr(0);
+    totalWin_ = document["bonus"]["restore"]["data"].numberAt("summ", 0);
     setCoins(coinsBefore(step));
     showTotal();
     host().sendMessageExclude(CollectMiniSlotMessages::UPDATE, coins_);
@@ -146,7 +146,7 @@ bool UlderbyBonus5::isJackpot() const {
 }
 
 void UlderbyBonus5::updateData() {
-    pullWin_ = reply_["data"]["win"].number();
+    pullWin_ = reply_["data"].numberAt("win", 0);
     if (pullWin_ > 0) {
         totalWin_ += pullWin_;
         showTotal();
