@@ -96,11 +96,7 @@ TEST_F(BerryPickTest, AFinishingAnswerWithoutItsWinShowsNoneWon) {
     runFor(10s);
     EXPECT_EQ(timesPlayed("bonusOutro"), 1);
     runFor(2s);
-    EXPECT_EQ(sceneText("outroTable.txt_.txt_in.txt_n"), "$0");
-    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
-    press("btnCollect");
-    waitForExit();
-    expectSettled();
+    expectNothingWonAndLeave("outroTable.txt_.txt_in.txt_n", "$0", "btnCollect");
 }
 
 TEST_F(BerryPickTest, BerriesWithoutTheirRunsStillEndEachPickOnce) {

@@ -127,14 +127,11 @@ TEST_P(RowClimbTest, ALastReplyWithoutItsWinShowsNoneWon) {
     runFor(ROW_TIME);
     waitFor([this] { return canTap("btnCollect"); }, "the pop-up", 5s);
     runFor(1.5s);
-    EXPECT_EQ(sceneText("mcContainer.popupOutro.txtTotalWin"), "") << "as after a loss";
     if (game_.itemsReply) {
         EXPECT_EQ(sceneText("mcContainer.popupOutro.txtCoins"), "0");
     }
-    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
-    press("btnCollect");
-    waitForExit();
-    expectSettled();
+    // Empty, as after a loss.
+    expectNothingWonAndLeave("mcContainer.popupOutro.txtTotalWin", "", "btnCollect");
 }
 
 TEST_P(RowClimbTest, ALosingPickRevealsTheRowAndEndsWithTheLoseSoundLater) {

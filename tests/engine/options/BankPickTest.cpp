@@ -84,12 +84,7 @@ TEST_F(BankPickTest, AnAnswerWithoutItsWinShowsNoneAndPaysNone) {
     playToTheFinish();
     waitFor([this] { return isVisible("btnBonusGameFinish"); }, "the finish pop-up", 5s);
     runFor(3s);
-    EXPECT_EQ(sceneText("popupBonusFinish.tfWin"), "$0");
-    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
-    press("btnBonusGameFinish");
-    waitForExit();
-    EXPECT_EQ(slotServer().GetWin(), 0);
-    expectSettled();
+    expectNothingWonAndLeave("popupBonusFinish.tfWin", "$0", "btnBonusGameFinish");
 }
 
 TEST_F(BankPickTest, ASecondPressPicksNothing) {

@@ -138,11 +138,7 @@ TEST_F(MiniSlotBonusTest, ALastPullWithoutTheSumShowsNoneWon) {
         pullAndSettle();
     waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro");
     runFor(3s);
-    EXPECT_EQ(sceneText("mcOutro.txtWinBonusGame"), "$0");
-    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
-    press("mcOutro.btnCollect");
-    waitForExit();
-    expectSettled();
+    expectNothingWonAndLeave("mcOutro.txtWinBonusGame", "$0", "mcOutro.btnCollect");
 }
 
 TEST_F(MiniSlotBonusTest, ResumesWithThePullsThatAreLeft) {

@@ -155,11 +155,7 @@ TEST_F(ShootingGalleryTest, ALastShotWithoutTheSumShowsNoneWon) {
     shoot(2);
     waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro", 10s);
     runFor(3.5s);
-    EXPECT_EQ(sceneText("mcOutro.txtWinBonusGame"), "$0");
-    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
-    press("mcOutro.btnCollect");
-    waitForExit();
-    expectSettled();
+    expectNothingWonAndLeave("mcOutro.txtWinBonusGame", "$0", "mcOutro.btnCollect");
 }
 
 TEST_F(ShootingGalleryTest, ShowsWhatAHitWonOnTheTarget) {

@@ -167,11 +167,7 @@ TEST_F(WeaponDragTest, AChoiceWithoutItsWinShowsNoneWon) {
         equip(weapon, weapon);
     waitFor([this] { return part("popupend").visible(); }, "the end pop-up", 20s);
     runFor(3s);
-    EXPECT_EQ(sceneText("popupend.TxtWinBonusGame"), "$0");
-    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
-    press("BtnNext");
-    waitForExit();
-    expectSettled();
+    expectNothingWonAndLeave("popupend.TxtWinBonusGame", "$0", "BtnNext");
 }
 
 TEST_F(WeaponDragTest, AResumedGameSendsOnlyTheChoice) {

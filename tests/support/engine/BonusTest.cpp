@@ -121,6 +121,14 @@ std::vector<std::string> BonusTest::textsContaining(std::string_view part) {
     return texts;
 }
 
+void BonusTest::expectNothingWonAndLeave(std::string_view winText, std::string_view shown, std::string_view button) {
+    EXPECT_EQ(sceneText(winText), shown);
+    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
+    press(button);
+    waitForExit();
+    expectSettled();
+}
+
 std::vector<std::string> BonusTest::choicesSent() {
     std::vector<std::string> choices;
     for (const UrlVariables& request : requests("bonus"))
