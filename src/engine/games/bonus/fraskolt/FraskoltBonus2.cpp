@@ -363,7 +363,7 @@ void FraskoltBonus2::Restore(const Value& document) {
         if (number < 1 || number > COUNT_ITEMS)
             continue;
         item(number).gotoAndStop(OPENED_FRAME);
-        showValue(number, itemValueText(data["items"][number - 1].number()));
+        showValue(number, itemValueText(data["items"].numberAt(concat(number - 1), 0)));
         button(number).setVisible(false);
         opened_.push_back(number);
     }

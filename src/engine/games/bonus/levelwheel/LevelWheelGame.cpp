@@ -137,9 +137,9 @@ void LevelWheelGame::proceedNextStep(std::optional<int> next) {
 
 /// A resumed pop-up has only its restore record, which may carry neither a sum nor a balance.
 void LevelWheelGame::takeWin(bool zeroSumGivesWin) {
-    const Value sum = lastReply_["data"]["sum"];
-    const bool fromSum = sum.exists() && (!zeroSumGivesWin || sum.number() != 0);
-    win = fromSum ? sum.number() : lastReply_.numberAt("win", 0);
+    const double sum = lastReply_["data"].numberAt("sum", NOT_A_NUMBER);
+    const bool fromSum = !std::isnan(sum) && (!zeroSumGivesWin || sum != 0);
+    win = fromSum ? sum : lastReply_.numberAt("win", 0);
     balance = lastReply_.numberAt("balance", serverInterface().GetBalance());
 }
 

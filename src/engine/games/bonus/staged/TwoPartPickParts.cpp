@@ -93,7 +93,7 @@ void FirstPartContainer::showOther() {
     const Value items = lastReply()["data"]["items"];
     for (int index = 0; index < targetCount(); ++index)
         if (index != selectedId())
-            target(index).showResult(items[index].numberOr(0), proceed, true);
+            target(index).showResult(items.numberAt(concat(index), 0), proceed, true);
     // A board of one target has nothing more to turn over.
     if (targetCount() < 2)
         finish();
