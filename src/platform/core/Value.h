@@ -1,6 +1,7 @@
 // The one loose type, for what servers send. Reading never throws: a missing path is absent, and every kind converts.
 //
 //     const double balance = reply["user"]["balance"].number();
+//     const double win = reply.numberAt("win", 0);   // what a screen or a balance relies on
 //     for (const Value& line : reply["winLines"]) ...
 //     for (const auto& [name, prize] : reply["prizes"].members()) ...
 //     const Value spin = Value::object({{"win", 20}, {"reels", Value::array({1, 2, 3})}});   // or R"({...})"_value
