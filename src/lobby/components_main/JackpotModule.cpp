@@ -33,11 +33,13 @@ void JackpotModule::poll() {
 
 void JackpotModule::take(const Value& result) {
     waiting_ = false;
-    // The server may send its zero as text.
-    const Value jackpot = result["jackpot"];
-    if (!jackpot.truthy() || jackpot.number() == 0)
+    // The server may send its zero as text. A figure that is no number keeps the last one, as a zero does.
+    if (!result["jackpot"].truthy())
         return;
-    jackpot_ = jackpot.number();
+    const double jackpot = result.numberAt("jackpot", 0);
+    if (jackpot == 0)
+        return;
+    jackpot_ = jackpot;
     forward();
 }
 

@@ -214,14 +214,15 @@ void ServerConnManager::fortuneWheelFinish(ReplyCallback callback) {
 
 void ServerConnManager::takeWheelResult(const Value& result, bool withBalance, int versionAsked) {
     auto& user = getModule<UserInfo>();
+    // A balance or a count that is no number leaves the known one; the account is read again when the wheel closes.
     if (withBalance && result.has("balance")) {
-        if (UserInfo::isNewestBalance(versionAsked))
-            user.setBalance(result["balance"].number());
-        else
+        if (!UserInfo::isNewestBalance(versionAsked))
             getUserInfoSecond();
+        else if (const double balance = result.numberAt("balance", NOT_A_NUMBER); !std::isnan(balance))
+            user.setBalance(balance);
     }
     if (result.has("spins"))
-        user.setWheelSpins(result["spins"].integer());
+        user.setWheelSpins(toInt(result.numberAt("spins", user.WheelSpins())));
 }
 
 void ServerConnManager::checkTransaction(const std::string& receipt, const std::string& productId,

@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace solvenna::lobby {
 
@@ -66,8 +67,10 @@ void CouponsRedeemer::onMessage(const Envelope& msg) {
         started_ = true;
         redeemQueued();
     } else if (const Value* result = msg.as(MsgDef::REDEEM_COUPON)) {
+        // Without a value the alert still tells of the success; the account that follows shows the coins.
+        const double value = result->numberAt("couponValue", NOT_A_NUMBER);
         getModule<Windows>().showAlert(Windows::ALERT_COUPON_REDEEMED_SUCCESSFULLY,
-                                       Value((*result)["couponValue"].number()));
+                                       std::isnan(value) ? Value() : Value(value));
         getModule<ServerConnManager>().getUserInfoSecond();
     }
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr int GIFT_PERIOD_SECONDS = 14400;
 
 double priceOf(const Value& pack) {
-    return pack["price"].number() / 100;
+    return pack.numberAt("price", 0) / 100;
 }
 
 void keepUnlessSent(std::string& field, const Value& sent) {
@@ -147,7 +147,7 @@ void UserInfo::readCommon(const Value& result, bool withBalance) {
 void UserInfo::readBonus(const Value& result) {
     DailyBonus = result["dailybonus"].integer();
     Bonustime = result["bonustime"].number();
-    BonusFull = result["fullbonus"].number();
+    BonusFull = result.numberAt("fullbonus", 0);
     BonusCollected = result["bonuscollected"].number();
     Bonusmore = result["bonusmore"].number();
     Bonusreward = result["bonusreward"].number();

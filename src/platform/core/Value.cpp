@@ -1,6 +1,7 @@
 #include "platform/core/Value.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
 #include <algorithm>
@@ -121,6 +122,18 @@ double Value::number() const {
     case Kind::Array: return toNumber(text());
     default: return NOT_A_NUMBER;
     }
+}
+
+double Value::numberAt(std::string_view key, double fallback) const {
+    const Value member = (*this)[key];
+    if (member.isAbsent())
+        return fallback;
+    const bool numeric = member.isNumber() || member.isBool() || (member.isText() && !trim(member.text_).empty());
+    if (const double number = member.number(); numeric && std::isfinite(number))
+        return number;
+    logLine(concat("Malformed number in \"", key, "\": ", member.isText() ? member.toJson() : member.toString(),
+                   ", taking ", numberText(fallback)));
+    return fallback;
 }
 
 int Value::integer() const {

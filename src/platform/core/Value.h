@@ -1,6 +1,7 @@
 // The one loose type, for what servers send. Reading never throws: a missing path is absent, and every kind converts.
 //
 //     const double balance = reply["user"]["balance"].number();
+//     const double win = reply.numberAt("win", 0);   // what a screen or a balance relies on
 //     for (const Value& line : reply["winLines"]) ...
 //     for (const auto& [name, prize] : reply["prizes"].members()) ...
 //     const Value spin = Value::object({{"win", 20}, {"reels", Value::array({1, 2, 3})}});   // or R"({...})"_value
@@ -85,6 +86,11 @@ public:
 
     /// The fallback stands in for a value that is absent or null.
     double numberOr(double fallback) const { return exists() ? number() : fallback; }
+    /// The reader of numbers that a screen, a balance or a count relies on: the member `key` as `number` reads it,
+    /// when that is finite. An absent member gives the caller's fallback quietly, as optional members are absent; null,
+    /// a text that is no number (the empty text too), a container or a non-finite number gives it with a log line that
+    /// names the member.
+    double numberAt(std::string_view key, double fallback) const;
     int integerOr(int fallback) const { return exists() ? integer() : fallback; }
     std::string textOr(std::string_view fallback) const;
 

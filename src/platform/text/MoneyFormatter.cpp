@@ -1,8 +1,11 @@
 #include "platform/text/MoneyFormatter.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
 
 #include <array>
+#include <cmath>
 
 namespace solvenna {
 
@@ -41,7 +44,15 @@ Scaled scaled(double value) {
 
 } // namespace
 
+double MoneyFormatter::shownAmount(double value) {
+    if (std::isfinite(value))
+        return value;
+    logLine(concat("Amount ", numberText(value), " shown as 0"));
+    return 0;
+}
+
 std::string MoneyFormatter::getFull(double value, bool truncFractions) {
+    value = shownAmount(value);
     if (isSmall(value))
         return smallText(value, truncFractions);
     std::string text = toFixed(value, 0);
@@ -53,6 +64,7 @@ std::string MoneyFormatter::getFull(double value, bool truncFractions) {
 }
 
 std::string MoneyFormatter::getShort(double value, bool isTruncFractions) {
+    value = shownAmount(value);
     if (isSmall(value))
         return smallText(value, isTruncFractions);
     const Scaled amount = scaled(value);
@@ -60,6 +72,7 @@ std::string MoneyFormatter::getShort(double value, bool isTruncFractions) {
 }
 
 std::string MoneyFormatter::getSuperShort(double value, bool isTruncFractions) {
+    value = shownAmount(value);
     if (isSmall(value))
         return smallText(value, isTruncFractions);
     const Scaled amount = scaled(value);

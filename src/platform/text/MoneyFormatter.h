@@ -1,5 +1,5 @@
 // Amounts of coins as texts. Below 1000 all three forms agree: two decimals from 0.01 up to 100 unless fractions are
-// cut, and else none. Callers add the currency sign.
+// cut, and else none. Callers add the currency sign. No amount text says "NaN" or "Infinity": those show as 0.
 #pragma once
 
 #include <string>
@@ -15,6 +15,10 @@ public:
     static std::string getShort(double value, bool isTruncFractions = false);
     /// "12.35K", "123K", "1M"
     static std::string getSuperShort(double value, bool isTruncFractions = false);
+
+    /// The amount that a text shows: NaN and the infinities are 0, with a log line. Every amount text passes its
+    /// number through this, the other formatters of the lobby and the engine too.
+    static double shownAmount(double value);
 
     /// Drops zero decimals from one of these texts: "1.50K" becomes "1.5K", and "2.00" becomes "2".
     static std::string trimZeros(std::string_view text);

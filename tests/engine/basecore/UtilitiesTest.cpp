@@ -5,6 +5,7 @@
 #include "engine/basecore/utils/CSmartRandom.h"
 #include "engine/basecore/utils/CVector.h"
 #include "engine/basecore/xml/CXmlObjectReader.h"
+#include "engine/slot/bonus/NumberAnimation.h"
 #include "platform/text/MoneyFormatter.h"
 #include "support/RuntimeTest.h"
 
@@ -38,14 +39,34 @@ TEST(MoneyFormatterTest, WritesEachFormToTheDigit) {
                                {2345678, "2,345,678", "2.35M", "2M"},
                                {1e9, "1,000,000,000", "1.00B", "1B"},
                                {1.5e12, "1,500,000,000,000", "1.50T", "2T"},
-                               {2e15, "2,000,000,000,000,000", "2000.0T", "2000T"},
-                               {NOT_A_NUMBER, "NaN", "NaN", "NaN"}}) {
+                               {2e15, "2,000,000,000,000,000", "2000.0T", "2000T"}}) {
         EXPECT_EQ(MoneyFormatter::getFull(amount.value), amount.full);
         EXPECT_EQ(MoneyFormatter::getShort(amount.value), amount.brief);
         EXPECT_EQ(MoneyFormatter::getSuperShort(amount.value), amount.briefest);
     }
     EXPECT_EQ(MoneyFormatter::getFull(5, true), "5");
     EXPECT_EQ(MoneyFormatter::getShort(1500, true), "1.50K");
+}
+
+TEST_F(UtilitiesTest, NoAmountTextSaysNaNOrInfinity) {
+    using Formatter = std::string (*)(double);
+    const std::pair<Formatter, const char*> formatters[] = {
+        {[](double amount) { return MoneyFormatter::getFull(amount); }, "0"},
+        {[](double amount) { return MoneyFormatter::getShort(amount); }, "0"},
+        {[](double amount) { return MoneyFormatter::getSuperShort(amount, true); }, "0"},
+        {[](double amount) { return NumberAnimation::TruncToString2(amount); }, "0"},
+        {[](double amount) { return NumberAnimation::TrunkTo2_0(amount); }, "0.00"},
+    };
+    for (const double amount : {NOT_A_NUMBER, -NOT_A_NUMBER, HUGE_VAL, -HUGE_VAL}) {
+        for (const auto& [format, zero] : formatters) {
+            const std::size_t logged = logLines().size();
+            EXPECT_EQ(format(amount), zero) << amount;
+            EXPECT_EQ(logLines().size(), logged + 1) << amount;
+        }
+    }
+    const std::size_t logged = logLines().size();
+    EXPECT_EQ(NumberAnimation::TruncToString2(1234.5), "1,234.50");
+    EXPECT_EQ(logLines().size(), logged);
 }
 
 TEST(MoneyFormatterTest, TrimsOnlyZeroDecimals) {

@@ -677,13 +677,19 @@ TEST_F(FreespinWinsTest, ReopenedInItsFreeSpinsItKeepsTheStringTheyBeganWith) {
     EXPECT_EQ(stored(), "0;10;0");
 }
 
-TEST_F(FreespinWinsTest, WithoutAStringAtTheStartItIsNeverFull) {
+TEST_F(FreespinWinsTest, WithoutAStringAtTheStartTheFirstStringWithAMaximumGivesIt) {
     open("");
     EXPECT_EQ(shown(), "0/0");
     spinTo("0;0;0");
-    spinTo("10;10;40");
-    EXPECT_FALSE(isVisible("popupCollect"));
-    EXPECT_EQ(slotServer().GetBalance(), balance());
+    EXPECT_EQ(shown(), "0/0");
+    spinTo("9;10;35");
+    EXPECT_EQ(shown(), "9/10");
+    runFor(2.6s);
+    // Later strings do not move the maximum.
+    spinTo("10;12;40", {.win = 40});
+    EXPECT_TRUE(isVisible("popupCollect"));
+    EXPECT_EQ(slotServer().GetBalance(), balance() - 40);
+    EXPECT_EQ(shown(), "10/10");
 }
 
 const Meter KESSABY{"CollectKessabyFeature",

@@ -88,6 +88,17 @@ TEST_F(BerryPickTest, PicksUntilFinishThenRevealsTheRestAndPaysTheAnswersWin) {
     expectSettled();
 }
 
+TEST_F(BerryPickTest, AFinishingAnswerWithoutItsWinShowsNoneWon) {
+    begin();
+    answer(
+        Value::object({{"data", Value::object({{"level", Value::object({{"result", resultOf({{1, 12.5}}, 1)}})}})}}));
+    press("ber_1");
+    runFor(10s);
+    EXPECT_EQ(timesPlayed("bonusOutro"), 1);
+    runFor(2s);
+    expectNothingWonAndLeave("outroTable.txt_.txt_in.txt_n", "$0", "btnCollect");
+}
+
 TEST_F(BerryPickTest, BerriesWithoutTheirRunsStillEndEachPickOnce) {
     begin(UNLABELLED);
     pick(3, {{3, 4}}, 0);

@@ -184,6 +184,20 @@ TEST_F(OnReelPickTest, TuvessleSendsVersionZeroAndShowsTheWinOnceAtTheEnd) {
     expectSettled();
 }
 
+TEST_F(OnReelPickTest, TuvessleAddsNothingToTheHudForAFinishWithoutItsWin) {
+    begin(TUVESSLE);
+    const double before = hudWin();
+    Value finish = answerOf({{1, {20, 1}}, {2, {30, 1}}}, 1, 1, 50);
+    finish.remove("win");
+    answer(finish);
+    pick(1);
+    runFor(1.05s);
+    EXPECT_NEAR(hudWin(), before, 0.01);
+    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
+    waitForExit();
+    expectSettled();
+}
+
 TEST_F(OnReelPickTest, TuvessleLeavesASecondAfterAFinishThatCaptionsNothingNew) {
     begin(TUVESSLE);
     answer(answerOf({{1, {20, 1}}}, 1, 0, 20));

@@ -118,6 +118,22 @@ TEST_P(RowClimbTest, ClimbsFourRowsAndPaysTheRepliesWinAfterThePopup) {
     expectSettled();
 }
 
+TEST_P(RowClimbTest, ALastReplyWithoutItsWinShowsNoneWon) {
+    begin();
+    Value reply = replyTo(0, 2, 0, 2, 0);
+    reply.remove("win");
+    answer(reply);
+    press("mcTarget02");
+    runFor(ROW_TIME);
+    waitFor([this] { return canTap("btnCollect"); }, "the pop-up", 5s);
+    runFor(1.5s);
+    if (game_.itemsReply) {
+        EXPECT_EQ(sceneText("mcContainer.popupOutro.txtCoins"), "0");
+    }
+    // Empty, as after a loss.
+    expectNothingWonAndLeave("mcContainer.popupOutro.txtTotalWin", "", "btnCollect");
+}
+
 TEST_P(RowClimbTest, ALosingPickRevealsTheRowAndEndsWithTheLoseSoundLater) {
     begin();
     // A value of 0 does not win the first game, and a type that is neither win nor lose does not win the second.

@@ -18,18 +18,18 @@ protected:
     BankPickTest() { addSounds({"bgSound", "introSound", "outroSound", "selectSound", "winSound"}); }
 
     /// Bank 2 is picked; "sum" differs from the top-level win, which is what pays.
-    void scriptBanks() {
-        answer(R"({"win": 1500, "data": {"level": {"next": 1, "result": {
+    static Value banks() {
+        return R"({"win": 1500, "data": {"level": {"next": 1, "result": {
             "id1": {"selected": 0, "value": 5.5}, "id2": {"selected": 1, "value": 1500},
             "id3": {"selected": 2, "value": 12}, "id4": {"selected": 0, "value": 2500},
-            "id5": {"value": 7}, "sum": 99, "finish": 1, "number": 5}}}})"_value,
-               1500);
+            "id5": {"value": 7}, "sum": 99, "finish": 1, "number": 5}}}})"_value;
     }
+    void scriptBanks() { answer(banks(), 1500); }
 
-    void enter() {
+    void enter(const Value& reply = banks()) {
         start(CONFIG);
         scriptSpin({.bonusId = BANKS});
-        scriptBanks();
+        answer(reply, reply["win"].numberOr(0));
         enterBonus();
     }
 
@@ -75,6 +75,16 @@ TEST_F(BankPickTest, OnePickShowsEveryBankAndPaysTheTopLevelWin) {
     press("btnBonusGameFinish");
     waitForExit();
     expectSettled();
+}
+
+TEST_F(BankPickTest, AnAnswerWithoutItsWinShowsNoneAndPaysNone) {
+    Value reply = banks();
+    reply.remove("win");
+    enter(reply);
+    playToTheFinish();
+    waitFor([this] { return isVisible("btnBonusGameFinish"); }, "the finish pop-up", 5s);
+    runFor(3s);
+    expectNothingWonAndLeave("popupBonusFinish.tfWin", "$0", "btnBonusGameFinish");
 }
 
 TEST_F(BankPickTest, ASecondPressPicksNothing) {

@@ -5,6 +5,8 @@
 #include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 
+#include <optional>
+
 namespace solvenna::test {
 namespace {
 
@@ -23,20 +25,20 @@ class MiniSlotBonusTest : public OptionsTest {
 protected:
     MiniSlotBonusTest() { addSounds({"bonusbg", "intro", "outro", "win", "jackpot", "slotSpin", "slotStop"}); }
 
-    /// The replies of the pulls; the last one carries the sum and pays it.
-    void scriptPulls(const std::vector<Pull>& pulls, double summ) {
+    /// The replies of the pulls; the last one carries the sum, when there is one, and pays it.
+    void scriptPulls(const std::vector<Pull>& pulls, std::optional<double> summ) {
         for (std::size_t index = 0; index < pulls.size(); ++index) {
             const bool last = index + 1 == pulls.size();
             Value data = Value::object({{"w", Value::array()}, {"win", pulls[index].win}});
             for (const int symbol : pulls[index].symbols)
                 data["w"].push(symbol);
-            if (last)
-                data.set("summ", summ);
-            answer(Value::object({{"data", data}}), last ? summ : 0);
+            if (last && summ)
+                data.set("summ", *summ);
+            answer(Value::object({{"data", data}}), last ? summ.value_or(0) : 0);
         }
     }
 
-    void enter(const std::vector<Pull>& pulls, double summ) {
+    void enter(const std::vector<Pull>& pulls, std::optional<double> summ) {
         start(CONFIG);
         listenForCoins();
         scriptSpin({.bonusId = MINI_SLOT});
@@ -126,6 +128,17 @@ TEST_F(MiniSlotBonusTest, FivePullsShowTheirSymbolsAndTheOutroPaysTheSum) {
     press("mcOutro.btnCollect");
     waitForExit();
     expectSettled();
+}
+
+TEST_F(MiniSlotBonusTest, ALastPullWithoutTheSumShowsNoneWon) {
+    enter({{{1, 2, 3}, 0}, {{4, 4, 4}, 20}, {{1, 2, 3}, 0}, {{1, 2, 3}, 0}, {{1, 2, 3}, 0}}, std::nullopt);
+    runFor(1.5s);
+    press("mcIntro.btnStart");
+    for (int pull = 0; pull < 5; ++pull)
+        pullAndSettle();
+    waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro");
+    runFor(3s);
+    expectNothingWonAndLeave("mcOutro.txtWinBonusGame", "$0", "mcOutro.btnCollect");
 }
 
 TEST_F(MiniSlotBonusTest, ResumesWithThePullsThatAreLeft) {

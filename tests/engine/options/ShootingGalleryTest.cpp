@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "support/RuntimeTest.h"
 
+#include <optional>
 #include <set>
 
 namespace solvenna::test {
@@ -31,21 +32,21 @@ protected:
     ShootingGalleryTest() { addSounds({"bonusbg2", "intro2", "outro2", "win2", "lose2", "shot2"}); }
 
     /// The replies of the shots from version `first`; the sum and the payment come with the last.
-    void scriptShots(const std::vector<Shot>& shots, double sum, int first = 0, Seconds latency = 0s) {
+    void scriptShots(const std::vector<Shot>& shots, std::optional<double> sum, int first = 0, Seconds latency = 0s) {
         for (std::size_t index = 0; index < shots.size(); ++index) {
             const int next = first + static_cast<int>(index) + 1;
             const bool last = index + 1 == shots.size();
             Value result = Value::object({{concat("id", next), Value::object({{"value", shots[index].value}})}});
             if (!shots[index].withoutFinish)
                 result.set("finish", shots[index].finish ? 1 : 0);
-            if (last)
-                result.set("sum", sum);
+            if (last && sum)
+                result.set("sum", *sum);
             const Value level = Value::object({{"next", next}, {"result", result}});
-            answer(Value::object({{"data", Value::object({{"level", level}})}}), last ? sum : 0, latency);
+            answer(Value::object({{"data", Value::object({{"level", level}})}}), last ? sum.value_or(0) : 0, latency);
         }
     }
 
-    void enter(const std::vector<Shot>& shots, double sum, Seconds latency = 0s) {
+    void enter(const std::vector<Shot>& shots, std::optional<double> sum, Seconds latency = 0s) {
         start(CONFIG);
         scriptSpin({.bonusId = GALLERY});
         scriptShots(shots, sum, 0, latency);
@@ -143,6 +144,18 @@ TEST_F(ShootingGalleryTest, EachShotIsARequestUntilTheServerSaysFinish) {
     press("mcOutro.btnCollect");
     waitForExit();
     expectSettled();
+}
+
+TEST_F(ShootingGalleryTest, ALastShotWithoutTheSumShowsNoneWon) {
+    enter({{20}, {30, true}}, std::nullopt);
+    press("mcIntro.btnStart");
+    runFor(1.5s);
+    shoot(1);
+    runFor(1.5s);
+    shoot(2);
+    waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro", 10s);
+    runFor(3.5s);
+    expectNothingWonAndLeave("mcOutro.txtWinBonusGame", "$0", "mcOutro.btnCollect");
 }
 
 TEST_F(ShootingGalleryTest, ShowsWhatAHitWonOnTheTarget) {

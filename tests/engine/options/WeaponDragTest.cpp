@@ -24,7 +24,7 @@ protected:
         start(CONFIG);
         scriptSpin({.bonusId = HEROES});
         answer(coefs);
-        answer(choice, choice["win"].number());
+        answer(choice, choice["win"].numberOr(0));
         enterBonus();
         runFor(0.3s); // for the coefficients
     }
@@ -157,6 +157,17 @@ TEST_F(WeaponDragTest, AWinningWeaponThatIsNoneOfTheFiveOpensTheEnd) {
     EXPECT_TRUE(part("popupend").visible());
     EXPECT_EQ(sounds("bonusSelect"), 0);
     collect();
+}
+
+TEST_F(WeaponDragTest, AChoiceWithoutItsWinShowsNoneWon) {
+    enter(R"({"data": {"weapon": 9}})"_value);
+    press("btnStart");
+    runFor(1.2s);
+    for (int weapon = 1; weapon <= 5; ++weapon)
+        equip(weapon, weapon);
+    waitFor([this] { return part("popupend").visible(); }, "the end pop-up", 20s);
+    runFor(3s);
+    expectNothingWonAndLeave("popupend.TxtWinBonusGame", "$0", "BtnNext");
 }
 
 TEST_F(WeaponDragTest, AResumedGameSendsOnlyTheChoice) {

@@ -76,6 +76,15 @@ TEST_F(Background, EyesFollowThePointerAndAllGoesWhenTheDeviceIsTooSlow) {
 
 using Panel = SlotTest;
 
+TEST_F(Panel, HudArtWithoutAWidthKeepsItsOwnSize) {
+    addAsset("Hud", R"({"children": []})");
+    start(OSTRIVAL);
+    const Clip& hud = slot().featureContext().hudView->hud();
+    EXPECT_EQ(hud.scaleX(), 1);
+    EXPECT_EQ(hud.scaleY(), 1);
+    EXPECT_TRUE(hasLogged("The HUD art has no width"));
+}
+
 TEST_F(Panel, OpensOnTheLobbysButtonAndMakesWayForSpinsAndThePaytable) {
     addAsset("FeaturePanel");
     setParam("feature_panel_height", 120);

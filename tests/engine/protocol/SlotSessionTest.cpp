@@ -132,6 +132,21 @@ TEST_F(SlotSessionTest, ASpinIsPaidAtOnceAndItsWinsAreSorted) {
     EXPECT_FALSE(server.HasBigWin());
 }
 
+TEST_F(SlotSessionTest, ASpinsAmountsThatAreNoNumberKeepTheKnownOnesAndWinNothing) {
+    logIn();
+    CSlotGameServerInterface& server = slotServer();
+    for (const char* odd : {R"("abc")", R"("")", "[1]", "{}"}) {
+        SCOPED_TRACE(odd);
+        server.SetBalance(100);
+        spin({concat(R"({"wheels": [1], "win": )", odd, R"(, "balance": )", odd, R"(, "jackpot": )", odd, "}")});
+        EXPECT_EQ(server.GetBalance(), 100 - server.GetFullBet());
+        EXPECT_EQ(server.GetWin(), 0);
+        EXPECT_FALSE(std::isnan(server.Jackpot));
+    }
+    spin({R"({"wheels": [1], "win": null, "balance": null})"});
+    EXPECT_EQ(server.GetBalance(), 0) << "null is 0";
+}
+
 TEST_F(SlotSessionTest, ANewLevelBringsItsBetsBeforeTheSpinCompletes) {
     logIn();
     slotServer().Level = 11;

@@ -164,6 +164,20 @@ TEST_F(ServerClientTest, TheWheelsRepliesReachTheAccountEvenWhenItsCallerHasGone
     EXPECT_EQ(user.Balance(), 20);
 }
 
+TEST_F(ServerClientTest, AWheelBalanceOrCountThatIsNoNumberLeavesTheKnownOne) {
+    auto& user = get<UserInfo>();
+    for (const char* odd : {"null", R"("abc")", R"("")", "[]", "{}"}) {
+        SCOPED_TRACE(odd);
+        user.setBalance(5);
+        user.setWheelSpins(3);
+        serveResult("wheel/collect", Value::parse(concat(R"({"balance": )", odd, R"(, "spins": )", odd, "}")));
+        server().fortuneWheelFinish({});
+        runFrames(3);
+        EXPECT_EQ(user.Balance(), 5);
+        EXPECT_EQ(user.WheelSpins(), 3);
+    }
+}
+
 TEST_F(ServerClientTest, ASharedCouponsReplyGivesTheBalanceThatItCarriesEvenIfThatIs0) {
     const struct {
         const char* result;
@@ -379,6 +393,20 @@ TEST_F(ServerClientTest, TheFriendsListsHoldTheFiveThousandThatTheyAskFor) {
     runFor(5s);
     EXPECT_THAT(results, ElementsAre("5000", "5000"));
     EXPECT_THAT(shown(), IsEmpty());
+}
+
+TEST_F(ServerClientTest, AJackpotThatIsNoNumberKeepsTheLastOne) {
+    const auto& poll = root->addModule<JackpotModule>();
+    serveResult("lobby/getjackpot", R"({"jackpot": 1500})"_value);
+    send(MsgDef::LOBBY_INIT_COMPLETE);
+    runFor(1s);
+    for (const char* odd : {R"("1,200")", R"("abc")", "[1, 2]", "{}"}) {
+        SCOPED_TRACE(odd);
+        serveResult("lobby/getjackpot", Value::parse(concat(R"({"jackpot": )", odd, "}")));
+        runFor(10s);
+        EXPECT_EQ(poll.jackpot(), 1500);
+    }
+    EXPECT_EQ(sent("getjackpot").size(), 5U);
 }
 
 TEST_F(ServerClientTest, ThePushTokenFollowsTheSwitch) {

@@ -2,6 +2,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
+#include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,43 @@ TEST(Value, AbsentIsNeitherNullNorZero) {
     EXPECT_TRUE(reply.has("none"));
     EXPECT_EQ(reply["none"].integerOr(7), 7);
     EXPECT_EQ(reply["zero"].integerOr(7), 0);
+}
+
+using ValueReading = test::RuntimeTest;
+
+TEST_F(ValueReading, ANumberFromOutsideIsFiniteOrTheCallersFallback) {
+    Value reply = R"({"win": 12.5, "text": " 1200.5 ", "zero": "0", "flag": true, "blank": "", "grouped": "1,200",
+                      "none": null, "list": [5], "object": {"a": 1}})"_value;
+    reply.set("infinite", HUGE_VAL);
+    reply.set("nan", NOT_A_NUMBER);
+    struct Case {
+        const char* key;
+        double read;
+        bool logged;
+    };
+    for (const auto& [key, read, logged] : {Case{"win", 12.5, false},
+                                            {"text", 1200.5, false},
+                                            {"zero", 0, false},
+                                            {"flag", 1, false},
+                                            {"absent", 7, false},
+                                            {"blank", 7, true},
+                                            {"grouped", 7, true},
+                                            {"none", 7, true},
+                                            {"list", 7, true},
+                                            {"object", 7, true},
+                                            {"infinite", 7, true},
+                                            {"nan", 7, true}}) {
+        SCOPED_TRACE(key);
+        const std::size_t before = logLines().size();
+        EXPECT_EQ(reply.numberAt(key, 7), read);
+        ASSERT_EQ(logLines().size(), before + (logged ? 1 : 0));
+        if (logged) {
+            EXPECT_THAT(logLines().back(), AllOf(HasSubstr(concat('"', key, '"')), HasSubstr("taking 7")));
+        }
+    }
+    EXPECT_THAT(logLines()[1], HasSubstr(R"("1,200")"));
+    EXPECT_TRUE(std::isnan(reply.numberAt("none", NOT_A_NUMBER)));
+    EXPECT_EQ(reply["list"].numberAt("0", -1), 5);
 }
 
 TEST(Value, Converts) {

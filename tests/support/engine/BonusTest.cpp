@@ -4,7 +4,9 @@
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/slot/bonus/BonusGameHolder.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
 namespace solvenna::test {
@@ -109,6 +111,22 @@ BonusGame& BonusTest::bonusGame() {
 
 std::string BonusTest::sceneText(std::string_view path) {
     return scene().child<TextField>(path).text();
+}
+
+std::vector<std::string> BonusTest::textsContaining(std::string_view part) {
+    std::vector<std::string> texts;
+    for (const TextField* field : runtime().stage().descendants<TextField>())
+        if (field->text().find(part) != std::string::npos)
+            texts.push_back(field->text());
+    return texts;
+}
+
+void BonusTest::expectNothingWonAndLeave(std::string_view winText, std::string_view shown, std::string_view button) {
+    EXPECT_EQ(sceneText(winText), shown);
+    EXPECT_THAT(textsContaining("NaN"), testing::IsEmpty());
+    press(button);
+    waitForExit();
+    expectSettled();
 }
 
 std::vector<std::string> BonusTest::choicesSent() {

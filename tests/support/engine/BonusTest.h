@@ -55,6 +55,11 @@ protected:
     Clip& scene() { return bonusGame().scene(); }
     /// A text field of the scene, also one that is hidden behind its picture.
     std::string sceneText(std::string_view path);
+    /// Every text on the stage that contains `part`, such as "NaN".
+    std::vector<std::string> textsContaining(std::string_view part);
+    /// For an outro whose reply had no win: the scene's win text shows `shown` and no text says "NaN". Then leaves
+    /// by the button and expects the slot settled.
+    void expectNothingWonAndLeave(std::string_view winText, std::string_view shown, std::string_view button);
     /// Each step request so far, as "options@version".
     std::vector<std::string> choicesSent();
     /// The sounds that are playing now, named as in `playedSounds`.

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine {
 
@@ -21,7 +22,7 @@ void send(std::string_view type, std::string payload = {}) {
 }
 
 std::string amountText(double amount) {
-    return toFixed(amount, 2);
+    return toFixed(MoneyFormatter::shownAmount(amount), 2);
 }
 
 std::string winWith(const Coupon& coupon, double win) {

@@ -40,7 +40,7 @@ void BonusSteps::spin(std::function<void(const Value&)> onReply) {
     slotServer().sendBonusRequest(bonusKey_, step_++, STEP_OPTIONS, feature_, [onReply](const Value& reply) {
         CSlotGameServerInterface& server = slotServer();
         server.ParseSpinNode(reply["data"]);
-        server.SetBalance(server.newerThanBonusStep(reply["balance"].numberOr(server.GetBalance())));
+        server.SetBalance(server.newerThanBonusStep(reply.numberAt("balance", server.GetBalance())));
         onReply(reply);
     });
 }

@@ -18,7 +18,7 @@ LevelReply readLevel(const Value& level) {
     reply.result = level["result"];
     reply.history = level["history"];
     reply.items = LevelReply::itemsOf(reply.result);
-    reply.sum = reply.result["sum"].numberOr(0);
+    reply.sum = reply.result.numberAt("sum", 0);
     reply.finish = reply.result["finish"].number() == 1;
     reply.number = reply.result["number"].integer();
     return reply;
@@ -36,15 +36,15 @@ const LevelItem* findPicked(const std::vector<LevelItem>& items, int number) {
 
 LevelReply LevelReply::from(const Value& answer) {
     LevelReply reply = readLevel(answer["data"]["level"]);
-    reply.balance = answer["balance"].number();
-    reply.win = answer["win"].numberOr(0);
+    reply.balance = answer.numberAt("balance", NOT_A_NUMBER);
+    reply.win = answer.numberAt("win", 0);
     return reply;
 }
 
 LevelReply LevelReply::restoredFrom(const Value& document) {
     const Value data = document["bonus"]["restore"]["data"];
     LevelReply reply = readLevel(data["level"]);
-    reply.win = data["win"]["money"].numberOr(0);
+    reply.win = data["win"].numberAt("money", 0);
     return reply;
 }
 
@@ -53,7 +53,7 @@ std::vector<LevelItem> LevelReply::itemsOf(const Value& result) {
     for (const auto& [key, entry] : result.members())
         if (key.starts_with(ITEM_PREFIX))
             items.push_back({.number = Value(key.substr(ITEM_PREFIX.size())).integer(),
-                             .value = entry["value"].numberOr(0),
+                             .value = entry.numberAt("value", 0),
                              .selected = entry["selected"].number() != 0,
                              .type = entry["type"].integer()});
     return items;

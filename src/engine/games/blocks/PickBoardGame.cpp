@@ -54,8 +54,8 @@ void PickBoardGame::responseRecieved(const Value& reply) {
 
 void PickBoardGame::proceedNextStep() {
     if (board_->isFinal(lastReply_)) {
-        win = lastReply_["win"].numberOr(0);
-        balance = lastReply_["balance"].numberOr(serverInterface().GetBalance());
+        win = lastReply_.numberAt("win", 0);
+        balance = lastReply_.numberAt("balance", serverInterface().GetBalance());
         delayedCall(this, finishDelay_, [this] { onFinished(); });
     }
     scene().setInputEnabled(true);

@@ -17,8 +17,8 @@
 //         void pick(Clip& chest) {
 //             scene().setInputEnabled(false);
 //             host().GetBonusData(1, step++, this, [this, &chest](const Value& answer) {
-//                 balance = answer["balance"].number();
-//                 win = answer["win"].number();
+//                 balance = answer.numberAt("balance", NOT_A_NUMBER);   // unknown: the host keeps its own
+//                 win = answer.numberAt("win", 0);
 //                 chest.playTo("open", this, [this] { host().SubmitWinScoreEndExit(balance, win, 1s); });
 //             });
 //         }

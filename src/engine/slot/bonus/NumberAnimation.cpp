@@ -14,7 +14,7 @@ constexpr double DECIMALS_LIMIT = 10;
 constexpr std::size_t GROUP_SIZE = 3;
 
 std::string withTwoDecimals(double amount) {
-    std::string text = toFixed(amount, 2);
+    std::string text = toFixed(MoneyFormatter::shownAmount(amount), 2);
     std::size_t cut = text.find('.');
     if (cut == std::string::npos)
         return text;

@@ -421,7 +421,7 @@ void CExtraFreeRotation::InitXML(const Value& received) {
     _isSpinsAdded = valueIncreaseFreespinsCount > 0;
     FreeSpinCounter = state().FreeSpinNumber = left;
     if (Doc.has("gamewin") && Doc.has("summ"))
-        state().TotalWin = Doc["summ"].number();
+        state().TotalWin = Doc.numberAt("summ", state().TotalWin);
     table_->onStepReply();
     if (LastSpin.exists())
         applyRestoredCounters(restoreOf(Doc));
@@ -434,7 +434,7 @@ void CExtraFreeRotation::InitXML(const Value& received) {
 void CExtraFreeRotation::applyRestoredCounters(const Value& restore) {
     state().FreeSpinNumber = restore["all"].integerOr(state().FreeSpinNumber);
     FreeSpinCounter = restore["counter"].integerOr(FreeSpinCounter);
-    state().TotalWin = restore["summ"].numberOr(state().TotalWin);
+    state().TotalWin = restore.numberAt("summ", state().TotalWin);
     if (const Value feature = restore["data"]["feature"]; feature.exists())
         slotServer().SetFeatureData(feature);
 }
@@ -446,8 +446,8 @@ void CExtraFreeRotation::applySpin() {
     if (Doc.has("data")) {
         server.SetFreeSpinCounter(Doc["counter"].integerOr(server.GetFreeSpinCounter()));
         server.ParseSpinNode(Doc["data"]);
-        server.SetFreeSpinsTotalWin(Doc["summ"].numberOr(server.GetFreeSpinsTotalWin()));
-        server.SetBalance(server.newerThanBonusStep(Doc["balance"].numberOr(server.GetBalance())));
+        server.SetFreeSpinsTotalWin(Doc.numberAt("summ", server.GetFreeSpinsTotalWin()));
+        server.SetBalance(server.newerThanBonusStep(Doc.numberAt("balance", server.GetBalance())));
     }
     server.ParseCoupon(Doc);
 }

@@ -27,10 +27,6 @@ constexpr Seconds SILENT_COUNT_TIME = 1s;
 /// The amounts arrive a little before the end sound is over.
 constexpr double COUNT_SHARE_OF_SOUND = 0.9;
 
-double amountOf(const Value& member) {
-    return member.truthy() ? member.number() : 0;
-}
-
 Seconds countUpTimeForWinning(std::string_view endSound) {
     const Seconds length = sounds().GetSoundTime(endSound);
     return length > 0s ? length * COUNT_SHARE_OF_SOUND : SILENT_COUNT_TIME;
@@ -39,8 +35,8 @@ Seconds countUpTimeForWinning(std::string_view endSound) {
 } // namespace
 
 CFreeRotationResults::CFreeRotationResults(const Value& doc, bool isGiftRotations, int bonusId)
-    : baseWin_(amountOf(doc["gamewin"])),
-      totalWin_(amountOf(doc["summ"])),
+    : baseWin_(doc.numberAt("gamewin", 0)),
+      totalWin_(doc.numberAt("summ", 0)),
       isGift_(isGiftRotations),
       bonusId_(bonusId) {
     shared().IsFreeRotating = shared().IsFreeRotationActive = false;

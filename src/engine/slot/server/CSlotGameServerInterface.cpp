@@ -28,10 +28,10 @@ std::vector<double> readBets(const Value& list) {
     return bets;
 }
 
-/// Reads a member that the node has, null as 0, and leaves the field alone otherwise.
-void update(double& field, const Value& member) {
-    if (!member.isAbsent())
-        field = member.number();
+/// Reads a member that the node has, null as 0, and leaves the field alone otherwise or when the member is no number.
+void update(double& field, const Value& node, std::string_view key) {
+    if (node.has(key))
+        field = node[key].isNull() ? 0 : node.numberAt(key, field);
 }
 
 void update(int& field, const Value& member) {
@@ -103,9 +103,9 @@ void CSlotGameServerInterface::parseBets(const Value& reply) {
         Wheel = reply[WHEELS].integers();
     }
     parseFeature(reply);
-    update(DefaultBet, reply[DEFBET]);
-    update(LastBet, reply[LASTBET]);
-    update(Jackpot, reply[JACKPOT]);
+    update(DefaultBet, reply, DEFBET);
+    update(LastBet, reply, LASTBET);
+    update(Jackpot, reply, JACKPOT);
     Jackpot = std::abs(Jackpot);
     Bets = readBets(reply[BETS]);
     if (reply[BONUS].isObject())
@@ -131,7 +131,7 @@ void CSlotGameServerInterface::parseUnfinishedBonus(Value reply) {
         shared().IsBonus = true;
     }
     update(BonusId, bonus[BONUS_GAME_ID]);
-    update(CurrentBet, bonus[BET]);
+    update(CurrentBet, bonus, BET);
     update(lastStep, bonus[STEP]);
 
     if (!bonus.has(LAST))
@@ -254,7 +254,7 @@ void CSlotGameServerInterface::ParseSpinNode(Value node) {
     Badges = node[BADGES].text();
     WinType.clear();
     parseWin(node);
-    update(Balance, node[BALANCE]);
+    update(Balance, node, BALANCE);
     parseWinLists(node);
     parseBonus(node);
     parseJackpots(node);
@@ -279,13 +279,13 @@ void CSlotGameServerInterface::resetSpinData() {
 
 void CSlotGameServerInterface::parseWin(const Value& node) {
     if (node.has(WIN)) {
-        Win = node[WIN].number();
-        update(Jackpot, node[JACKPOT]);
+        Win = node.numberAt(WIN, 0);
+        update(Jackpot, node, JACKPOT);
         Jackpot = std::abs(Jackpot);
-        update(ActionWin, node[ACTION]);
+        update(ActionWin, node, ACTION);
         update(ActionType, node[ACTION_TYPE]);
     }
-    FirstWin = node[FIRSTWIN].numberOr(0);
+    FirstWin = node.numberAt(FIRSTWIN, 0);
     if (node.has(FIRSTWIN) && FirstWin == 0 && Win > 0)
         FirstWin = Win;
 }
@@ -313,7 +313,7 @@ WinEntries CSlotGameServerInterface::readWins(const Value& node) const {
 std::vector<CascadeStep> CSlotGameServerInterface::readCascade(const Value& steps) const {
     std::vector<CascadeStep> cascade;
     for (const Value& step : steps)
-        cascade.push_back({step[WHEELS].integers(), readWins(step), step[WINSCATTER], step[WIN].numberOr(0)});
+        cascade.push_back({step[WHEELS].integers(), readWins(step), step[WINSCATTER], step.numberAt(WIN, 0)});
     return cascade;
 }
 

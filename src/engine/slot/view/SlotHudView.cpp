@@ -7,6 +7,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/slot/ui/UpdatableToggleButton.h"
 #include "engine/slot/vo/GameVO.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
@@ -75,7 +76,11 @@ void SlotHudView::resize() {
     const Point bottomLeft{0, screen.height};
     const Point bottomRight{screen.width, screen.height};
     hud_->setScale(1);
-    hud_->setScale((hud_->globalToLocal(bottomRight).x - hud_->globalToLocal(bottomLeft).x) / hud_->width());
+    // Art without a width cannot be fitted, and a scale of infinity would hide it.
+    if (const double width = hud_->width(); width > 0)
+        hud_->setScale((hud_->globalToLocal(bottomRight).x - hud_->globalToLocal(bottomLeft).x) / width);
+    else
+        logLine("The HUD art has no width; it keeps its own size");
     hud_->setPosition(globalToLocal(bottomLeft));
 }
 

@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine {
 
@@ -76,7 +77,7 @@ std::optional<double> payoutOf(int symbol, int count) {
 void writePayout(TextField& field, double amount) {
     field.setBold(true);
     field.setAutoSize(AutoSize::Center);
-    field.setText(toFixed(amount, 2));
+    field.setText(toFixed(MoneyFormatter::shownAmount(amount), 2));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ void applyAnimMask(Container& display) {
 }
 
 std::string lineWinText(double win) {
-    if (std::isnan(win))
+    if (!std::isfinite(win))
         return {};
     const double whole = roundHalfUp(win);
     const bool isWhole = std::abs(win - whole) <= WHOLE_AMOUNT_TOLERANCE;

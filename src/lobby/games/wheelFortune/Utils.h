@@ -3,6 +3,7 @@
 
 #include "lobby/utils/FormatString.h"
 #include "platform/core/NumberText.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::lobby::wheel {
 
@@ -11,7 +12,9 @@ struct Utils {
         return FormatString::toPositionalNotation(digits);
     }
     /// 1234.5 gives "1,235".
-    static std::string wholeMoney(double amount) { return toPositionalNotation(toFixed(amount, 0)); }
+    static std::string wholeMoney(double amount) {
+        return toPositionalNotation(toFixed(MoneyFormatter::shownAmount(amount), 0));
+    }
 };
 
 } // namespace solvenna::lobby::wheel

@@ -37,7 +37,7 @@ Value PurchaseRecord::toValue() const {
 }
 
 PurchaseRecord PurchaseRecord::from(const Value& data) {
-    return {data["type"].text(), data["credits"].numberOr(0), data["coins"].integer(), data["count"].integer()};
+    return {data["type"].text(), data.numberAt("credits", 0), data["coins"].integer(), data["count"].integer()};
 }
 
 Product Product::of(const PurchaseRecord& record, const NetInfo& net) {

@@ -12,6 +12,8 @@
 #include "platform/services/Services.h"
 #include "platform/services/WebView.h"
 
+#include <cmath>
+
 namespace solvenna::lobby {
 
 namespace {
@@ -75,8 +77,8 @@ void WindowPaymentWall::startPolling() {
 void WindowPaymentWall::onStatus(const Value& result, int versionAsked) {
     if (result["accepted"].number() != 1)
         return;
-    if (result["balance"].exists())
-        getModule<ServerConnManager>().takeRepliedBalance(result["balance"].number(), versionAsked);
+    if (const double balance = result.numberAt("balance", NOT_A_NUMBER); !std::isnan(balance))
+        getModule<ServerConnManager>().takeRepliedBalance(balance, versionAsked);
     if (result["spins"].exists())
         getModule<UserInfo>().setWheelSpins(result["spins"].integer());
     complete();

@@ -7,6 +7,7 @@
 #include "lobby/windows/buy_coins/ShopFormat.h"
 #include "platform/movie/Clip.h"
 #include "platform/text/BitmapTextField.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::lobby {
 
@@ -20,7 +21,9 @@ constexpr Seconds PULSE_TIME = 1s;
 } // namespace
 
 ShopLine::ShopLine(int index, double price, Clip& clip, TapHandler onTap)
-    : index_(index), priceText_(concat(UserInfo::currency, toFixed(price, 2))), clip_(clip) {
+    : index_(index),
+      priceText_(concat(UserInfo::currency, toFixed(MoneyFormatter::shownAmount(price), 2))),
+      clip_(clip) {
     clip.setClickable();
     clip.onClick(this, [index, onTap = std::move(onTap)] { onTap(index); });
 }

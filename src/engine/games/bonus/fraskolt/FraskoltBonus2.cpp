@@ -204,8 +204,8 @@ void FraskoltBonus2::openAccount() {
 
 /// A reply that leaves them out changes neither.
 void FraskoltBonus2::keepAccount(const Value& answer) {
-    balance = answer["balance"].numberOr(balance);
-    win = answer["win"].numberOr(win);
+    balance = answer.numberAt("balance", balance);
+    win = answer.numberAt("win", win);
 }
 
 /// A resumed board, or one that starts a round, shows a bare "0" for nothing won.
@@ -218,15 +218,15 @@ void FraskoltBonus2::onPicked(const Value& answer) {
     keepAccount(answer);
     const Value data = answer["data"];
     if (data["sum"].exists())
-        bitmapText(board(), "win_txt").setText(host().NumberToCurrency(data["sum"].number()));
+        bitmapText(board(), "win_txt").setText(host().NumberToCurrency(data.numberAt("sum", 0)));
     if (ART.find<Container>(item(lastPicked_), "r_con") == nullptr) {
         logLine("CONTAINER ERROR");
         return;
     }
-    showValue(lastPicked_, itemValueText(data["item"].number()));
+    showValue(lastPicked_, itemValueText(data.numberAt("item", 0)));
     if (picksInRound_ < PICKS_PER_ROUND)
         return;
-    offerDecision(host().currency() + itemValueText(data["item"].number()));
+    offerDecision(host().currency() + itemValueText(data.numberAt("item", 0)));
     countUp_ = &addPart<NumberAnimation>(bitmapText(table(), "winText.cur_win"), TIME_WIN_TICKING, host().currency());
     if (furtherRounds_ + 1 < allNumberOfGame)
         return;
@@ -363,7 +363,7 @@ void FraskoltBonus2::Restore(const Value& document) {
         if (number < 1 || number > COUNT_ITEMS)
             continue;
         item(number).gotoAndStop(OPENED_FRAME);
-        showValue(number, itemValueText(data["items"][number - 1].number()));
+        showValue(number, itemValueText(data["items"].numberAt(concat(number - 1), 0)));
         button(number).setVisible(false);
         opened_.push_back(number);
     }
@@ -373,7 +373,7 @@ void FraskoltBonus2::Restore(const Value& document) {
             greyValue(selected[index]);
     furtherRounds_ = static_cast<int>(selected.size()) / PICKS_PER_ROUND;
     bitmapText(table(), "winText.cur_win");
-    showBonusWin(data["sum"].number());
+    showBonusWin(data.numberAt("sum", 0));
 
     const bool atDecision = step != 1 && (step - 1) % PICKS_PER_ROUND == 0;
     if (atDecision) {

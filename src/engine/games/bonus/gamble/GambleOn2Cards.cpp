@@ -41,10 +41,10 @@ void GambleOn2Cards::onInit() {
 void GambleOn2Cards::Restore(const Value& document) {
     const Value restore = document["bonus"]["restore"];
     const Value data = restore["data"];
-    win = -restore["win"].numberOr(0);
+    win = -restore.numberAt("win", 0);
     if (win == 0)
-        win = data["bet"].number();
-    balance = restore["balance"].number();
+        win = data.numberAt("bet", 0);
+    balance = restore.numberAt("balance", NOT_A_NUMBER);
     cards = GambleOn2CardsCard::readList(data["cards"].exists() ? data["cards"] : data);
     step = document["bonus"]["version"].integer();
 

@@ -19,8 +19,8 @@ constexpr Seconds CARD_SHOW_TIME = 2s;
 void GambleOn2CardsInitState::start() {
     game().host().GetBonusData(OPTIONS_START, 0, this, [this](const Value& reply) {
         // The server reports the stake as what it has taken from the balance.
-        game().win = -reply["win"].number();
-        game().balance = reply["balance"].number();
+        game().win = -reply.numberAt("win", 0);
+        game().balance = reply.numberAt("balance", NOT_A_NUMBER);
         game().cards = GambleOn2CardsCard::readList(reply["data"]);
         next(GambleOn2CardsButtonSelect::ALIAS);
         game().onDataInited();
@@ -65,13 +65,13 @@ void GambleOn2CardsButtonSelect::choose(int options, IBaseGame::ReplyHandler onR
 void GambleOn2CardsButtonSelect::onCollected(const Value& reply) {
     game().stopShuffling();
     accessor().stopShuffler(true);
-    game().balance = reply["balance"].number();
-    game().win = reply["win"].number();
+    game().balance = reply.numberAt("balance", NOT_A_NUMBER);
+    game().win = reply.numberAt("win", 0);
     game().exit();
 }
 
 void GambleOn2CardsButtonSelect::onCardDrawn(const Value& reply, bool choseRed) {
-    game().balance = reply["balance"].number();
+    game().balance = reply.numberAt("balance", NOT_A_NUMBER);
     game().cards = GambleOn2CardsCard::readList(reply["data"]["cards"]);
     if (game().cards.empty()) {
         game().host().ReportError("Empty card");

@@ -245,8 +245,8 @@ void GraumondBonus2::checkEnd() {
 }
 
 void GraumondBonus2::onChoice(const Value& answer) {
-    balance = answer["balance"].number();
-    win = answer["win"].number();
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
+    win = answer.numberAt("win", 0);
     winner_ = answer["data"]["weapon"].integer();
     if (!heroOfWeapon_.contains(winner_)) {
         openEnd();

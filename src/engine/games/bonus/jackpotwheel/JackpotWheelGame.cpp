@@ -123,8 +123,8 @@ void JackpotWheelGame::onClick() {
 }
 
 void JackpotWheelGame::onReply(const Value& reply) {
-    win = reply["win"].number();
-    balance = reply["balance"].number();
+    win = reply.numberAt("win", 0);
+    balance = reply.numberAt("balance", NOT_A_NUMBER);
     const Value data = reply["data"];
     if (const int spins = data["freespin"].integer(); spins != 0)
         freeSpins_ = spins;

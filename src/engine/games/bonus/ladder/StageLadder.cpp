@@ -31,7 +31,7 @@ void StageLadder::onInit() {
 void StageLadder::Restore(const Value& document) {
     const Value data = document["bonus"]["restore"]["data"];
     step = data["level"]["next"].integer();
-    total_ = data["win"]["money"].number();
+    total_ = data["win"].numberAt("money", 0);
     setUp(true);
 }
 
@@ -115,7 +115,7 @@ std::optional<double> StageLadder::valueOf(int number) const {
     const Value item = result_[concat("id", number)];
     if (!item.exists())
         return std::nullopt;
-    return item["value"].number();
+    return item.numberAt("value", 0);
 }
 
 void StageLadder::playInGroup(int group, std::string_view name, bool looped) const {
@@ -126,8 +126,8 @@ void StageLadder::onReply(const Value& answer, int number) {
     const Value level = answer["data"]["level"];
     step = level["next"].integer();
     result_ = level["result"];
-    win = answer["win"].number();
-    balance = answer["balance"].number();
+    win = answer.numberAt("win", 0);
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
     const std::optional<double> listed = valueOf(number);
     if (!listed)
         logLine(concat("The ladder's answer does not list the picked item ", number));

@@ -44,7 +44,7 @@ void LevelBonusParams::parseParams(const Value& data) {
     whole("countStep", countStep);
     whole("finished", finished);
     if (data["coins"].exists())
-        coins = data["coins"].number();
+        coins = data.numberAt("coins", 0);
 }
 
 void LevelContainer::dispose() {

@@ -137,10 +137,10 @@ void LevelWheelGame::proceedNextStep(std::optional<int> next) {
 
 /// A resumed pop-up has only its restore record, which may carry neither a sum nor a balance.
 void LevelWheelGame::takeWin(bool zeroSumGivesWin) {
-    const Value sum = lastReply_["data"]["sum"];
-    const bool fromSum = sum.exists() && (!zeroSumGivesWin || sum.number() != 0);
-    win = fromSum ? sum.number() : lastReply_["win"].numberOr(0);
-    balance = lastReply_["balance"].numberOr(serverInterface().GetBalance());
+    const double sum = lastReply_["data"].numberAt("sum", NOT_A_NUMBER);
+    const bool fromSum = !std::isnan(sum) && (!zeroSumGivesWin || sum != 0);
+    win = fromSum ? sum : lastReply_.numberAt("win", 0);
+    balance = lastReply_.numberAt("balance", serverInterface().GetBalance());
 }
 
 void LevelWheelGame::showPopup() {
@@ -215,7 +215,7 @@ void LevelWheelGame::onJackpotInit() {
     const Clip& jackpot = scene().child<Clip>("mcJackpot");
     const std::vector<double>& jackpots = serverInterface().jackpotsValue();
     // A game whose server sends no jackpot amounts counts up to the coins of the reply.
-    const double amount = jackpots.empty() ? lastReply_["win"].numberOr(0) : jackpots.front();
+    const double amount = jackpots.empty() ? lastReply_.numberAt("win", 0) : jackpots.front();
     if (auto* field = jackpot.find<TextField>("txtValue")) {
         counter_ = make<SimpleWinText>(make<BitmapTextField>(*field), IWinText::FULL_TYPE, COUNT_FRAMES);
         counter_->scope().nestIn(*this);
@@ -227,8 +227,8 @@ void LevelWheelGame::onJackpotInit() {
     if (!name.empty() && !pic.empty())
         JackpotWinnerRecord::write(serverInterface(), 0, name, pic);
     // A resumed jackpot has only its restore record, which may carry no win and no balance.
-    win = lastReply_["win"].numberOr(0);
-    balance = lastReply_["balance"].numberOr(serverInterface().GetBalance());
+    win = lastReply_.numberAt("win", 0);
+    balance = lastReply_.numberAt("balance", serverInterface().GetBalance());
 }
 
 void LevelWheelGame::onPress(DisplayObject& button, Callback onPress) {

@@ -81,9 +81,9 @@ void KlenmarBonus2::Restore(const Value& document) {
     items().forEach([&](ReelSymbol& item) {
         const Value entry = entryOf(result, item.id());
         if (entry.exists())
-            item.setCaption(captionOf(entry["value"].number()), {}, false);
+            item.setCaption(captionOf(entry.numberAt("value", 0)), {}, false);
     });
-    host().sendMessageExclude(SlotStatsMessages::SHOW_EXTRA_WININGS, result["sum"].numberOr(0));
+    host().sendMessageExclude(SlotStatsMessages::SHOW_EXTRA_WININGS, result.numberAt("sum", 0));
 }
 
 void KlenmarBonus2::pick(int number) {
@@ -96,12 +96,12 @@ void KlenmarBonus2::pick(int number) {
 }
 
 void KlenmarBonus2::onAnswer(const Value& answer) {
-    win = answer["win"].number();
-    balance = answer["balance"].number();
+    win = answer.numberAt("win", 0);
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
     const Value level = answer["data"]["level"];
     step = level["next"].integer();
     result_ = level["result"];
-    const double value = entryOf(result_, picked_)["value"].numberOr(0);
+    const double value = entryOf(result_, picked_).numberAt("value", 0);
     ReelSymbol& picked = items().item(picked_);
     if (result_["finish"].integer() == 1) {
         scene().setInputEnabled(false);
@@ -123,7 +123,7 @@ void KlenmarBonus2::reveal() {
         if (!entry.exists() || entry["selected"].integerOr(1) != 0)
             return;
         item.setCaption(
-            captionOf(entry["value"].number()), [this] { outro(); }, true);
+            captionOf(entry.numberAt("value", 0)), [this] { outro(); }, true);
         any = true;
     });
     // With nothing left to reveal, no reveal would lead to the outro.
@@ -158,8 +158,8 @@ void TuvessleBonus2::pick(int number) {
 }
 
 void TuvessleBonus2::onAnswer(const Value& answer) {
-    win = answer["win"].number();
-    balance = answer["balance"].number();
+    win = answer.numberAt("win", 0);
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
     stopMusic();
     playEffect("win");
     const Value result = answer["data"]["level"]["result"];
@@ -169,7 +169,7 @@ void TuvessleBonus2::onAnswer(const Value& answer) {
         const Value entry = entryOf(result, item.id());
         if (!entry.exists())
             return;
-        const std::string caption = captionOf(entry["value"].number());
+        const std::string caption = captionOf(entry.numberAt("value", 0));
         if (entry["selected"].integerOr(1) == 0) {
             if (finish)
                 item.setCaption(caption, {}, true);

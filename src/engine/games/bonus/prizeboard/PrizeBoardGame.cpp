@@ -22,7 +22,7 @@ constexpr int NO_WIN_TYPE = 0;
 void BonusParams::parseParams(const Value& data) {
     countStep = data["countStep"].integerOr(countStep);
     coinsMultiplier = data["coinsMultiplier"].integerOr(coinsMultiplier);
-    coins = data["coins"].numberOr(coins);
+    coins = data.numberAt("coins", coins);
 }
 
 PrizeBoardGame::PrizeBoardGame(Clip& scene, std::string name)

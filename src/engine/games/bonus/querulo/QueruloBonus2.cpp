@@ -98,8 +98,8 @@ void QueruloBonus2::pick(const Event& event) {
 
 void QueruloBonus2::onDataRecieve(const Value& answer) {
     host().SoundPlayInGroup(CSoundsList::GROUP_HUD, SOUND_WIN);
-    balance = answer["balance"].number();
-    winTotal = answer["win"].number();
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
+    winTotal = answer.numberAt("win", 0);
     scene().removeChild(*parts_.elements);
     Clip& outro = scene().addChild(parts_.outro);
     outro.gotoAndPlay(1);
@@ -115,7 +115,7 @@ void QueruloBonus2::writeBanks(const Value& result) {
         const std::string path = concat("tfResults.", TFS_NAME_SUFFIX, std::string_view(key).substr(2));
         if (bank["selected"].number() == 1)
             outro.child<TextField>(path).setTextColor(SELECTED_COLOR);
-        bitmapText(outro, path).setText(currency_ + bankText(bank["value"].number()));
+        bitmapText(outro, path).setText(currency_ + bankText(bank.numberAt("value", 0)));
     }
 }
 

@@ -16,7 +16,7 @@ std::vector<RowItem> RowClimbGame::itemsOf(const Value& entries) {
     for (int column = 1; entries[concat(ITEM_PREFIX, column)].exists(); ++column) {
         const Value entry = entries[concat(ITEM_PREFIX, column)];
         items.push_back({.column = column,
-                         .value = entry["value"].number(),
+                         .value = entry.numberAt("value", 0),
                          .type = entry["type"].integer(),
                          .selected = entry["selected"].integerOr(0) != 0});
     }
@@ -30,7 +30,7 @@ RowReply RowClimbGame::read(const Value& data) const {
     return {.next = level["next"].integer(),
             .items = itemsOf(level["result"]),
             .history = level["history"],
-            .total = data["win"]["money"].numberOr(0)};
+            .total = data["win"].numberAt("money", 0)};
 }
 
 void RowClimbGame::initBase() {
@@ -156,8 +156,8 @@ void RowClimbGame::showOther() {
 }
 
 void RowClimbGame::finish() {
-    win = response_["win"].number();
-    balance = response_["balance"].number();
+    win = response_.numberAt("win", 0);
+    balance = response_.numberAt("balance", NOT_A_NUMBER);
     stopMusic();
     playMusic("outro");
     delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); });

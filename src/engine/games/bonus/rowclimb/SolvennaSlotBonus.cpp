@@ -25,7 +25,7 @@ RowReply SolvennaSlotBonus2::read(const Value& data) const {
     return {.next = data["level"].integer(),
             .items = itemsOf(data["items"]),
             .history = data["history"],
-            .total = data["coins"].numberOr(0)};
+            .total = data.numberAt("coins", 0)};
 }
 
 bool SolvennaSlotBonus2::won(const RowItem& item) const {

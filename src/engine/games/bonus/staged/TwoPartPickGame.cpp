@@ -100,8 +100,8 @@ void TwoPartPickGame::proceed() {
     }
     if (data()["finish"].number() != 1)
         return;
-    win = data()["sum"].numberOr(0);
-    balance = lastReply()["balance"].number();
+    win = data().numberAt("sum", 0);
+    balance = lastReply().numberAt("balance", NOT_A_NUMBER);
     delayedCall(this, DELAY_OUTRO, [this] { showOutro(); });
 }
 

@@ -86,14 +86,14 @@ void FirstPartContainer::gotResponse(const Value& reply) {
         board().child<Clip>(style().highlights).gotoAndStop(1);
     target(selectedId())
         .showResult(
-            reply["data"]["count"].numberOr(0), [this] { showOther(); }, false);
+            reply["data"].numberAt("count", 0), [this] { showOther(); }, false);
 }
 
 void FirstPartContainer::showOther() {
     const Value items = lastReply()["data"]["items"];
     for (int index = 0; index < targetCount(); ++index)
         if (index != selectedId())
-            target(index).showResult(items[index].numberOr(0), proceed, true);
+            target(index).showResult(items.numberAt(concat(index), 0), proceed, true);
     // A board of one target has nothing more to turn over.
     if (targetCount() < 2)
         finish();
@@ -140,7 +140,7 @@ double SecondPartContainer::shown(double value) const {
 void SecondPartContainer::gotResponse(const Value& reply) {
     engine::BaseContainer::gotResponse(reply);
     const Value data = reply["data"];
-    const double value = data[concat("id", selectedId() + 1)]["value"].numberOr(0);
+    const double value = data[concat("id", selectedId() + 1)].numberAt("value", 0);
     totalWin_ += value;
     showTotal(false);
     --picks_;
@@ -171,7 +171,7 @@ void SecondPartContainer::restore(const Value& record) {
     const Value data = record["data"];
     picks_ += data["count"].integer();
     showPicks();
-    totalWin_ = data["sum"].numberOr(0);
+    totalWin_ = data.numberAt("sum", 0);
     showTotal(true);
     for (const LevelItem& item : LevelReply::itemsOf(data))
         if (isOnBoard(item.number - 1))

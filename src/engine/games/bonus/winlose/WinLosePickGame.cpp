@@ -16,7 +16,7 @@ int numberIn(const std::string& name, const std::string& word) {
 }
 
 double valueOf(const Value& result, int number) {
-    return result[concat("id", number)]["value"].number();
+    return result[concat("id", number)].numberAt("value", 0);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void WinLosePickGame::onAnswer(const Value& answer, WinLoseTarget& target) {
                     [this, won = value > 0] { host().SoundPlayInGroup(CSoundsList::GROUP_HUD, won ? "win" : "lose"); });
     reveal(target, value, true);
     // Only a finish of 0 lets the player go on; one that is missing ends the bonus too.
-    if (level["result"]["finish"].numberOr(1) == 0)
+    if (level["result"].numberAt("finish", 1) == 0)
         return;
     scene().setInputEnabled(false);
     delayedCall(this, DELAY_FINISH, [this, answer] { finish(answer); });
@@ -122,8 +122,8 @@ void WinLosePickGame::finish(const Value& answer) {
         reveal(*target, valueOf(result, target->getNum()), true);
         onUnpickedOpened(*target);
     }
-    win = result["sum"].number();
-    balance = answer["balance"].number();
+    win = result.numberAt("sum", 0);
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
     outro_->show();
 }
 

@@ -326,8 +326,8 @@ void BramquistRespinFeature::sendRespinRequest() {
 }
 
 void BramquistRespinFeature::responseReceived(const Value& reply) {
-    const Value win = (shared().IsFreeRotating ? reply["data"] : reply)["win"];
-    serverInterface().SetWin(win.numberOr(serverInterface().GetWin()));
+    const Value winner = shared().IsFreeRotating ? reply["data"] : reply;
+    serverInterface().SetWin(winner.numberAt("win", serverInterface().GetWin()));
     steps_.announce(reply);
 }
 

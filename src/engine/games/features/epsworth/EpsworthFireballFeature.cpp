@@ -209,8 +209,8 @@ void EpsworthFireballFeature::onReply(const Value& reply) {
     CSlotGameServerInterface& server = slotServer();
     const std::vector<int> before = server.GetWheel();
     server.ParseSpinNode(reply["data"]);
-    server.SetBalance(server.newerThanBonusStep(reply["balance"].numberOr(server.GetBalance())));
-    server.SetWin(reply["win"].numberOr(0));
+    server.SetBalance(server.newerThanBonusStep(reply.numberAt("balance", server.GetBalance())));
+    server.SetWin(reply.numberAt("win", 0));
     if (shared().IsFreeRotating) {
         SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS, {std::nullopt, std::vector<bool>(REEL_COUNT, true)});
         SendMessageExclude(FreeSpins::PARSE_SPIN, reply);

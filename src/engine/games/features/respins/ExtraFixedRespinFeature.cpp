@@ -24,8 +24,8 @@ void ExtraFixedRespinFeature::init() {
     const Value record = restoreRecord();
     if (!winClip_ || _step < 2 || !record["summ"].truthy())
         return;
-    _gameWin = record["gamewin"].numberOr(0);
-    _respinWin = record["summ"].number() - _gameWin;
+    _gameWin = record.numberAt("gamewin", 0);
+    _respinWin = record.numberAt("summ", 0) - _gameWin;
     winClip_->playTo(OPENED_LABEL);
     setWin(winText_.get(), _respinWin);
 }

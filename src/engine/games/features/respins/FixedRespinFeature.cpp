@@ -105,7 +105,7 @@ void FixedRespinFeature::responseRecieved(const Value& reply) {
     awaitsStep_ = false;
     showText(_mcInfo.get(), "txtCurrent", concat(_step));
     parseStep(reply);
-    slotServer().SetFreeSpinsTotalWin(reply["summ"].numberOr(0));
+    slotServer().SetFreeSpinsTotalWin(reply.numberAt("summ", 0));
     ++_step;
     lastStepAnswered_ = reply["counter"].integer() <= 0;
     if (lastStepAnswered_)

@@ -107,7 +107,7 @@ void RespinFeature::responseRecieved(const Value& reply) {
 void RespinFeature::parseStep(const Value& reply) {
     CSlotGameServerInterface& server = slotServer();
     server.ParseSpinNode(reply["data"]);
-    server.SetBalance(server.newerThanBonusStep(reply["balance"].numberOr(server.GetBalance())));
+    server.SetBalance(server.newerThanBonusStep(reply.numberAt("balance", server.GetBalance())));
 }
 
 void RespinFeature::endSlots() {

@@ -55,9 +55,9 @@ void VariantRespinFeature<TRAITS>::init() {
 template <RespinTraits TRAITS>
 void VariantRespinFeature<TRAITS>::restore(const Value& record) {
     if (_step > 1 && record["summ"].truthy())
-        _respinWin = record["summ"].number();
+        _respinWin = record.numberAt("summ", 0);
     else if (_step == 1 || TRAITS.fallsBackOnTriggerWin)
-        _respinWin = record["win"].numberOr(0);
+        _respinWin = record.numberAt("win", 0);
     setWin(totalText_.get(), _respinWin);
     setWin(spinWinText_.get(), 0);
 

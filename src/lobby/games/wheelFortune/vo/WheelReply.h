@@ -27,8 +27,8 @@ struct WheelReply {
         return {.wheels = result["wheels"].integers(),
                 .price = result["price"].numbers(),
                 .selected = result["selected"].integerOr(-1),
-                .win = result["win"].numberOr(0),
-                .totalwin = result["totalwin"].numberOr(0),
+                .win = result.numberAt("win", 0),
+                .totalwin = result.numberAt("totalwin", 0),
                 .finish = result["finish"].truthy(),
                 .spins = result["spins"].integer(),
                 .winx5 = result["winx5"].truthy()};

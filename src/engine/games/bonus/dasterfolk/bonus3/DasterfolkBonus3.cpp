@@ -39,7 +39,7 @@ std::vector<std::string> DasterfolkBonus3::bonusSounds() const {
 }
 
 double DasterfolkBonus3::valueOf(const Value& entry, const WinType& type) const {
-    const double value = entry["value"].number();
+    const double value = entry.numberAt("value", 0);
     return countsPerLine(type) ? value * lines_ : value;
 }
 
@@ -190,8 +190,8 @@ void DasterfolkBonus3::proceed() {
     const Value data = reply_["data"];
     if (data["finishBonus"].integer() != 1)
         return scene().setInputEnabled(true);
-    win = data["currentWin"].number();
-    balance = reply_["balance"].number();
+    win = data.numberAt("currentWin", 0);
+    balance = reply_.numberAt("balance", NOT_A_NUMBER);
     delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); });
 }
 

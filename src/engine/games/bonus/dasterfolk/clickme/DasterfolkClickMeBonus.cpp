@@ -52,12 +52,12 @@ void DasterfolkClickMeBonus::onClick(int index) {
 }
 
 void DasterfolkClickMeBonus::onReply(const Value& reply) {
-    win = reply["win"].number();
-    balance = reply["balance"].number();
+    win = reply.numberAt("win", 0);
+    balance = reply.numberAt("balance", NOT_A_NUMBER);
     const int selected = reply["data"]["selected"].integer();
     // A row that the table lacks pays the coins.
     won_ = selected >= 1 && selected <= countOf(BONUSES_IDS) ? BONUSES_IDS.at(selected - 1) : 0;
-    const double prize = reply["data"]["prize"].number();
+    const double prize = reply["data"].numberAt("prize", 0);
     if (won_ == 0)
         win = prize;
     showResults(won_, prize);

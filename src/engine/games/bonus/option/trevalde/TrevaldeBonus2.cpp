@@ -57,8 +57,8 @@ void TrevaldeBonus2::setUp() {
 }
 
 void TrevaldeBonus2::onChosen(const Value& reply) {
-    win = reply["win"].number();
-    balance = reply["balance"].number();
+    win = reply.numberAt("win", 0);
+    balance = reply.numberAt("balance", NOT_A_NUMBER);
 }
 
 void TrevaldeBonus2::start() {

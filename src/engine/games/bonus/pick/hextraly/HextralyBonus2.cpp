@@ -41,7 +41,7 @@ std::map<int, HextralyBonus2::Item> HextralyBonus2::itemsOf(const Value& result)
         const std::size_t cut = key.find('d');
         if (cut == std::string::npos || key.substr(0, cut) != "i" || !entry["value"].exists())
             continue;
-        items[Value(key.substr(cut + 1)).integer()] = {.value = entry["value"].number(),
+        items[Value(key.substr(cut + 1)).integer()] = {.value = entry.numberAt("value", 0),
                                                        .selected = entry["selected"].integerOr(0) == 1};
     }
     return items;
@@ -152,8 +152,8 @@ void HextralyBonus2::mouseClick(Berry& picked) {
 }
 
 void HextralyBonus2::onReceiveData(const Value& answer) {
-    curBalance_ = answer["balance"].number();
-    allWin_ = answer["win"].number();
+    curBalance_ = answer.numberAt("balance", NOT_A_NUMBER);
+    allWin_ = answer.numberAt("win", 0);
     const Value result = answer["data"]["level"]["result"];
     finishL_ = result["finish"].integer();
     allItems_ = itemsOf(result);

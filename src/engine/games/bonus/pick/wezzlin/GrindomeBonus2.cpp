@@ -67,7 +67,7 @@ void GrindomeBonus2::Restore(const Value& document) {
     allowPicks();
     intro_->setVisible(false);
     resume(document);
-    double bankLeft = level().result["bank"].number();
+    double bankLeft = level().result.numberAt("bank", 0);
     for (const LevelItem& item : level().items) {
         bankLeft -= item.value;
         if (item.number >= 1 && item.number <= COUNT_BOXES)

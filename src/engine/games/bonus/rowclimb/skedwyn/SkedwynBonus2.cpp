@@ -121,9 +121,9 @@ void SkedwynBonus2::gotResponse() {
     if (level > data["levels"].integer())
         return crystalWon();
     const Value entry = entryOf(data["items"], picked_);
-    const double value = entry["value"].number();
+    const double value = entry.numberAt("value", 0);
     const int type = entry["type"].integer();
-    coins_ = data["coins"].numberOr(coins_);
+    coins_ = data.numberAt("coins", coins_);
     if (type == Target::TYPE_ALL_WIN) {
         winAll(picked_);
     } else if (Target* target = rows_->liveAt(picked_)) {
@@ -143,7 +143,7 @@ void SkedwynBonus2::revealOthers(int pickedType) {
     for (const Ref<Target>& target : rows_->live())
         if (target->number() != picked_) {
             const Value entry = entryOf(items, target->number());
-            target->showResult(entry["value"].number(), entry["type"].integer(), {}, true);
+            target->showResult(entry.numberAt("value", 0), entry["type"].integer(), {}, true);
         }
     openNextRow(pickedType);
     proceed();
@@ -161,7 +161,7 @@ void SkedwynBonus2::winAll(int column) {
     for (const Ref<Target>& target : rows_->live()) {
         const Value entry = entryOf(items, target->number());
         Callback carry = target->number() == 0 ? Callback([this, column] { explode(column); }) : Callback();
-        target->showResult(entry["value"].number(), entry["type"].integer(), carry, false);
+        target->showResult(entry.numberAt("value", 0), entry["type"].integer(), carry, false);
     }
     // A row without its first jewel would never explode.
     if (!rows_->liveAt(0))
@@ -172,7 +172,7 @@ void SkedwynBonus2::explode(int column) {
     double sum = 0;
     for (const auto& [key, entry] : reply_["data"]["items"].members())
         if (entry["type"].integer() == Target::TYPE_WIN)
-            sum += entry["value"].number();
+            sum += entry.numberAt("value", 0);
     const auto boom = [this, column, sum] {
         showTotal();
         if (auto* flash = board().find<Clip>("mcTotalWin.mcBoom")) {
@@ -209,7 +209,7 @@ void SkedwynBonus2::explode(int column) {
 
 void SkedwynBonus2::crystalWon() {
     bitmapText(board(), "mcCrystal.mcJackpot.txtJackpot").setText(DEFAULT_JACKPOT_VALUE);
-    coins_ = reply_["data"]["coins"].numberOr(coins_);
+    coins_ = reply_["data"].numberAt("coins", coins_);
     board().child<DisplayObject>("mcCrystal").setVisible(false);
     auto& crystalWin = board().child<Clip>("mcCrystalWin");
     crystalWin.setVisible(true);
@@ -225,8 +225,8 @@ void SkedwynBonus2::crystalWon() {
 void SkedwynBonus2::proceed() {
     const Value data = reply_["data"];
     if (data["finishBonus"].integer() == 1) {
-        win = reply_["win"].number();
-        balance = reply_["balance"].number();
+        win = reply_.numberAt("win", 0);
+        balance = reply_.numberAt("balance", NOT_A_NUMBER);
         delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); });
         return;
     }
@@ -266,7 +266,7 @@ void SkedwynBonus2::drawRow(int row, const Value& items) {
     for (const auto& [key, entry] : items.members()) {
         wild = wild || (entry["selected"].integer() == 1 && entry["type"].integer() == Target::TYPE_ALL_WIN);
         if (entry["type"].integer() == Target::TYPE_WIN)
-            wildSum += entry["value"].number();
+            wildSum += entry.numberAt("value", 0);
     }
     for (int number = 1; items.has(concat("id", number)); ++number) {
         const Value entry = items[concat("id", number)];
@@ -275,9 +275,9 @@ void SkedwynBonus2::drawRow(int row, const Value& items) {
             continue;
         const int type = entry["type"].integer();
         if (entry["selected"].integer() == 1)
-            target->showResult(wild ? wildSum : entry["value"].number(), type, {}, false, wild);
+            target->showResult(wild ? wildSum : entry.numberAt("value", 0), type, {}, false, wild);
         else
-            target->setResult(entry["value"].number(), type, wild);
+            target->setResult(entry.numberAt("value", 0), type, wild);
     }
 }
 
@@ -302,7 +302,7 @@ void SkedwynBonus2::Restore(const Value& document) {
     drawRow(level - 2, data["items"]);
     for (int number = 1; data["history"].has(concat("level", number)); ++number)
         drawRow(number - 1, data["history"][concat("level", number)]);
-    coins_ = data["coins"].numberOr(0);
+    coins_ = data.numberAt("coins", 0);
     bitmapText(container, "mcTotalWin.txtTotalWin").setText(coins_ != 0 ? numberText(coins_) : "");
     listenForOver();
     scene().setInputEnabled(true);

@@ -64,8 +64,8 @@ Ref<BaseContainer> QuorlashBonus::createPart(int index) {
 void QuorlashBonus::proceed() {
     const Value reply = data();
     if (reply["finishBonus"].integer() == 1) {
-        win = reply["currentWin"].numberOr(0);
-        balance = lastReply()["balance"].numberOr(serverInterface().GetBalance());
+        win = reply.numberAt("currentWin", 0);
+        balance = lastReply().numberAt("balance", serverInterface().GetBalance());
         return void(delayedCall(this, DELAY_RUN_FREESPINS, [this] { runFreeSpins(); }));
     }
     if (reply["finishLevel"].integer() == 1) {

@@ -61,8 +61,8 @@ void VormandaBonus::Restore(const Value& document) {
 
 void VormandaBonus::resumeResults() {
     bonusParams_ = vormanda::WheelResults::from(data(), vormanda::countPicked(data()));
-    win = lastReply()["win"].numberOr(0);
-    balance = lastReply()["balance"].numberOr(serverInterface().GetBalance());
+    win = lastReply().numberAt("win", 0);
+    balance = lastReply().numberAt("balance", serverInterface().GetBalance());
     // The results end the bonus on collect, whatever level the record named.
     setLastReply({});
     parts().setIndex(LEVEL_ID_RESULTS);
@@ -113,8 +113,8 @@ void VormandaBonus::proceed() {
     }
     if (parts().index() == LEVEL_ID_RESULTS)
         return endBonus();
-    win = lastReply()["win"].numberOr(0);
-    balance = lastReply()["balance"].number();
+    win = lastReply().numberAt("win", 0);
+    balance = lastReply().numberAt("balance", NOT_A_NUMBER);
     // The wheels only go quiet: their effects fade and their sectors light after the last one stops, and stay so
     // through the pause, until the results are made.
     parts().switchKeepingPrevious(LEVEL_ID_RESULTS, DELAY_SHOW_POPUP, [this] { playContainerIntro(); });

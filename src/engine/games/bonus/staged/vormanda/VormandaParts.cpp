@@ -59,10 +59,10 @@ bool isColour(int colour) {
 
 WheelResults WheelResults::from(const Value& data, const ColourCounts& arrows) {
     return {.selectedArrows = arrows,
-            .blueWin = data["blueWin"].numberOr(0),
-            .redWin = data["redWin"].numberOr(0),
-            .yellowWin = data["yellowWin"].numberOr(0),
-            .coins = data["coins"].numberOr(0)};
+            .blueWin = data.numberAt("blueWin", 0),
+            .redWin = data.numberAt("redWin", 0),
+            .yellowWin = data.numberAt("yellowWin", 0),
+            .coins = data.numberAt("coins", 0)};
 }
 
 ColourCounts countPicked(const Value& data) {

@@ -74,7 +74,7 @@ void Target::onReply(const Value& answer) {
     const Value level = answer["data"]["level"];
     game_->step = level["next"].integer();
     const Value result = level["result"];
-    const double value = result[concat("id", game_->step)]["value"].number();
+    const double value = result[concat("id", game_->step)].numberAt("value", 0);
     showCaption(value > 0 ? game_->host().currency() + NumberAnimation::TruncToString2(value, true) : LOSE_CAPTION);
     game_->updateData(value);
     const Value finish = result["finish"];

@@ -103,7 +103,7 @@ void UlderbyBonus2::Restore(const Value& document) {
         installAimCursor();
     const Value level = document["bonus"]["restore"]["data"]["level"];
     step = level["next"].integer();
-    totalWin_ = level["result"]["sum"].number();
+    totalWin_ = level["result"].numberAt("sum", 0);
     bullets_ = INITIAL_BULLETS_COUNT - step;
     showBullets();
     showTotal();
@@ -195,8 +195,8 @@ void UlderbyBonus2::finish(const Value& answer) {
     for (const Ref<ulderby::Target>& target : targets_)
         target->disable();
     restoreDefaultCursor();
-    win = answer["data"]["level"]["result"]["sum"].number();
-    balance = answer["balance"].number();
+    win = answer["data"]["level"]["result"].numberAt("sum", 0);
+    balance = answer.numberAt("balance", NOT_A_NUMBER);
     bitmapText(outro_->popup(), "txtWinBonusGame").setText(host().currency() + "0");
 }
 

@@ -87,7 +87,7 @@ void UlderbyBonus5::Restore(const Value& document) {
     scene().child("mcIntro").setVisible(false);
     armLever(true);
     step = document["bonus"]["version"].integer();
-    totalWin_ = document["bonus"]["restore"]["data"]["summ"].numberOr(0);
+    totalWin_ = document["bonus"]["restore"]["data"].numberAt("summ", 0);
     setCoins(coinsBefore(step));
     showTotal();
     host().sendMessageExclude(CollectMiniSlotMessages::UPDATE, coins_);
@@ -146,7 +146,7 @@ bool UlderbyBonus5::isJackpot() const {
 }
 
 void UlderbyBonus5::updateData() {
-    pullWin_ = reply_["data"]["win"].number();
+    pullWin_ = reply_["data"].numberAt("win", 0);
     if (pullWin_ > 0) {
         totalWin_ += pullWin_;
         showTotal();
@@ -180,8 +180,8 @@ void UlderbyBonus5::switchDisplay(int frame, bool winShown, const std::string& w
 }
 
 void UlderbyBonus5::finish() {
-    win = reply_["data"]["summ"].number();
-    balance = reply_["balance"].number();
+    win = reply_["data"].numberAt("summ", 0);
+    balance = reply_.numberAt("balance", NOT_A_NUMBER);
     BitmapTextField& text = bitmapText(outro_->popup(), "txtWinBonusGame");
     text.setText(host().currency() + "0");
     host().RunInTime(this, DELAY_OUTRO_POPUP_SHOW, [this] { showOutro(); });

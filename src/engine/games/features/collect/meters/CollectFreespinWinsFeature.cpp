@@ -55,6 +55,9 @@ void CollectFreespinWinsFeature::read() {
     increased_ = read && read->currentCollectCount > (record_ ? record_->currentCollectCount : 0);
     if (read)
         record_ = read;
+    // The maximum is fixed by the first string that gives one, which the opening reply may have lacked.
+    if (read && maximum_ <= 0)
+        maximum_ = read->maxCollectCount;
     // Each reply brings a balance of its own, from which the coins of a full meter are taken anew.
     deducted_ = holdsWin() ? record_->collectWin : 0;
     serverInterface().SetBalance(serverInterface().GetBalance() - deducted_);

@@ -227,7 +227,7 @@ void BonusContainer::onFlyComplete(const WinType& type, const Ref<Clip>& flying)
     else if (type.id == WinTypesEnum::TYPE_PICKS.id)
         text = data["countStep"].text();
     else
-        text = MoneyFormatter::getFull(data["currentWin"].numberOr(0));
+        text = MoneyFormatter::getFull(data.numberAt("currentWin", 0));
     statusBar_->setValue(type.id, text, true);
     finish();
 }

@@ -74,8 +74,8 @@ void WistraneBonus2::onInitContainer() {
 void WistraneBonus2::proceedNextStep() {
     const Value data = reply_["data"];
     if (data["finishBonus"].integer() == 1) {
-        win = data["currentWin"].number();
-        balance = reply_["balance"].number();
+        win = data.numberAt("currentWin", 0);
+        balance = reply_.numberAt("balance", NOT_A_NUMBER);
         return void(delayedCall(this, DELAY_BEFORE_FS, [this] { startFreespins(); }));
     }
     scene().setInputEnabled(true);

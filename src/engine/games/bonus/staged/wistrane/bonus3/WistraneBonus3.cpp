@@ -96,8 +96,8 @@ void WistraneBonus3::proceed() {
     const auto* jars =
         parts().hasPart() ? dynamic_cast<const wistrane3::SecondPartContainer*>(&parts().part()) : nullptr;
     if (reply["finishBonus"].integer() == 1 || (jars && jars->isEmptied())) {
-        win = reply["currentWin"].numberOr(0);
-        balance = lastReply()["balance"].numberOr(serverInterface().GetBalance());
+        win = reply.numberAt("currentWin", 0);
+        balance = lastReply().numberAt("balance", serverInterface().GetBalance());
         return void(delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); }));
     }
     // The reply that ends the baskets names the jars; one that names no later level still leads on to them, as the
