@@ -299,7 +299,7 @@ TEST_F(ContentTest, AnUpdateThatReplacesFilesNeedsRoomForOneEntryAtATime) {
     receiveAccount();
     runFor(3s);
     EXPECT_EQ(settings().getVersion(), 3);
-    EXPECT_EQ(content("new/two").read(), Bytes(6000, '2'));
+    EXPECT_TRUE(content("new/two").read() == Bytes(6000, '2'));
     EXPECT_THAT(shown(), IsEmpty());
 }
 
@@ -375,6 +375,16 @@ TEST_F(ContentTest, ABadCopyIsDeletedSoThatItIsFetchedAgain) {
     EXPECT_THAT(content().list(), IsEmpty());
     EXPECT_THAT(errorTexts, ElementsAre("FileLoader error: storage:/en/icon Try#3"));
     EXPECT_THAT(shown(), ElementsAre("alertnoConnection"));
+}
+
+TEST_F(ContentTest, ASoundThatCannotBeReadFromTheFolderIsLogged) {
+    serveFile("sounds/a.mp3", "sound");
+    sim().files().setFreeSpace(2);
+    loader().loadMP3Resource("a", "sounds/a.mp3");
+    runFor(2s);
+    EXPECT_THAT(shown(), ElementsAre("alertcasualAlert"));
+    EXPECT_THAT(logLines(), Contains(HasSubstr("a.mp3")));
+    EXPECT_THAT(errorTexts, IsEmpty());
 }
 
 TEST_F(ContentTest, AStalledLoadIsRestartedThreeTimes) {
