@@ -2,12 +2,12 @@
 
 #include "lobby/LobbyArt.h"
 #include "lobby/components/Label.h"
+#include "lobby/components/PictureDiagnostics.h"
 #include "lobby/localization/LocaleManager.h"
 #include "lobby/localization/constants/LocalDef.h"
 #include "lobby/ui/CustomTextField.h"
 #include "lobby/utils/ClientUtils.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/RemotePicture.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::lobby {
@@ -46,7 +46,7 @@ void AvatarTile::setPositionNumber(int place) {
 void AvatarTile::setPic(const std::string& url) {
     auto& holder = art_->child<Container>("photoContainer");
     holder.removeAllChildren();
-    holder.add<RemotePicture>().load(url);
+    holder.add<RemotePicture>(OwnedCallback<>{}, PICTURE_DIAGNOSTICS).load(url);
 }
 
 void AvatarTile::freeze(DisplayObject& part, Weak<DisplayObject>& picture) {

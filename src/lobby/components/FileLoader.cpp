@@ -94,10 +94,12 @@ void FileLoader::loadFromDevice() {
                            {.tries = tries(), .pause = DELAY_TIME, .opensLocalFiles = true},
                            {.loaded = deliver,
                             .gaveUp = [this](const LoadProgress&, int) { discardCopy(); },
-                            .isUsable = [this](const Bytes& bytes) { return tryDecode(bytes); }});
+                            .isUsable = [this](const Bytes& bytes) { return tryDecode(bytes); },
+                            .failed = [this](const LoadResult& result) { readError_ = result.error; }});
 }
 
 bool FileLoader::tryDecode(const Bytes& bytes) {
+    readError_.clear();
     try {
         content_ = decode(bytes);
         return true;
@@ -126,6 +128,12 @@ void FileLoader::reportUnusable() const {
 void FileLoader::alertIfCritical() const {
     if (priority_ == PRIORITY_CRITICAL)
         getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_NO_CONNECTION);
+}
+
+// One that could not be decoded has been logged already.
+void MP3FileLoader::reportUnusable() const {
+    if (!readError().empty())
+        logLine(readError());
 }
 
 Ref<Object> MP3FileLoader::decode(const Bytes& bytes) const {

@@ -29,6 +29,8 @@ protected:
     virtual void reportUnusable() const;
 
     const std::string& relativeName() const { return relativeName_; }
+    /// Why the last read from the folder failed; empty when the file was read but could not be decoded.
+    const std::string& readError() const { return readError_; }
 
 private:
     File file() const { return resourcesDir_ / relativeName_; }
@@ -44,6 +46,7 @@ private:
     File resourcesDir_;
     std::string relativeName_;
     std::string sourceUrl_;
+    std::string readError_;
     Delivery onComplete_;
     Ref<Object> content_;
     Priority priority_ = PRIORITY_CRITICAL;
@@ -51,7 +54,7 @@ private:
     bool isRemote_ = false;
 };
 
-/// Delivers a Sound. It reports no progress, and a sound that cannot be read is only logged.
+/// Delivers a Sound. It reports no progress, and a sound that cannot be read or decoded is only logged.
 class MP3FileLoader final : public FileLoader {
 public:
     using FileLoader::FileLoader;
@@ -60,7 +63,7 @@ private:
     Ref<Object> decode(const Bytes& bytes) const override;
     void onBinaryProgress(int /*percent*/) const override {}
     int tries() const override { return 1; }
-    void reportUnusable() const override {}
+    void reportUnusable() const override;
 };
 
 } // namespace solvenna::lobby

@@ -38,6 +38,8 @@ void RetryingFetcher::attempt() {
 }
 
 void RetryingFetcher::onResult(const LoadResult& result) {
+    if (!result.ok() && result.failure != LoadFailure::TooLarge && handlers_.failed)
+        handlers_.failed(result);
     // A reply over its bound does not shrink when it is asked for again.
     if (result.failure == LoadFailure::TooLarge) {
         logLine(concat(result.error, ": ", redactSecrets(request_.url)));

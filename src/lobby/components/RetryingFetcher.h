@@ -32,6 +32,8 @@ public:
         /// A reply over its bound ends the fetch at once, since it would come again just as large. Without this, the
         /// fetch gives up.
         std::function<void()> oversized = {};
+        /// Gets each try whose transfer failed, but for one over its bound, before the fetch tries again or gives up.
+        std::function<void(const LoadResult&)> failed = {};
     };
 
     static RetryingFetcher& start(Owner owner, HttpRequest request, const RetryPolicy& policy, Handlers handlers);

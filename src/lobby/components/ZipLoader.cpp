@@ -41,11 +41,6 @@ void ZipLoader::open(const Bytes& bytes) {
         logFailure(error.what());
         return end(Outcome::Damaged);
     }
-    if (const std::uint64_t free = runtime().files().freeSpace(); zipFile_->unpackedSize() > free) {
-        alertNoSpace();
-        logFailure(concat("it unpacks to ", zipFile_->unpackedSize(), " bytes, and ", free, " are free"));
-        return end(Outcome::NoSpace);
-    }
     markedEntry_ = findMarkedEntry();
     if (!paused_)
         step();
@@ -94,7 +89,8 @@ ZipLoader::Outcome ZipLoader::proccessEntry() {
     }
 }
 
-/// False for lack of space. An entry that would leave the folder is passed over.
+/// False for lack of space. Each entry needs room for itself only, since an update that replaces a file frees the
+/// old one's room as it goes. An entry that would leave the folder is passed over.
 bool ZipLoader::write(std::size_t index) {
     const ZipEntry& entry = zipFile_->entries()[index];
     const auto target = resourcesDir_.tryResolve(concat(entry.name, markedEntry_ == index ? TEMP_POSTFIX : ""));

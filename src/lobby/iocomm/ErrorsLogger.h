@@ -9,6 +9,7 @@ namespace solvenna::lobby {
 class ErrorsLogger : public Module {
 public:
     void init() override;
+    void remove() override;
 };
 
 } // namespace solvenna::lobby

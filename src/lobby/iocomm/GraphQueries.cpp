@@ -59,11 +59,18 @@ void GraphQueries::startLoader(OneCallback& pending) {
     for (const auto& [name, value] : pending.params.pairs())
         request.variables.set(name, value);
 
-    RetryingFetcher::start(pending, request, {.tries = ATTEMPTS_PER_LOADER, .pause = CALL_DELAY},
-                           {.loaded = [this, &pending](const Bytes& text) { complete(pending, text); },
-                            .gaveUp = [this, &pending](const LoadProgress&, int) { fail(pending, "ioErrorHandler"); },
-                            // It would come again just as large, and no query is worth the connection alert for it.
-                            .oversized = [this, &pending] { fail(pending, "reply over its bound", false); }});
+    // A refused address is this platform's security error.
+    const auto refused = std::make_shared<bool>(false);
+    const auto gaveUp = [this, &pending, refused](const LoadProgress&, int) {
+        fail(pending, *refused ? "securityErrorHandler" : "ioErrorHandler");
+    };
+    RetryingFetcher::start(
+        pending, request, {.tries = ATTEMPTS_PER_LOADER, .pause = CALL_DELAY},
+        {.loaded = [this, &pending](const Bytes& text) { complete(pending, text); },
+         .gaveUp = gaveUp,
+         // It would come again just as large, and no query is worth the connection alert for it.
+         .oversized = [this, &pending] { fail(pending, "reply over its bound", false); },
+         .failed = [refused](const LoadResult& result) { *refused = result.failure == LoadFailure::BadAddress; }});
 }
 
 void GraphQueries::check() {

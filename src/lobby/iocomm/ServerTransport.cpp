@@ -14,8 +14,6 @@ namespace solvenna::lobby {
 namespace {
 
 constexpr int NO_CACHE_CHOICES = 10000;
-/// Enough of a reply that is no JSON to tell what it is; the rest would only be copied along the log.
-constexpr std::size_t LOGGED_REPLY_BYTES = 512;
 
 struct NoCacheCount {
     int issued = 0;
@@ -73,9 +71,7 @@ Value ServerConnManager::decode(const std::string& text) const {
     try {
         return Value::parse(text);
     } catch (const Error& error) {
-        const std::string_view shown = std::string_view(text).substr(0, LOGGED_REPLY_BYTES);
-        const std::string more = shown.size() < text.size() ? concat("... (", text.size(), " bytes)") : "";
-        dispatch(MsgDef::LOG_ERROR, concat(shown, more, "\n JSON.decode ", error.what()));
+        dispatch(MsgDef::LOG_ERROR, concat(text, "\n JSON.decode ", error.what()));
         return Value::object();
     }
 }

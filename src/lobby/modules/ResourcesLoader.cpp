@@ -25,12 +25,13 @@ constexpr std::string_view CORE_MARKER = "core_temp";
 constexpr std::string_view VERSION_FILE = "ver.txt";
 constexpr int QUEUED_PERCENT = 1;
 
-/// Nothing for what is not a plain number, such as an error page.
-std::optional<int> readVersion(std::string_view text) {
+/// 0 for what is not a plain number, such as an empty file or an error page: it applies no update, and a later
+/// number applies every update above it.
+int readVersion(std::string_view text) {
     constexpr std::size_t MAX_DIGITS = 9;
     const std::string digits = trim(text);
     if (digits.empty() || digits.size() > MAX_DIGITS || digits.find_first_not_of("0123456789") != std::string::npos)
-        return {};
+        return 0;
     return toInt(digits);
 }
 
@@ -143,13 +144,11 @@ void ResourcesLoader::loadUpdates() {
 }
 
 void ResourcesLoader::onVersionFile(std::string_view text) {
-    const auto lastVersion = readVersion(text);
-    if (!lastVersion)
-        return logLine("The content's version file holds no number");
+    const int lastVersion = readVersion(text);
     // A folder that was filled just now holds every update already.
     if (settings_->getVersion() == SOManager::NO_VERSION)
-        settings_->setVersion(*lastVersion);
-    applyUpdatesUpTo(*lastVersion);
+        settings_->setVersion(lastVersion);
+    applyUpdatesUpTo(lastVersion);
 }
 
 void ResourcesLoader::applyUpdatesUpTo(int lastVersion) {

@@ -85,6 +85,8 @@ void WindowsClientManager::remove() {
 void WindowsClientManager::onMessage(const Envelope& msg) {
     if (const std::string* error = msg.as(MsgDef::ERROR_CRITICAL)) {
         onCriticalError(*error);
+    } else if (const std::string* notice = msg.as(MsgDef::ERROR_NOT_CRITICAL)) {
+        logLine(*notice);
     } else if (msg.is(SignalsDef::GAME_WINDOW_CLOSE)) {
         closeGame();
     } else if (msg.is(SignalsDef::SLIDER_CREATED) && windowsContainer->numChildren() > 0) {

@@ -115,7 +115,7 @@ bool Loop::trap(const Callback& code) {
 }
 
 void Loop::report(const std::string& error) {
-    logLine("error: " + error);
+    logLine(errorLead_ + error);
     // An error in a listener of errors is logged, but not announced in its turn.
     if (std::exchange(reporting_, true))
         return;

@@ -20,6 +20,7 @@ enum class Phase { Input, Completions, Clips, FrameStart, Tweens, FrameEnd, Draw
 class Loop {
 public:
     static constexpr double DEFAULT_FRAME_RATE = 30;
+    static constexpr std::string_view DEFAULT_ERROR_LEAD = "error: ";
 
     Loop();
     ~Loop();
@@ -56,6 +57,8 @@ public:
 
     /// The text of each trapped error, after it has been logged.
     Signal<const std::string&> errorTrapped;
+    /// How the log line of a trapped error begins, so that an application that names its errors writes one line each.
+    void setErrorLead(std::string lead) { errorLead_ = std::move(lead); }
     /// Called first and last in each frame, around all of its work, the freeing of what went away before included: to
     /// measure a whole frame. A listener's error is trapped, and these free nothing themselves.
     Signal<> frameBegun;
@@ -79,6 +82,7 @@ private:
     double frameRate_ = DEFAULT_FRAME_RATE;
     int eventDepth_ = 0;
     bool reporting_ = false;
+    std::string errorLead_{DEFAULT_ERROR_LEAD};
 };
 
 /// The loop's clock.

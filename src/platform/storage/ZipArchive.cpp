@@ -64,13 +64,6 @@ ZipArchive::ZipArchive(Bytes bytes, const ZipLimits& limits) : source_(std::make
     }
 }
 
-std::uint64_t ZipArchive::unpackedSize() const {
-    std::uint64_t total = 0;
-    for (const ZipEntry& entry : entries_)
-        total += entry.size;
-    return total;
-}
-
 ZipArchive::ZipArchive(ZipArchive&&) noexcept = default;
 ZipArchive& ZipArchive::operator=(ZipArchive&&) noexcept = default;
 ZipArchive::~ZipArchive() = default;

@@ -38,8 +38,6 @@ public:
 
     /// In the order of the archive's directory.
     const std::vector<ZipEntry>& entries() const { return entries_; }
-    /// The sizes of all entries together.
-    std::uint64_t unpackedSize() const;
 
     /// Inflates one entry. Throws an `Error` if it is damaged or not of the size that it declared.
     Bytes read(std::size_t index) const;

@@ -136,6 +136,14 @@ TEST_F(ContentLoadingTest, APoolGrowsAndIsReplacedAndEveryWaiterHearsOnce) {
     EXPECT_EQ(ready, 5);
 }
 
+TEST_F(ContentLoadingTest, TheAssetRegistryAnnouncesItselfOnce) {
+    runFrames();
+    addAsset("Coin", R"({"frames": 5})");
+    addAsset("Gem", R"({"frames": 5})");
+    runFrames();
+    EXPECT_EQ(std::ranges::count(logLines(), "INITIALIZED: solvenna::engine::AssetManager"), 1);
+}
+
 TEST_F(ContentLoadingTest, AMissingDamagedOrGreedyAssetFailsAndStaysRegistered) {
     write("damaged", "{\"root\": ");
     write("greedy", MOVIE);

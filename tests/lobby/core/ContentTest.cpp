@@ -131,7 +131,6 @@ TEST_F(ContentTest, AnArchiveThatNoContentLooksLikeIsRefusedBeforeWritingAndTheQ
     struct Case {
         const char* cause;
         Bytes archive;
-        std::uint64_t freeSpace = 1 << 30;
     };
     const Bytes config = "<game/>";
     std::vector<std::pair<std::string, Bytes>> entries = {{"games/a/config.xml", config}};
@@ -140,12 +139,10 @@ TEST_F(ContentTest, AnArchiveThatNoContentLooksLikeIsRefusedBeforeWritingAndTheQ
     const std::vector<Case> cases = {
         {"more than 2000 entries", makeZip(entries)},
         {"unpacks to more than", makeZip({{"games/a/config.xml", config}, {"games/a/zeros", Bytes(8 << 20, '\0')}})},
-        {"are free", makeZip({{"games/a/config.xml", config}, {"games/a/art", Bytes(6000, 'x')}}), 5000},
     };
     receiveAccount();
     for (const Case& hostile : cases) {
         serveFile("en_151.zip", hostile.archive);
-        sim().files().setFreeSpace(hostile.freeSpace);
         errorTexts.clear();
         loader().addGameToQueue(151);
         loader().addGameToQueue(152);
@@ -223,11 +220,26 @@ TEST_F(ContentTest, AnArchiveOverItsBoundFailsAtOnce) {
     EXPECT_FALSE(loader().haveGame("games/a/config"));
 }
 
-TEST_F(ContentTest, AVersionFileThatIsNoNumberSavesNothing) {
-    serveFile("/ver.txt", "<html>");
-    receiveAccount();
-    runFor(3s);
-    EXPECT_EQ(settings().getVersion(), SOManager::NO_VERSION);
+TEST_F(ContentTest, AVersionFileThatIsNoNumberAppliesNothingAndLeavesLaterUpdatesToCome) {
+    serveFile("update.1.zip", makeZip({{"new/one", "1"}}));
+    serveFile("update.2.zip", makeZip({{"new/two", "2"}}));
+    for (const char* noNumber : {"", "<html>", " \n", "2a"}) {
+        SCOPED_TRACE(noNumber);
+        loader().clearStorage();
+        settings().setVersion(SOManager::NO_VERSION);
+        serveFile("/ver.txt", noNumber);
+        startLobby();
+        receiveAccount();
+        runFor(3s);
+        EXPECT_EQ(settings().getVersion(), 0);
+
+        // The chain has ended, so a level rise reads the version file again.
+        serveFile("/ver.txt", "2");
+        get<UserInfo>().setLevel(get<UserInfo>().Level() + 1);
+        runFor(3s);
+        EXPECT_EQ(settings().getVersion(), 2);
+        EXPECT_TRUE(loader().hasFiles({"new/one", "new/two"}));
+    }
 }
 
 TEST_F(ContentTest, ALevelRiseLooksForUpdatesAndPassesDoNotOverlap) {
@@ -275,6 +287,20 @@ TEST_F(ContentTest, AnArchiveStaysInItsFolderAndStopsWhenSpaceRunsOut) {
     EXPECT_TRUE(content("game/config.xml.temp").exists());
     for (const char* path : {"escaped", "en/game/config.xml", "en/after"})
         EXPECT_FALSE((sim().files().storage() / path).exists()) << path;
+}
+
+TEST_F(ContentTest, AnUpdateThatReplacesFilesNeedsRoomForOneEntryAtATime) {
+    content("new/one").write(Bytes(6000, 'o'));
+    content("new/two").write(Bytes(6000, 'o'));
+    serveFile("/ver.txt", "3");
+    serveFile("update.3.zip", makeZip({{"new/one", Bytes(6000, '1')}, {"new/two", Bytes(6000, '2')}}));
+    settings().setVersion(2);
+    sim().files().setFreeSpace(7000);
+    receiveAccount();
+    runFor(3s);
+    EXPECT_EQ(settings().getVersion(), 3);
+    EXPECT_TRUE(content("new/two").read() == Bytes(6000, '2'));
+    EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(ContentTest, OnlyACriticalDownloadEndsInAnAlert) {
@@ -349,6 +375,16 @@ TEST_F(ContentTest, ABadCopyIsDeletedSoThatItIsFetchedAgain) {
     EXPECT_THAT(content().list(), IsEmpty());
     EXPECT_THAT(errorTexts, ElementsAre("FileLoader error: storage:/en/icon Try#3"));
     EXPECT_THAT(shown(), ElementsAre("alertnoConnection"));
+}
+
+TEST_F(ContentTest, ASoundThatCannotBeReadFromTheFolderIsLogged) {
+    serveFile("sounds/a.mp3", "sound");
+    sim().files().setFreeSpace(2);
+    loader().loadMP3Resource("a", "sounds/a.mp3");
+    runFor(2s);
+    EXPECT_THAT(shown(), ElementsAre("alertcasualAlert"));
+    EXPECT_THAT(logLines(), Contains(HasSubstr("a.mp3")));
+    EXPECT_THAT(errorTexts, IsEmpty());
 }
 
 TEST_F(ContentTest, AStalledLoadIsRestartedThreeTimes) {

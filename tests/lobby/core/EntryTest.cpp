@@ -3,6 +3,7 @@
 #include "lobby/def/MsgDef.h"
 #include "lobby/iocomm/ServerConnManager.h"
 #include "lobby/sharedinfo/UserInfo.h"
+#include "platform/core/Error.h"
 #include "sim/Simulator.h"
 #include "support/Paths.h"
 
@@ -28,6 +29,25 @@ TEST(Entry, ARestartEndsInOneNewLobbyAndLeaksNothing) {
     restart();
     EXPECT_EQ(Object::describeLive(), before);
     EXPECT_EQ(simulator.runtime().network().requestsTo("mobile/connect").size(), 3U);
+    simulator.finish();
+}
+
+TEST(Entry, AnErrorThatNobodyCaughtWritesOneLineOnEachLobby) {
+    sim::Simulator simulator({.contentFolder = test::contentPath()});
+    simulator.expectError("broken");
+    const auto lines = [&](std::string_view part) {
+        return simulator.log.count([&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    simulator.runFor(15s);
+    simulator.act([] { throw Error("broken"); });
+    EXPECT_EQ(lines("broken"), 1);
+    EXPECT_EQ(lines("Global error: broken"), 1);
+
+    simulator.act([] { Slots::getInstance().send(MsgDef::LOBBY_RESTART); });
+    simulator.runFor(15s);
+    simulator.act([] { throw Error("broken again"); });
+    EXPECT_EQ(lines("broken again"), 1);
+    EXPECT_EQ(lines("Global error: broken again"), 1);
     simulator.finish();
 }
 

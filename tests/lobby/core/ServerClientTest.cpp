@@ -1,5 +1,6 @@
 #include "lobby/core/CoreTest.h"
 
+#include "lobby/Brand.h"
 #include "lobby/components_main/JackpotModule.h"
 #include "lobby/components_main/SOManager.h"
 #include "lobby/iocomm/FacebookManager.h"
@@ -33,10 +34,11 @@ protected:
 };
 
 TEST_F(ServerClientTest, RepliesAreTestedForErrors) {
+    const std::string page = "<html>" + std::string(1000, 'x');
     const struct {
-        const char* reply;
+        std::string reply;
         Texts messages;
-        const char* text;
+        std::string text;
     } cases[] = {
         {R"({"result":0,"error_description":""})", {}, ""},
         {R"({"error_description":"UID_ERROR"})", {"ERROR_CRITICAL"}, "Error!!! \n Recieved data have no 'result'. {"},
@@ -49,6 +51,7 @@ TEST_F(ServerClientTest, RepliesAreTestedForErrors) {
          {"ERROR_TIMER_COLLECT_HOURLY_BONUS", "ERROR_NOT_CRITICAL"},
          "Error!!! \n Client tried"},
         {"<html>", {"LOG_ERROR", "ERROR_CRITICAL"}, "<html>\n JSON.decode "},
+        {page, {"LOG_ERROR", "ERROR_CRITICAL"}, page + "\n JSON.decode "},
     };
     for (const auto& [reply, messages, text] : cases) {
         SCOPED_TRACE(reply);
@@ -312,6 +315,18 @@ TEST_F(ServerClientTest, GraphQueriesFailOnceByTheirPriority) {
     runFor(100s);
     EXPECT_THAT(shown(), ElementsAre("alertconnectionLost"));
     EXPECT_THAT(errorTexts, ElementsAre("Facebook manager: graph query timeout v2.5/me/invitable_friends"));
+}
+
+TEST_F(ServerClientTest, AGraphQueryThatFailsAtEachTryIsLoggedByItsCause) {
+    const std::string graph = std::exchange(Brand::current().graphAddress, "ftp://graph.example/");
+    social().getInvitableFriends(collect());
+    runFor(60s);
+    Brand::current().graphAddress = graph;
+    serve("me/invitable_friends", SimulatedReply::unreachable());
+    social().getInvitableFriends(collect());
+    runFor(60s);
+    EXPECT_THAT(errorTexts, ElementsAre("Facebook manager: securityErrorHandler v2.5/me/invitable_friends",
+                                        "Facebook manager: ioErrorHandler v2.5/me/invitable_friends"));
 }
 
 TEST_F(ServerClientTest, OneCallbackGetsEachListOnce) {

@@ -357,6 +357,13 @@ TEST_F(WindowsTest, ARunThatIsClosedWhileTheLobbySlidesAwayNeverStarts) {
     EXPECT_FALSE(windows().gameRunning());
 }
 
+TEST_F(WindowsTest, AnErrorThatIsNotCriticalIsOnlyLogged) {
+    recordWindows();
+    send(MsgDef::ERROR_NOT_CRITICAL, std::string("Params error!!! \n One of the parameters is missing or invalid."));
+    steps("expect log Params error!!!");
+    EXPECT_THAT(shown(), IsEmpty());
+}
+
 TEST_F(WindowsTest, TheMoneyErrorClosesTheGameAndEndsItsFreeSpins) {
     steps("tap game151\n expect game151.download\n expect absent game151.download\n tap game151\n expect engine");
     windows().bonusOrFreeSpinsControlsLock();

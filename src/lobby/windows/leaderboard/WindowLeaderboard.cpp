@@ -1,5 +1,6 @@
 #include "lobby/windows/leaderboard/WindowLeaderboard.h"
 
+#include "lobby/components/PictureDiagnostics.h"
 #include "lobby/components/slider/TouchSlider.h"
 #include "lobby/def/ArtDef.h"
 #include "lobby/iocomm/FacebookManager.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/RemotePicture.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
@@ -36,7 +36,10 @@ Leader::Leader(OwnedCallback<> onLoaded, const std::string& level, int place, co
     auto& levelField = art().child<TextField>("tfLevel");
     levelField.setBold(true);
     levelField.setText(level);
-    art().child<Container>("photoContainer").add<RemotePicture>(onLoaded).load(pictureUrl, DEFAULT_IMG_WIDTH);
+    art()
+        .child<Container>("photoContainer")
+        .add<RemotePicture>(onLoaded, PICTURE_DIAGNOSTICS)
+        .load(pictureUrl, DEFAULT_IMG_WIDTH);
 }
 
 Ref<DisplayObject> Leader::getAsBitmap() const {

@@ -1,5 +1,6 @@
 #include "engine/core/loader/mobile/AssetManager.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::engine {
@@ -7,6 +8,8 @@ namespace solvenna::engine {
 namespace {
 
 struct Registry {
+    Registry() { logLine("INITIALIZED: solvenna::engine::AssetManager"); }
+
     AssetManager::HashMap assets;
     /// Assets that lost their name while loading. They are kept until they have told whoever waits for them.
     std::vector<Ref<AssetLoader>> replaced;
