@@ -337,6 +337,8 @@ TEST_F(RespinsTest, CollectReleasesTheBalanceBeforeTheGamesHudComesBack) {
 }
 
 TEST_F(RespinsTest, AStagedRunLeavesThePlainRespinOfItsGameAlone) {
+    // A game has both kinds only where a feature plays in plain respins beside fixed ones.
+    addAsset("TobbrickFreezedSymbols");
     for (const bool isVariant : {false, true}) {
         if (isVariant)
             addAsset("VormandaRespinFeature");
