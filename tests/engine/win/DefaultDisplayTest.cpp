@@ -83,6 +83,48 @@ TEST_F(DefaultDisplay, ShowsAllWinsAtOnceWhenSomethingWaitsForThem) {
     }
 }
 
+TEST_F(DefaultDisplay, FramesAheadOfTheWinsAnnounceTheLinesBeforeMaskingThem) {
+    for (const bool framesFirst : {true, false}) {
+        SCOPED_TRACE(framesFirst ? "frames first" : "all at once");
+        start(OSTRIVAL);
+        shared().Game->Params.ShowLinesWhenAllWinAniIsShowing = true;
+        shared().Game->Params.WinShowFirstAll = framesFirst;
+        land(THREE_LINES);
+        shared().IsAutoStart = !framesFirst;
+        spy().heard.clear();
+        release();
+        // What the display sends once it has shown the win.
+        const auto shown = std::ranges::find(spy().heard, &SlotStatsMessages::SHOW_WININGS);
+        std::vector<std::string_view> marks;
+        for (const MessageId* message : std::ranges::subrange(shown, spy().heard.end()))
+            if (message == &MessagesVO::SHOW_WIN_LINES || message == &MessagesVO::SET_LINES_MASK)
+                marks.push_back(message->name());
+        EXPECT_THAT(marks, framesFirst ? ElementsAre("SHOW_WIN_LINES", "SET_LINES_MASK")
+                                       : ElementsAre("SET_LINES_MASK", "SHOW_WIN_LINES"));
+    }
+}
+
+TEST_F(DefaultDisplay, TheEndOfALineSoundQuietsTheWinsUnlessTheNextSpinHasBegun) {
+    const auto winVolume = [] { return sounds().GetGroup(CSoundsList::GROUP_WIN).Volume(); };
+    const std::pair<const char*, double> cases[] = {{"removed", 0.125}, {"next spin", 0.75}};
+    for (const auto& [name, volume] : cases) {
+        SCOPED_TRACE(name);
+        start(OSTRIVAL);
+        land(THREE_LINES);
+        shared().Game->Params.isPlyingSmallWinOnce = true;
+        release();
+        ASSERT_THAT(playedSounds, Contains("Symbol4"));
+        if (name == std::string_view("removed"))
+            send(CWinAnimationMessages::DESTROY);
+        else
+            send(MessagesVO::START_SLOTS);
+        EXPECT_EQ(winVolume(), 0.75);
+        waitFor([] { return !sounds().isChannelsPresentInThisGroup(CSoundsList::GROUP_WIN); },
+                "the end of the line sound");
+        EXPECT_EQ(winVolume(), volume);
+    }
+}
+
 TEST_F(DefaultDisplay, BonusCellsGoFirstAndEndTheDisplay) {
     start(OSTRIVAL);
     play(R"({"wheels": [3,4,9, 5,4,9, 3,4,8, 10,6,11, 3,7,10], "win": 5,
