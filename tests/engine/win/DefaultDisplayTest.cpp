@@ -11,6 +11,8 @@
 #include "engine/slot/win/winanimation/CWinAnimation.h"
 #include "engine/slot/win/winlines/CWinLine.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Snapshot.h"
+#include "platform/text/TextField.h"
 
 namespace solvenna::test {
 
@@ -303,13 +305,20 @@ TEST_F(DefaultDisplay, ABigSymbolGetsOneCloseUpBeforeItsLineGoesOn) {
     auto& closeUp = overlay.childAt<Container>(0);
     EXPECT_THAT(coveredCells(), IsEmpty());
     EXPECT_EQ(closeUp.childAt(0).position(), (Point{-115, -57.5}));
-    EXPECT_EQ(textOf("COverAnimation.winText"), shared().CasinoConfig->Currency + "12");
+    // The win grows with the close-up as a picture of its text.
+    const Ref<Container> winText(closeUp.findDescendant<Container>("winText"));
+    ASSERT_NE(winText->findDescendant<Snapshot>(), nullptr);
+    EXPECT_TRUE(winText->findDescendant<Snapshot>()->isShown());
+    EXPECT_EQ(winText->findDescendant<TextField>("txt")->text(), shared().CasinoConfig->Currency + "12");
     runFor(1s);
     EXPECT_DOUBLE_EQ(closeUp.scaleX(), 1.73);
     screenshot("default-close-up");
 
     waitFor([&] { return linesShown.size() == 2; }, "the second line", 2s);
     EXPECT_EQ(overlay.numChildren(), 0);
+    // The pooled frame goes back with its own text field for the line frames.
+    EXPECT_EQ(winText->findDescendant<Snapshot>(), nullptr);
+    EXPECT_TRUE(winText->findDescendant<TextField>("txt")->visible());
     EXPECT_THAT(coveredCells(), ElementsAre(0, 3, 6));
     EXPECT_EQ(timesPlayed("Symbol4"), 1);
     waitForGoSignal();
