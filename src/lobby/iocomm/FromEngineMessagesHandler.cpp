@@ -142,7 +142,7 @@ void FromEngineMessagesHandler::listenForWindows() {
     // would fail the same way at every run, so the error that follows does not count as a lost connection.
     atOnce(Events::FILE_ERROR, [this](const std::string& address) { damagedFile_ = address; });
     atOnce(Events::ERROR, [this](const std::string& text) {
-        dispatch(MsgDef::LOG_ERROR_ADVANCED, concat("From Engine ERROR: ", text, " [", Events::ERROR, "]"));
+        dispatch(MsgDef::LOG_ERROR_ADVANCED, "From Engine ERROR: " + text);
         if (!windows().refetchDamagedGame(std::exchange(damagedFile_, {})))
             windows().showAlert(Windows::ALERT_CONNECTION_LOST);
     });

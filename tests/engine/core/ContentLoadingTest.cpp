@@ -247,15 +247,18 @@ TEST_F(ContentLoadingTest, BadSoundFilesAndListsAreReportedAsNothing) {
     write("sounds.json", R"({"Spin": "mp3"})");
     write("junk", "neither of the two");
     std::map<std::string, std::string> results;
-    for (const std::string name : {"good.mp3", "sounds.json", "junk", "missing"}) {
-        SoundLoader::load(this, url(name), [&, name](Sound* sound) { results[name] += sound ? "sound" : "-"; });
+    // An empty address is heard of like a missing file, so that nothing waits for it.
+    for (const std::string name : {"good.mp3", "sounds.json", "junk", "missing", ""}) {
+        const std::string address = name.empty() ? "" : url(name);
+        SoundLoader::load(this, address, [&, name](Sound* sound) { results[name] += sound ? "sound" : "-"; });
         runFrames(3);
-        SoundListLoader::load(this, url(name),
+        SoundListLoader::load(this, address,
                               [&, name](const Value& list) { results[name] += list["Spin"].textOr("-"); });
         runFrames(3);
     }
     EXPECT_EQ(results,
-              (decltype(results){{"good.mp3", "sound-"}, {"sounds.json", "-mp3"}, {"junk", "--"}, {"missing", "--"}}));
+              (decltype(results){
+                  {"good.mp3", "sound-"}, {"sounds.json", "-mp3"}, {"junk", "--"}, {"missing", "--"}, {"", "--"}}));
     EXPECT_TRUE(hasLogged("file: " + url("missing") + "doesn't exists. "));
 }
 

@@ -57,17 +57,20 @@ TEST_F(GameReaderTest, AnUnknownBonusTypeOrReelRejectsTheGame) {
 }
 
 TEST_F(GameReaderTest, LineEffectsThatCannotBeMadeAreLeftOut) {
+    // A name that no filter reads is passed over; one that this filter lacks loses the effect.
     const auto game = read(R"(<lines><style><thickness>0</thickness><color>0xFF0000</color><effects>
         <effect className="SparkleFilter"/>
         <effect className="BlurFilter"><params knockout="true"/></effect>
         <effect className="GlowFilter"><params color="00FF00" alpha="1" blurX="9" quality="HIGH" inner="True"/></effect>
-        </effects></style><positions><line>0,1,2</line></positions></lines>)");
+        <effect className="BlurFilter"><params blurY="6" highlightAlpha="0.5"/></effect>
+        </effects></style><positions><line>0,1,2</line><line/><line>1,,2</line></positions></lines>)");
     const LinesParamsVO& lines = game->linesParamsVO.value();
     EXPECT_EQ(lines.thickness, 3);
     EXPECT_EQ(lines.color, 0xFF0000U);
     EXPECT_TRUE(lines.filters ==
-                FilterList{(GlowFilter{.color = Color::rgb(0x00FF00), .blurX = 9, .quality = 3, .inner = true})});
-    EXPECT_THAT(lines.linePositions, ElementsAre(ElementsAre(0, 1, 2)));
+                (FilterList{GlowFilter{.color = Color::rgb(0x00FF00), .blurX = 9, .quality = 3, .inner = true},
+                            BlurFilter{.blurY = 6}}));
+    EXPECT_THAT(lines.linePositions, ElementsAre(ElementsAre(0, 1, 2), ElementsAre(0), ElementsAre(1, 0, 2)));
     EXPECT_THAT(logLines(), AllOf(SizeIs(2), Each(StartsWith("[ERROR] {parsing lines effects}"))));
 }
 

@@ -11,6 +11,8 @@
 #include "engine/slot/win/winanimation/CWinAnimation.h"
 #include "engine/slot/win/winlines/CWinLine.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Snapshot.h"
+#include "platform/text/TextField.h"
 
 namespace solvenna::test {
 
@@ -80,6 +82,48 @@ TEST_F(DefaultDisplay, ShowsAllWinsAtOnceWhenSomethingWaitsForThem) {
         waitForGoSignal(2s);
         EXPECT_THAT(linesShown, IsEmpty());
         EXPECT_EQ(spy().count(CWinAnimation::END_ANIMATION), 0);
+    }
+}
+
+TEST_F(DefaultDisplay, FramesAheadOfTheWinsAnnounceTheLinesBeforeMaskingThem) {
+    for (const bool framesFirst : {true, false}) {
+        SCOPED_TRACE(framesFirst ? "frames first" : "all at once");
+        start(OSTRIVAL);
+        shared().Game->Params.ShowLinesWhenAllWinAniIsShowing = true;
+        shared().Game->Params.WinShowFirstAll = framesFirst;
+        land(THREE_LINES);
+        shared().IsAutoStart = !framesFirst;
+        spy().heard.clear();
+        release();
+        // What the display sends once it has shown the win.
+        const auto shown = std::ranges::find(spy().heard, &SlotStatsMessages::SHOW_WININGS);
+        std::vector<std::string_view> marks;
+        for (const MessageId* message : std::ranges::subrange(shown, spy().heard.end()))
+            if (message == &MessagesVO::SHOW_WIN_LINES || message == &MessagesVO::SET_LINES_MASK)
+                marks.push_back(message->name());
+        EXPECT_THAT(marks, framesFirst ? ElementsAre("SHOW_WIN_LINES", "SET_LINES_MASK")
+                                       : ElementsAre("SET_LINES_MASK", "SHOW_WIN_LINES"));
+    }
+}
+
+TEST_F(DefaultDisplay, TheEndOfALineSoundQuietsTheWinsUnlessTheNextSpinHasBegun) {
+    const auto winVolume = [] { return sounds().GetGroup(CSoundsList::GROUP_WIN).Volume(); };
+    const std::pair<const char*, double> cases[] = {{"removed", 0.125}, {"next spin", 0.75}};
+    for (const auto& [name, volume] : cases) {
+        SCOPED_TRACE(name);
+        start(OSTRIVAL);
+        land(THREE_LINES);
+        shared().Game->Params.isPlyingSmallWinOnce = true;
+        release();
+        ASSERT_THAT(playedSounds, Contains("Symbol4"));
+        if (name == std::string_view("removed"))
+            send(CWinAnimationMessages::DESTROY);
+        else
+            send(MessagesVO::START_SLOTS);
+        EXPECT_EQ(winVolume(), 0.75);
+        waitFor([] { return !sounds().isChannelsPresentInThisGroup(CSoundsList::GROUP_WIN); },
+                "the end of the line sound");
+        EXPECT_EQ(winVolume(), volume);
     }
 }
 
@@ -261,13 +305,20 @@ TEST_F(DefaultDisplay, ABigSymbolGetsOneCloseUpBeforeItsLineGoesOn) {
     auto& closeUp = overlay.childAt<Container>(0);
     EXPECT_THAT(coveredCells(), IsEmpty());
     EXPECT_EQ(closeUp.childAt(0).position(), (Point{-115, -57.5}));
-    EXPECT_EQ(textOf("COverAnimation.winText"), shared().CasinoConfig->Currency + "12");
+    // The win grows with the close-up as a picture of its text.
+    const Ref<Container> winText(closeUp.findDescendant<Container>("winText"));
+    ASSERT_NE(winText->findDescendant<Snapshot>(), nullptr);
+    EXPECT_TRUE(winText->findDescendant<Snapshot>()->isShown());
+    EXPECT_EQ(winText->findDescendant<TextField>("txt")->text(), shared().CasinoConfig->Currency + "12");
     runFor(1s);
     EXPECT_DOUBLE_EQ(closeUp.scaleX(), 1.73);
     screenshot("default-close-up");
 
     waitFor([&] { return linesShown.size() == 2; }, "the second line", 2s);
     EXPECT_EQ(overlay.numChildren(), 0);
+    // The pooled frame goes back with its own text field for the line frames.
+    EXPECT_EQ(winText->findDescendant<Snapshot>(), nullptr);
+    EXPECT_TRUE(winText->findDescendant<TextField>("txt")->visible());
     EXPECT_THAT(coveredCells(), ElementsAre(0, 3, 6));
     EXPECT_EQ(timesPlayed("Symbol4"), 1);
     waitForGoSignal();

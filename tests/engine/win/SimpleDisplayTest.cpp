@@ -1,5 +1,6 @@
 #include "WinTest.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/features/FeatureMessages.h"
@@ -127,6 +128,23 @@ TEST_F(SimpleDisplay, ShadesTheReelsAndStandsAStillOnTheHighlightOfASymbolWithou
     EXPECT_THAT(coveredCells(), SizeIs(11));
     send(CWinAnimationMessages::DESTROY);
     EXPECT_EQ(slot().reelsView().numChildren(), children);
+}
+
+TEST_F(SimpleDisplay, OnlyAPhoneLooksForThePoolsOfTheClipsThatItNeeds) {
+    for (const int device : {DeviceType::MOBILE, DeviceType::WEB}) {
+        SCOPED_TRACE(device);
+        landQuietly();
+        shared().deviceType = device;
+        shared().Game->Params.symbolIdFromWheels = true;
+        slotServer().SetWheel({8, 4, 99, 8, 4, 99, 8, 4, 99, 10, 4, 11, 11, 4, 10});
+        AssetManager::removeAsset(std::string(AllLinesAnimation::REGULAR_HIGHLIGHT_NAME));
+        const auto before = std::ssize(logLines());
+        release();
+        const bool looked = std::any_of(logLines().begin() + before, logLines().end(),
+                                        [](const std::string& line) { return line.ends_with(" not found"); });
+        EXPECT_EQ(looked, device == DeviceType::MOBILE);
+        waitForGoSignal();
+    }
 }
 
 TEST_F(SimpleDisplay, ALineUsesTheFirstFastHighlightWhenItHasNoneOfTheChosenNumber) {

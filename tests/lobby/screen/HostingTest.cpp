@@ -44,8 +44,16 @@ TEST_F(BridgeTest, WindowsWaitForTheGameToShowButTheAccountAndErrorsDoNot) {
     report(Events::NO_COINS);
     report(Events::MEGA_WIN, "c;SPINS;5;10;900.00;false");
     report(Events::BALANCE_UPDATE, "12.50");
+    std::vector<std::string> logged;
+    Scope listening;
+    root().signals.add(listening, [&](const Envelope& msg) {
+        if (const std::string* text = msg.as(MsgDef::LOG_ERROR_ADVANCED))
+            logged.push_back(*text);
+    });
     report(Events::ERROR, "no bets");
     EXPECT_THAT(shown(), ElementsAre("alertconnectionLost"));
+    EXPECT_THAT(logged, ElementsAre("From Engine ERROR: no bets"));
+    listening.close();
     EXPECT_EQ(get<UserInfo>().Balance(), 12.5);
 
     finishLoading();

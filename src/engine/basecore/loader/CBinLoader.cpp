@@ -8,8 +8,6 @@ namespace solvenna::engine {
 
 Connection CBinLoader::load(Owner owner, const std::string& url, std::function<void(const Bytes&)> onComplete,
                             std::function<void(const std::string&)> onError, ProgressCallback onProgress) {
-    if (url.empty())
-        return {};
     const auto report = [onComplete, onError](const LoadResult& result) {
         if (result.ok() && onComplete)
             onComplete(result.body);

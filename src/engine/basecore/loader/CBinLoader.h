@@ -18,7 +18,7 @@ using ProgressCallback = std::function<void(const LoadProgress&)>;
 
 class CBinLoader {
 public:
-    /// Reports exactly one outcome, or none for an empty address. Each callback may be empty.
+    /// Reports exactly one outcome; an empty address fails as a missing file does. Each callback may be empty.
     static Connection load(Owner owner, const std::string& url, std::function<void(const Bytes&)> onComplete,
                            std::function<void(const std::string& cause)> onError, ProgressCallback onProgress = {});
 };

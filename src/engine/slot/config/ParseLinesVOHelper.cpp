@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace solvenna::engine {
 
@@ -20,6 +21,12 @@ std::vector<std::string> listOf(std::string text) {
     std::erase_if(text, [](char character) { return character == '[' || character == ']' || character == '|'; });
     return split(text, ",");
 }
+
+/// Every attribute name that some kind of filter reads.
+const std::set<std::string, std::less<>> KNOWN_NAMES{
+    "alpha",      "angle",    "blurX",  "blurY",          "brightness",  "contrast",   "distance", "hue",
+    "saturation", "strength", "color",  "highlightColor", "shadowColor", "hideObject", "inner",    "knockout",
+    "quality",    "type",     "matrix", "colors",         "ratios",      "alphas"};
 
 /// The <params> of one effect. It counts what is asked for, to tell when a filter was given something it has not.
 class EffectParams {
@@ -48,8 +55,11 @@ public:
             member = Color::rgb(readHexColor(*text));
     }
 
+    /// A name that the reader knows but this kind of filter has not makes the effect fail; any other name is passed
+    /// over, so that the effect is kept.
     void requireAllTaken() const {
-        if (taken_ < countOf(element_.attributes()))
+        const auto known = [](const auto& attribute) { return KNOWN_NAMES.contains(attribute.first); };
+        if (taken_ < std::ranges::count_if(element_.attributes(), known))
             throw Error("the filter does not have all of these parameters");
     }
 
@@ -173,7 +183,7 @@ LinesParamsVO ParseLinesVOHelper::parse(const Xml& node) {
         }
     }
     for (const Xml& line : node["positions"].children("line"))
-        lines.linePositions.push_back(splitInts(line.text()));
+        lines.linePositions.push_back(line.text().empty() ? std::vector{0} : splitInts(line.text()));
     return lines;
 }
 

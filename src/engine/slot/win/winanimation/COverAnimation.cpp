@@ -11,6 +11,7 @@
 #include "engine/slot/win/winanimation/CWinAnimation.h"
 #include "engine/slot/win/winlines/CWinLine.h"
 #include "platform/core/OwnedCallback.h"
+#include "platform/text/BitmapTextField.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>
@@ -38,11 +39,14 @@ Point anchorOf(int reel, int row) {
     return {reel == LAST_REEL ? CELL_SIZE : CELL_SIZE / 2, row * CELL_SIZE / 2};
 }
 
-void writeWin(Clip& frame, double win) {
-    if (auto* field = frame.find<TextField>("winText.txt")) {
+/// Drawn as a picture, as the frames of the line are not: the close-up grows the text with the rest.
+Ref<BitmapTextField> writeWin(Clip& frame, double win) {
+    const Ref<BitmapTextField> text = BitmapTextField::initBitmapText(frame, "winText.txt");
+    if (text) {
         frame.child("winText").setVisible(true);
-        field->setText(win > 0 ? lineWinText(win) : "");
+        text->setText(win > 0 ? lineWinText(win) : "");
     }
+    return text;
 }
 
 } // namespace
@@ -107,7 +111,7 @@ bool COverAnimation::startCloseUp(const CWinLine& line) {
     if (!frame || !symbol)
         return false;
     frame->gotoAndStop(line.getHilights().front()->currentFrame());
-    writeWin(*frame, line.GetWinLineStat().Win);
+    winText_ = writeWin(*frame, line.GetWinLineStat().Win);
     symbol->gotoAndStop(piece->getCurrentFrame());
 
     const Point anchor = anchorOf(last.slotId(), last.GetPos());
@@ -147,6 +151,9 @@ void COverAnimation::onZoomedOut() {
 void COverAnimation::removeCloseUp() {
     if (!closeUp_)
         return;
+    // The frame goes back to its pool with its own text field.
+    if (const Ref<BitmapTextField> text = std::exchange(winText_, {}))
+        text->dispose();
     // Pooled clips are free again only once they have no parent.
     closeUp_->removeAllChildren();
     closeUp_->removeFromParent();

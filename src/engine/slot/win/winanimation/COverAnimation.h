@@ -4,6 +4,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "platform/core/OwnedCallback.h"
+#include "platform/text/BitmapTextField.h"
 
 namespace solvenna {
 class Clip;
@@ -42,6 +43,7 @@ private:
     /// Offered while a close-up was on.
     Weak<CWinLine> pendingLine_;
     Ref<Container> closeUp_;
+    Ref<BitmapTextField> winText_;
     /// The zoom or the playback that is under way.
     Connection phase_;
 };

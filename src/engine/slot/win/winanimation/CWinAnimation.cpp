@@ -193,7 +193,7 @@ void CWinAnimation::startShowing(bool hilightsFirst) {
 
 void CWinAnimation::showWins(bool hilightsFirst) {
     if (hilightsFirst) {
-        markAllLines();
+        markAllLines(true);
         stillTimer_.replace(callLater(this, STILL_TIME, [this] { presentWins(); }));
     } else {
         presentWins();
@@ -226,16 +226,22 @@ void CWinAnimation::showAllAtOnce(bool withIntro) {
         winLines_->GetLines().setIntroShow(true);
     winLines_->GetScatter().ShowAllAnis();
     winLines_->GetLines().ShowAllAnis();
-    markAllLines();
+    markAllLines(false);
     paceWithoutClips();
 }
 
-void CWinAnimation::markAllLines() {
-    maskLines_->ShowAllLines({&winLines_->GetScatter(), &winLines_->GetLines()});
+/// The frames shown ahead of the wins announce the lines first and mask them last; the frames of wins shown all at
+/// once come the other way round.
+void CWinAnimation::markAllLines(bool framesFirst) {
+    const auto announce = [this] {
+        if (gameParams().ShowLinesWhenAllWinAniIsShowing)
+            SendMessageExclude(MessagesVO::SHOW_WIN_LINES);
+    };
+    const auto mask = [this] { maskLines_->ShowAllLines({&winLines_->GetScatter(), &winLines_->GetLines()}); };
+    framesFirst ? announce() : mask();
     winLines_->GetLines().ShowAllHilights();
     winLines_->GetScatter().ShowAllHilights();
-    if (gameParams().ShowLinesWhenAllWinAniIsShowing)
-        SendMessageExclude(MessagesVO::SHOW_WIN_LINES);
+    framesFirst ? mask() : announce();
 }
 
 /// When nothing that plays will ask for the next line, a timer does.
@@ -391,6 +397,7 @@ void CWinAnimation::onVisibility(bool visible) {
 void CWinAnimation::onSpinStart() {
     nextSpinStarted_ = true;
     stillTimer_.cancel();
+    sounds_->onSpinStart();
     sounds_->scope().close();
     if (!isExpanding || !gameParams().isMoveExtSymbol) {
         RemoveSelf();

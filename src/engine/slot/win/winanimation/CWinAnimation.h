@@ -59,7 +59,7 @@ private:
     void showWinnings();
     void presentWins();
     void showAllAtOnce(bool withIntro);
-    void markAllLines();
+    void markAllLines(bool framesFirst);
 
     void stepLine();
     void goToNextLine();

@@ -84,7 +84,11 @@ bool WinDisplaySounds::playSymbolSound(const std::string& name) {
     ISoundChannel* channel = name.starts_with(PREFIX) ? playThroughQueue(priorityOf(name.substr(PREFIX.size())), name)
                                                       : CSlotSoundsController::playWinSoundWithCallBack();
     if (channel && gameParams().isPlyingSmallWinOnce && !ArrayUtils::contains(LOUD_GAMES, shared().Game->game_id))
-        channel->AddOnEndFunc(this, [] { sounds().SetGroupVolume(CSoundsList::GROUP_WIN, QUIET_VOLUME); });
+        // Held by the mixer: a display removed before the next spin still quiets the wins once the sound ends.
+        channel->AddOnEndFunc(&sounds(), [started = spinStarted_] {
+            if (!*started)
+                sounds().SetGroupVolume(CSoundsList::GROUP_WIN, QUIET_VOLUME);
+        });
     return channel != nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/core/Object.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     void playLineTick() const;
     static void playExpansionSounds();
     static void raiseWinVolume();
+    /// From now on a line sound that ends leaves the win group's volume alone.
+    void onSpinStart() { *spinStarted_ = true; }
 
 private:
     bool playSymbolSound(const std::string& name);
@@ -32,6 +35,8 @@ private:
 
     Owner display_;
     std::string winSound_;
+    /// Shared with the line sounds, whose ends may come after the display is gone.
+    std::shared_ptr<bool> spinStarted_ = std::make_shared<bool>(false);
 };
 
 } // namespace solvenna::engine

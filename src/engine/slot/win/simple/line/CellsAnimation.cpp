@@ -81,6 +81,11 @@ std::string CellsAnimation::defaultHighlight() const {
 }
 
 void CellsAnimation::loadAnimations(const std::vector<AnimationVO>& list) {
+    // On the web every lookup makes its own instance, so there is no pool to fill.
+    if (shared().isWeb()) {
+        announce(EVENT_ANIMATIONS_PREPARED);
+        return;
+    }
     ClipCounts counts;
     for (const AnimationVO& animation : list)
         ++counts[animation.name];
