@@ -27,20 +27,27 @@ constexpr int MAX_ACCOUNT_REASKS = 3;
 } // namespace
 
 void ServerConnManager::startLogin() {
-    const auto logIn = [this] { openSession([this] { getUserInfo(); }); };
+    // A refused login has no way on. A failure has been reported already, and its alert is on the screen.
+    const ErrorCallback refused{this, [this](const std::string& word) {
+                                    if (!word.empty())
+                                        dispatch(MsgDef::LOBBY_INIT_FAILED);
+                                }};
+    const auto logIn = [this, refused] { openSession([this] { getUserInfo(); }, refused); };
     if (getModule<SOManager>().haveUID())
         return logIn();
-    getUserID({this, [this, logIn](const Value& uid) {
+    getUserID({this,
+               [this, logIn](const Value& uid) {
                    getModule<SOManager>().setUID(uid.text());
                    logIn();
-               }});
+               }},
+              refused);
 }
 
-void ServerConnManager::getUserID(ReplyCallback callback) {
-    sendRequest(requests::GET_USER_ID, {}, callback);
+void ServerConnManager::getUserID(ReplyCallback callback, ErrorCallback errorCallback) {
+    sendRequest(requests::GET_USER_ID, {}, callback, errorCallback);
 }
 
-void ServerConnManager::connect(ReplyCallback callback) {
+void ServerConnManager::connect(ReplyCallback callback, ErrorCallback errorCallback) {
     UrlVariables variables{{"userid", getModule<SOManager>().getUID()},
                            {"hash", "0"},
                            {"version", runtime().services().device().applicationVersion()},
@@ -50,14 +57,16 @@ void ServerConnManager::connect(ReplyCallback callback) {
         variables.set("token", social->getToken());
         facebookUser_ = true;
     }
-    sendRequest(requests::CONNECT, variables, callback);
+    sendRequest(requests::CONNECT, variables, callback, errorCallback);
 }
 
-void ServerConnManager::openSession(Callback then) {
-    connect({this, [this, then](const Value& result) {
+void ServerConnManager::openSession(Callback then, ErrorCallback refused) {
+    connect({this,
+             [this, then](const Value& result) {
                  netInfo_->sessionID = result["sessionid"].text();
                  then();
-             }});
+             }},
+            refused);
 }
 
 void ServerConnManager::onSocialLoginUpdate() {
