@@ -22,6 +22,7 @@ void RespinFeature::init() {
 }
 
 int RespinFeature::ProcessMessage(const Envelope& msg) {
+    refused_.process(msg);
     if (msg.isAnyOf(PREPARE, START) && !isOwnKindPending())
         return 0;
     if (msg.is(PREPARE)) {
@@ -90,8 +91,14 @@ void RespinFeature::startRespin(const Message<Value>* delegate) {
 
 void RespinFeature::spinStep(const std::string& bonusKey, int step) {
     SendMessageExclude(MessagesVO::START_SLOTS, _reels);
-    slotServer().sendBonusRequest(bonusKey, step, STEP_OPTIONS, this,
-                                  [this](const Value& reply) { responseRecieved(reply); });
+    sendStep(bonusKey, step);
+}
+
+/// Refused for want of money, the same step goes out again, the reels still turning, once the lobby's alert has gone.
+void RespinFeature::sendStep(const std::string& bonusKey, int step) {
+    slotServer().sendBonusRequest(
+        bonusKey, step, STEP_OPTIONS, this, [this](const Value& reply) { responseRecieved(reply); },
+        refused_.askAgainLater([this, bonusKey, step] { sendStep(bonusKey, step); }));
 }
 
 void RespinFeature::responseRecieved(const Value& reply) {
