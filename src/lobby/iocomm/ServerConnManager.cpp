@@ -104,13 +104,16 @@ void ServerConnManager::getLbScores(int timerange, const std::string& facebookid
     sendRequest(LB_SCORES_SFX, variables, callback);
 }
 
-void ServerConnManager::collectHourlyBonus(int /*friendsCount*/) {
+void ServerConnManager::collectHourlyBonus(int /*friendsCount*/, ErrorCallback errorCallback) {
     // The account is read again from here, not by the lobby's button: the reply may come after a game has opened and
     // the button has gone with the lobby's panels.
-    sendRequest(COLLECT_HOURLY_BONUS_SFX, {}, [this](const Value& result) {
-        dispatch(MsgDef::HOURLY_BONUS_COLLECTED, result);
-        getUserInfoSecond();
-    });
+    sendRequest(
+        COLLECT_HOURLY_BONUS_SFX, {},
+        [this](const Value& result) {
+            dispatch(MsgDef::HOURLY_BONUS_COLLECTED, result);
+            getUserInfoSecond();
+        },
+        errorCallback);
 }
 
 void ServerConnManager::getBadges(ReplyCallback callback) {
@@ -121,8 +124,8 @@ void ServerConnManager::getBadges(ReplyCallback callback) {
     });
 }
 
-void ServerConnManager::getGifts() {
-    sendRequest(GIFTS_SFX, {}, announceAs(MsgDef::GOT_GIFTS));
+void ServerConnManager::getGifts(ErrorCallback errorCallback) {
+    sendRequest(GIFTS_SFX, {}, announceAs(MsgDef::GOT_GIFTS), errorCallback);
 }
 
 void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID,
@@ -262,24 +265,30 @@ void ServerConnManager::checkWheelTransactionAndroid(const std::string& token, c
 
 void ServerConnManager::getPaymentWallUrl(ReplyCallback callback, const std::string& externalId,
                                           const std::string& name, double amount, const std::string& lang,
-                                          const std::string& currencyCode, const std::string& widget) {
+                                          const std::string& currencyCode, const std::string& widget,
+                                          ErrorCallback errorCallback) {
     const UrlVariables variables{{"ag_external_id", externalId}, {"ag_name", name}, {"amount", amount}, {"lang", lang},
                                  {"currencyCode", currencyCode}, {"widget", widget}};
-    askPaymentWall(PAYMENT_WALL_SFX, variables, callback);
+    askPaymentWall(PAYMENT_WALL_SFX, variables, callback, errorCallback);
 }
 
 void ServerConnManager::getPaymentWallStatus(ReplyCallback callback, const std::string& externalId) {
     askPaymentWall(CHECK_PAYMENT_WALL_SFX, {{"ag_external_id", externalId}}, callback);
 }
 
-void ServerConnManager::askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback) {
+void ServerConnManager::askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback,
+                                       ErrorCallback errorCallback) {
     if (!requireServer() || netInfo_->sessionID.empty())
-        return;
+        return errorCallback("");
     variables.set("key", netInfo_->sessionID);
-    URLLoaderAdvanced::load(this, compose(request, variables), request.useTimeout, [callback](const std::string& text) {
+    const auto onReply = [callback, errorCallback](const std::string& text) {
         if (const auto reply = Value::tryParse(text))
             callback(*reply);
-    });
+        else
+            errorCallback("");
+    };
+    URLLoaderAdvanced::load(this, compose(request, variables), request.useTimeout, onReply,
+                            [errorCallback](const std::string&) { errorCallback(""); });
 }
 
 void ServerConnManager::notifyGameStart(int gameId, double balance) {

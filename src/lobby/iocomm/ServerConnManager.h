@@ -52,12 +52,12 @@ public:
     void getJackpot();
     void getLbScores(int timerange = 0, const std::string& facebookids = "", ReplyCallback callback = {});
     /// The server counts the friends itself.
-    void collectHourlyBonus(int friendsCount = 0);
+    void collectHourlyBonus(int friendsCount = 0, ErrorCallback errorCallback = {});
     void getBadges(ReplyCallback callback = {});
 
     // Gifts and coupons.
 
-    void getGifts();
+    void getGifts(ErrorCallback errorCallback = {});
     void updateGiftStatus(const std::string& giftToken, const std::string& gameID = "", ReplyCallback callback = {},
                           ErrorCallback errorCallback = {});
     void getGiftsRecievers(ReplyCallback callback, ErrorCallback errorCallback = {});
@@ -92,11 +92,11 @@ public:
                                       const std::string& packageName, const std::string& orderId,
                                       ReplyCallback callback = {}, ErrorCallback errorCallback = {});
 
-    // The payment wall. Its callbacks get the whole reply, untested, and a failure is not reported.
+    // The payment wall. Its callbacks get the whole reply, untested, and a failure is reported only to `errorCallback`.
 
     void getPaymentWallUrl(ReplyCallback callback, const std::string& externalId, const std::string& name,
                            double amount, const std::string& lang, const std::string& currencyCode,
-                           const std::string& widget);
+                           const std::string& widget, ErrorCallback errorCallback = {});
     void getPaymentWallStatus(ReplyCallback callback, const std::string& externalId);
 
     // Notices to the address `gameRestURL`, if there is one.
@@ -123,7 +123,8 @@ private:
     void checkAccountBalance(bool wasNewest);
     void askShortAccount();
     void takeWheelResult(const Value& result, bool withBalance, int versionAsked);
-    void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback);
+    void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback,
+                        ErrorCallback errorCallback = {});
     void notify(std::string_view method, int gameId, double balance);
 
     void sendRequest(const ServerRequest& request, UrlVariables variables, ResultHandler handler = {},

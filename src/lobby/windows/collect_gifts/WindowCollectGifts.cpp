@@ -36,7 +36,8 @@ void WindowCollectGifts::init() {
         if (msg.is(MsgDef::GIFTS_UPDATED) && !isRemoved())
             showGifts();
     });
-    connectionManager->getGifts();
+    // Refused, the list that came last is shown.
+    connectionManager->getGifts(refusalCallback());
     addButton("btnDeleteAll", LocalDef::BUTTON_DELETE_ALL,
               [this] { connectionManager->deleteAllGifts(beginChangeOfAll(), refusalCallback()); });
     addButton(BTN_COLLECT_ALL, LocalDef::BUTTON_COLLECT_ALL,
