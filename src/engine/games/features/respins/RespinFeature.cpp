@@ -22,7 +22,6 @@ void RespinFeature::init() {
 }
 
 int RespinFeature::ProcessMessage(const Envelope& msg) {
-    refused_.process(msg);
     if (msg.isAnyOf(PREPARE, START) && !isOwnKindPending())
         return 0;
     if (msg.is(PREPARE)) {
@@ -34,6 +33,7 @@ int RespinFeature::ProcessMessage(const Envelope& msg) {
     } else if (msg.is(MessagesVO::END_SLOTS)) {
         endSlots();
     } else {
+        refused_.process(msg);
         // Free and auto spins keep the button locked for themselves.
         if (msg.is(END) && !Checker::isFreeOrAutoSpin())
             lockBuyButton(false);
