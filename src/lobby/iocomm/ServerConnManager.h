@@ -34,11 +34,11 @@ public:
     // The session and the account.
 
     /// Opens a session and fetches the account, which ends in GOT_USER_INFO, or in LOBBY_INIT_FAILED when the server
-    /// refuses the user id or the session.
+    /// refuses the user id, the session or the account.
     void startLogin();
     void getUserID(ReplyCallback callback, ErrorCallback errorCallback = {});
     void connect(ReplyCallback callback, ErrorCallback errorCallback = {});
-    void getUserInfo();
+    void getUserInfo() { askFullAccount({}); }
     /// The full reload. It also refreshes the gifts and the game list, and sends no GOT_USER_INFO.
     void getUserInfoAgain();
     /// The short reload, for after anything that changes the balance.
@@ -118,7 +118,8 @@ private:
     void onSocialLoginUpdate();
     void reconnect();
     void openSession(Callback then, ErrorCallback refused = {});
-    void requestAccount(AccountForm form, AccountHandler handler);
+    void requestAccount(AccountForm form, AccountHandler handler, ErrorCallback errorCallback = {});
+    void askFullAccount(ErrorCallback errorCallback);
     /// Whether an account reply's balance was the newest; if not, the account is read again, a few times at most.
     void checkAccountBalance(bool wasNewest);
     void askShortAccount();

@@ -32,7 +32,7 @@ void ServerConnManager::startLogin() {
                                     if (!word.empty())
                                         dispatch(MsgDef::LOBBY_INIT_FAILED);
                                 }};
-    const auto logIn = [this, refused] { openSession([this] { getUserInfo(); }, refused); };
+    const auto logIn = [this, refused] { openSession([this, refused] { askFullAccount(refused); }, refused); };
     if (getModule<SOManager>().haveUID())
         return logIn();
     getUserID({this,
@@ -84,13 +84,15 @@ void ServerConnManager::reconnect() {
     });
 }
 
-void ServerConnManager::requestAccount(AccountForm form, AccountHandler handler) {
+void ServerConnManager::requestAccount(AccountForm form, AccountHandler handler, ErrorCallback errorCallback) {
     // An account that cannot be read would leave a lobby with no balance and no way on, so it counts as none at all.
     ServerRequest request = requests::USER_INFO_SFX;
     request.readsResult = &UserInfo::canRead;
     const int versionAsked = UserInfo::balanceVersion();
-    sendRequest(request, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
-                [handler = std::move(handler), versionAsked](const Value& result) { handler(result, versionAsked); });
+    sendRequest(
+        request, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
+        [handler = std::move(handler), versionAsked](const Value& result) { handler(result, versionAsked); },
+        errorCallback);
 }
 
 /// An account whose balance another overtook is read once more, after the rest of it has been taken.
@@ -101,13 +103,16 @@ void ServerConnManager::checkAccountBalance(bool wasNewest) {
     }
 }
 
-void ServerConnManager::getUserInfo() {
+void ServerConnManager::askFullAccount(ErrorCallback errorCallback) {
     accountReasks_ = 0;
-    requestAccount(AccountForm::Full, [this](const Value& result, int versionAsked) {
-        const bool wasNewest = getModule<UserInfo>().setValues(result, versionAsked);
-        dispatch(MsgDef::GOT_USER_INFO, result);
-        checkAccountBalance(wasNewest);
-    });
+    requestAccount(
+        AccountForm::Full,
+        [this](const Value& result, int versionAsked) {
+            const bool wasNewest = getModule<UserInfo>().setValues(result, versionAsked);
+            dispatch(MsgDef::GOT_USER_INFO, result);
+            checkAccountBalance(wasNewest);
+        },
+        errorCallback);
 }
 
 void ServerConnManager::getUserInfoSecond() {

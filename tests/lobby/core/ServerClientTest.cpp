@@ -186,14 +186,21 @@ TEST_F(ServerClientTest, ACallerThatWaitsHearsOfARefusalAndOfAFailure) {
     }
 }
 
-TEST_F(ServerClientTest, ARefusedUserIdEndsTheLogin) {
+TEST_F(ServerClientTest, ALoginThatTheServerRefusesEnds) {
     sim().localServices().behaviour().identity = ServiceBehaviour::Support::Refused;
-    get<SOManager>().setUID("");
-    serveResult("mobile/getuserid", "", "UID_ERROR");
-    server().startLogin();
-    runFrames(3);
-    EXPECT_EQ(timesHeard(MsgDef::LOBBY_INIT_FAILED), 1);
-    EXPECT_THAT(sent("mobile/connect"), IsEmpty());
+    for (const char* refused : {"mobile/getuserid", "mobile/connect", "mobile/accept"}) {
+        SCOPED_TRACE(refused);
+        heard = {};
+        get<SOManager>().setUID("");
+        serveResult("mobile/getuserid", "u1");
+        serveResult("mobile/connect", R"({"sessionid": "fresh"})"_value);
+        serveResult("mobile/accept", R"({"balance": 50})"_value);
+        serveResult(refused, "", "UID_ERROR");
+        server().startLogin();
+        runFrames(6);
+        EXPECT_EQ(timesHeard(MsgDef::LOBBY_INIT_FAILED), 1);
+        EXPECT_EQ(timesHeard(MsgDef::GOT_USER_INFO), 0);
+    }
 }
 
 TEST_F(ServerClientTest, TheWheelsRepliesReachTheAccountEvenWhenItsCallerHasGone) {

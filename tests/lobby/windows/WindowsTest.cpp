@@ -191,6 +191,16 @@ TEST_F(WindowsTest, AGiftChangeThatTheServerRefusesPutsTheRowsBack) {
     }
 }
 
+TEST_F(WindowsTest, AFriendPickerWhoseGiftedFriendsTheServerRefusesCloses) {
+    steps(R"(reply lobby/giftsent {"result": 0, "error_description": "PARAMS_ERROR"}
+             open window chooseGifts
+             tap btnSendSpins when ready
+             expect request lobby/giftsent
+             wait 3
+             expect absent WindowSelectFriendsForGifts
+             expect tappable game151)");
+}
+
 TEST_F(WindowsTest, AlertsReplaceOrQueueAndTakeOneAnswer) {
     Texts answers;
     Scope asker;
