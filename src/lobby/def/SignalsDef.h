@@ -77,9 +77,9 @@ struct SignalsDef {
     static constexpr Message<> DAILY_BONUS_PLAY{"DAILY_BONUS_PLAY"};
     /// The score.
     static constexpr Message<int> DAILY_BONUS_FINISH{"DAILY_BONUS_FINISH"};
-    static constexpr Message<ReplyCallback> FORTUNE_WHEEL_INIT{"FORTUNE_WHEEL_INIT"};
-    static constexpr Message<ReplyCallback> FORTUNE_WHEEL_SPIN{"FORTUNE_WHEEL_SPIN"};
-    static constexpr Message<ReplyCallback> FORTUNE_WHEEL_FINISH{"FORTUNE_WHEEL_FINISH"};
+    static constexpr Message<ReplyCallbacks> FORTUNE_WHEEL_INIT{"FORTUNE_WHEEL_INIT"};
+    static constexpr Message<ReplyCallbacks> FORTUNE_WHEEL_SPIN{"FORTUNE_WHEEL_SPIN"};
+    static constexpr Message<ReplyCallbacks> FORTUNE_WHEEL_FINISH{"FORTUNE_WHEEL_FINISH"};
     static constexpr Message<> FORTUNE_WHEEL_CLOSE{"FORTUNE_WHEEL_CLOSE"};
     static constexpr Message<> FORTUNE_WHEEL_BUY{"FORTUNE_WHEEL_BUY"};
 

@@ -60,11 +60,11 @@ void ServerConnManager::onMessage(const Envelope& msg) {
     else if (const int* score = msg.as(SignalsDef::DAILY_BONUS_FINISH))
         dailyBonusFinish(*score, {this, [this](const Value&) { dispatch(SignalsDef::GAME_WINDOW_CLOSE); }});
     else if (const auto* onStarted = msg.as(SignalsDef::FORTUNE_WHEEL_INIT))
-        fortuneWheelInit(*onStarted);
+        fortuneWheelInit(onStarted->onResult, onStarted->onRefused);
     else if (const auto* onSpun = msg.as(SignalsDef::FORTUNE_WHEEL_SPIN))
-        fortuneWheelSpin(*onSpun);
+        fortuneWheelSpin(onSpun->onResult, onSpun->onRefused);
     else if (const auto* onCollected = msg.as(SignalsDef::FORTUNE_WHEEL_FINISH))
-        fortuneWheelFinish(*onCollected);
+        fortuneWheelFinish(onCollected->onResult, onCollected->onRefused);
     else if (msg.is(SignalsDef::FORTUNE_WHEEL_CLOSE))
         dispatch(SignalsDef::GAME_WINDOW_CLOSE);
     else if (msg.is(SignalsDef::FORTUNE_WHEEL_BUY))
@@ -104,13 +104,16 @@ void ServerConnManager::getLbScores(int timerange, const std::string& facebookid
     sendRequest(LB_SCORES_SFX, variables, callback);
 }
 
-void ServerConnManager::collectHourlyBonus(int /*friendsCount*/) {
+void ServerConnManager::collectHourlyBonus(int /*friendsCount*/, ErrorCallback errorCallback) {
     // The account is read again from here, not by the lobby's button: the reply may come after a game has opened and
     // the button has gone with the lobby's panels.
-    sendRequest(COLLECT_HOURLY_BONUS_SFX, {}, [this](const Value& result) {
-        dispatch(MsgDef::HOURLY_BONUS_COLLECTED, result);
-        getUserInfoSecond();
-    });
+    sendRequest(
+        COLLECT_HOURLY_BONUS_SFX, {},
+        [this](const Value& result) {
+            dispatch(MsgDef::HOURLY_BONUS_COLLECTED, result);
+            getUserInfoSecond();
+        },
+        errorCallback);
 }
 
 void ServerConnManager::getBadges(ReplyCallback callback) {
@@ -121,8 +124,8 @@ void ServerConnManager::getBadges(ReplyCallback callback) {
     });
 }
 
-void ServerConnManager::getGifts() {
-    sendRequest(GIFTS_SFX, {}, announceAs(MsgDef::GOT_GIFTS));
+void ServerConnManager::getGifts(ErrorCallback errorCallback) {
+    sendRequest(GIFTS_SFX, {}, announceAs(MsgDef::GOT_GIFTS), errorCallback);
 }
 
 void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std::string& gameID,
@@ -137,25 +140,27 @@ void ServerConnManager::updateGiftStatus(const std::string& giftToken, const std
     sendRequest(UPDATE_GIFT_STATUS_SFX, variables, onResult, errorCallback);
 }
 
-void ServerConnManager::getGiftsRecievers(ReplyCallback callback) {
-    sendRequest(GIFTS_RECEIVERS_SFX, {}, callback);
+void ServerConnManager::getGiftsRecievers(ReplyCallback callback, ErrorCallback errorCallback) {
+    sendRequest(GIFTS_RECEIVERS_SFX, {}, callback, errorCallback);
 }
 
 void ServerConnManager::sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray,
-                                  ReplyCallback callback) {
-    sendRequest(SEND_GIFTS_SFX, {{"type", giftType}, {"user", join(facebookidsArray, ",")}}, ifGiven(callback));
+                                  ReplyCallback callback, ErrorCallback errorCallback) {
+    sendRequest(SEND_GIFTS_SFX, {{"type", giftType}, {"user", join(facebookidsArray, ",")}}, ifGiven(callback),
+                errorCallback);
 }
 
-void ServerConnManager::deleteAllGifts(OwnedCallback<> completeCallback) {
-    sendRequest(DELETE_GIFTS_SFX, {}, withoutResult(completeCallback));
+void ServerConnManager::deleteAllGifts(OwnedCallback<> completeCallback, ErrorCallback errorCallback) {
+    sendRequest(DELETE_GIFTS_SFX, {}, withoutResult(completeCallback), errorCallback);
 }
 
-void ServerConnManager::acceptAllGifts(OwnedCallback<> completeCallback) {
-    sendRequest(ACCEPT_GIFTS_SFX, {}, withoutResult(completeCallback));
+void ServerConnManager::acceptAllGifts(OwnedCallback<> completeCallback, ErrorCallback errorCallback) {
+    sendRequest(ACCEPT_GIFTS_SFX, {}, withoutResult(completeCallback), errorCallback);
 }
 
-void ServerConnManager::deleteGift(const std::string& giftID, OwnedCallback<> completeCallback) {
-    sendRequest(DELETE_GIFT_SFX, {{"gift", giftID}}, withoutResult(completeCallback));
+void ServerConnManager::deleteGift(const std::string& giftID, OwnedCallback<> completeCallback,
+                                   ErrorCallback errorCallback) {
+    sendRequest(DELETE_GIFT_SFX, {{"gift", giftID}}, withoutResult(completeCallback), errorCallback);
 }
 
 void ServerConnManager::redeemCoupon(const std::string& couponID, int gameID, ErrorCallback errorCallback) {
@@ -192,24 +197,30 @@ void ServerConnManager::dailyBonusFinish(int value, ReplyCallback callback) {
     sendRequest(DAILYBONUS_FINISH_SFX, {{"score", value}}, callback);
 }
 
-void ServerConnManager::fortuneWheelInit(ReplyCallback callback) {
-    sendRequest(FORTUNE_WHEEL_INIT_SFX, {}, callback);
+void ServerConnManager::fortuneWheelInit(ReplyCallback callback, ErrorCallback errorCallback) {
+    sendRequest(FORTUNE_WHEEL_INIT_SFX, {}, callback, errorCallback);
 }
 
-void ServerConnManager::fortuneWheelSpin(ReplyCallback callback) {
+void ServerConnManager::fortuneWheelSpin(ReplyCallback callback, ErrorCallback errorCallback) {
     const int versionAsked = UserInfo::balanceVersion();
-    sendRequest(FORTUNE_WHEEL_SPIN_SFX, {}, [this, callback, versionAsked](const Value& result) {
-        takeWheelResult(result, result["finish"].truthy(), versionAsked);
-        callback(result);
-    });
+    sendRequest(
+        FORTUNE_WHEEL_SPIN_SFX, {},
+        [this, callback, versionAsked](const Value& result) {
+            takeWheelResult(result, result["finish"].truthy(), versionAsked);
+            callback(result);
+        },
+        errorCallback);
 }
 
-void ServerConnManager::fortuneWheelFinish(ReplyCallback callback) {
+void ServerConnManager::fortuneWheelFinish(ReplyCallback callback, ErrorCallback errorCallback) {
     const int versionAsked = UserInfo::balanceVersion();
-    sendRequest(FORTUNE_WHEEL_FINISH_SFX, {}, [this, callback, versionAsked](const Value& result) {
-        takeWheelResult(result, true, versionAsked);
-        callback(result);
-    });
+    sendRequest(
+        FORTUNE_WHEEL_FINISH_SFX, {},
+        [this, callback, versionAsked](const Value& result) {
+            takeWheelResult(result, true, versionAsked);
+            callback(result);
+        },
+        errorCallback);
 }
 
 void ServerConnManager::takeWheelResult(const Value& result, bool withBalance, int versionAsked) {
@@ -226,49 +237,59 @@ void ServerConnManager::takeWheelResult(const Value& result, bool withBalance, i
 }
 
 void ServerConnManager::checkTransaction(const std::string& receipt, const std::string& productId,
-                                         const std::string& transactionId, ReplyCallback callback) {
-    sendRequest(CHECK_TRANSACTION_SFX, receiptForm(receipt, productId, transactionId), ifGiven(callback));
+                                         const std::string& transactionId, ReplyCallback callback,
+                                         ErrorCallback errorCallback) {
+    sendRequest(CHECK_TRANSACTION_SFX, receiptForm(receipt, productId, transactionId), ifGiven(callback),
+                errorCallback);
 }
 
 void ServerConnManager::checkWheelTransaction(const std::string& receipt, const std::string& productId,
-                                              const std::string& transactionId, ReplyCallback callback) {
-    sendRequest(CHECK_WHEEL_TRANSACTION_SFX, receiptForm(receipt, productId, transactionId), ifGiven(callback));
+                                              const std::string& transactionId, ReplyCallback callback,
+                                              ErrorCallback errorCallback) {
+    sendRequest(CHECK_WHEEL_TRANSACTION_SFX, receiptForm(receipt, productId, transactionId), ifGiven(callback),
+                errorCallback);
 }
 
 void ServerConnManager::checkTransactionAndroid(const std::string& token, const std::string& productId,
                                                 const std::string& packageName, const std::string& orderId,
-                                                ReplyCallback callback) {
+                                                ReplyCallback callback, ErrorCallback errorCallback) {
     sendRequest(CHECK_TRANSACTION_ANDROID_SFX, androidReceiptForm(token, productId, packageName, orderId),
-                ifGiven(callback));
+                ifGiven(callback), errorCallback);
 }
 
 void ServerConnManager::checkWheelTransactionAndroid(const std::string& token, const std::string& productId,
                                                      const std::string& packageName, const std::string& orderId,
-                                                     ReplyCallback callback) {
+                                                     ReplyCallback callback, ErrorCallback errorCallback) {
     sendRequest(CHECK_WHEEL_TRANSACTION_ANDROID_SFX, androidReceiptForm(token, productId, packageName, orderId),
-                ifGiven(callback));
+                ifGiven(callback), errorCallback);
 }
 
 void ServerConnManager::getPaymentWallUrl(ReplyCallback callback, const std::string& externalId,
                                           const std::string& name, double amount, const std::string& lang,
-                                          const std::string& currencyCode, const std::string& widget) {
+                                          const std::string& currencyCode, const std::string& widget,
+                                          ErrorCallback errorCallback) {
     const UrlVariables variables{{"ag_external_id", externalId}, {"ag_name", name}, {"amount", amount}, {"lang", lang},
                                  {"currencyCode", currencyCode}, {"widget", widget}};
-    askPaymentWall(PAYMENT_WALL_SFX, variables, callback);
+    askPaymentWall(PAYMENT_WALL_SFX, variables, callback, errorCallback);
 }
 
 void ServerConnManager::getPaymentWallStatus(ReplyCallback callback, const std::string& externalId) {
     askPaymentWall(CHECK_PAYMENT_WALL_SFX, {{"ag_external_id", externalId}}, callback);
 }
 
-void ServerConnManager::askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback) {
+void ServerConnManager::askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback,
+                                       ErrorCallback errorCallback) {
     if (!requireServer() || netInfo_->sessionID.empty())
-        return;
+        return errorCallback("");
     variables.set("key", netInfo_->sessionID);
-    URLLoaderAdvanced::load(this, compose(request, variables), request.useTimeout, [callback](const std::string& text) {
+    const auto onReply = [callback, errorCallback](const std::string& text) {
         if (const auto reply = Value::tryParse(text))
             callback(*reply);
-    });
+        else
+            errorCallback("");
+    };
+    URLLoaderAdvanced::load(this, compose(request, variables), request.useTimeout, onReply,
+                            [errorCallback](const std::string&) { errorCallback(""); });
 }
 
 void ServerConnManager::notifyGameStart(int gameId, double balance) {

@@ -1,7 +1,10 @@
 // The client of the lobby server: the login, and one operation for each request. A callback gets the reply's `result`
-// if it is a success; errors go to the bus. A request goes on when its callback's owner has gone.
+// if it is a success; errors go to the bus, and then to the request's error callback, which a caller that waits for
+// the reply gives to end its wait. A request goes on when its callbacks' owner has gone.
 //
 //     server.getLbScores(0, "", {this, [this](const Value& scores) { show(scores); }});
+//     server.fortuneWheelSpin({this, [this](const Value& result) { spin(result); }},
+//                             {this, [this](const std::string&) { enableButtons(); }});
 #pragma once
 
 #include "lobby/Framework.h"
@@ -23,9 +26,6 @@ class ServerConnManager : public Module, public ServerErrors {
 public:
     static constexpr int NO_GAME = -1;
 
-    /// Gets the reply's error word.
-    using ErrorCallback = OwnedCallback<const std::string&>;
-
     void init() override;
 
     /// True until a second request has been started.
@@ -33,11 +33,12 @@ public:
 
     // The session and the account.
 
-    /// Opens a session and fetches the account, which ends in GOT_USER_INFO.
+    /// Opens a session and fetches the account, which ends in GOT_USER_INFO, or in LOBBY_INIT_FAILED when the server
+    /// refuses the user id, the session or the account.
     void startLogin();
-    void getUserID(ReplyCallback callback);
-    void connect(ReplyCallback callback);
-    void getUserInfo();
+    void getUserID(ReplyCallback callback, ErrorCallback errorCallback = {});
+    void connect(ReplyCallback callback, ErrorCallback errorCallback = {});
+    void getUserInfo() { askFullAccount({}); }
     /// The full reload. It also refreshes the gifts and the game list, and sends no GOT_USER_INFO.
     void getUserInfoAgain();
     /// The short reload, for after anything that changes the balance.
@@ -51,21 +52,21 @@ public:
     void getJackpot();
     void getLbScores(int timerange = 0, const std::string& facebookids = "", ReplyCallback callback = {});
     /// The server counts the friends itself.
-    void collectHourlyBonus(int friendsCount = 0);
+    void collectHourlyBonus(int friendsCount = 0, ErrorCallback errorCallback = {});
     void getBadges(ReplyCallback callback = {});
 
     // Gifts and coupons.
 
-    void getGifts();
+    void getGifts(ErrorCallback errorCallback = {});
     void updateGiftStatus(const std::string& giftToken, const std::string& gameID = "", ReplyCallback callback = {},
                           ErrorCallback errorCallback = {});
-    void getGiftsRecievers(ReplyCallback callback);
-    /// Calls back also for an error reply.
+    void getGiftsRecievers(ReplyCallback callback, ErrorCallback errorCallback = {});
+    /// Calls back also for an error reply; `errorCallback` hears only of a failure.
     void sendGifts(const std::string& giftType, const std::vector<std::string>& facebookidsArray,
-                   ReplyCallback callback);
-    void deleteAllGifts(OwnedCallback<> completeCallback);
-    void acceptAllGifts(OwnedCallback<> completeCallback);
-    void deleteGift(const std::string& giftID, OwnedCallback<> completeCallback);
+                   ReplyCallback callback, ErrorCallback errorCallback = {});
+    void deleteAllGifts(OwnedCallback<> completeCallback, ErrorCallback errorCallback = {});
+    void acceptAllGifts(OwnedCallback<> completeCallback, ErrorCallback errorCallback = {});
+    void deleteGift(const std::string& giftID, OwnedCallback<> completeCallback, ErrorCallback errorCallback = {});
     void redeemCoupon(const std::string& couponID, int gameID = NO_GAME, ErrorCallback errorCallback = {});
     void couponPublished(const std::string& couponID);
 
@@ -73,27 +74,29 @@ public:
 
     void dailyBonusPlay(ReplyCallback callback = {});
     void dailyBonusFinish(int value, ReplyCallback callback = {});
-    void fortuneWheelInit(ReplyCallback callback = {});
-    void fortuneWheelSpin(ReplyCallback callback);
-    void fortuneWheelFinish(ReplyCallback callback = {});
+    void fortuneWheelInit(ReplyCallback callback = {}, ErrorCallback errorCallback = {});
+    void fortuneWheelSpin(ReplyCallback callback, ErrorCallback errorCallback = {});
+    void fortuneWheelFinish(ReplyCallback callback = {}, ErrorCallback errorCallback = {});
 
-    // Receipt checks. They call back also for an error reply.
+    // Receipt checks. They call back also for an error reply; `errorCallback` hears only of a failure.
 
     void checkTransaction(const std::string& receipt, const std::string& productId, const std::string& transactionId,
-                          ReplyCallback callback = {});
+                          ReplyCallback callback = {}, ErrorCallback errorCallback = {});
     void checkWheelTransaction(const std::string& receipt, const std::string& productId,
-                               const std::string& transactionId, ReplyCallback callback = {});
+                               const std::string& transactionId, ReplyCallback callback = {},
+                               ErrorCallback errorCallback = {});
     void checkTransactionAndroid(const std::string& token, const std::string& productId, const std::string& packageName,
-                                 const std::string& orderId, ReplyCallback callback = {});
+                                 const std::string& orderId, ReplyCallback callback = {},
+                                 ErrorCallback errorCallback = {});
     void checkWheelTransactionAndroid(const std::string& token, const std::string& productId,
                                       const std::string& packageName, const std::string& orderId,
-                                      ReplyCallback callback = {});
+                                      ReplyCallback callback = {}, ErrorCallback errorCallback = {});
 
-    // The payment wall. Its callbacks get the whole reply, untested, and a failure is not reported.
+    // The payment wall. Its callbacks get the whole reply, untested, and a failure is reported only to `errorCallback`.
 
     void getPaymentWallUrl(ReplyCallback callback, const std::string& externalId, const std::string& name,
                            double amount, const std::string& lang, const std::string& currencyCode,
-                           const std::string& widget);
+                           const std::string& widget, ErrorCallback errorCallback = {});
     void getPaymentWallStatus(ReplyCallback callback, const std::string& externalId);
 
     // Notices to the address `gameRestURL`, if there is one.
@@ -114,13 +117,15 @@ private:
     void onMessage(const Envelope& msg);
     void onSocialLoginUpdate();
     void reconnect();
-    void openSession(Callback then);
-    void requestAccount(AccountForm form, AccountHandler handler);
+    void openSession(Callback then, ErrorCallback refused = {});
+    void requestAccount(AccountForm form, AccountHandler handler, ErrorCallback errorCallback = {});
+    void askFullAccount(ErrorCallback errorCallback);
     /// Whether an account reply's balance was the newest; if not, the account is read again, a few times at most.
     void checkAccountBalance(bool wasNewest);
     void askShortAccount();
     void takeWheelResult(const Value& result, bool withBalance, int versionAsked);
-    void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback);
+    void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback,
+                        ErrorCallback errorCallback = {});
     void notify(std::string_view method, int gameId, double balance);
 
     void sendRequest(const ServerRequest& request, UrlVariables variables, ResultHandler handler = {},

@@ -27,20 +27,27 @@ constexpr int MAX_ACCOUNT_REASKS = 3;
 } // namespace
 
 void ServerConnManager::startLogin() {
-    const auto logIn = [this] { openSession([this] { getUserInfo(); }); };
+    // A refused login has no way on. A failure has been reported already, and its alert is on the screen.
+    const ErrorCallback refused{this, [this](const std::string& word) {
+                                    if (!word.empty())
+                                        dispatch(MsgDef::LOBBY_INIT_FAILED);
+                                }};
+    const auto logIn = [this, refused] { openSession([this, refused] { askFullAccount(refused); }, refused); };
     if (getModule<SOManager>().haveUID())
         return logIn();
-    getUserID({this, [this, logIn](const Value& uid) {
+    getUserID({this,
+               [this, logIn](const Value& uid) {
                    getModule<SOManager>().setUID(uid.text());
                    logIn();
-               }});
+               }},
+              refused);
 }
 
-void ServerConnManager::getUserID(ReplyCallback callback) {
-    sendRequest(requests::GET_USER_ID, {}, callback);
+void ServerConnManager::getUserID(ReplyCallback callback, ErrorCallback errorCallback) {
+    sendRequest(requests::GET_USER_ID, {}, callback, errorCallback);
 }
 
-void ServerConnManager::connect(ReplyCallback callback) {
+void ServerConnManager::connect(ReplyCallback callback, ErrorCallback errorCallback) {
     UrlVariables variables{{"userid", getModule<SOManager>().getUID()},
                            {"hash", "0"},
                            {"version", runtime().services().device().applicationVersion()},
@@ -50,14 +57,16 @@ void ServerConnManager::connect(ReplyCallback callback) {
         variables.set("token", social->getToken());
         facebookUser_ = true;
     }
-    sendRequest(requests::CONNECT, variables, callback);
+    sendRequest(requests::CONNECT, variables, callback, errorCallback);
 }
 
-void ServerConnManager::openSession(Callback then) {
-    connect({this, [this, then](const Value& result) {
+void ServerConnManager::openSession(Callback then, ErrorCallback refused) {
+    connect({this,
+             [this, then](const Value& result) {
                  netInfo_->sessionID = result["sessionid"].text();
                  then();
-             }});
+             }},
+            refused);
 }
 
 void ServerConnManager::onSocialLoginUpdate() {
@@ -75,13 +84,15 @@ void ServerConnManager::reconnect() {
     });
 }
 
-void ServerConnManager::requestAccount(AccountForm form, AccountHandler handler) {
+void ServerConnManager::requestAccount(AccountForm form, AccountHandler handler, ErrorCallback errorCallback) {
     // An account that cannot be read would leave a lobby with no balance and no way on, so it counts as none at all.
     ServerRequest request = requests::USER_INFO_SFX;
     request.readsResult = &UserInfo::canRead;
     const int versionAsked = UserInfo::balanceVersion();
-    sendRequest(request, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
-                [handler = std::move(handler), versionAsked](const Value& result) { handler(result, versionAsked); });
+    sendRequest(
+        request, {{"common", static_cast<int>(form)}, {"version", PROTOCOL_VERSION}, {"mtype", "android"}},
+        [handler = std::move(handler), versionAsked](const Value& result) { handler(result, versionAsked); },
+        errorCallback);
 }
 
 /// An account whose balance another overtook is read once more, after the rest of it has been taken.
@@ -92,13 +103,16 @@ void ServerConnManager::checkAccountBalance(bool wasNewest) {
     }
 }
 
-void ServerConnManager::getUserInfo() {
+void ServerConnManager::askFullAccount(ErrorCallback errorCallback) {
     accountReasks_ = 0;
-    requestAccount(AccountForm::Full, [this](const Value& result, int versionAsked) {
-        const bool wasNewest = getModule<UserInfo>().setValues(result, versionAsked);
-        dispatch(MsgDef::GOT_USER_INFO, result);
-        checkAccountBalance(wasNewest);
-    });
+    requestAccount(
+        AccountForm::Full,
+        [this](const Value& result, int versionAsked) {
+            const bool wasNewest = getModule<UserInfo>().setValues(result, versionAsked);
+            dispatch(MsgDef::GOT_USER_INFO, result);
+            checkAccountBalance(wasNewest);
+        },
+        errorCallback);
 }
 
 void ServerConnManager::getUserInfoSecond() {

@@ -30,7 +30,7 @@ std::string getNoCacheString() {
 void ServerConnManager::sendRequest(const ServerRequest& request, UrlVariables variables, ResultHandler handler,
                                     ErrorCallback errorCallback) {
     if (!requireServer())
-        return;
+        return errorCallback("");
 
     const auto onReply = [this, untested = request.ignoreErrors && handler, readsResult = request.readsResult, handler,
                           errorCallback](const std::string& text) {
@@ -40,8 +40,9 @@ void ServerConnManager::sendRequest(const ServerRequest& request, UrlVariables v
         else if (handler)
             handler(reply["result"]);
     };
-    const auto onFailure = [this](const std::string& cause) {
+    const auto onFailure = [this, errorCallback](const std::string& cause) {
         dispatch(MsgDef::ERROR_CRITICAL, concat(ERROR_TEXT_IO_ERROR, '\n', cause));
+        errorCallback("");
     };
     URLLoaderAdvanced::load(this, compose(request, variables), request.useTimeout, onReply, onFailure);
     ++requestsCount_;

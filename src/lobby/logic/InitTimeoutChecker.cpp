@@ -12,7 +12,7 @@ void InitTimeoutChecker::init() {
 void InitTimeoutChecker::onMessage(const Envelope& msg) {
     if (msg.is(MsgDef::LOBBY_INIT_STARTED))
         timer_.replace(callLater(this, initTimeout, [this] { dispatch(MsgDef::LOBBY_INIT_FAILED); }));
-    else if (msg.isAnyOf(MsgDef::LOBBY_NO_CONNECTION, MsgDef::LOBBY_INIT_COMPLETE))
+    else if (msg.isAnyOf(MsgDef::LOBBY_NO_CONNECTION, MsgDef::LOBBY_INIT_COMPLETE, MsgDef::LOBBY_INIT_FAILED))
         timer_.cancel();
 }
 

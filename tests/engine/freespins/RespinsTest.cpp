@@ -1,3 +1,4 @@
+#include "engine/games/features/epsworth/EpsworthFireballFeature.h"
 #include "engine/games/features/respins/FixedRespinFeature.h"
 #include "engine/games/features/respins/RespinFeature.h"
 #include "engine/slot/controller/SlotHudController.h"
@@ -146,6 +147,38 @@ std::vector<std::string> respinModesAroundTheHud(CVideoSlot& slot, const CModule
             order.emplace_back("plain");
     }
     return order;
+}
+
+TEST_F(RespinsTest, AStepRefusedForMoneyIsAskedForAgainOnceTheLobbysAlertHasGone) {
+    constexpr int BRAMQUIST_RESPINS = 3;
+    constexpr int EPSWORTH_ERUPTION = 3;
+    const struct {
+        const char* config;
+        ScriptedSpin trigger;
+    } cases[] = {
+        {KASTILOO, {.cells = {{4, SCATTER}, {11, SCATTER}}, .bonusId = RESPIN, .bonusRows = {0, 2, 0, 3, 0}}},
+        {"test/bramquist/config", {.cells = {{0, 3}, {2, 3}}, .bonusId = BRAMQUIST_RESPINS}},
+        {"test/epsworth/config",
+         {.cells = {{10, EpsworthFireballFeature::ERUPTION_SYMBOL}}, .bonusId = EPSWORTH_ERUPTION}},
+    };
+    for (const auto& [config, trigger] : cases) {
+        SCOPED_TRACE(config);
+        start(config);
+        // The requests of the earlier starts stay on record.
+        const std::size_t before = stepsSent().size();
+        scriptSpin(trigger);
+        reply("bonus", R"({"cmd": "error", "code": 1003})"_value);
+        scriptStep({.win = 10});
+        spin();
+        runFor(5s);
+        ASSERT_EQ(stepsSent().size(), before + 1);
+        EXPECT_THAT(lobbyEvents, testing::Contains("MONEY_ERROR"));
+        send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
+        waitFor([&] { return stepsSent().size() == before + 2; }, "the step asked for again");
+        const std::vector<int> steps = stepsSent();
+        EXPECT_EQ(steps[before + 1], steps[before]);
+        expectSettled();
+    }
 }
 
 TEST_F(RespinsTest, TheFirstRespinBonusChoosesTheModeUnlessAFeatureNeedsBothKinds) {

@@ -150,6 +150,62 @@ TEST_F(ServerClientTest, UntestedRequestsHandOverErrorReplies) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(ServerClientTest, ACallerThatWaitsHearsOfARefusalAndOfAFailure) {
+    using Ask = std::function<void(ServerConnManager&, ReplyCallback, ErrorCallback)>;
+    const std::pair<const char*, Ask> cases[] = {
+        {"mobile/getuserid",
+         [](auto& server, auto onResult, auto onRefused) { server.getUserID(onResult, onRefused); }},
+        {"mobile/connect", [](auto& server, auto onResult, auto onRefused) { server.connect(onResult, onRefused); }},
+        {"lobby/bonusget", [](auto& server, auto, auto onRefused) { server.collectHourlyBonus(0, onRefused); }},
+        {"lobby/gift", [](auto& server, auto, auto onRefused) { server.getGifts(onRefused); }},
+        {"lobby/giftsent",
+         [](auto& server, auto onResult, auto onRefused) { server.getGiftsRecievers(onResult, onRefused); }},
+        {"lobby/giftaccept",
+         [](auto& server, auto onResult, auto onRefused) { server.updateGiftStatus("g1", "", onResult, onRefused); }},
+        {"lobby/giftsdelete", [](auto& server, auto, auto onRefused) { server.deleteAllGifts({}, onRefused); }},
+        {"lobby/giftsaccept", [](auto& server, auto, auto onRefused) { server.acceptAllGifts({}, onRefused); }},
+        {"lobby/giftdelete", [](auto& server, auto, auto onRefused) { server.deleteGift("g1", {}, onRefused); }},
+        {"lobby/couponaccept",
+         [](auto& server, auto, auto onRefused) { server.redeemCoupon("c1", ServerConnManager::NO_GAME, onRefused); }},
+        {"wheel/init",
+         [](auto& server, auto onResult, auto onRefused) { server.fortuneWheelInit(onResult, onRefused); }},
+        {"wheel/spin",
+         [](auto& server, auto onResult, auto onRefused) { server.fortuneWheelSpin(onResult, onRefused); }},
+        {"wheel/collect",
+         [](auto& server, auto onResult, auto onRefused) { server.fortuneWheelFinish(onResult, onRefused); }},
+    };
+    for (const auto& [path, ask] : cases) {
+        SCOPED_TRACE(path);
+        Texts words;
+        const ErrorCallback onRefused{this, [&words](const std::string& word) { words.push_back(word); }};
+        serveResult(path, Value(0), "PARAMS_ERROR");
+        ask(server(), collect(), onRefused);
+        runFrames(3);
+        serve(path, SimulatedReply::withStatus(500));
+        ask(server(), collect(), onRefused);
+        runFor(271s);
+        EXPECT_THAT(words, ElementsAre("PARAMS_ERROR", ""));
+        EXPECT_THAT(results, IsEmpty());
+    }
+}
+
+TEST_F(ServerClientTest, ALoginThatTheServerRefusesEnds) {
+    sim().localServices().behaviour().identity = ServiceBehaviour::Support::Refused;
+    for (const char* refused : {"mobile/getuserid", "mobile/connect", "mobile/accept"}) {
+        SCOPED_TRACE(refused);
+        heard = {};
+        get<SOManager>().setUID("");
+        serveResult("mobile/getuserid", "u1");
+        serveResult("mobile/connect", R"({"sessionid": "fresh"})"_value);
+        serveResult("mobile/accept", R"({"balance": 50})"_value);
+        serveResult(refused, "", "UID_ERROR");
+        server().startLogin();
+        runFrames(6);
+        EXPECT_EQ(timesHeard(MsgDef::LOBBY_INIT_FAILED), 1);
+        EXPECT_EQ(timesHeard(MsgDef::GOT_USER_INFO), 0);
+    }
+}
+
 TEST_F(ServerClientTest, TheWheelsRepliesReachTheAccountEvenWhenItsCallerHasGone) {
     auto& user = get<UserInfo>();
     user.setBalance(1);
@@ -161,7 +217,7 @@ TEST_F(ServerClientTest, TheWheelsRepliesReachTheAccountEvenWhenItsCallerHasGone
     EXPECT_EQ(user.WheelSpins(), 4);
 
     Scope wheel;
-    send(SignalsDef::FORTUNE_WHEEL_FINISH, ReplyCallback{wheel, [](const Value&) { ADD_FAILURE(); }});
+    send(SignalsDef::FORTUNE_WHEEL_FINISH, ReplyCallbacks{{wheel, [](const Value&) { ADD_FAILURE(); }}, {}});
     wheel.close();
     runFrames(3);
     EXPECT_EQ(user.Balance(), 20);

@@ -189,6 +189,41 @@ TEST_F(WindowsTest, TheGiftListIsDraggedByARowWithoutPressingItsButtons) {
              expect no request lobby/giftaccept)");
 }
 
+TEST_F(WindowsTest, AGiftChangeThatTheServerRefusesPutsTheRowsBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"lobby/giftdelete", "Gift[1].btnDelete"},
+        {"lobby/giftaccept", "Gift[1].btnCollect"},
+        {"lobby/giftsdelete", "btnDeleteAll"},
+        {"lobby/giftsaccept", "btnCollectAll"},
+    };
+    for (const auto& [request, button] : cases) {
+        SCOPED_TRACE(request);
+        steps(concat("reply ", request, R"( {"result": 0, "error_description": "GIFT_NOTFOUND_ERROR"}
+                     tap buttonGifts.btn when ready
+                     tap )",
+                     button, R"( when ready
+                     expect request )",
+                     request, R"(
+                     wait 2
+                     expect absent WindowCollectGifts.wait
+                     expect tappable Gift[1].btnDelete
+                     expect tappable Gift[1].btnCollect
+                     tap WindowCollectGifts.btnClose
+                     wait 2
+                     forget)"));
+    }
+}
+
+TEST_F(WindowsTest, AFriendPickerWhoseGiftedFriendsTheServerRefusesCloses) {
+    steps(R"(reply lobby/giftsent {"result": 0, "error_description": "PARAMS_ERROR"}
+             open window chooseGifts
+             tap btnSendSpins when ready
+             expect request lobby/giftsent
+             wait 3
+             expect absent WindowSelectFriendsForGifts
+             expect tappable game151)");
+}
+
 TEST_F(WindowsTest, AlertsReplaceOrQueueAndTakeOneAnswer) {
     Texts answers;
     Scope asker;

@@ -37,12 +37,19 @@ void BonusSteps::reset() {
 
 void BonusSteps::spin(std::function<void(const Value&)> onReply) {
     feature_.SendMessageToAll(MessagesVO::START_SLOTS);
-    slotServer().sendBonusRequest(bonusKey_, step_++, STEP_OPTIONS, feature_, [onReply](const Value& reply) {
-        CSlotGameServerInterface& server = slotServer();
-        server.ParseSpinNode(reply["data"]);
-        server.SetBalance(server.newerThanBonusStep(reply.numberAt("balance", server.GetBalance())));
-        onReply(reply);
-    });
+    send(step_++, onReply);
+}
+
+void BonusSteps::send(int step, const std::function<void(const Value&)>& onReply) {
+    slotServer().sendBonusRequest(
+        bonusKey_, step, STEP_OPTIONS, feature_,
+        [onReply](const Value& reply) {
+            CSlotGameServerInterface& server = slotServer();
+            server.ParseSpinNode(reply["data"]);
+            server.SetBalance(server.newerThanBonusStep(reply.numberAt("balance", server.GetBalance())));
+            onReply(reply);
+        },
+        refused_.askAgainLater([this, step, onReply] { send(step, onReply); }));
 }
 
 void BonusSteps::announce(const Value& reply) {

@@ -5,8 +5,10 @@
 //     steps_.spin([this](const Value& reply) { steps_.announce(reply); });
 //     ...
 //     steps_.resumeFreeSpins();              // when the feature ends inside free spins
+//     steps_.process(msg);                   // first in the feature's ProcessMessage
 #pragma once
 
+#include "engine/games/blocks/RefusedStep.h"
 #include "platform/core/Value.h"
 
 #include <functional>
@@ -30,8 +32,10 @@ public:
     void restore();
     void reset();
 
-    /// Starts the reels and sends the next step. When `onReply` runs, the reply's spin is the session's last one.
+    /// Starts the reels and sends the next step. When `onReply` runs, the reply's spin is the session's last one. A
+    /// step refused for want of money is sent again, the reels still turning, once the lobby's alert has gone.
     void spin(std::function<void(const Value& reply)> onReply);
+    void process(const Envelope& msg) { refused_.process(msg); }
     /// Hands the reply to the free spins, if they run, and then has every module, the feature too, hear of the spin.
     void announce(const Value& reply);
 
@@ -39,7 +43,10 @@ public:
     void resumeFreeSpins();
 
 private:
+    void send(int step, const std::function<void(const Value& reply)>& onReply);
+
     CModule& feature_;
+    RefusedStep refused_;
     std::string bonusKey_;
     int step_ = FIRST_STEP;
 };

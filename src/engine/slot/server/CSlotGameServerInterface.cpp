@@ -413,7 +413,7 @@ void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int
             if (!reply[DATA].has(WHEELS) || checkWindows(reply[DATA]))
                 deliver(reply);
         },
-        onRefused ? ownedBy(owner, std::move(onRefused)) : Callback());
+        ownedBy(owner, std::move(onRefused)));
 }
 
 void CSlotGameServerInterface::selectRow(int row) {

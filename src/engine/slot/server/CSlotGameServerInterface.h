@@ -26,7 +26,7 @@ public:
     /// that has closed.
     /// `onRefused` runs instead of `onLoaded` when the server refuses the step for want of money.
     void sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner, ReplyHandler onLoaded,
-                          Callback onRefused = {});
+                          Callback onRefused);
     /// A spin or step that the server refused: it won nothing, and brought no board of its own.
     void endRefusedSpin();
     /// Goes over a connection of its own, so that it cannot displace a spin. The reply is only checked for errors.

@@ -92,7 +92,12 @@ void FreeCoins::endPulse() {
 
 void FreeCoins::collect() {
     disableButton();
-    getModule<ServerConnManager>().collectHourlyBonus();
+    // The account tells when the bonus is due again. A timer refusal has it read already, and a failure has its alert.
+    const ErrorCallback refused{this, [this](std::string_view word) {
+                                    if (!word.empty() && word != ServerConnManager::SERVER_ERROR_TIMER)
+                                        getModule<ServerConnManager>().getUserInfoSecond();
+                                }};
+    getModule<ServerConnManager>().collectHourlyBonus(0, refused);
     coins_->playOnce(this, [this] { coins_->gotoAndStop(1); });
     dispatch(MsgDef::PLAY_SOUND, SoundList::SND_BONUS_CLICK);
 }

@@ -59,7 +59,9 @@ void WheelOfFortuneMain::start() {
     const auto play = [this](const Value& result) {
         setState(make<StateGame>(wheel::WheelReply::from(result), jackpot_));
     };
-    send({SignalsDef::FORTUNE_WHEEL_INIT, ReplyCallback{this, play}});
+    // Without a first round there is nothing to play, and the player is back in the lobby.
+    const auto close = [this](const std::string&) { send(SignalsDef::FORTUNE_WHEEL_CLOSE); };
+    send({SignalsDef::FORTUNE_WHEEL_INIT, ReplyCallbacks{{this, play}, {this, close}}});
 }
 
 void WheelOfFortuneMain::followDisplayState() {

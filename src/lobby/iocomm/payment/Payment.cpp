@@ -137,7 +137,9 @@ void Payment::checkReceipt(const Receipt& receipt) {
                                                            : &ServerConnManager::checkTransactionAndroid;
     (getModule<ServerConnManager>().*
      check)(receipt.purchaseToken, receipt.productId, receipt.packageName, receipt.orderId,
-            {this, [this, receipt, product](const Value& result) { onCheckReply(receipt, product, result); }});
+            {this, [this, receipt, product](const Value& result) { onCheckReply(receipt, product, result); }},
+            // The receipt stays kept for a later check; the failure has its own alert.
+            {this, [this](const std::string&) { hideLoadingPopup(); }});
 }
 
 void Payment::onCheckReply(const Receipt& receipt, const Product& product, const Value& result) {

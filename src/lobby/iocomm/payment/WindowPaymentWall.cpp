@@ -47,9 +47,12 @@ void WindowPaymentWall::buy(const PurchaseRecord& record, Completion onComplete)
 }
 
 void WindowPaymentWall::requestPage(std::string_view itemType, const std::string& itemName, double amount) {
-    getModule<ServerConnManager>().getPaymentWallUrl({this, [this](const Value& reply) { openPage(reply); }},
-                                                     std::string(itemType), itemName, amount, LOCALE,
-                                                     std::string(UserInfo::currencyName), WIDGET_TYPE);
+    getModule<ServerConnManager>().getPaymentWallUrl(
+        {this, [this](const Value& reply) { openPage(reply); }}, std::string(itemType), itemName, amount, LOCALE,
+        std::string(UserInfo::currencyName), WIDGET_TYPE, {this, [this](const std::string&) {
+                                                               if (!abandoned_)
+                                                                   fail();
+                                                           }});
 }
 
 void WindowPaymentWall::openPage(const Value& reply) {

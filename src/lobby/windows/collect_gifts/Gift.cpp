@@ -69,7 +69,7 @@ void Gift::collectCoins() {
         else
             refresh();
     };
-    server.updateGiftStatus(token_, "", {server, onReply});
+    server.updateGiftStatus(token_, "", {server, onReply}, window_->refusalCallback());
     server.getUserInfoSecond();
 }
 
@@ -80,7 +80,7 @@ void Gift::giveBack() {
 void Gift::discard() {
     dispatch(MsgDef::PLAY_SOUND, SoundList::SND_BUTTON_CLICK);
     setInputEnabled(false);
-    getModule<ServerConnManager>().deleteGift(token_, window_->refreshCallback());
+    getModule<ServerConnManager>().deleteGift(token_, window_->refreshCallback(), window_->refusalCallback());
     window_->giftDeleteHandler();
 }
 

@@ -36,11 +36,12 @@ void WindowCollectGifts::init() {
         if (msg.is(MsgDef::GIFTS_UPDATED) && !isRemoved())
             showGifts();
     });
-    connectionManager->getGifts();
+    // Refused, the list that came last is shown.
+    connectionManager->getGifts(refusalCallback());
     addButton("btnDeleteAll", LocalDef::BUTTON_DELETE_ALL,
-              [this] { connectionManager->deleteAllGifts(beginChangeOfAll()); });
+              [this] { connectionManager->deleteAllGifts(beginChangeOfAll(), refusalCallback()); });
     addButton(BTN_COLLECT_ALL, LocalDef::BUTTON_COLLECT_ALL,
-              [this] { connectionManager->acceptAllGifts(beginChangeOfAll()); });
+              [this] { connectionManager->acceptAllGifts(beginChangeOfAll(), refusalCallback()); });
     updateCollectAll();
 }
 
@@ -98,6 +99,11 @@ OwnedCallback<> WindowCollectGifts::refreshCallback() const {
                 server.getUserInfoSecond();
                 server.getGifts();
             }};
+}
+
+// The gifts are as the last list told, which the refused change did not touch.
+ErrorCallback WindowCollectGifts::refusalCallback() {
+    return {this, [this](const std::string&) { showGifts(); }};
 }
 
 void WindowCollectGifts::showWait() {

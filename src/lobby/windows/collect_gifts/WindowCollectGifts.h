@@ -2,6 +2,7 @@
 // when that is empty.
 #pragma once
 
+#include "lobby/iocomm/ReplyCallback.h"
 #include "lobby/windows/BaseWindow.h"
 #include "platform/core/OwnedCallback.h"
 
@@ -21,6 +22,8 @@ public:
     void giftDeleteHandler() { showWait(); }
     /// Asks for the account and the gifts again, even if the window has closed by then.
     OwnedCallback<> refreshCallback() const;
+    /// Puts the rows back as they were before a change that the server refused or never answered.
+    ErrorCallback refusalCallback();
     void giftSpinsCollectHandler(const std::string& giftToken) const;
 
 private:

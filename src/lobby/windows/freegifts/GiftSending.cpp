@@ -36,7 +36,9 @@ void sendGift(const Module& lobby, const std::string& type, const std::vector<st
               ReplyCallback onReply) {
     auto& server = lobby.getModule<ServerConnManager>();
     // Only a request with a callback has its error words ignored.
-    server.sendGifts(type, ids, {server, [onReply](const Value& result) { onReply(result); }});
+    // A failure ends the sending as a reply without a result would.
+    server.sendGifts(type, ids, {server, [onReply](const Value& result) { onReply(result); }},
+                     {server, [onReply](const std::string&) { onReply(Value()); }});
     lobby.dispatch(MsgDef::GIFT_GIVE, ids);
 }
 

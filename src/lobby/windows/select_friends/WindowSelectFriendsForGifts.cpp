@@ -29,7 +29,8 @@ void WindowSelectFriendsForGifts::onFriendsLoad() {
         model->removeNotInAppFriends();
         WindowSelectFriends::onFriendsLoad();
     };
-    connectionManager->getGiftsRecievers({this, onReceivers});
+    // Without the friends who have had their gift, the list cannot tell whom a gift may go to.
+    connectionManager->getGiftsRecievers({this, onReceivers}, {this, [this](const std::string&) { askToClose(); }});
 }
 
 void WindowSelectFriendsForGifts::showNoFriendsAlert() {

@@ -86,6 +86,7 @@ void BramquistRespinFeature::loadSounds() {
 // Messages.
 
 int BramquistRespinFeature::ProcessMessage(const Envelope& msg) {
+    steps_.process(msg);
     if (msg.is(MessagesVO::IS_WIN_PAUSED))
         return holdsWinDisplay();
     if (msg.is(Pause::UPDATE_AND_CHECK_PAUSE))

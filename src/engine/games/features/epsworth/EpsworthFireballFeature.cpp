@@ -101,6 +101,7 @@ int EpsworthFireballFeature::answer(const Envelope& msg) const {
 }
 
 int EpsworthFireballFeature::ProcessMessage(const Envelope& msg) {
+    refused_.process(msg);
     if (msg.isAnyOf(FreeSpins::MANUAL_SHOW_MORE_SPINS, CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE,
                     AnimationController::NEED_ADD_DELAY_AFTER_ALL_LINES_ANIMATION_STEP))
         return answer(msg);
@@ -202,7 +203,14 @@ void EpsworthFireballFeature::sendRequest() {
     int version = FEATURE_STEP;
     if (shared().IsFreeRotating)
         version = FreeSpins::state().RequestStep++;
-    slotServer().sendBonusRequest(bonusKey_, version, 0, this, [this](const Value& reply) { onReply(reply); });
+    sendStep(version);
+}
+
+/// Refused for want of money, the same step goes out again once the lobby's alert has gone.
+void EpsworthFireballFeature::sendStep(int version) {
+    slotServer().sendBonusRequest(
+        bonusKey_, version, 0, this, [this](const Value& reply) { onReply(reply); },
+        refused_.askAgainLater([this, version] { sendStep(version); }));
 }
 
 void EpsworthFireballFeature::onReply(const Value& reply) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/games/blocks/FeaturePopupHandler.h"
+#include "engine/games/blocks/RefusedStep.h"
 #include "engine/slot/features/FeatureContext.h"
 #include "platform/core/Value.h"
 #include "platform/movie/Clip.h"
@@ -63,6 +64,7 @@ private:
     void restore();
     void showSmallBall();
     void sendRequest();
+    void sendStep(int version);
     void onReply(const Value& reply);
 
     void startMeteor();
@@ -87,6 +89,7 @@ private:
     double ambientVolume_ = 0;
     std::vector<Point> cellPositions_;
     Ref<Container> animationLayer_;
+    RefusedStep refused_;
 };
 
 } // namespace solvenna::engine

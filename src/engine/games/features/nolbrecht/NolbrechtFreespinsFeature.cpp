@@ -60,6 +60,7 @@ void NolbrechtFreespinsFeature::play(std::string_view sound) {
 }
 
 int NolbrechtFreespinsFeature::ProcessMessage(const Envelope& msg) {
+    refused_.process(msg);
     if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
         loadSounds();
     } else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
@@ -210,8 +211,14 @@ void NolbrechtFreespinsFeature::autoPick() {
 }
 
 void NolbrechtFreespinsFeature::sendPick() {
-    serverInterface().sendBonusRequest(bonusKey_, step_++, picked_ + 1, this,
-                                       [this](const Value& reply) { onReply(reply); });
+    sendPick(step_++);
+}
+
+/// Refused for want of money, the same pick goes out again once the lobby's alert has gone.
+void NolbrechtFreespinsFeature::sendPick(int step) {
+    serverInterface().sendBonusRequest(
+        bonusKey_, step, picked_ + 1, this, [this](const Value& reply) { onReply(reply); },
+        refused_.askAgainLater([this, step] { sendPick(step); }));
 }
 
 void NolbrechtFreespinsFeature::onReply(const Value& reply) {

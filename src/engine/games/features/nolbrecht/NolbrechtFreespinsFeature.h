@@ -4,6 +4,7 @@
 
 #include "engine/games/blocks/CCollectFeaturePopupHandler.h"
 #include "engine/games/blocks/FreeSpinStartPopup.h"
+#include "engine/games/blocks/RefusedStep.h"
 #include "engine/games/features/nolbrecht/NolbrechtParts.h"
 #include "engine/slot/features/FeatureContext.h"
 
@@ -34,6 +35,7 @@ private:
     void pick(int box);
     void autoPick();
     void sendPick();
+    void sendPick(int step);
     void onReply(const Value& reply);
     void reveal();
     void showOthers();
@@ -57,6 +59,7 @@ private:
     bool active_ = false;
     std::string bonusKey_;
     int step_ = 1;
+    RefusedStep refused_;
     int picked_ = -1;
     Value lastReply_;
     unsigned multiplier_ = 0;

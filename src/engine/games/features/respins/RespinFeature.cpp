@@ -33,6 +33,7 @@ int RespinFeature::ProcessMessage(const Envelope& msg) {
     } else if (msg.is(MessagesVO::END_SLOTS)) {
         endSlots();
     } else {
+        refused_.process(msg);
         // Free and auto spins keep the button locked for themselves.
         if (msg.is(END) && !Checker::isFreeOrAutoSpin())
             lockBuyButton(false);
@@ -90,8 +91,14 @@ void RespinFeature::startRespin(const Message<Value>* delegate) {
 
 void RespinFeature::spinStep(const std::string& bonusKey, int step) {
     SendMessageExclude(MessagesVO::START_SLOTS, _reels);
-    slotServer().sendBonusRequest(bonusKey, step, STEP_OPTIONS, this,
-                                  [this](const Value& reply) { responseRecieved(reply); });
+    sendStep(bonusKey, step);
+}
+
+/// Refused for want of money, the same step goes out again, the reels still turning, once the lobby's alert has gone.
+void RespinFeature::sendStep(const std::string& bonusKey, int step) {
+    slotServer().sendBonusRequest(
+        bonusKey, step, STEP_OPTIONS, this, [this](const Value& reply) { responseRecieved(reply); },
+        refused_.askAgainLater([this, bonusKey, step] { sendStep(bonusKey, step); }));
 }
 
 void RespinFeature::responseRecieved(const Value& reply) {

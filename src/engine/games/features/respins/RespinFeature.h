@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
+#include "engine/games/blocks/RefusedStep.h"
 #include "engine/slot/features/FeatureMessages.h"
 #include "platform/core/Time.h"
 
@@ -47,7 +48,10 @@ protected:
     std::optional<std::vector<int>> _reels;
 
 private:
+    void sendStep(const std::string& bonusKey, int step);
+
     Ref<Clip> _mcPopup;
+    RefusedStep refused_;
     const Message<Value>* _delegateParseId = nullptr;
     bool _wasRespin = false;
 };

@@ -90,6 +90,7 @@ void StreakHold::initSounds() {
 }
 
 int StreakHold::ProcessMessage(const Envelope& msg) {
+    steps_.process(msg);
     if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD))
         initSounds();
     else if (msg.is(MessagesVO::START_FREE_ROTAION)) {

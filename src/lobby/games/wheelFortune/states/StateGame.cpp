@@ -71,11 +71,13 @@ void StateGame::clickSpace() {
     wheel_->clickSpace();
 }
 
-void StateGame::request(const Message<ReplyCallback>& message, ReplyHandler handler) {
-    ReplyCallback callback;
+void StateGame::request(const Message<ReplyCallbacks>& message, ReplyHandler handler, RefusalHandler onRefused) {
+    ReplyCallbacks callbacks;
     if (handler)
-        callback = {this, [this, handler](const Value& result) { (this->*handler)(result); }};
-    tellHost({message, callback});
+        callbacks.onResult = {this, [this, handler](const Value& result) { (this->*handler)(result); }};
+    if (onRefused)
+        callbacks.onRefused = {this, [this, onRefused](const std::string&) { (this->*onRefused)(); }};
+    tellHost({message, callbacks});
 }
 
 void StateGame::closePopup(Callback onClosed) {
@@ -107,7 +109,14 @@ void StateGame::requestSpin() {
     if (tutorial_)
         tutorial_->hide();
     disableButtons();
-    request(SignalsDef::FORTUNE_WHEEL_SPIN, &StateGame::onSpinReply);
+    request(SignalsDef::FORTUNE_WHEEL_SPIN, &StateGame::onSpinReply, &StateGame::onSpinRefused);
+}
+
+/// The wheel stays as it was before the press: it may be spun again, and a win that awaits collection collected.
+void StateGame::onSpinRefused() {
+    wheel_->enableSpin();
+    if (canSendScore_)
+        wheel_->enableCollect();
 }
 
 void StateGame::onSpinReply(const Value& result) {
@@ -150,7 +159,7 @@ void StateGame::onWinShown() {
 
 void StateGame::requestCollect(ReplyHandler handler) {
     scoreSent_ = true;
-    request(SignalsDef::FORTUNE_WHEEL_FINISH, handler);
+    request(SignalsDef::FORTUNE_WHEEL_FINISH, handler, handler ? &StateGame::onCollectRefused : nullptr);
 }
 
 void StateGame::endRound() {
@@ -163,6 +172,14 @@ void StateGame::endRound() {
 void StateGame::onCollectReply(const Value& result) {
     haveSpins_ = result["spins"].integer();
     openEndPopup();
+}
+
+/// The win is still the player's to collect, or to risk on another spin while the round is open.
+void StateGame::onCollectRefused() {
+    scoreSent_ = false;
+    wheel_->enableCollect();
+    if (!lastData_.finish)
+        wheel_->enableSpin();
 }
 
 void StateGame::openEndPopup() {
@@ -185,7 +202,8 @@ void StateGame::playAgain() {
     wheel_->levelEnd();
     scoreSent_ = false;
     canSendScore_ = false;
-    request(SignalsDef::FORTUNE_WHEEL_INIT, &StateGame::onNewRound);
+    // Refused, the round that ended stays on screen with its choices.
+    request(SignalsDef::FORTUNE_WHEEL_INIT, &StateGame::onNewRound, &StateGame::openEndPopup);
 }
 
 void StateGame::onNewRound(const Value& result) {

@@ -29,7 +29,11 @@ public:
 private:
     using ReplyHandler = void (StateGame::*)(const Value&);
 
-    void request(const Message<ReplyCallback>& message, ReplyHandler handler = nullptr);
+    using RefusalHandler = void (StateGame::*)();
+
+    /// `onRefused` ends the wait when the server refuses the request or no reply comes.
+    void request(const Message<ReplyCallbacks>& message, ReplyHandler handler = nullptr,
+                 RefusalHandler onRefused = nullptr);
     void closePopup(Callback onClosed = {});
     void disableButtons();
 
@@ -40,11 +44,13 @@ private:
     void onSpinReply(const Value& result);
     void onWheelStopped();
     void onWinShown();
+    void onSpinRefused();
 
     bool mustCollect() const { return !lastData_.finish && !scoreSent_; }
     void requestCollect(ReplyHandler handler = nullptr);
     void endRound();
     void onCollectReply(const Value& result);
+    void onCollectRefused();
     void openEndPopup();
 
     void playAgain();
