@@ -221,6 +221,38 @@ INSTANTIATE_TEST_SUITE_P(, TobbrickPicksTest,
                                          Picks{"BelowNone", -2, "off_dis", {}, "0,0,0,0,0"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// On art with fewer arrows than a full count, picks that the arrows can take are the player's to place; only more
+// picks than arrows, or a full count, start on every arrow.
+TEST_F(TobbrickBonusTest, OnThreeArrowsOnlyMorePicksThanArrowsStartOnEveryArrow) {
+    struct Case {
+        int coins;
+        const char* firstLook;
+        std::vector<const char*> presses;
+    };
+    for (const Case& c :
+         {Case{3, "off_up", {"mcArrow0", "mcArrow1", "mcArrow2"}}, Case{4, "on_up", {}}, Case{5, "on_up", {}}}) {
+        SCOPED_TRACE(c.coins);
+        Value record = R"({"data": {"level": 2}})"_value;
+        record["data"].set("coins", c.coins);
+        answer(WHEELS);
+        const std::size_t sentBefore = choicesSent().size();
+        resumeBonus("test/tobbrick-three-arrows/config", BONUS_ID, 6, record);
+        for (int a = 0; a < 3; ++a)
+            EXPECT_EQ(labelOf(arrow(a)), c.firstLook) << a;
+        EXPECT_EQ(isVisible("btnStart"), c.presses.empty());
+        for (const char* target : c.presses)
+            press(target);
+        runFor(0.5s);
+        EXPECT_TRUE(isVisible("btnStart"));
+        press("btnStart");
+        waitForFreeSpins();
+        ASSERT_GT(choicesSent().size(), sentBefore);
+        EXPECT_EQ(choicesSent().at(sentBefore), "1,1,1@6");
+        playFreeSpins();
+        expectSettled();
+    }
+}
+
 TEST_F(TobbrickBonusTest, ResumesOnTheBoardWithWhatWasPickedAtAnyStep) {
     for (const int step : {0, 4}) {
         SCOPED_TRACE(step);
