@@ -2,7 +2,6 @@
 
 #include "lobby/def/MsgDef.h"
 #include "lobby/def/SignalsDef.h"
-#include "lobby/utils/FormatString.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
@@ -17,6 +16,12 @@ namespace solvenna::lobby {
 namespace {
 
 constexpr int GIFT_PERIOD_SECONDS = 14400;
+
+/// Ids are matched without the white space that may lead them; what follows an id is part of it.
+std::string_view withoutLeadingSpace(std::string_view id) {
+    const std::size_t first = id.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string_view() : id.substr(first);
+}
 
 double priceOf(const Value& pack) {
     return pack.numberAt("price", 0) / 100;
@@ -237,7 +242,7 @@ void UserInfo::countCooldownsDown() {
 void UserInfo::startCooldowns(const std::vector<std::string>& ids) {
     for (auto [key, record] : Friends.members())
         for (const std::string& id : ids)
-            if (record.isObject() && FormatString::trim(record["uid"].textOr(key)) == FormatString::trim(id))
+            if (record.isObject() && withoutLeadingSpace(record["uid"].textOr(key)) == withoutLeadingSpace(id))
                 record.set("gift", GIFT_PERIOD_SECONDS);
 }
 

@@ -226,7 +226,11 @@ TEST_F(HostTest, ABadReplyGoesToTheLobbyAndNotToTheGame) {
         reply("bonus", bad, 10);
         host().GetBonusData(1, 0, [&](const Value&) { ++answers; });
         runFor(52s);
-        EXPECT_THAT(lobbyEvents, ElementsAre(HasSubstr(event)));
+        // An error report names the step that was refused, not the spin before it.
+        const std::string expected = event == "1999"
+                                         ? concat("Server interface error 1999 ", slotServer().bonusAddress(), "?")
+                                         : std::string(event);
+        EXPECT_THAT(lobbyEvents, ElementsAre(HasSubstr(expected)));
     }
     EXPECT_EQ(answers, 0);
 }

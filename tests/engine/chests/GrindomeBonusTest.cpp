@@ -20,8 +20,8 @@ protected:
     GrindomeBonusTest() { addSounds({"bonusbg", "intro", "outro", "over", "win"}); }
 
     /// An answer that opens the boxes so far, with their values, and says whether it is the last.
-    static Value answerTo(const std::map<int, double>& opened, int next, bool last, int finish = 1) {
-        Value result = Value::object({{"finish", last ? finish : 0}, {"number", BOXES}});
+    static Value answerTo(const std::map<int, double>& opened, int next, bool last, Value finish = 1) {
+        Value result = Value::object({{"finish", last ? finish : Value(0)}, {"number", BOXES}});
         double sum = 0;
         for (const auto& [number, value] : opened) {
             result.set(concat("id", number), Value::object({{"value", value}, {"selected", 1}}));
@@ -76,17 +76,21 @@ TEST_F(GrindomeBonusTest, OpensOneBoxAtATimeAndTheMeterFollowsToTheOutro) {
 }
 
 TEST_F(GrindomeBonusTest, AnyFinishButZeroEndsTheBoard) {
-    begin();
-    answer(answerTo({{3, 6}}, 2, true, 2), 6);
-    press("box3");
-    runFor(1s);
-    EXPECT_EQ(meterText("txtCard"), "1/20");
-    EXPECT_FALSE(canTap("box4"));
-    runFor(4s);
-    EXPECT_EQ(sceneText("outro.tfWin"), "$6.00");
-    press("BtnCollect");
-    waitForExit();
-    expectSettled();
+    // A server that sends its finish as null means it as much as one that sends 2.
+    for (const Value& finish : {Value(2), Value(nullptr)}) {
+        SCOPED_TRACE(finish.isNull() ? "null" : "2");
+        begin();
+        answer(answerTo({{3, 6}}, 2, true, finish), 6);
+        press("box3");
+        runFor(1s);
+        EXPECT_EQ(meterText("txtCard"), "1/20");
+        EXPECT_FALSE(canTap("box4"));
+        runFor(4s);
+        EXPECT_EQ(sceneText("outro.tfWin"), "$6.00");
+        press("BtnCollect");
+        waitForExit();
+        expectSettled();
+    }
 }
 
 TEST_F(GrindomeBonusTest, ResumedShowsTheOpenedBoxesAndRefillsTheMeter) {

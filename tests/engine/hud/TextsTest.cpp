@@ -31,6 +31,16 @@ TEST_F(HudTexts, AWinIsShownUntilItIsCollected) {
     EXPECT_EQ(text("TxtWin"), "");
 }
 
+TEST_F(HudTexts, AnExtraWinCountsOnEveryWinText) {
+    play("test/animated-win/config");
+    send(Stats::COLLECT_WININGS);
+    send(Stats::SHOW_EXTRA_WININGS, 5);
+    send(Stats::SHOW_EXTRA_WININGS, 7);
+    runFor(1.5s);
+    EXPECT_EQ(text("TxtWin"), "12");
+    EXPECT_EQ(text("TxtWinAnim.winTextFieldContainer.winTextField"), "WIN: $12.00");
+}
+
 TEST_F(HudTexts, InFreeSpinsAWinLeavesTheBalanceAlone) {
     play();
     const std::string before = text("TxtBalance");

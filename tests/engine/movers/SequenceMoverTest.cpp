@@ -50,6 +50,20 @@ TEST_F(SequenceMoverTest, CutsAheadUnseenAndStopsOnTheStrip) {
     EXPECT_TRUE(reelClip().visible());
 }
 
+// A start while the reel is still stopping goes on with the same motion: its cut ahead has been made, and it makes
+// none again until the reel has rested.
+TEST_F(SequenceMoverTest, AStartBeforeTheReelRestsMakesNoSecondCut) {
+    build();
+    start();
+    stopOn({2, 3, 4});
+    while (std::ranges::find(reports, "11 START_STOPPING 0") == reports.end())
+        runFrames();
+    start();
+    stopOn({8, 9, 10});
+    EXPECT_THAT(runToRest(), ElementsAre(1, 12, 11, 10, 9, 8));
+    EXPECT_THAT(shown(), ElementsAre(8, 9, 10));
+}
+
 TEST_F(SequenceMoverTest, TurboShortensTheDelaysAndMovesASymbolATick) {
     build(5);
     spinTo(Symbols(15, 1));

@@ -25,6 +25,8 @@ struct Shot {
     bool finish = false;
     /// Leave "finish" out of the reply.
     bool withoutFinish = false;
+    /// Send "finish" as null.
+    bool nullFinish = false;
 };
 
 class ShootingGalleryTest : public OptionsTest {
@@ -37,7 +39,9 @@ protected:
             const int next = first + static_cast<int>(index) + 1;
             const bool last = index + 1 == shots.size();
             Value result = Value::object({{concat("id", next), Value::object({{"value", shots[index].value}})}});
-            if (!shots[index].withoutFinish)
+            if (shots[index].nullFinish)
+                result.set("finish", nullptr);
+            else if (!shots[index].withoutFinish)
                 result.set("finish", shots[index].finish ? 1 : 0);
             if (last && sum)
                 result.set("sum", *sum);
@@ -186,6 +190,20 @@ TEST_F(ShootingGalleryTest, TakesOneShotAtATime) {
     EXPECT_TRUE(moving(1).visible());
     EXPECT_FALSE(aiming()) << "a reply without finish ends the shooting";
     waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro", 10s);
+    press("mcOutro.btnCollect");
+    waitForExit();
+    expectSettled();
+}
+
+TEST_F(ShootingGalleryTest, ANullFinishEndsTheShooting) {
+    enter({{10, false, false, true}}, 10);
+    press("mcIntro.btnStart");
+    runFor(1.2s);
+    shoot(0);
+    runFor(0.2s);
+    EXPECT_FALSE(aiming()) << "a finish of null is not a finish of 0";
+    waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro", 10s);
+    EXPECT_THAT(choicesSent(), ElementsAre("1@0"));
     press("mcOutro.btnCollect");
     waitForExit();
     expectSettled();

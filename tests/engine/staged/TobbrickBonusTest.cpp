@@ -5,6 +5,7 @@
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Stage.h"
 #include "support/engine/BonusTest.h"
 
 #include <cmath>
@@ -112,6 +113,10 @@ TEST_F(TobbrickBonusTest, PlaysFromItsTriggerThroughBothLevelsToTheFreeSpins) {
     press("mcTarget2");
     runFor(1.5s);
     EXPECT_EQ(labelOf("mcContainer0.mcCollectedItem1"), "collected_all");
+    // The counters of the kinds that were not won fade to grey; the won one keeps its colours.
+    for (int item = 0; item < 3; ++item)
+        EXPECT_EQ(clip(concat("mcContainer0.mcCollectedItem", item)).colorAdjust().saturation, item == 1 ? 1 : 0)
+            << item;
     EXPECT_THAT(playedSounds, Contains("bonus_items_win"));
     EXPECT_EQ(labelOf("mcContainer0.mcTarget1"), "lose1_end");
     EXPECT_EQ(labelOf("mcContainer0.mcTarget5"), "lose1_end");
@@ -149,6 +154,8 @@ TEST_F(TobbrickBonusTest, PlaysFromItsTriggerThroughBothLevelsToTheFreeSpins) {
     answer(WHEELS);
     press("btnStart");
     EXPECT_EQ(choicesSent().back(), "0,1,0,0,1@4");
+    // A win that the slot still holds must not be paid again by the free spins.
+    slotServer().SetWin(25);
 
     runFor(3s);
     EXPECT_EQ(std::ranges::count(playingSounds(), "bonus_wheel_spin_bg"), 1);
@@ -172,6 +179,7 @@ TEST_F(TobbrickBonusTest, PlaysFromItsTriggerThroughBothLevelsToTheFreeSpins) {
     screenshot("tobbrick-wheels");
 
     waitForFreeSpins();
+    EXPECT_EQ(slotServer().GetWin(), 0);
     EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_SHOW), 1);
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinMultiplier, 3);
@@ -220,6 +228,38 @@ INSTANTIATE_TEST_SUITE_P(, TobbrickPicksTest,
                                          Picks{"None", 0, "off_dis", {}, "0,0,0,0,0"},
                                          Picks{"BelowNone", -2, "off_dis", {}, "0,0,0,0,0"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// On art with fewer arrows than a full count, picks that the arrows can take are the player's to place; only more
+// picks than arrows, or a full count, start on every arrow.
+TEST_F(TobbrickBonusTest, OnThreeArrowsOnlyMorePicksThanArrowsStartOnEveryArrow) {
+    struct Case {
+        int coins;
+        const char* firstLook;
+        std::vector<const char*> presses;
+    };
+    for (const Case& c :
+         {Case{3, "off_up", {"mcArrow0", "mcArrow1", "mcArrow2"}}, Case{4, "on_up", {}}, Case{5, "on_up", {}}}) {
+        SCOPED_TRACE(c.coins);
+        Value record = R"({"data": {"level": 2}})"_value;
+        record["data"].set("coins", c.coins);
+        answer(WHEELS);
+        const std::size_t sentBefore = choicesSent().size();
+        resumeBonus("test/tobbrick-three-arrows/config", BONUS_ID, 6, record);
+        for (int a = 0; a < 3; ++a)
+            EXPECT_EQ(labelOf(arrow(a)), c.firstLook) << a;
+        EXPECT_EQ(isVisible("btnStart"), c.presses.empty());
+        for (const char* target : c.presses)
+            press(target);
+        runFor(0.5s);
+        EXPECT_TRUE(isVisible("btnStart"));
+        press("btnStart");
+        waitForFreeSpins();
+        ASSERT_GT(choicesSent().size(), sentBefore);
+        EXPECT_EQ(choicesSent().at(sentBefore), "1,1,1@6");
+        playFreeSpins();
+        expectSettled();
+    }
+}
 
 TEST_F(TobbrickBonusTest, ResumesOnTheBoardWithWhatWasPickedAtAnyStep) {
     for (const int step : {0, 4}) {
@@ -308,8 +348,20 @@ TEST_F(TobbrickBonusTest, OnTheDesktopTheIntroLeadsIntoTheAmbienceAndMissingSoun
     scriptSpin({.bonusId = BONUS_ID});
     answer(OPENING);
     enterBonus();
+    // The pointer rolls the targets and the arrows over and out again.
+    const auto hover = [this](std::string_view path) {
+        sim().stage().movePointer(clip(path).localToGlobal({}));
+        runFor(0.3s);
+        const std::string over = labelOf(path);
+        sim().stage().movePointer({1, 1});
+        runFor(0.3s);
+        return over + " " + labelOf(path);
+    };
+    waitFor([this] { return canTap("mcTarget0"); }, "the board");
+    EXPECT_EQ(hover("mcContainer0.mcTarget0"), "over up");
     pickAll();
     waitForWheels();
+    EXPECT_EQ(hover(arrow(2)), "off_over_end off_up");
     answer(WHEELS);
     press("mcArrow0");
     press("mcArrow1");

@@ -179,6 +179,20 @@ TEST_P(TwoPartFamilyTest, CanBeLeftAtAnyStep) {
 INSTANTIATE_TEST_SUITE_P(, TwoPartFamilyTest, testing::Values(BRIMVOLT, GLIMWHORL, OSTRIVAL_PICKS),
                          [](const auto& test) { return std::string(test.param.className); });
 
+// A picked value appears as the clip leaves its text frame, not on the tick that brings the clip there.
+TEST_F(TwoPartPickTest, APickedValueIsWrittenAsTheClipLeavesItsTextFrame) {
+    enter(BRIMVOLT);
+    answer(FIRST);
+    answer(SECOND);
+    press("mcTarget1");
+    press("mcTarget0");
+    waitFor([this] { return labelOf("mcContainer1.mcTarget0") == "txt"; }, "the text frame", 3s);
+    EXPECT_EQ(valueOf(0), "");
+    runFrames();
+    EXPECT_EQ(valueOf(0), "10");
+    leave();
+}
+
 TEST_F(TwoPartPickTest, TheFirstBoardRestsTurnedOverUntilTheSecondBoardTakesPicksFromItsIntro) {
     enter(BRIMVOLT);
     answer(FIRST);

@@ -1,6 +1,7 @@
 // VormandaBonus in the real slot: picks of three colours, the three wheels that they arm, and the results.
 #include "engine/games/bonus/staged/vormanda/VormandaSounds.h"
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
+#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
@@ -106,6 +107,7 @@ TEST_F(VormandaBonusTest, PlaysFromItsTriggerThroughItsThreePartsToTheServersBal
     EXPECT_EQ(frameOf("mcContainer1.mcArrow2_0"), 2);
     runFor(3s);
     EXPECT_EQ(std::ranges::count(playingSounds(), "bonus_wheel_spin_bg"), 1);
+    EXPECT_THAT(playingSounds(), Contains("bonus_bg_level0")) << "a phone keeps the board's ambience";
     EXPECT_TRUE(scene().child("mcContainer1.mcWheelAnimation0.mcSpark").visible());
     runFor(4.5s);
     EXPECT_THAT(playingSounds(), Not(Contains("bonus_wheel_spin_bg")));
@@ -129,13 +131,28 @@ TEST_F(VormandaBonusTest, PlaysFromItsTriggerThroughItsThreePartsToTheServersBal
     EXPECT_EQ(sceneText("mcContainer2.txtYellowWin"), "x2");
     EXPECT_EQ(sceneText("mcContainer2.txtRedWin"), "");
     EXPECT_EQ(sceneText("mcContainer2.txtBet"), numberText(slotServer().CurrentBet));
+    EXPECT_THAT(playingSounds(), Contains("bonus_bg_level0"));
+    EXPECT_THAT(playedSounds, Not(Contains(testing::HasSubstr("bonus_bg_level1"))));
+    EXPECT_THAT(playedSounds, Not(Contains(testing::HasSubstr("bonus_bg_level2"))));
+    std::vector<bool> hudShown;
+    spy().onMessage = [&](const Envelope& msg) {
+        if (const bool* visible = msg.as(SlotHudMessages::VISIBLE))
+            hudShown.push_back(*visible);
+        return 0;
+    };
     EXPECT_EQ(labelOf("mcContainer2.mcCollectedItem0"), "collected_1_end");
     screenshot("vormanda-results");
+    // The counters run over 100 and 150 frames; the total is the coins at the bet.
+    runFor(6s);
+    EXPECT_EQ(sceneText("mcContainer2.txtBlueWin"), "10.00");
+    EXPECT_EQ(sceneText("mcContainer2.txtTotalWin"), "300");
     press("btnCollect");
     waitForExit();
 
     EXPECT_THAT(choicesSent(), ElementsAre("0@0", "1@1", "3@2", "5@3", "1@4"));
     EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_SHOW), 1);
+    EXPECT_THAT(hudShown, ElementsAre(true)) << "the HUD comes back when the game is freed";
+    spy().onMessage = nullptr;
     expectSettled();
 }
 

@@ -74,12 +74,15 @@ TEST_F(StateTest, SomeFieldsOutlastAReplyThatLacksThem) {
 
 TEST_F(StateTest, GiftCooldownsRunDownAndStartAgain) {
     auto& user = get<UserInfo>();
-    user.setValues(R"({"friends": {"7": {"gift": 3, "uid": "7"}, "8": {"gift": 100, "uid": "8"}}})"_value);
+    user.setValues(R"({"friends": {"7": {"gift": 3, "uid": "7"}, "8": {"gift": 100, "uid": "8"},
+        "9": {"gift": 0, "uid": "9 "}}})"_value);
     runFor(5.5s);
     EXPECT_EQ(user.Friends["7"]["gift"], 0);
-    send(MsgDef::GIFT_GIVE, Texts{" 7"});
+    // Only white space before an id is left out: "9 " is another id than "9".
+    send(MsgDef::GIFT_GIVE, Texts{" 7", "9"});
     EXPECT_EQ(user.Friends["7"]["gift"], 14400);
     EXPECT_EQ(user.Friends["8"]["gift"], 95);
+    EXPECT_EQ(user.Friends["9"]["gift"], 0);
 }
 
 TEST_F(StateTest, TheGameListIsOrderedLockedAndUnlocked) {

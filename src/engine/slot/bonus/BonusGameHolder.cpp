@@ -246,6 +246,7 @@ void BonusGameHolder::GetBonusData(const Value& options, int step, ReplyHandler 
 void BonusGameHolder::sendStep() {
     isStepRefused_ = false;
     CSlotGameServerInterface& server = slotServer();
+    server.recordBonusStep(stepParams_);
     server.beginBonusStep();
     connection_->sendRequest(server.bonusAddress(), stepParams_, [this](const Value& reply) { onReply(reply); });
 }

@@ -183,6 +183,8 @@ bool SlotStatsController::takeWinMessage(const Envelope& msg) {
         showWinTxts();
         if (win_)
             win_->update(*extra, true);
+        if (animatedWin_)
+            animatedWin_->update(*extra, true);
     } else if (msg.isAnyOf(COLLECT_WININGS, MessagesVO::START_SLOTS)) {
         if (msg.is(MessagesVO::START_SLOTS) || !Checker::hasRespin())
             collectWinTxts();

@@ -399,13 +399,17 @@ UrlVariables CSlotGameServerInterface::bonusParams(const std::string& bonusKey, 
     return sessionParams().set(BONUS_KEY, bonusKey).set(OPTIONS, options).set(STEP, step);
 }
 
+void CSlotGameServerInterface::recordBonusStep(const UrlVariables& params) const {
+    recordRequest(game().Params.BonusURL, params);
+}
+
 void CSlotGameServerInterface::sendBonusRequest(const std::string& bonusKey, int step, int options, Owner owner,
                                                 ReplyHandler onLoaded, Callback onRefused) {
     // A step asked for by a part that has gone would still reach the server and use the step up.
     if (owner.scope().isClosed())
         return;
     const UrlVariables params = bonusParams(bonusKey, step, options);
-    recordRequest(game().Params.BonusURL, params);
+    recordBonusStep(params);
     beginBonusStep();
     send(
         game().Params.BonusURL, params,

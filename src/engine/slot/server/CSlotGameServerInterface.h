@@ -36,6 +36,8 @@ public:
     /// The address and the variables of a bonus step, also for those who send it over their own connection.
     std::string bonusAddress() const;
     UrlVariables bonusParams(const std::string& bonusKey, int step, const Value& options) const;
+    /// Keeps the step for the text of a later error report, which names the request that the server refused.
+    void recordBonusStep(const UrlVariables& params) const;
 
     /// Applies a spin reply, or the spin nested in a free-spin, respin or restore reply.
     void ParseSpinNode(Value node);

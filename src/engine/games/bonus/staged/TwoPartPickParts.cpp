@@ -3,6 +3,7 @@
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/blocks/LevelReply.h"
 #include "engine/games/bonus/staged/UnpickedReveal.h"
+#include "platform/core/Loop.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
@@ -40,7 +41,8 @@ Target::Target(Clip& clip, int index, OptionalArt art)
 
 void Target::showResult(double value, Callback onEnd, bool isOther) {
     reveal(isOther ? SHOW_OTHER : GOOD, std::move(onEnd));
-    atMidPoint(labelNamed({"txt", SHOW_OTHER}), [this, value] { writeValue(value); });
+    atMidPoint(labelNamed({"txt", SHOW_OTHER}),
+               [this, value] { valueWrite_.replace(callNextFrame(this, [this, value] { writeValue(value); })); });
 }
 
 void Target::writeValue(double value) {

@@ -38,6 +38,8 @@ private:
     void writeValue(double value);
 
     OptionalArt art_;
+    /// The value is written as the clip leaves its text frame, one frame after it arrives there.
+    Connection valueWrite_;
 };
 
 /// A board on "mcContainer<part>" and its targets "mcTarget<k>", which take picks from the start.

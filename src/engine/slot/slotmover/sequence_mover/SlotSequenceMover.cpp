@@ -245,7 +245,8 @@ void SlotSequenceMover::start() {
     if (!std::exchange(isStarted_, true)) {
         startPos_ = pos_;
         tryChangeType();
-        isCanStop_ = isCutSequence_ = isNudging_ = false;
+        // The cut mark stays until the reel has rested: a start on the way makes no second cut ahead.
+        isCanStop_ = isNudging_ = false;
         direction_ = 1;
         state_ = State::UP;
     }
@@ -390,6 +391,7 @@ void SlotSequenceMover::resetData() {
     delayStartReel_ = reel_ * (isTurbo_ ? TURBO_START_DELAY_TICKS_PER_REEL : START_DELAY_TICKS_PER_REEL);
     targetWheels_.clear();
     targetIdx_ = 0;
+    isCutSequence_ = false;
     pos_ = 0;
     symbolsPassed_ = 0;
     upEasing_.reset();

@@ -98,10 +98,10 @@ void GrindomeBonus2::onAnswer(const LevelItem* picked) {
     }
 }
 
-/// Any finish but 0 ends the board, not only 1.
+/// Any finish that is sent and is not 0 ends the board: not only 1, a null too.
 bool GrindomeBonus2::isLast() const {
     const Value finish = level().result["finish"];
-    return finish.exists() && finish.number() != 0;
+    return !finish.isAbsent() && (finish.isNull() || finish.number() != 0);
 }
 
 std::string GrindomeBonus2::caption(double amount) const {

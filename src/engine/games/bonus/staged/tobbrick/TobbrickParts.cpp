@@ -131,8 +131,9 @@ void WheelsPartContainer::init() {
     // A count below none is none: the player can only start.
     picksLeft_ = std::max(lastReply()["data"]["coins"].integer(), 0);
     const int arrowCount = countOf(part().numbered<Clip>(MC_ARROW, 0));
-    // As many picks as arrows, or more, place themselves on every arrow.
-    const bool allOn = picksLeft_ >= std::min(MAX_PICKS_COUNT, arrowCount);
+    // A full count of picks, or more picks than the arrows could take (which would leave some that can never be
+    // placed), puts a pick on every arrow. Otherwise the player places them, also when they are as many as the arrows.
+    const bool allOn = picksLeft_ >= MAX_PICKS_COUNT || picksLeft_ > arrowCount;
     makeArrows(allOn);
 
     prompt_ = part().child<Clip>(MC_TEXT_AREA);

@@ -78,7 +78,8 @@ void Target::onReply(const Value& answer) {
     showCaption(value > 0 ? game_->host().currency() + NumberAnimation::TruncToString2(value, true) : LOSE_CAPTION);
     game_->updateData(value);
     const Value finish = result["finish"];
-    if (finish.isAbsent() || finish.number() != 0 || value < 0) {
+    // A missing or null finish ends the shooting too; only a finish of 0 lets it go on.
+    if (!finish.exists() || finish.number() != 0 || value < 0) {
         last_ = true;
         game_->finish(answer);
     } else {
