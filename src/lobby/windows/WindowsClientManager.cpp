@@ -14,6 +14,7 @@
 #include "lobby/windows/WindowsPrelaoder.h"
 #include "lobby/windows/WindowsShadesController.h"
 #include "lobby/windows/alerts/BaseAlert.h"
+#include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/ShowWhenReady.h"
@@ -85,6 +86,9 @@ void WindowsClientManager::remove() {
 void WindowsClientManager::onMessage(const Envelope& msg) {
     if (const std::string* error = msg.as(MsgDef::ERROR_CRITICAL)) {
         onCriticalError(*error);
+    } else if (const std::string* notCritical = msg.as(MsgDef::ERROR_NOT_CRITICAL)) {
+        // The player is not told: the request that failed has its own way on.
+        logLine(*notCritical);
     } else if (msg.is(SignalsDef::GAME_WINDOW_CLOSE)) {
         closeGame();
     } else if (msg.is(SignalsDef::SLIDER_CREATED) && windowsContainer->numChildren() > 0) {

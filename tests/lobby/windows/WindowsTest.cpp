@@ -334,6 +334,12 @@ TEST_F(WindowsTest, ARunThatIsClosedWhileTheLobbySlidesAwayNeverStarts) {
     EXPECT_FALSE(windows().gameRunning());
 }
 
+TEST_F(WindowsTest, AnErrorThatIsNotCriticalIsWrittenToTheLogAndAlertsNobody) {
+    send(MsgDef::ERROR_NOT_CRITICAL, std::string("GIFT_ALREADY_SENT"));
+    steps("expect log GIFT_ALREADY_SENT");
+    EXPECT_EQ(timesHeard(SignalsDef::CONNECTION_LOST), 0);
+}
+
 TEST_F(WindowsTest, TheMoneyErrorClosesTheGameAndEndsItsFreeSpins) {
     steps("tap game151\n expect game151.download\n expect absent game151.download\n tap game151\n expect engine");
     windows().bonusOrFreeSpinsControlsLock();
