@@ -14,6 +14,7 @@
 #include "lobby/windows/WindowsPrelaoder.h"
 #include "lobby/windows/WindowsShadesController.h"
 #include "lobby/windows/alerts/BaseAlert.h"
+#include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/ShowWhenReady.h"

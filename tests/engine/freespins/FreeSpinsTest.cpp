@@ -182,12 +182,13 @@ TEST_F(FreeSpinsTest, CountsSpinsByTheScattersUnlessTheServerNamesThem) {
         std::vector<int> rows;
         int granted;
         std::string shown;
+        Value extra{};
     };
-    for (const Case& each :
-         {Case{{1, 0, 2, 0, 3}, 0, "8"}, Case{{1, 1, 2, 0, 3}, 0, "12"}, Case{{1, 1, 2, 2, 3}, 0, "20"},
-          Case{{1, 0, 0, 0, 0}, 0, "8"}, Case{{1, 0, 2, 0, 3}, 15, "15"}}) {
+    for (const Case& each : {Case{{1, 0, 2, 0, 3}, 0, "8"}, Case{{1, 1, 2, 0, 3}, 0, "12"},
+                             Case{{1, 1, 2, 2, 3}, 0, "20"}, Case{{1, 0, 0, 0, 0}, 0, "8"},
+                             Case{{1, 0, 2, 0, 3}, 15, "15"}, Case{{}, 0, "8", R"({"recursion": []})"_value}}) {
         start(OSTRIVAL);
-        scriptSpin({.bonusId = FREE_SPINS, .bonusRows = each.rows, .granted = each.granted});
+        scriptSpin({.bonusId = FREE_SPINS, .bonusRows = each.rows, .granted = each.granted, .extra = each.extra});
         spin();
         waitFor(Mode::INITIATED);
         EXPECT_EQ(textOf("txtFreespinsCount"), each.shown);

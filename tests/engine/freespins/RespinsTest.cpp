@@ -351,6 +351,26 @@ TEST_P(RespinVariantTest, CountsDownOnItsOwnHudAndPaysTheTotal) {
     EXPECT_FALSE(isVisible("FreeRotationTable") || isVisible("RespinBg") || isVisible("RespinFrame"));
 }
 
+TEST_F(RespinsTest, OnlyResultsThatWaitForTheLastWinTakeTheRespinsLeftAway) {
+    struct Case {
+        double lastWin;
+        bool leftShown;
+    };
+    for (const Case each : {Case{300, false}, Case{0, true}}) {
+        SCOPED_TRACE(each.lastWin);
+        addAsset("VormandaRespinFeature");
+        setParam("use_new_respins_hud", true);
+        start(STAGED);
+        scriptRun(100, {20, 0, each.lastWin});
+        spin();
+        countedResult();
+        EXPECT_EQ(isVisible("TxtEnRot"), each.leftShown);
+        tap("btnCollect");
+        expectSettled();
+        unload();
+    }
+}
+
 TEST_F(RespinsTest, CollectReleasesTheBalanceBeforeTheGamesHudComesBack) {
     addAsset("VormandaRespinFeature");
     setParam("use_new_respins_hud", true);

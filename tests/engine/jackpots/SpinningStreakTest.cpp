@@ -30,6 +30,8 @@ constexpr const char* HOLD_CLIP = R"({"frames": 6, "labels": {"loop": 3}})";
 struct Twin {
     const char* feature;
     std::vector<const char*> holdClips;
+    /// Whether a hold clip that the art lacks is written to the log.
+    bool logsMissingClip = true;
 };
 
 class SpinningStreakTest : public BonusTest, public testing::WithParamInterface<Twin> {
@@ -247,12 +249,26 @@ TEST_P(SpinningStreakTest, CanBeLeftWhileARespinIsAwaited) {
     unload();
 }
 
+TEST_P(SpinningStreakTest, AHoldClipThatTheArtLacksLeavesItsCellAndOnlyOneTwinLogsIt) {
+    for (const char* clip : GetParam().holdClips)
+        removeAsset(clip);
+    begin();
+    scriptSpin({.win = 20, .bonusId = STREAK});
+    scriptStep({.win = 0});
+    spin();
+    runUntilIdle();
+    EXPECT_FALSE(isHeld(4));
+    EXPECT_EQ(hasLogged(" can not find resource: "), GetParam().logsMissingClip);
+    expectSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Twins, SpinningStreakTest,
                          testing::Values(Twin{"JubbletonSpinningStreakFeature", {"mcHoldFeature"}},
                                          Twin{"GraddlowSpinningStreakFeature",
                                               {"mcHoldFrameWild", "mcHoldFrameScatter", "mcHoldFramePink",
                                                "mcHoldFrameBlue", "mcHoldFrameRed", "mcHoldFrameGreen",
-                                               "mcHoldFrameYellow", "mcHoldingBackground"}}),
+                                               "mcHoldFrameYellow", "mcHoldingBackground"},
+                                              false}),
                          [](const auto& info) { return std::string(info.param.feature); });
 
 } // namespace

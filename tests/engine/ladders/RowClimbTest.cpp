@@ -134,6 +134,14 @@ TEST_P(RowClimbTest, ALastReplyWithoutItsWinShowsNoneWon) {
     expectNothingWonAndLeave("mcContainer.popupOutro.txtTotalWin", "", "btnCollect");
 }
 
+TEST_P(RowClimbTest, APickedPrizeIsShownWholeAndTheOthersAsTheyAre) {
+    begin();
+    pick(0, 2, 12.75);
+    runFor(ROW_TIME);
+    EXPECT_EQ(valueOf(0, 2), game_.itemsReply ? "12" : "12.00");
+    EXPECT_EQ(valueOf(0, 5), game_.itemsReply ? "3" : "3.00");
+}
+
 TEST_P(RowClimbTest, ALosingPickRevealsTheRowAndEndsWithTheLoseSoundLater) {
     begin();
     // A value of 0 does not win the first game, and a type that is neither win nor lose does not win the second.

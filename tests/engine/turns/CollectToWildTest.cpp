@@ -1,6 +1,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/collecttowild/CollectToWildFeatures.h"
 #include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/SlotHudController.h"
 #include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
@@ -51,6 +52,17 @@ TEST_F(CollectToWildTest, FeatureSymbolsFillThePanelAndEachKeyCountMakesItsOwnFi
     EXPECT_EQ(timesPlayed("featurePlusOnePillowick"), 2);
     EXPECT_EQ(timesPlayed("featurePillowickToWild"), 2);
     EXPECT_EQ(stepsSent().size(), 3u);
+}
+
+TEST_F(CollectToWildTest, ThePanelsModuleGoesDirectlyBelowTheHud) {
+    start(PILLOWICK);
+    const Container& modules = *theEngine().ModuleManager();
+    scriptSpin({.bonusId = FREE_SPINS, .granted = 1});
+    scriptStep(counting({}, 0));
+    beginFreeSpins();
+    EXPECT_EQ(modules.indexOf(*findModule<FreespinsPillowickFeature>()) + 1, modules.indexOf(slot().hudController()));
+    finishFreeSpins();
+    expectSettled();
 }
 
 TEST_F(CollectToWildTest, AReconnectInsideTheRunMakesTheCountsFiguresWildAgain) {

@@ -77,6 +77,20 @@ TEST_F(MiniReelSpinsTest, WithoutTheLittleSlotsArtTheScattersStillCount) {
     EXPECT_EQ(textOf("txtCount"), "10");
 }
 
+TEST_F(MiniReelSpinsTest, TheAmbientLoopFollowsOnlyAStartSoundThatPlays) {
+    for (const bool hasStart : {true, false}) {
+        SCOPED_TRACE(hasStart);
+        playedSounds.clear();
+        start(hasStart ? SOLVENNA : "test/solvenna-nostart/config");
+        scriptSpin({.cells = {{0, 16}}, .bonusId = OWN_FREE_SPINS, .bonusRows = {}, .granted = 15});
+        spin();
+        waitFor([this] { return isVisible("txtCount"); }, "the pop-up", 30s);
+        runFor(2s);
+        EXPECT_EQ(std::ranges::count(playedSounds, "LoopAmbient"), hasStart ? 1 : 0);
+        unload();
+    }
+}
+
 TEST_F(MiniReelSpinsTest, ScattersOnlyOnTheLaterReelsShowNothing) {
     start(SOLVENNA);
     watch();

@@ -397,6 +397,7 @@ TEST_F(WindowsTest, AnErrorThatIsNotCriticalIsOnlyLogged) {
     send(MsgDef::ERROR_NOT_CRITICAL, std::string("Params error!!! \n One of the parameters is missing or invalid."));
     steps("expect log Params error!!!");
     EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_EQ(timesHeard(SignalsDef::CONNECTION_LOST), 0);
 }
 
 TEST_F(WindowsTest, TheMoneyErrorClosesTheGameAndEndsItsFreeSpins) {

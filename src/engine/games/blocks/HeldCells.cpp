@@ -33,14 +33,15 @@ std::vector<int> HeldCells::findLoose(int symbol) const {
     return cells;
 }
 
-Clip* HeldCells::cover(int cell, std::string_view clipName) {
+Clip* HeldCells::cover(int cell, std::string_view clipName, bool logsMissingClip) {
     if (cell < 0 || cell >= countOf(positions_)) {
         logLine(concat(typeName(typeid(feature_)), " can not hold cell ", cell));
         return nullptr;
     }
     Clip* clip = findSpareAsset(clipName);
     if (clip == nullptr) {
-        logLine(concat(typeName(typeid(feature_)), " can not find resource: ", clipName));
+        if (logsMissingClip)
+            logLine(concat(typeName(typeid(feature_)), " can not find resource: ", clipName));
         return nullptr;
     }
     uncover(cell);

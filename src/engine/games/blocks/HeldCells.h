@@ -35,8 +35,9 @@ public:
     std::vector<int> findLoose(int symbol) const;
 
     /// Holds the cell under a spare instance of that clip, in the place of any cover that it has. Without one to
-    /// spare, or for a cell outside the reels, it logs a line, changes nothing and gives null.
-    Clip* cover(int cell, std::string_view clipName);
+    /// spare, or for a cell outside the reels, it changes nothing and gives null; it logs a line unless the caller
+    /// passes over a missing clip quietly.
+    Clip* cover(int cell, std::string_view clipName, bool logsMissingClip = true);
     /// Covers show only inside that clip, up to the next release. Nothing happens if the game has no such art, or
     /// once there are covers.
     void maskWith(std::string_view clipName);

@@ -50,11 +50,14 @@ bool isGift() {
 
 int countScatters() {
     CSlotGameServerInterface& server = slotServer();
-    if (server.GetRecursionWin().empty())
+    if (!server.HasRecursionWin())
         return server.GetBonusPosition().front().cellCount();
+    // An empty cascade list counts no scatter, which gives the fewest scatters' spins.
     const std::vector<int>& scatter = gameParams().Scatter;
+    if (server.GetRecursionWin().empty() || scatter.empty())
+        return 0;
     const std::vector<int>& lastWindow = server.GetRecursionWin().back().wheels;
-    return scatter.empty() ? 0 : static_cast<int>(std::ranges::count(lastWindow, scatter.front()));
+    return static_cast<int>(std::ranges::count(lastWindow, scatter.front()));
 }
 
 int spinsForScatters(int scatters) {
@@ -157,7 +160,7 @@ void CExtraFreeRotation::chooseSpinCount() {
     if (std::exchange(state().FreeSpinsFromBonus, false)) {
         FreeSpinCounter = state().FreeSpinNumber;
         LastSpin = {};
-    } else if (!slotServer().GetBonusPosition().empty() || !slotServer().GetRecursionWin().empty()) {
+    } else if (!slotServer().GetBonusPosition().empty() || slotServer().HasRecursionWin()) {
         FreeSpinCounter = spinsWonByTrigger();
     } else if (shared().IsGiftFreeRotatingFromLobby) {
         FreeSpinCounter = GIFT_SPINS;

@@ -39,6 +39,8 @@ public:
     /// Makes the second set, if there is one, the wins to show: one entry for each line.
     void SwitchWinPosition();
     std::vector<CascadeStep>& GetRecursionWin() { return RecursionWin; }
+    /// The reply brought a cascade list, even an empty one.
+    bool HasRecursionWin() const { return HasRecursion; }
     int GetExtraWild() const { return ExtraWild; }
     int GetExtraScatter() const { return ExtraScatter; }
 
@@ -78,6 +80,7 @@ protected:
     WinEntries BonusPosition;
     WinEntries Pseudo;
     std::vector<CascadeStep> RecursionWin;
+    bool HasRecursion = false;
     double FreeSpinsTotalWin = 0;
     bool BigWin = false;
     std::string BigWinType;

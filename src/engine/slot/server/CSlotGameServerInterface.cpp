@@ -140,8 +140,10 @@ void CSlotGameServerInterface::parseUnfinishedBonus(Value reply) {
     if (!restore.isObject())
         return;
     SwitchLine(bonus[LINES].integer(), true);
-    if (restore.has(RECURSION))
+    if (restore.has(RECURSION)) {
         RecursionWin = readCascade(restore[RECURSION]);
+        HasRecursion = true;
+    }
     if (const Value positions = (restore.has(BONUS_POSITION) ? restore : restore[DATA])[BONUS_POSITION];
         positions.exists())
         BonusPosition = readWinEntries(positions);
@@ -295,6 +297,7 @@ void CSlotGameServerInterface::parseWinLists(const Value& node) {
         Wheel = node[WHEELS].integers();
     WinPosition = readWins(node);
     RecursionWin = readCascade(node[RECURSION]);
+    HasRecursion = node.has(RECURSION);
     Pseudo = readWinEntries(node[PSEUDO]);
     TableWin = readTableWins(node[TABLEWIN]);
     BonusPosition = readWinEntries(node[BONUS_POSITION]);

@@ -81,8 +81,11 @@ void WindowPromoLoadable::onTap(const std::string& targetName) {
         return;
 
     dismiss();
-    const int number = parts[0] == BUY_BUTTON && parts.size() > 1 ? toInt(parts[1]) : 0;
-    if (number >= 1 && number <= countOf(promo_.pricesVO)) {
+    if (parts[0] == BUY_BUTTON) {
+        // A button of the art that has no pack behind it only closes, without a click.
+        const int number = parts.size() > 1 ? toInt(parts[1]) : 0;
+        if (number < 1 || number > countOf(promo_.pricesVO))
+            return;
         const PromoPriceVO& pack = promo_.pricesVO[number - 1];
         ItemsPurchaser::getInstance().buyPromoCoins(pack.price, pack.mcoins);
     }

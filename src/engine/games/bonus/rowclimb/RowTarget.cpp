@@ -3,6 +3,8 @@
 #include "platform/core/NumberText.h"
 #include "platform/text/MoneyFormatter.h"
 
+#include <cmath>
+
 namespace solvenna::engine {
 
 namespace {
@@ -28,7 +30,8 @@ void RowTarget::showResult(double value, int row, int type, Callback callback) {
     const bool lost = text_.lossByType ? type == TYPE_LOSE : value < 0;
     reveal(lost ? BAD : GOOD, std::move(callback));
     if (!lost)
-        atMidPoint(labelNamed({TEXT_LABEL}), [this, value, row] { writeValue(value, row); });
+        // The picked prize is shown whole; only the other targets' prizes keep their fraction.
+        atMidPoint(labelNamed({TEXT_LABEL}), [this, value, row] { writeValue(std::trunc(value), row); });
 }
 
 void RowTarget::setResult(double value, int row) {

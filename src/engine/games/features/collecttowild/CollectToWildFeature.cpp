@@ -134,10 +134,10 @@ void CollectToWildFeature::showPanel() {
             SendMessageExclude(FeaturePanelMessages::VISIBLE, true);
         return;
     }
-    // The HUD draws over the panel.
+    // The HUD draws over the panel: the module goes directly below it, and the HUD keeps its place.
     addChildAt(panel_, shared().isWeb() ? 0 : numChildren());
     if (hud_)
-        Behind(*hud_);
+        hud_->Behind(*this);
 }
 
 void CollectToWildFeature::hidePanel() {

@@ -2,6 +2,7 @@
 
 #include "engine/basecore/CDelay.h"
 #include "engine/basecore/MovieClipPlayer.h"
+#include "engine/basecore/sound/CSoundChannel.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/CSoundsList.h"
@@ -100,10 +101,12 @@ void FreespinsSolvennaFeature::checkReel(int reel) {
 
 void FreespinsSolvennaFeature::startMiniReel(int cell, int type) {
     scatterAdded_ = true;
-    sounds().playThen(CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_START, this, [this] {
-        if (!loopSound_)
-            loopSound_ = sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_AMBIENT, true);
-    });
+    // The loop follows a start that plays; a game without the start sound has no loop either.
+    if (CSoundChannel* loopStart = sounds().PlayInGroup2(CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_START))
+        loopStart->AddOnEndFunc(this, [this] {
+            if (!loopSound_)
+                loopSound_ = sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_AMBIENT, true);
+        });
     const Outcome outcome = runtime().random().pick(outcomesOf(type));
     FreeSpins::state().FreeSpinNumber += outcome.count;
     Clip* clip = findSpareAsset(MC_ANIMATION_SYMBOL);

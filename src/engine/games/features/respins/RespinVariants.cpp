@@ -212,10 +212,13 @@ void VariantRespinFeature<TRAITS>::announceEnd() {
 }
 
 template <RespinTraits TRAITS>
-void VariantRespinFeature<TRAITS>::showResults() {
+void VariantRespinFeature<TRAITS>::clearStepTexts() {
     setShown(leftText_.get(), false);
     clearSpinWin(spinWinText_.get());
+}
 
+template <RespinTraits TRAITS>
+void VariantRespinFeature<TRAITS>::showResults() {
     if (TRAITS.payout == Payout::BeforeResults) {
         releaseWin();
         finishPayout();

@@ -51,6 +51,7 @@ private:
     void responseRecieved(const Value& reply) override;
     void announceEnd() override;
     void showResults() override;
+    void clearStepTexts() override;
     void collect() override;
 
     void restore(const Value& record);

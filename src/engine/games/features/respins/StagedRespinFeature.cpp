@@ -42,7 +42,9 @@ int StagedRespinFeature::ProcessMessage(const Envelope& msg) {
     } else if (msg.isAnyOf(CWinAnimationMessages::END_ANIMATION, BonusGameHolderMessages::START) &&
                _resultPopupCanBeShown) {
         // Not every win display sends the first of the two.
-        showPendingResults();
+        _resultPopupCanBeShown = false;
+        clearStepTexts();
+        showResults();
     } else {
         return FixedRespinFeature::ProcessMessage(msg);
     }
@@ -56,13 +58,10 @@ bool StagedRespinFeature::hasWinToCollect() const {
 void StagedRespinFeature::awaitResults() {
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     _resultPopupCanBeShown = true;
-    if (slotServer().GetWin() == 0)
-        showPendingResults();
-}
-
-void StagedRespinFeature::showPendingResults() {
-    _resultPopupCanBeShown = false;
-    showResults();
+    if (slotServer().GetWin() == 0) {
+        _resultPopupCanBeShown = false;
+        showResults();
+    }
 }
 
 void StagedRespinFeature::showResults() {

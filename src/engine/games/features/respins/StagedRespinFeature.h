@@ -31,6 +31,9 @@ protected:
     virtual void showResults();
     /// The Collect button.
     virtual void collect() = 0;
+    /// Results that wait for the last spin's win take the step's texts away when they open; results that open at once
+    /// leave them standing.
+    virtual void clearStepTexts() {}
 
     bool hasResultsOpen() const { return static_cast<bool>(results_); }
     bool hasWinToCollect() const;
@@ -50,8 +53,6 @@ protected:
     bool _resultPopupCanBeShown = false;
 
 private:
-    void showPendingResults();
-
     Ref<Clip> background_;
     Ref<Clip> results_;
     Ref<IWinText> resultsText_;

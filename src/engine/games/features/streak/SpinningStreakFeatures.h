@@ -43,6 +43,7 @@ inline constexpr StreakRules GRADDLOW_STREAK_RULES{
     .loopLabel = "loop",
     .vetoesCellsToHold = true,
     .fadesOnlyWithoutWin = true,
+    .logsMissingHoldClip = false,
 };
 
 inline constexpr StreakRules JUBBLETON_STREAK_RULES{

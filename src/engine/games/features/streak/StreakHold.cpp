@@ -200,7 +200,7 @@ void StreakHold::holdSymbols(bool restoring) {
     std::map<int, std::pair<int, Clip*>> covered;
     for (const auto& [cell, symbol] : std::exchange(toHold_, {}))
         if (symbol != 0 && !rules_.holdClipOf(symbol).empty())
-            if (Clip* clip = held_->cover(cell, rules_.holdClipOf(symbol)))
+            if (Clip* clip = held_->cover(cell, rules_.holdClipOf(symbol), rules_.logsMissingHoldClip))
                 covered.emplace(cell, std::pair(symbol, clip));
     // The count is complete before the first hold may end.
     awaited_ = countOf(covered);

@@ -44,6 +44,8 @@ struct StreakRules {
     bool vetoesCellsToHold = false;
     /// The held symbols fade only after a spin that wins nothing, and the fade is drawn over the symbols.
     bool fadesOnlyWithoutWin = false;
+    /// A hold clip that the art lacks is written to the log; otherwise the cell is passed over quietly.
+    bool logsMissingHoldClip = true;
 };
 
 class StreakHold : public FeaturePopupHandler {
