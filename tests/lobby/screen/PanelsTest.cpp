@@ -104,6 +104,29 @@ TEST_F(PanelsTest, TheFriendsBarIsPaddedWithInvitationsAndEmptyTiles) {
     }
 }
 
+// Friends are ranked by their experience; one whose experience is no number ranks as 0, after the others.
+TEST_F(PanelsTest, FriendsAreRankedByExperienceAndOnesWithoutANumberComeLast) {
+    enterLobby();
+    Value friends = Value::object();
+    const std::pair<const char*, Value> experiences[] = {{"a", 2}, {"b", NOT_A_NUMBER}, {"c", 7}, {"d", "x"}, {"e", 1},
+                                                         {"f", 4}};
+    for (const auto& [id, experience] : experiences)
+        friends.set(id, Value::object({{"nm", "Ann"}, {"lv", 1}, {"exp", experience}, {"gift", 0}}));
+    steps(R"(reply me/invitable_friends {"data": []})");
+    simulator.act([&] {
+        root().send(SignalsDef::GAME_LOADED);
+        root().send(MsgDef::GAME_CLOSE);
+        get<UserInfo>().Friends = friends;
+        root().send(SignalsDef::USER_INFO_UPDATE, true);
+    });
+    steps("wait 1");
+    std::string ranked;
+    for (const auto& tile : friendsBar().children())
+        if (const auto* person = tile.as<Friend>())
+            ranked += person->userId;
+    EXPECT_EQ(ranked, "cfaebd");
+}
+
 // The bar is made over a few frames; a gift sent meanwhile still shows on the tiles that come after it.
 TEST_F(PanelsTest, AGiftSentWhileTheFriendsBarIsMadeShowsOnEveryTile) {
     enterLobby();
