@@ -124,8 +124,10 @@ bool UserInfo::setSecondValues(const Value& result, int asked) {
 }
 
 void UserInfo::readCommon(const Value& result, bool withBalance) {
-    if (withBalance)
-        takeBalance(result["balance"].number());
+    // A balance that is missing or no number keeps the one known.
+    const double balance = withBalance ? result.numberAt("balance", NOT_A_NUMBER) : NOT_A_NUMBER;
+    if (!std::isnan(balance))
+        takeBalance(balance);
     Vip = result["vip"].integer();
     level_ = result["level"].integer();
     exp_ = result["experience"].number();

@@ -222,6 +222,13 @@ std::vector<double> Value::numbers() const {
     return convertAll(*this, &Value::number);
 }
 
+std::vector<double> Value::numbersAt(double fallback) const {
+    std::vector<double> numbers;
+    for (const std::string& key : keys())
+        numbers.push_back(numberAt(key, fallback));
+    return numbers;
+}
+
 std::vector<std::string> Value::texts() const {
     return convertAll(*this, &Value::text);
 }

@@ -116,6 +116,8 @@ public:
     std::vector<Value> items() const;
     std::vector<int> integers() const;
     std::vector<double> numbers() const;
+    /// Every item or member as `numberAt` reads it: a malformed one gives the fallback in its place, with a log line.
+    std::vector<double> numbersAt(double fallback) const;
     std::vector<std::string> texts() const;
     /// In arrival order. An array's keys are "0", "1" and so on.
     std::vector<Member> members() const;

@@ -44,6 +44,10 @@ Scaled scaled(double value) {
 
 } // namespace
 
+std::string MoneyFormatter::getPlain(double value) {
+    return numberText(shownAmount(value));
+}
+
 double MoneyFormatter::shownAmount(double value) {
     if (std::isfinite(value))
         return value;

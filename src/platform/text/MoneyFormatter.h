@@ -15,6 +15,8 @@ public:
     static std::string getShort(double value, bool isTruncFractions = false);
     /// "12.35K", "123K", "1M"
     static std::string getSuperShort(double value, bool isTruncFractions = false);
+    /// "1234567.5": the shortest text of the number, for counts of coins and multiples of a bet that games show bare.
+    static std::string getPlain(double value);
 
     /// The amount that a text shows: NaN and the infinities are 0, with a log line. Every amount text passes its
     /// number through this, the other formatters of the lobby and the engine too.

@@ -48,6 +48,16 @@ TEST_F(Jackpot, HoldsTheWinUntilItIsCollectedAndOpensOnce) {
     screenshot("jackpot-lost");
 }
 
+TEST_F(Jackpot, AnAmountThatIsNoNumberKeepsTheOneKnown) {
+    start(KASTILOO);
+    runFor(5s);
+    scriptJackpots(R"({"jvalue": ["x", 5002]})"_value);
+    spin();
+    runFor(5s);
+    EXPECT_EQ(shownValue("valueTf0"), 1000);
+    EXPECT_EQ(shownValue("valueTf1"), 5002);
+}
+
 TEST_F(Jackpot, IsFollowedByTheRespinOfTheSameSpin) {
     start(KASTILOO);
     scriptSpin({.cells = {{0, SCATTER}, {6, SCATTER}, {14, SCATTER}},

@@ -348,6 +348,14 @@ TEST_F(LevelWheelBonusTest, TheTenLevelWheelShowsACoinWinAgainstTheBetAndTheHudA
     expectSettled();
 }
 
+TEST_F(LevelWheelBonusTest, TheTenLevelWheelsWinOverABetOf0ShowsNoMultipleOfIt) {
+    enter(THORNQUAY2, 0, R"({"win": 250, "data": {"sum": 0, "position": 5}})"_value, 250);
+    spinTheWheel("wheel_stop");
+    waitForPopup();
+    runFor(1.5s);
+    EXPECT_EQ(sceneText("mcPopup.txtMultiplier"), "0");
+}
+
 TEST_F(LevelWheelBonusTest, TheTenLevelFreeSpinPickHandsItsCoinsToTheSlotBeforeTheFreeSpins) {
     enter(THORNQUAY2, 5, R"({"data": {"position": 2}})"_value);
     spinTheWheel("freespins_stop");

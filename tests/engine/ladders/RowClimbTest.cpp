@@ -142,6 +142,19 @@ TEST_P(RowClimbTest, APickedPrizeIsShownWholeAndTheOthersAsTheyAre) {
     EXPECT_EQ(valueOf(0, 5), game_.itemsReply ? "3" : "3.00");
 }
 
+TEST_P(RowClimbTest, APopupOverABetOf0ShowsNoMultipleOfIt) {
+    if (!GetParam().itemsReply)
+        GTEST_SKIP() << "only the game of the items reply shows the win as a multiple of the bet";
+    begin();
+    slotServer().CurrentBet = 0;
+    answer(replyTo(0, 2, 0, 2, 500), 500);
+    press("mcTarget02");
+    runFor(ROW_TIME);
+    waitFor([this] { return canTap("btnCollect"); }, "the pop-up", 5s);
+    runFor(1.5s);
+    EXPECT_EQ(sceneText("mcContainer.popupOutro.txtCoins"), "0");
+}
+
 TEST_P(RowClimbTest, ALosingPickRevealsTheRowAndEndsWithTheLoseSoundLater) {
     begin();
     // A value of 0 does not win the first game, and a type that is neither win nor lose does not win the second.

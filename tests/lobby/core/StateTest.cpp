@@ -72,6 +72,18 @@ TEST_F(StateTest, SomeFieldsOutlastAReplyThatLacksThem) {
     EXPECT_TRUE(std::isnan(user.Bonustime));
 }
 
+TEST_F(StateTest, AnAccountWhoseBalanceIsNoNumberKeepsTheKnownBalance) {
+    auto& user = get<UserInfo>();
+    user.setValues(R"({"balance": 700})"_value);
+    for (const char* reply : {R"({"balance": null})", R"({"balance": ""})", R"({"balance": "x"})", "{}"}) {
+        SCOPED_TRACE(reply);
+        user.setValues(Value::parse(reply));
+        EXPECT_EQ(user.Balance(), 700);
+        user.setSecondValues(Value::parse(reply));
+        EXPECT_EQ(user.Balance(), 700);
+    }
+}
+
 TEST_F(StateTest, GiftCooldownsRunDownAndStartAgain) {
     auto& user = get<UserInfo>();
     user.setValues(R"({"friends": {"7": {"gift": 3, "uid": "7"}, "8": {"gift": 100, "uid": "8"},

@@ -12,6 +12,15 @@ namespace {
 class PanelsTest : public ScreenTest {
 protected:
     static Container& friendsBar() { return onScreen<Container>("panelBottom.slider.tabloFriends.iconsContainer"); }
+    /// An account with these friends, read on the way back from a game, remakes the bar.
+    void showFriends(const Value& friends) {
+        simulator.act([&] {
+            root().send(SignalsDef::GAME_LOADED);
+            root().send(MsgDef::GAME_CLOSE);
+            get<UserInfo>().Friends = friends;
+            root().send(SignalsDef::USER_INFO_UPDATE, true);
+        });
+    }
 };
 
 TEST_F(PanelsTest, TheBalanceCountsOnFromWhatShowsAndTheBarNeverFills) {
@@ -89,12 +98,7 @@ TEST_F(PanelsTest, TheFriendsBarIsPaddedWithInvitationsAndEmptyTiles) {
         for (int i = 0; i < invitable; ++i)
             others.push(Value::object({{"id", concat("o", i)}, {"first_name", "Bo"}}));
         steps(concat("reply me/invitable_friends ", Value::object({{"data", others}}).toJson()));
-        simulator.act([&] {
-            root().send(SignalsDef::GAME_LOADED);
-            root().send(MsgDef::GAME_CLOSE);
-            get<UserInfo>().Friends = friends;
-            root().send(SignalsDef::USER_INFO_UPDATE, true);
-        });
+        showFriends(friends);
         steps("wait 1");
 
         std::string kinds;
@@ -104,6 +108,24 @@ TEST_F(PanelsTest, TheFriendsBarIsPaddedWithInvitationsAndEmptyTiles) {
     }
 }
 
+// Friends are ranked by their experience; one whose experience is no number ranks as 0, after the others.
+TEST_F(PanelsTest, FriendsAreRankedByExperienceAndOnesWithoutANumberComeLast) {
+    enterLobby();
+    Value friends = Value::object();
+    const std::pair<const char*, Value> experiences[] = {{"a", 2}, {"b", NOT_A_NUMBER}, {"c", 7}, {"d", "x"}, {"e", 1},
+                                                         {"f", 4}};
+    for (const auto& [id, experience] : experiences)
+        friends.set(id, Value::object({{"nm", "Ann"}, {"lv", 1}, {"exp", experience}, {"gift", 0}}));
+    steps(R"(reply me/invitable_friends {"data": []})");
+    showFriends(friends);
+    steps("wait 1");
+    std::string ranked;
+    for (const auto& tile : friendsBar().children())
+        if (const auto* person = tile.as<Friend>())
+            ranked += person->userId;
+    EXPECT_EQ(ranked, "cfaebd");
+}
+
 // The bar is made over a few frames; a gift sent meanwhile still shows on the tiles that come after it.
 TEST_F(PanelsTest, AGiftSentWhileTheFriendsBarIsMadeShowsOnEveryTile) {
     enterLobby();
@@ -111,12 +133,7 @@ TEST_F(PanelsTest, AGiftSentWhileTheFriendsBarIsMadeShowsOnEveryTile) {
     for (int i = 0; i < 8; ++i)
         friends.set(concat("f", i), Value::object({{"nm", "Ann"}, {"lv", 1}, {"exp", 8 - i}, {"gift", 0}}));
     steps(R"(reply me/invitable_friends {"data": []})");
-    simulator.act([&] {
-        root().send(SignalsDef::GAME_LOADED);
-        root().send(MsgDef::GAME_CLOSE);
-        get<UserInfo>().Friends = friends;
-        root().send(SignalsDef::USER_INFO_UPDATE, true);
-    });
+    showFriends(friends);
     for (int frames = 0; friendsBar().children().empty() && frames < 60; ++frames)
         steps("wait 1 frames");
     ASSERT_LT(countOf(friendsBar().children()), 10) << "a bar made all at once";

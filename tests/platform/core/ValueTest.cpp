@@ -72,6 +72,15 @@ TEST_F(ValueReading, ANumberFromOutsideIsFiniteOrTheCallersFallback) {
     EXPECT_EQ(reply["list"].numberAt("0", -1), 5);
 }
 
+TEST_F(ValueReading, AListOfNumbersFromOutsideHasTheFallbackForEachMalformedItem) {
+    const Value list = R"([2.5, "3", null, "x", [1], {"a": 1}, ""])"_value;
+    EXPECT_THAT(list.numbersAt(-1), ElementsAre(2.5, 3, -1, -1, -1, -1, -1));
+    EXPECT_EQ(logLines().size(), 5u);
+    EXPECT_THAT(logLines()[1], HasSubstr(R"("3": "x")"));
+    EXPECT_THAT(R"({"a": 4, "b": "no"})"_value.numbersAt(0), ElementsAre(4, 0));
+    EXPECT_THAT(Value().numbersAt(0), ElementsAre());
+}
+
 TEST(Value, Converts) {
     const Value list = R"(["12.5", 0.10, true, null, [1, [2]], "0", "", 0])"_value;
     EXPECT_THAT(list.integers(), ElementsAre(12, 0, 1, 0, 0, 0, 0, 0));

@@ -5,6 +5,7 @@
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/ui/SlideList.h"
 #include "platform/core/NumberText.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine {
 
@@ -13,7 +14,7 @@ namespace {
 /// Without the noise of the product: 0.07 on three lines reads "0.21".
 std::string totalText(double bet, int lines) {
     constexpr int DECIMALS = 6;
-    return numberText(toNumber(toFixed(bet * lines, DECIMALS)));
+    return MoneyFormatter::getPlain(toNumber(toFixed(bet * lines, DECIMALS)));
 }
 
 } // namespace

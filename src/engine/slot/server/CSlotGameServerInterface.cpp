@@ -28,6 +28,15 @@ std::vector<double> readBets(const Value& list) {
     return bets;
 }
 
+/// A malformed amount keeps the one known before it, or is 0.
+std::vector<double> readJackpots(const Value& list, const std::vector<double>& known) {
+    std::vector<double> amounts = list.numbersAt(NOT_A_NUMBER);
+    for (std::size_t k = 0; k < amounts.size(); ++k)
+        if (std::isnan(amounts[k]))
+            amounts[k] = k < known.size() ? known[k] : 0;
+    return amounts;
+}
+
 /// Reads a member that the node has, null as 0, and leaves the field alone otherwise or when the member is no number.
 void update(double& field, const Value& node, std::string_view key) {
     if (node.has(key))
@@ -328,7 +337,7 @@ void CSlotGameServerInterface::parseBonus(const Value& node) {
 
 void CSlotGameServerInterface::parseJackpots(const Value& node) {
     if (node.has(JACKPOT_VALUE))
-        jackpotsValue_ = node[JACKPOT_VALUE].numbers();
+        jackpotsValue_ = readJackpots(node[JACKPOT_VALUE], jackpotsValue_);
     isWinJackpots_ = node[IS_WIN_JACKPOT].integers();
 }
 

@@ -9,6 +9,8 @@
 #include "lobby/ui/ButtonWithTf.h"
 #include "lobby/utils/ClientUtils.h"
 
+#include <cmath>
+
 namespace solvenna::lobby {
 
 FreeCoins::FreeCoins(Clip& bonusesGraphic)
@@ -69,10 +71,12 @@ void FreeCoins::onBonusReady() {
 
 void FreeCoins::showCaption() const {
     const bool megaIsNext = userInfo->Bonusmore == userInfo->BonusCollected;
-    LocaleManager::changeBitmapText(
-        caption_, megaIsNext
-                      ? LocaleManager::getString(LocalDef::BUTTON_MEGA_BONUS_IN)
-                      : concat(userInfo->BonusFull, " ", LocaleManager::getString(LocalDef::BUTTON_FREE_COINS_IN)));
+    const std::string freeCoinsIn = LocaleManager::getString(LocalDef::BUTTON_FREE_COINS_IN);
+    // Until an account is read the amount is unknown, and the caption stays as it was made: the words alone.
+    LocaleManager::changeBitmapText(caption_, megaIsNext ? LocaleManager::getString(LocalDef::BUTTON_MEGA_BONUS_IN)
+                                              : std::isfinite(userInfo->BonusFull)
+                                                  ? concat(userInfo->BonusFull, " ", freeCoinsIn)
+                                                  : freeCoinsIn);
 }
 
 void FreeCoins::showMeter() {

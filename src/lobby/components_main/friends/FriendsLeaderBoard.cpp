@@ -96,13 +96,15 @@ void FriendsLeaderBoard::fill(const Value& invitable) {
 }
 
 void FriendsLeaderBoard::planFriends() {
-    auto friends = userInfo->Friends.members();
-    const auto experience = [](const Value::Member& entry) { return entry.second["exp"].number(); };
-    std::stable_sort(friends.begin(), friends.end(),
-                     [&](const auto& a, const auto& b) { return experience(a) > experience(b); });
+    // Each experience is read once, before sorting: a NaN among the keys would leave the order undefined.
+    std::vector<std::pair<double, Value::Member>> friends;
+    for (Value::Member& entry : userInfo->Friends.members())
+        friends.emplace_back(entry.second.numberAt("exp", 0), std::move(entry));
+    std::stable_sort(friends.begin(), friends.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
     int place = 0;
-    for (const auto& [id, record] : friends) {
+    for (const auto& [experience, entry] : friends) {
+        const auto& [id, record] = entry;
         unmade_.push_back([this, id = id, record = record, place = ++place] {
             const auto tile = make<Friend>(id);
             if (record["lv"].exists())

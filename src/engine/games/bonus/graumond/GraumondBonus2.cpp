@@ -66,7 +66,7 @@ void GraumondBonus2::onInit() {
     setVisible(false);
     step = 0;
     host().GetBonusData(1, step, this, [this](const Value& answer) {
-        coefs_ = answer["data"]["coefs"].numbers();
+        coefs_ = answer["data"]["coefs"].numbersAt(0);
         ++step;
         setUp();
     });
@@ -83,7 +83,7 @@ void GraumondBonus2::Restore(const Value& document) {
     }
     const Value version = document["version"];
     step = version.exists() ? version.integer() : document["bonus"]["version"].integer();
-    coefs_ = restore["data"]["coefs"].numbers();
+    coefs_ = restore["data"]["coefs"].numbersAt(0);
     setUp();
 }
 

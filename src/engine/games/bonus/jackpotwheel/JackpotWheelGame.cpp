@@ -131,9 +131,10 @@ void JackpotWheelGame::onReply(const Value& reply) {
     writeWinner(data);
     // The amounts after a jackpot win, when the reply brings them, are what its panel shows once the wheel is done:
     // the won jackpot's amount, emptied above, would otherwise show nothing until the next spin.
-    const std::vector<double> amounts = reply["jvalue"].numbers();
+    const std::vector<double> amounts = reply["jvalue"].numbersAt(NOT_A_NUMBER);
     for (std::size_t k = 0; k < amounts.size(); ++k)
-        serverInterface().setJackpotValue(k, amounts[k]);
+        if (!std::isnan(amounts[k]))
+            serverInterface().setJackpotValue(k, amounts[k]);
     launch(data["position"].integer());
 }
 

@@ -198,7 +198,7 @@ void LevelWheelGame::showWinPopup(Clip& popup) {
         counter_->scope().nestIn(*this);
         counter_->update(win);
     }
-    showTextIfPresent(*this, popup, "txtMultiplier", concat(win / totalBet));
+    showTextIfPresent(*this, popup, "txtMultiplier", MoneyFormatter::getPlain(totalBet > 0 ? win / totalBet : 0));
     showTextIfPresent(*this, popup, "txtTotalBet", MoneyFormatter::getShort(totalBet));
     onPress(popup.child("btnCollect"), [this] { coinExit(); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Tweens.h"
 #include "platform/core/NumberText.h"
+#include "platform/text/MoneyFormatter.h"
 
 namespace solvenna::engine {
 
@@ -108,7 +109,7 @@ void RowClimbGame::showTotal(bool counted) {
     }
     auto& container = scene().child<Container>("mcContainer");
     if (container.find<TextField>(TOTAL) != nullptr)
-        bitmapText(container, TOTAL).setText(numberText(totalWin_));
+        bitmapText(container, TOTAL).setText(MoneyFormatter::getPlain(totalWin_));
 }
 
 void RowClimbGame::sendRequest(int column) {

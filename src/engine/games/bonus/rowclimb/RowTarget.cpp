@@ -23,7 +23,7 @@ RowTarget::RowTarget(Clip& clip, int column, bool arm, const RowTargetText& text
 
 void RowTarget::writeValue(double value, int row) {
     clip().child<Clip>(TEXT_CLIP).gotoAndStop(row);
-    showText(VALUE, text_.money ? MoneyFormatter::getFull(value) : numberText(value));
+    showText(VALUE, text_.money ? MoneyFormatter::getFull(value) : MoneyFormatter::getPlain(value));
 }
 
 void RowTarget::showResult(double value, int row, int type, Callback callback) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/text/BitmapTextField.h"
+#include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
 
 namespace solvenna::engine {
@@ -40,9 +41,9 @@ void SolvennaSlotBonus2::setUpTotal(Container& container) {
 void SolvennaSlotBonus2::showCoins(Container& popup) {
     const double fullBet = host().GetFullBet();
     if (popup.find<TextField>("txtCoins") != nullptr)
-        bitmapText(popup, "txtCoins").setText(numberText(win / fullBet));
+        bitmapText(popup, "txtCoins").setText(MoneyFormatter::getPlain(fullBet > 0 ? win / fullBet : 0));
     if (popup.find<TextField>("txtTotalBet") != nullptr)
-        bitmapText(popup, "txtTotalBet").setText(numberText(fullBet));
+        bitmapText(popup, "txtTotalBet").setText(MoneyFormatter::getPlain(fullBet));
 }
 
 } // namespace solvenna::engine

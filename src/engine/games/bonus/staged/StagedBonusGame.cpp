@@ -1,6 +1,10 @@
 #include "engine/games/bonus/staged/StagedBonusGame.h"
 
 #include "engine/slot/server/CSlotGameServerInterface.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+#include <cmath>
 
 namespace solvenna::engine {
 
@@ -39,6 +43,15 @@ void StagedBonusGame::playPartSound(std::string_view name, bool looped) const {
 void StagedBonusGame::showPart() {
     parts_->part().showed();
     unlock();
+}
+
+int StagedBonusGame::partLevel(int count) const {
+    const double level = data()["level"].exists() ? data().numberAt("level", NOT_A_NUMBER) : 0;
+    if (level >= 0 && level <= count && level == std::floor(level))
+        return static_cast<int>(level);
+    const int present = parts().index() + 1;
+    logLine(concat("No part for the level ", data()["level"].toJson(), ", staying on part ", present));
+    return present;
 }
 
 void StagedBonusGame::resumeFrom(const Value& document) {

@@ -27,6 +27,9 @@ protected:
     void setLastReply(const Value& reply) { lastReply_ = reply; }
     /// The reply's "data".
     Value data() const { return lastReply_["data"]; }
+    /// The data's "level": 0 once the parts are over, else the number, from 1, of the part that comes next, of
+    /// `count` parts. A number that names no part is logged and the present part's taken, so the game stays on it.
+    int partLevel(int count) const;
 
     /// Sends one step. The reply counts the step, becomes the last reply, and goes to the part, or to `onOpeningReply`
     /// while there is none.

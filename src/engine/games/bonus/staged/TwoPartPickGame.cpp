@@ -5,6 +5,7 @@
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/NumberText.h"
 #include "platform/text/BitmapTextField.h"
+#include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
@@ -115,9 +116,9 @@ void TwoPartPickGame::showOutro() {
     if (rules_.countsInBets) {
         const double bet = serverInterface().CurrentBet;
         if (rules_.art.find(*popup_, "txtBet"))
-            bitmapText(*popup_, "txtBet").setText(numberText(bet));
+            bitmapText(*popup_, "txtBet").setText(MoneyFormatter::getPlain(bet));
         if (rules_.art.find(*popup_, "txtCoins"))
-            bitmapText(*popup_, "txtCoins").setText(numberText(bet > 0 ? win / bet : win));
+            bitmapText(*popup_, "txtCoins").setText(MoneyFormatter::getPlain(bet > 0 ? win / bet : win));
     }
     popup_->child("btnCollect").onClick(this, [this] { collect(); });
 }

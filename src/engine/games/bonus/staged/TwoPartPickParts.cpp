@@ -126,7 +126,7 @@ void SecondPartContainer::showPicks() {
 
 void SecondPartContainer::showTotal(bool atOnce) {
     if (totalText_)
-        totalText_->setText(numberText(totalWin_));
+        totalText_->setText(MoneyFormatter::getPlain(totalWin_));
     if (!totalCounter_)
         return;
     if (atOnce)

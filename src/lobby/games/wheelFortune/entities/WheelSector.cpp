@@ -1,6 +1,7 @@
 #include "lobby/games/wheelFortune/entities/WheelSector.h"
 
 #include "lobby/games/wheelFortune/vo/WheelReply.h"
+#include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
@@ -16,7 +17,7 @@ void WheelSector::setData(int type, double value) const {
     clip_->gotoAndStop(1);
     Clip& prize = clip_->childAt<Clip>(0);
     prize.gotoAndStop(type);
-    prize.child<TextField>("text").setText(numberText(value));
+    prize.child<TextField>("text").setText(MoneyFormatter::getPlain(value));
 }
 
 } // namespace solvenna::lobby::wheel

@@ -25,7 +25,7 @@ struct WheelReply {
 
     static WheelReply from(const Value& result) {
         return {.wheels = result["wheels"].integers(),
-                .price = result["price"].numbers(),
+                .price = result["price"].numbersAt(0),
                 .selected = result["selected"].integerOr(-1),
                 .win = result.numberAt("win", 0),
                 .totalwin = result.numberAt("totalwin", 0),

@@ -46,7 +46,7 @@ double DasterfolkBonus3::valueOf(const Value& entry, const WinType& type) const 
 std::string DasterfolkBonus3::coinsText(const Value& data) const {
     const int level = data["coinsMultiplierLevel"].integer();
     const double coins = static_cast<double>(data["coins"].integer()) / (level != 0 ? level : 1) * lines_;
-    return numberText(coins);
+    return MoneyFormatter::getPlain(coins);
 }
 
 void DasterfolkBonus3::update() {

@@ -111,7 +111,7 @@ void SkedwynBonus2::pick(int column) {
 }
 
 void SkedwynBonus2::showTotal() {
-    bitmapText(board(), "mcTotalWin.txtTotalWin").setText(numberText(coins_));
+    bitmapText(board(), "mcTotalWin.txtTotalWin").setText(MoneyFormatter::getPlain(coins_));
 }
 
 void SkedwynBonus2::gotResponse() {
@@ -242,7 +242,7 @@ void SkedwynBonus2::showPopup() {
         if (popup.find<TextField>(field) != nullptr)
             bitmapText(popup, field).setText(std::move(text));
     };
-    write("txtTotalWin", numberText(win));
+    write("txtTotalWin", MoneyFormatter::getPlain(win));
     write("txtCoins", reply_["data"]["coins"].text());
     write("txtBet", MoneyFormatter::getShort(serverInterface().GetCurrentBet()));
     auto& collect = popup.child<DisplayObject>("btnCollect");
@@ -303,7 +303,7 @@ void SkedwynBonus2::Restore(const Value& document) {
     for (int number = 1; data["history"].has(concat("level", number)); ++number)
         drawRow(number - 1, data["history"][concat("level", number)]);
     coins_ = data.numberAt("coins", 0);
-    bitmapText(container, "mcTotalWin.txtTotalWin").setText(coins_ != 0 ? numberText(coins_) : "");
+    bitmapText(container, "mcTotalWin.txtTotalWin").setText(coins_ != 0 ? MoneyFormatter::getPlain(coins_) : "");
     listenForOver();
     scene().setInputEnabled(true);
     if (level == data["levels"].integer())

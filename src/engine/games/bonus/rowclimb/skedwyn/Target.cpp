@@ -42,7 +42,7 @@ void Target::drawPrize(double value, int winType, bool isLevelWithWild) {
         if (isLevelWithWild)
             if (auto* winAll = prize->find("mcWinAll"))
                 winAll->setVisible(false);
-        return showText("mcPrize.txtPrize", isLevelWithWild ? numberText(value) : "");
+        return showText("mcPrize.txtPrize", isLevelWithWild ? MoneyFormatter::getPlain(value) : "");
     }
     const std::string amount = MoneyFormatter::trimZeros(MoneyFormatter::getFull(value));
     showText("mcPrize.txtPrize", value > 0 ? (winType == TYPE_MULTIPLIER ? "x" : "") + amount : "");

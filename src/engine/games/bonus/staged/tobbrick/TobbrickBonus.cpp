@@ -73,7 +73,7 @@ Ref<BaseContainer> TobbrickBonus::createPart(int index) {
 }
 
 int TobbrickBonus::level() const {
-    return data()["level"].integerOr(0);
+    return partLevel(LEVEL_ID_WHEELS + 1);
 }
 
 void TobbrickBonus::proceed() {

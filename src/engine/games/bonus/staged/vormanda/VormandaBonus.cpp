@@ -101,7 +101,7 @@ void VormandaBonus::playAmbient() {
 }
 
 int VormandaBonus::level() const {
-    return data()["level"].integerOr(0);
+    return partLevel(LEVEL_ID_RESULTS + 1);
 }
 
 void VormandaBonus::proceed() {

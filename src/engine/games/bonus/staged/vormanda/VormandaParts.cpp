@@ -8,6 +8,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
+#include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>
@@ -223,8 +224,8 @@ void ResultsPartContainer::init() {
     counter("txtRedWin", IWinText::SUPER_SHORT_TYPE, COUNTER_FRAMES, shown.redWin);
     counter("txtBlueWin", IWinText::SUPER_SHORT_TYPE, COUNTER_FRAMES, shown.blueWin);
     counter("txtTotalWin", IWinText::FULL_TYPE, TOTAL_FRAMES, shown.coins * bet_);
-    showText("txtYellowWin", concat("x", shown.yellowWin == 0 ? "1" : numberText(shown.yellowWin)));
-    showText("txtBet", numberText(bet_));
+    showText("txtYellowWin", concat("x", shown.yellowWin == 0 ? "1" : MoneyFormatter::getPlain(shown.yellowWin)));
+    showText("txtBet", MoneyFormatter::getPlain(bet_));
     part().child(BTN_COLLECT).setInputEnabled(false);
 }
 
