@@ -40,6 +40,25 @@ protected:
     void waitForRequests(int count) {
         waitFor([&] { return countOf(stepsSent()) - sentEarlier >= count; }, "a step request");
     }
+    /// A free spin that starts a respin series, and the series, with `lobbyActs` at every frame.
+    void playTheSeriesWhile(const std::function<void()>& lobbyActs) {
+        open();
+        scriptFreeSpins(PLAIN_FREE_SPINS, 2);
+        scriptStep({.cells = {{0, 3}}, .bonusId = RESPINS_IN_FREE_SPINS});
+        scriptRespin({.win = 20, .bonusId = RESPINS_IN_FREE_SPINS}, 1);
+        scriptRespin({}, 1);
+        scriptRespin({}, 0);
+        spin();
+        waitFor(
+            [&] {
+                lobbyActs();
+                return countOf(stepsSent()) >= 3;
+            },
+            "the series");
+        collect();
+        expectBaseGame({});
+        EXPECT_THAT(choicesSent(), ElementsAre("1@1", "0@2", "0@3", "1@4"));
+    }
     void collect() {
         waitFor([this] { return canTap("btnCollect"); }, "the outro");
         runFor(2s);
@@ -277,6 +296,16 @@ TEST_F(Bramquist, TheLobbyGivingTheGameBackDuringARespinSeriesInFreeSpinsWaitsFo
     collect();
     expectBaseGame({});
     EXPECT_THAT(choicesSent(), ElementsAre("1@1", "0@2", "0@3", "0@4", "1@5"));
+}
+
+TEST_F(Bramquist, TheLobbyAtAnyFrameOfTheFreeSpinThatStartsASeriesLeavesTheSeriesItsSteps) {
+    // The lobby closes its windows, and its replies bring balances, at any frame: also while the free spin turns
+    // whose reply has already announced the series.
+    playTheSeriesWhile([this] { send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE); });
+}
+
+TEST_F(Bramquist, ALobbyBalanceAtAnyFrameOfTheFreeSpinThatStartsASeriesLeavesTheSeriesItsSteps) {
+    playTheSeriesWhile([this] { send(MessagesVO::FROM_CLIENT_BALANCE_UPDATE, balance()); });
 }
 
 TEST_F(Bramquist, RespinsFollowFreeSpinsOnTheBaseReels) {

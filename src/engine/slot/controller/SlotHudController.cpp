@@ -253,10 +253,11 @@ void SlotHudController::restoreState() {
 
 void SlotHudController::continuePlay() {
     // Free spins are paid for: a balance below the bet, the lobby's after a purchase say, leaves their bet and state as
-    // they are, and is shown.
+    // they are, and is shown. A spin that turns goes on at its own end.
     if (shared().IsFreeRotating) {
         stats_->updateTxt();
-        state_->startSpin();
+        if (!shared().IsRotating)
+            state_->startSpin();
         return;
     }
     Stake::lowerToBalance();

@@ -54,7 +54,9 @@ void FreeSpinHudState::reelClick() {
 
 void FreeSpinHudState::unlock() {
     paused_ = false;
-    if (CExtraFreeRotationMessages::state().FreeSpinNumber > 0)
+    // A spin that turns starts what follows at its end: its reply may already hold a respin, which would go out under
+    // it with a step that the run has taken.
+    if (CExtraFreeRotationMessages::state().FreeSpinNumber > 0 && !shared().IsRotating)
         startSpin();
 }
 
