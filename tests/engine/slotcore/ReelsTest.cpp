@@ -291,7 +291,7 @@ TEST_F(SlotReels, SymbolEditsReachTheirCellAndEndWithTheNextSpin) {
 
 TEST_F(SlotReels, ReleasingEveryReelsIgnoredRowsIsLogged) {
     start(OSTRIVAL);
-    constexpr std::string_view released = "Ignored rows released";
+    constexpr std::string_view released = "[INFO] igrore symbols of all reels are setted to null;";
     send(SlotMoverMessages::IGNORE_SYMBOLS, {std::nullopt, std::vector<bool>(3, true)});
     send(SlotMoverMessages::IGNORE_SYMBOLS, {2, {}});
     EXPECT_FALSE(hasLogged(released));

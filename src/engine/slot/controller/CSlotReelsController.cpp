@@ -158,7 +158,7 @@ bool CSlotReelsController::relayToMovers(const Envelope& msg) {
         nudging_ = true;
     if (const Mover::IgnoredRows* ignored = msg.as(Mover::IGNORE_SYMBOLS);
         ignored && !ignored->reel && ignored->rows.empty())
-        logLine("Ignored rows released: every reel looks for its stop with its configured rows again");
+        logLine("[INFO] igrore symbols of all reels are setted to null;");
     updater().SendUpdaterMessage(msg);
     return true;
 }
