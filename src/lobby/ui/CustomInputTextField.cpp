@@ -1,6 +1,6 @@
 #include "lobby/ui/CustomInputTextField.h"
 
-#include "lobby/utils/FormatString.h"
+#include "platform/core/Strings.h"
 #include "platform/movie/Clip.h"
 #include "platform/text/TextField.h"
 
@@ -26,7 +26,7 @@ std::string CustomInputTextField::getText() const {
 }
 
 bool CustomInputTextField::haveText() const {
-    const std::string text = FormatString::trim(getText());
+    const std::string text = solvenna::trim(getText());
     return !text.empty() && text != defText_;
 }
 

@@ -20,10 +20,17 @@ std::string FormatString::removeSpaces(std::string_view text) {
 }
 
 std::string FormatString::trim(std::string_view text) {
-    auto lines = split(solvenna::trim(text), "\n");
-    for (std::string& line : lines)
-        line = solvenna::trim(line);
-    return join(lines, "\n");
+    // A line break at the start of a line is leading white space too, so empty lines go with it.
+    constexpr std::string_view LEADING = " \t\r\n|";
+    std::string trimmed;
+    bool atLineStart = true;
+    for (const char each : text) {
+        if (atLineStart && LEADING.find(each) != std::string_view::npos)
+            continue;
+        trimmed += each;
+        atLineStart = each == '\n';
+    }
+    return trimmed;
 }
 
 std::string FormatString::timeFromSeconds(int seconds) {

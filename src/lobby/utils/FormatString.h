@@ -13,7 +13,7 @@ struct FormatString {
     static std::string toPositionalNotation(std::string_view number);
     static std::string fromPositionalNotation(std::string_view text);
     static std::string removeSpaces(std::string_view text);
-    /// Trims both ends of each line, and of the whole.
+    /// Drops the white space and the bars that start each line; what ends a line stays.
     static std::string trim(std::string_view text);
     /// 125 gives "0:02:05".
     static std::string timeFromSeconds(int seconds);

@@ -71,6 +71,29 @@ TEST_F(HostTest, ShowsTheDownloadAndDropsTheMovieAfterwards) {
     EXPECT_FALSE(shared().IsBonusStarted);
 }
 
+TEST_F(HostTest, LogsEachStepFromTheDownloadToTheEnd) {
+    const std::vector<std::string_view> steps = {
+        "BonusGameHolder",     "start load res", "loaded res",         "onAddToStage",
+        "inited bonus sounds", "WAIT_TO_END",    "TryRunFreeRotation", "DESTROY"};
+    const auto logged = [&] {
+        std::vector<std::string> found;
+        for (const std::string& line : logLines())
+            if (std::ranges::any_of(steps, [&](std::string_view step) { return line.starts_with(step); }))
+                found.push_back(line);
+        return found;
+    };
+    start(CONFIG);
+    scriptSpin({.bonusId = CHESTS});
+    startSpin();
+    waitForScene();
+    act([&] { host().SubmitWinScoreEndExit(balance(), 0, 0.5s); });
+    waitForExit();
+    EXPECT_THAT(logged(), ElementsAre("BonusGameHolder create....", HasSubstr("start load res by url = http"),
+                                      "loaded res with name = chests", "BonusGameHolder Start()",
+                                      "inited bonus sounds: [bonusbg.mp3, chest.mp3]", "onAddToStageBonusMc",
+                                      testing::MatchesRegex("WAIT_TO_END [0-9]+"), "DESTROY BonusGameHolder"));
+}
+
 TEST_F(HostTest, ABonusThatCannotStartIsReported) {
     struct Case {
         std::string attribute, value, error;
@@ -393,6 +416,7 @@ TEST_F(HostTest, HandsOverToFreeSpins) {
             host().RunFreeRotation(7s, startSpin, 2);
         });
         EXPECT_TRUE(findModule<CExtraFreeRotation>());
+        EXPECT_TRUE(hasLogged("TryRunFreeRotation"));
         if (!startSpin) {
             runFor(5s);
             EXPECT_TRUE(findBonusGame());

@@ -256,7 +256,10 @@ TEST(FormatString, WritesAmountsAndTimes) {
     for (const char* grouped : {"0.00", "999.50", "1,000", "100,000", "1,234,567.89", "-100"})
         EXPECT_EQ(FormatString::toPositionalNotation(FormatString::fromPositionalNotation(grouped)), grouped);
     EXPECT_EQ(FormatString::timeFromSeconds(90125), "25:02:05");
-    EXPECT_EQ(FormatString::trim("  a b \n c\t"), "a b\nc");
+    // Only what leads each line goes, bars too; what ends a line stays.
+    EXPECT_EQ(FormatString::trim("  a b \n c\t"), "a b \nc\t");
+    EXPECT_EQ(FormatString::trim("| |games/a/config.json|\n\n\t|b"), "games/a/config.json|\nb");
+    EXPECT_EQ(FormatString::trim(" \n |"), "");
 }
 
 TEST_F(StateTest, ARasterizedClipCoversItsSource) {

@@ -42,6 +42,7 @@ namespace {
 /// Lets the preloader be seen before the download can stall a frame.
 constexpr Seconds DOWNLOAD_DELAY = 1s;
 constexpr double COUPON_SOUND_VOLUME = 0.4;
+constexpr double MILLISECONDS_PER_SECOND = 1000;
 
 Value restoreDocument() {
     const Value& reply = slotServer().LastSpin;
@@ -58,6 +59,7 @@ BonusGameHolder::BonusGameHolder(Container& extraAniLayer, SlotHudView& hudView,
       unfadedSounds_(make<CCasinoSounds>()) {
     if (shared().isMobile())
         LobbyDataSender::from(this, &LobbyDataSender::sendDisableBuyBtn, true);
+    logLine("BonusGameHolder create....");
 }
 
 BonusGameHolder::~BonusGameHolder() = default;
@@ -157,6 +159,7 @@ void BonusGameHolder::download() {
         ReportError(concat("file ", record_->Src, " unable to load"));
         return;
     }
+    logLine(concat("start load res by url = ", *url));
     // A movie of the game's own that does not load is damaged on the disk, as a file of the start would be.
     const auto fail = [address = *url] { EngineCore::ReportFileError(address); };
     download_ = make<AssetLoader>();
@@ -165,14 +168,21 @@ void BonusGameHolder::download() {
             SendMessageToAll(CBonusLoader::PROGRESS,
                              static_cast<double>(done.loaded) / static_cast<double>(done.total));
     });
-    download_->onSettled(this, [this, fail] { download_->hasFailed() ? fail() : TryStart(); });
+    download_->onSettled(this, [this, fail] {
+        if (download_->hasFailed())
+            return fail();
+        logLine(concat("loaded res with name = ", assetName_));
+        TryStart();
+    });
     download_->load({.url = *url});
 }
 
 void BonusGameHolder::start() {
     started_ = true;
+    logLine("BonusGameHolder Start()");
     const Ref<Clip> scene = ResourcesManager::getNewRes(assetName_, record_->Classes);
     if (!scene) {
+        logLine("ERROR bonus res == null");
         ReportError(concat("The movie of bonus ", record_->Id, " has no scene \"", assetName_, "\""));
         return;
     }
@@ -195,6 +205,7 @@ void BonusGameHolder::makeGame(Clip& scene) {
 }
 
 void BonusGameHolder::onSceneShown() {
+    logLine("onAddToStageBonusMc");
     SendMessageExclude(LOADED);
     if (record_->IsUnderHud)
         SendMessageExclude(CSlotReelsController::SET_BEHIND, this);
@@ -292,6 +303,7 @@ void BonusGameHolder::SubmitWinScoreEndExit(double balance, double win, Seconds 
     slotServer().SetWin(std::isnan(win) ? 0 : win);
     slotServer().ResetBonus();
     updater().add<CDelay>(WAIT_TO_END, delay, [this] {
+        logLine(concat("WAIT_TO_END ", std::lround(now().count() * MILLISECONDS_PER_SECOND)));
         crossFade(0, 1);
         updater().add<CFader>(WAIT_TO_DESTROY, CFader::alphaOf(*this), 1, 0, fadeOutTime_, nullptr,
                               [this] { payOut(); });
@@ -351,6 +363,7 @@ void BonusGameHolder::addFreeSpinMode() {
         Add<VormandaExtraFreeRotation>(Value(), *hudView_);
     else
         Add<CExtraFreeRotation>(Value(), *hudView_);
+    logLine("TryRunFreeRotation");
 }
 
 void BonusGameHolder::RunBonusGame(int bonusId, Seconds fadeOut) {
@@ -374,6 +387,7 @@ void BonusGameHolder::fadeAway(Seconds time) {
 // Removal
 
 void BonusGameHolder::dispose() {
+    logLine("DESTROY BonusGameHolder");
     giveSlotBack();
     // No reply, timer or end of a sound may reach the game from here on, and a removed host neither starts a game nor
     // takes an exit. The scope stays open for the game's last messages, and closes at the end.

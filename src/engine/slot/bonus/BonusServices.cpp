@@ -20,6 +20,7 @@
 #include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/movie/Movie.h"
 #include "platform/text/MoneyFormatter.h"
 #include "platform/text/TextField.h"
@@ -169,6 +170,10 @@ bool BonusGameHolder::initAlreadyLoadedSounds(const std::vector<std::string>& na
     for (const CCasinoSounds::SoundRecord& sound : sounds().sounds)
         if (std::find(names.begin(), names.end(), sound.Name) != names.end())
             found.push_back(sound);
+    std::vector<std::string> files;
+    for (const CCasinoSounds::SoundRecord& sound : found)
+        files.push_back(concat(sound.Name, ".", sound.Sound->extension()));
+    logLine(concat("inited bonus sounds: [", join(files, ", "), "]"));
     if (found.empty())
         return false;
     bonusSounds_->sounds = std::move(found);

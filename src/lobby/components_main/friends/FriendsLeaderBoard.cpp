@@ -7,8 +7,8 @@
 #include "lobby/def/SignalsDef.h"
 #include "lobby/iocomm/FacebookManager.h"
 #include "lobby/sharedinfo/UserInfo.h"
-#include "lobby/utils/FormatString.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ constexpr int MIN_TILES = 4;
 
 bool isListed(const std::vector<std::string>& ids, const std::string& id) {
     return std::any_of(ids.begin(), ids.end(),
-                       [&](const std::string& listed) { return FormatString::trim(listed) == FormatString::trim(id); });
+                       [&](const std::string& listed) { return solvenna::trim(listed) == solvenna::trim(id); });
 }
 
 template <class Tile>

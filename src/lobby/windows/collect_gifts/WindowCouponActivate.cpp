@@ -3,7 +3,7 @@
 #include "lobby/def/ArtDef.h"
 #include "lobby/modules/CouponsRedeemer.h"
 #include "lobby/ui/ButtonWithTf.h"
-#include "lobby/utils/FormatString.h"
+#include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
@@ -25,7 +25,8 @@ void WindowCouponActivate::init() {
 }
 
 void WindowCouponActivate::redeem() {
-    const std::string code = FormatString::trim(graphicMC->child<TextField>("code").text());
+    // A typed code loses the blanks on both sides, which the player cannot see.
+    const std::string code = solvenna::trim(graphicMC->child<TextField>("code").text());
     // A second Enter while the window fades out would send the code again.
     if (code.empty() || std::exchange(sent_, true))
         return;

@@ -2,7 +2,7 @@
 
 #include "entityengine/EntityEngine.h"
 #include "lobby/iocomm/FacebookManager.h"
-#include "lobby/utils/FormatString.h"
+#include "platform/core/Strings.h"
 
 namespace solvenna::lobby {
 
@@ -35,7 +35,7 @@ void SelectFriendsModel::addRows(Rows& rows, const Value& friends, std::string_v
 
 void SelectFriendsModel::exclude(const std::vector<std::string>& ids) {
     for (const std::string& untrimmed : ids) {
-        const std::string id = FormatString::trim(untrimmed);
+        const std::string id = solvenna::trim(untrimmed);
         if (id.empty())
             continue;
         if (removeRows(friendsNotInApp_, id) > 0)
