@@ -1,6 +1,7 @@
 #include "engine/games/features/epsworth/EpsworthFireballFeature.h"
 #include "engine/games/features/respins/FixedRespinFeature.h"
 #include "engine/games/features/respins/RespinFeature.h"
+#include "engine/slot/bonus/BonusMessages.h"
 #include "engine/slot/controller/SlotHudController.h"
 #include "engine/slot/controller/SlotHudMessages.h"
 #include "platform/core/Strings.h"
@@ -155,13 +156,16 @@ TEST_F(RespinsTest, AStepRefusedForMoneyIsAskedForAgainOnceTheLobbysAlertHasGone
     const struct {
         const char* config;
         ScriptedSpin trigger;
+        /// A go signal comes while the alert is up.
+        bool goSignal = false;
     } cases[] = {
         {KASTILOO, {.cells = {{4, SCATTER}, {11, SCATTER}}, .bonusId = RESPIN, .bonusRows = {0, 2, 0, 3, 0}}},
         {"test/bramquist/config", {.cells = {{0, 3}, {2, 3}}, .bonusId = BRAMQUIST_RESPINS}},
         {"test/epsworth/config",
          {.cells = {{10, EpsworthFireballFeature::ERUPTION_SYMBOL}}, .bonusId = EPSWORTH_ERUPTION}},
+        {TOBBRICK, {.bonusId = FIXED_RESPINS, .granted = 1}, true},
     };
-    for (const auto& [config, trigger] : cases) {
+    for (const auto& [config, trigger, goSignal] : cases) {
         SCOPED_TRACE(config);
         start(config);
         // The requests of the earlier starts stay on record.
@@ -173,6 +177,12 @@ TEST_F(RespinsTest, AStepRefusedForMoneyIsAskedForAgainOnceTheLobbysAlertHasGone
         runFor(5s);
         ASSERT_EQ(stepsSent().size(), before + 1);
         EXPECT_THAT(lobbyEvents, testing::Contains("MONEY_ERROR"));
+        // It leaves the step to the alert's end, when the player may play again: the step is asked for once.
+        if (goSignal) {
+            send(BonusGameHolderMessages::START);
+            runFor(1s);
+            ASSERT_EQ(stepsSent().size(), before + 1);
+        }
         send(MessagesVO::FROM_CLIENT_UNLOCK_SPACE);
         waitFor([&] { return stepsSent().size() == before + 2; }, "the step asked for again");
         const std::vector<int> steps = stepsSent();

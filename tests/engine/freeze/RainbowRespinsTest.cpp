@@ -130,6 +130,24 @@ TEST_F(RainbowRespinsTest, PlayASecondRunAfterTheFirstHasBeenCleared) {
     expectSettled();
 }
 
+// The first frozen clip of each kind is its asset's first instance, and the later ones are unnamed pictures of it.
+TEST_F(RainbowRespinsTest, ShowTheLaterFrozenSymbolsOfAKindAsPicturesOfItsFirst) {
+    startWith();
+    scriptRespins(TRIGGER, {FIRST_RESPIN, FIRST_RESPIN});
+    playRespins();
+    EXPECT_THAT(feature().heldCells().cells(), ElementsAre(4, 6, 7, 8, 9, 10, 11, 12, 14));
+    EXPECT_EQ(shown("SymbolRegular1"), 1);
+    EXPECT_EQ(shown("SymbolRegular3"), 1);
+
+    const Cells landed{{13, U}, {16, U}, {17, W}};
+    scriptRespins({{13, U}}, {landed, landed});
+    playRespins();
+    EXPECT_THAT(feature().heldCells().cells(), ElementsAre(13, 16, 17));
+    EXPECT_EQ(shown("SymbolRegular1"), 1) << "the clearing starts again from the first instances";
+    EXPECT_EQ(shown("SymbolRegular3"), 1);
+    expectSettled();
+}
+
 TEST_F(RainbowRespinsTest, EndTheChainWhenTheLastReelIsFrozenWholeOnceItsReelsRest) {
     startWith();
     const Cells frozenLastReel{{15, W}, {16, U}, {17, W}};

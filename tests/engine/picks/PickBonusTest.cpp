@@ -28,6 +28,9 @@ struct PickGame {
 
 const PickGame DROSSEL{
     "Drossel", 51, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", "$"};
+/// Drossel's own board with a caption on the losing face too.
+const PickGame DROSSEL_ROCKS{
+    "DrosselRocks", 25, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", "$"};
 const PickGame FEMBERLO{
     "Femberlo", 21, "", "mcChest", 1, 25, "mcWinTxt.txtWin", "txtTotalWin", "popupOutro.txtTotalWin", ""};
 const PickGame TRASKELL{
@@ -260,6 +263,15 @@ TEST_F(PickTest, DrosselCountsWhatDoesNotWinAsAFail) {
     runFor(3s);
     EXPECT_EQ(timesPlayed("lose"), 1);
     EXPECT_EQ(timesPlayed("win"), 2) << "the last reveals are silent";
+}
+
+TEST_F(PickTest, DrosselCaptionsALosingValueWhereTheArtHasACaption) {
+    resume(DROSSEL_ROCKS, {{1, -1}, {2, 5.5}});
+    EXPECT_EQ(target(1).currentFrameLabel(), "bad_end");
+    EXPECT_EQ(captionOf(1), "-1.00") << "shown at once";
+    pick(3, -2.5);
+    EXPECT_EQ(target(3).currentFrameLabel(), "bad_end");
+    EXPECT_EQ(captionOf(3), "-2.50") << "revealed";
 }
 
 TEST_F(PickTest, TargetsAnswerAHoverOnTheDesktopOnly) {

@@ -1,4 +1,4 @@
-// Ostrival, whose own pick bonus is a DrosselBonus, with plain art for the other pick games: "test/picks/config".
+// Ostrival, whose own pick bonus is a DrosselBonus, with plain art for the other pick games and a second Drossel board: "test/picks/config".
 local kit = import 'kit/kit.libsonnet';
 local slot = import 'kit/slot/slot.libsonnet';
 
@@ -18,6 +18,9 @@ local afterIntro(children) = { frames: 20, labels: { init: 8 }, children: [kit.n
 local chest = target(run('good') + run('bad'), 'mcHitZone', [caption('mcWinTxt', 'txtWin'), pictures('mcGem', 4)]);
 local plate = target(run('good') + run('bad0') + run('bad1'), 'mcHitzone', [caption('mcText', 'txtWin'), pictures('mcIcon', 12)]);
 local case = target([['start', 10], ['end', 1]], 'mcHitZone', [caption('mcText', 'txtCaption')]);
+// A Drossel rock whose caption stays on both faces, so that a losing value shows its own.
+local rock = target(run('good') + run('bad'), 'hitArea', [caption('mcText', 'txtValue')]);
+local fails = kit.timeline([['fail' + count, 1] for count in std.range(0, 3)], []);
 local totals = [field('txtTotalWin', -300, 170), field('txtPicks', 300, 170), outro('popupOutro', 'txtTotalWin')];
 
 slot.variant(
@@ -28,6 +31,12 @@ slot.variant(
   + slot.bonus.game(24, 'TraskellBonus', 'sparse', afterIntro(board(case, 6, 'mcEffect', 1, totals[:2] + [
     kit.named('popupOutro', [field('txtTotalWin')]),
   ])) { labels: { board: 8 }, children: [super.children[0] { from: 'board' }] })
+  + slot.bonus.game(25, 'DrosselBonus', 'rocks', board(rock, 10, 'mcTarget', 0, [
+    field('txtTotalWin', -300, 170),
+    kit.named('mcFails', fails, 300, 170),
+    outro('mcOutro', 'TxtWinBonusGame'),
+    kit.named('mcIntro', [kit.named('btnStart', kit.button('START'))]),
+  ]))
   + slot.bonus.game(23, 'CrandolphBonus', 'plates', [kit.named('mcIntro', afterIntro(
     board(plate, 6, 'mcPlate', 0, [field('txtWin', -300, 170), field('txtPicks', 300, 170), outro('mcOutro', 'txtWin')])
   ))])

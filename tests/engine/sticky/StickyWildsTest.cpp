@@ -258,6 +258,23 @@ TEST_F(StickyTest, OnTheDesktopRuskabelsWildsTurnBeforeTheMoversHearOfThem) {
     EXPECT_EQ(slotServer().GetWheel().at(4), 19);
 }
 
+// The art has four covers: the fifth new wild stays uncovered, and the movers still leave it be.
+TEST_F(StickyTest, RuskabelHoldsANewWildThatFindsNoCoverToSpare) {
+    addFeature("RuskabelStickyWildsFeature");
+    start(CONFIG);
+    watchReels();
+    scriptSpin({.bonusId = 6, .granted = 2});
+    scriptStep(showing({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+    scriptStep();
+    beginRun();
+    waitFor(MessagesVO::LAST_REEL_STOPED);
+    EXPECT_THAT(held(), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(secondReelFlags, ElementsAre(true, true, true));
+    EXPECT_EQ(slotServer().GetWheel().at(5), 19);
+    finishFreeSpins();
+    EXPECT_THAT(secondReelFlags, IsEmpty());
+}
+
 TEST_F(StickyTest, AResumedRunOpensWithItsPopupAndWaitsForTheButton) {
     struct Case {
         std::string feature;

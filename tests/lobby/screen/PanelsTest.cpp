@@ -1,5 +1,6 @@
 #include "lobby/components_main/bonus/DailyGame.h"
 #include "lobby/components_main/friends/FriendTiles.h"
+#include "lobby/components_main/friends/Tablo.h"
 #include "lobby/sharedinfo/GiftsInfo.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "platform/core/Strings.h"
@@ -144,6 +145,26 @@ TEST_F(PanelsTest, AGiftSentWhileTheFriendsBarIsMadeShowsOnEveryTile) {
         if (const auto* person = tile.as<Friend>())
             clocks += person->art().child("clock").visible() ? 'c' : '-';
     EXPECT_EQ(clocks, "c------c");
+}
+
+// Until the first fill the wait clip runs as the art has it, also for an account that has no friends to fill the bar.
+TEST_F(PanelsTest, TheFriendsBarWaitClipRunsAsTheArtHasItUntilTheFirstFill) {
+    enterLobby();
+    Clip& art = simulator.stage().addChild(clipFrom(R"([
+        {"name": "wait", "frames": 12, "children": [{"rect": [0, 0, 40, 40], "fill": "#fff"}]},
+        {"name": "iconsContainer", "children": []},
+        {"name": "btnLeft", "children": [{"rect": [0, 0, 30, 30], "fill": "#f00"}]},
+        {"name": "btnRight", "x": 200, "children": [{"rect": [0, 0, 30, 30], "fill": "#0f0"}]}])"));
+    const auto tablo = make<Tablo>(art);
+    steps("wait 3 frames");
+    const Clip& wait = art.child<Clip>("wait");
+    EXPECT_TRUE(wait.isPlaying());
+    EXPECT_GT(wait.currentFrame(), 1);
+
+    tablo->hideWait();
+    EXPECT_FALSE(wait.isPlaying());
+    tablo->showWait();
+    EXPECT_TRUE(wait.isPlaying());
 }
 
 TEST_F(PanelsTest, AFriendsTileStartsAGiftOnlyWhenOneMayBeSent) {

@@ -34,11 +34,15 @@ std::vector<int> HeldCells::findLoose(int symbol) const {
 }
 
 Clip* HeldCells::cover(int cell, std::string_view clipName, bool logsMissingClip) {
+    const bool inReels = cell >= 0 && cell < countOf(positions_);
+    return cover(cell, inReels ? findSpareAsset(clipName) : nullptr, clipName, logsMissingClip);
+}
+
+Clip* HeldCells::cover(int cell, Clip* clip, std::string_view clipName, bool logsMissingClip) {
     if (cell < 0 || cell >= countOf(positions_)) {
         logLine(concat(typeName(typeid(feature_)), " can not hold cell ", cell));
         return nullptr;
     }
-    Clip* clip = findSpareAsset(clipName);
     if (clip == nullptr) {
         if (logsMissingClip)
             logLine(concat(typeName(typeid(feature_)), " can not find resource: ", clipName));

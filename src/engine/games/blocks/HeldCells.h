@@ -38,6 +38,8 @@ public:
     /// spare, or for a cell outside the reels, it changes nothing and gives null; it logs a line unless the caller
     /// passes over a missing clip quietly.
     Clip* cover(int cell, std::string_view clipName, bool logsMissingClip = true);
+    /// The same with a clip that the caller has taken, null when the art had none of `clipName`.
+    Clip* cover(int cell, Clip* clip, std::string_view clipName, bool logsMissingClip = true);
     /// Covers show only inside that clip, up to the next release. Nothing happens if the game has no such art, or
     /// once there are covers.
     void maskWith(std::string_view clipName);

@@ -13,8 +13,8 @@ Tablo::Tablo(Clip& graphic)
     : graphic_(graphic),
       wait_(graphic.child<Clip>("wait")),
       slider_(make<TouchSlider>(graphic.child<Container>("iconsContainer"), TouchSlider::TYPE_HORIZONTAL)) {
+    // The wait clip takes no input, and runs as the art has it until the first fill.
     wait_->setInputEnabled(false);
-    wait_->stop();
     slider_->setItemWidth(ICON_WIDTH);
     slider_->setMargin(ICON_MARGIN);
     slider_->setVisibleItems(NUM_OF_VISIBLE_ICONS);

@@ -126,12 +126,19 @@ void TrundlemereFreezeSymbolsFeature::addSymbols(int reel) {
         if (standsAsStack || !frozen)
             continue;
         if (!held_.holds(cell))
-            if (Clip* clip = held_.cover(cell, symbol == ID_WILD_SYMBOL ? SYMBOL_WILD_REGULAR : SYMBOL_UNICORN_REGULAR))
+            if (Clip* clip = coverFrozen(cell, symbol))
                 clip->playOnce();
         if (_freezedSymbols[cell] == 0)
             _freezedSymbols[cell] = symbol;
     }
     SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS, {.reel = reel, .rows = rows});
+}
+
+/// The first of each kind since the clearing is the asset's first instance, and the later ones are pictures of it.
+Clip* TrundlemereFreezeSymbolsFeature::coverFrozen(int cell, int symbol) {
+    const std::string_view name = symbol == ID_WILD_SYMBOL ? SYMBOL_WILD_REGULAR : SYMBOL_UNICORN_REGULAR;
+    const bool isCopy = !clonedKinds_.insert(symbol).second;
+    return held_.cover(cell, isCopy ? findAssetClone(name) : findAsset(name), name);
 }
 
 void TrundlemereFreezeSymbolsFeature::addStack() {
@@ -296,6 +303,7 @@ void TrundlemereFreezeSymbolsFeature::removeAnimations() {
     for (const auto& [reel, rainbow] : std::map(_mcRainbows))
         removeRainbow(reel);
     bareReels_.clear();
+    clonedKinds_.clear();
     std::ranges::fill(_freezedSymbols, 0);
     SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
 }

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace solvenna::engine {
 
@@ -57,6 +58,7 @@ private:
 
     void addSymbols(int reel);
     void addStack();
+    Clip* coverFrozen(int cell, int symbol);
     void startRespin(const std::optional<std::vector<int>>& movingReels);
     void addRainbow(int reel);
     void passOver(int reel);
@@ -86,6 +88,8 @@ private:
     std::optional<std::vector<int>> movingReels_;
     /// Reels released without a rainbow, because the art has none to spare: the chain goes on at their stop.
     std::vector<int> bareReels_;
+    /// The frozen symbols whose first clip has been placed since the last clearing: their later clips are copies.
+    std::set<int> clonedKinds_;
     bool _isRemove = false;
     /// The chain has come to its end while the reels still turn: the next respin waits for them.
     bool nextRespinDue_ = false;

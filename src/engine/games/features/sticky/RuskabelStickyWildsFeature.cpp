@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
+#include <utility>
+
 namespace solvenna::engine {
 
 int RuskabelStickyWildsFeature::ProcessMessage(const Envelope& msg) {
@@ -41,6 +43,7 @@ void RuskabelStickyWildsFeature::showFreeRotationPopup(int bonusId) {
 
 /// Only the desktop has the turning clip, so a phone says for each new wild that it found none.
 Clip* RuskabelStickyWildsFeature::coverNewCell(int cell) {
+    listed_.push_back(cell);
     Clip* turning = nullptr;
     if (shared().isWeb())
         turning = held_.cover(cell, MC_TO_STICKY_WILD);
@@ -63,9 +66,12 @@ void RuskabelStickyWildsFeature::resumePlay() {
 }
 
 void RuskabelStickyWildsFeature::fillIgnoreSymbolsArrays() {
+    const std::vector<int> listed = std::exchange(listed_, {});
     for (const int cell : held_.cells())
         writeSymbol(cell, RULES.sticky);
-    held_.tellMovers({}, HeldCells::Reels::WithHeldCells);
+    for (const int cell : listed)
+        writeSymbol(cell, RULES.sticky);
+    held_.tellMovers(listed, HeldCells::Reels::WithHeldCells);
 }
 
 } // namespace solvenna::engine

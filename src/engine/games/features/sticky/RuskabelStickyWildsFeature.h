@@ -31,6 +31,9 @@ private:
     void onCellsFound() override;
     void resumePlay() override;
     void fillIgnoreSymbolsArrays();
+
+    /// The last batch of new cells, also those that found no cover to spare: the movers leave them be all the same.
+    std::vector<int> listed_;
 };
 
 } // namespace solvenna::engine

@@ -29,9 +29,9 @@ void Target::setCaption(double value, Callback callback) {
     board_.stopCallback.set(this, std::move(callback));
 }
 
+/// Art with a caption on the losing face shows the loss too.
 void Target::showCaption(double value) {
-    if (value >= 0)
-        showText("mcText.txtValue", NumberAnimation::TruncToString2(value, true));
+    showText("mcText.txtValue", NumberAnimation::TruncToString2(value, true));
 }
 
 } // namespace solvenna::engine::drossel
