@@ -115,10 +115,13 @@ SimulatedReply FaultyWire::carry(const HttpRequest& request, const SimulatedNetw
         return spoil(std::move(reply), fault);
     const std::string path = Url::parse(request.url).path;
     if (damagesNumbers && path.starts_with(SERVERS_PATH) && random_.unit() < NUMBER_DAMAGE_CHANCE) {
+        // A reply that tells no balance, such as the jackpot's, cannot leave a wrong one shown.
+        const bool toldABalance = balanceIn(Value::tryParse(reply.body).value_or(Value{})).has_value();
         damageANumber(reply);
         if (lastFault) {
             ++counts.faults;
-            toldBalance_.reset();
+            if (toldABalance || isPlay(request))
+                toldBalance_.reset();
             isPlayDamaged_ = isPlayDamaged_ || isPlay(request);
             return reply;
         }

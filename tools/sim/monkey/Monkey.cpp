@@ -71,9 +71,10 @@ public:
             check();
         }
         sim_.finish();
-        if (balancesChecked_ * SPINS_PER_CHECK < wire_.counts.spins)
-            throw Error(concat("the balance was checked ", balancesChecked_, " times in ", wire_.counts.spins,
-                               " spins, fewer than once every ", SPINS_PER_CHECK));
+        if (balancesChecked_ * SPINS_PER_CHECK < spinsCheckable_)
+            throw Error(concat("the balance was checked ", balancesChecked_, " times in ", spinsCheckable_,
+                               " spins that the wire let be checked (of ", wire_.counts.spins,
+                               "), fewer than once every ", SPINS_PER_CHECK));
     }
 
     /// Each failure met, with its game.
@@ -479,6 +480,7 @@ private:
         if (changedPlace && !isInGame())
             checkThatTheGameIsGone();
         checkProgress(changedPlace);
+        countCheckableSpins();
         if (isAtRest())
             checkShownBalance();
         else if (chance(0.03))
@@ -512,8 +514,24 @@ private:
                 throw Error("objects of a closed game are still alive: " + trim(line));
     }
 
+    /// A spin can be checked only once the wire has told the balance and nothing is in flight: a reply the wire lost
+    /// holds the network for the application's whole time-out, while the player spins on. Those spins, and those
+    /// followed by another before that, are not held against the count of checks.
+    void countCheckableSpins() {
+        const int spins = wire_.counts.spins;
+        if (spins != spinsSeen_)
+            spinsWeighed_ = std::max(spinsWeighed_, std::exchange(spinsSeen_, spins));
+        if (isWireSettled())
+            spinsCheckable_ += spins - std::exchange(spinsWeighed_, spins);
+    }
+
+    /// Nothing in flight, and the balance told by the last exchange that could move it.
+    bool isWireSettled() {
+        return !sim_.hasExited() && sim_.runtime().network().isIdle() && wire_.hasToldBalance(sim_.server().balance());
+    }
+
     bool isAtRest() {
-        if (sim_.hasExited() || !sim_.runtime().network().isIdle() || !wire_.hasToldBalance(sim_.server().balance()))
+        if (!isWireSettled())
             return false;
         const engine::CCasinoShared* game = engine::Engine::GetShared();
         if (game && (game->IsRotating || game->IsAutoStart || game->IsFreeRotationActive || game->IsBonusStarted))
@@ -609,6 +627,10 @@ private:
     int playsSeen_ = 0;
     int restarts_ = 0;
     int balancesChecked_ = 0;
+    /// The spins that the wire let be checked, those seen at the last check, and those counted or passed over.
+    int spinsCheckable_ = 0;
+    int spinsSeen_ = 0;
+    int spinsWeighed_ = 0;
     std::optional<RestPoint> lastChecked_;
     bool wasInGame_ = false;
     /// With a time for each game: the games in their order, the one being played and since when, and what failed.
