@@ -21,7 +21,7 @@ namespace {
 
 constexpr int PROTOCOL_VERSION = 2;
 /// A game's auto-spins bring a balance about as often as the account can be read, and could overtake every re-ask while
-/// they last. The balance that overtook it is the server's own, and the next account shows the rest.
+/// they last; the account is read again once they rest (BALANCE_REST).
 constexpr int MAX_ACCOUNT_REASKS = 3;
 /// How long no balance must come before an account that the re-asks gave up on is read once more.
 constexpr Seconds BALANCE_REST = 2s;
