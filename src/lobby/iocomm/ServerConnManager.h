@@ -120,9 +120,11 @@ private:
     void openSession(Callback then, ErrorCallback refused = {});
     void requestAccount(AccountForm form, AccountHandler handler, ErrorCallback errorCallback = {});
     void askFullAccount(ErrorCallback errorCallback);
-    /// Whether an account reply's balance was the newest; if not, the account is read again, a few times at most.
+    /// Whether an account reply's balance was the newest; if not, the account is read again, a few times at most, and
+    /// once more when no balance has come for a while.
     void checkAccountBalance(bool wasNewest);
     void askShortAccount();
+    void askWhenBalancesRest();
     void takeWheelResult(const Value& result, bool withBalance, int versionAsked);
     void askPaymentWall(const ServerRequest& request, UrlVariables variables, ReplyCallback callback,
                         ErrorCallback errorCallback = {});
@@ -140,6 +142,9 @@ private:
     int requestsCount_ = 0;
     /// The account's re-asks since it was last asked for, each one overtaken by a newer balance.
     int accountReasks_ = 0;
+    /// While the re-asks have given up: the balance version last seen, and the timer that waits for it to rest.
+    int restingVersion_ = 0;
+    Connection restTimer_;
     /// Whether the server has been told of the social login.
     bool facebookUser_ = false;
 };

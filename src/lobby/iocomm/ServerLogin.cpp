@@ -21,8 +21,10 @@ namespace {
 
 constexpr int PROTOCOL_VERSION = 2;
 /// A game's auto-spins bring a balance about as often as the account can be read, and could overtake every re-ask while
-/// they last. The balance that overtook it is the server's own, and the next account shows the rest.
+/// they last; the account is read again once they rest (BALANCE_REST).
 constexpr int MAX_ACCOUNT_REASKS = 3;
+/// How long no balance must come before an account that the re-asks gave up on is read once more.
+constexpr Seconds BALANCE_REST = 2s;
 
 } // namespace
 
@@ -97,10 +99,29 @@ void ServerConnManager::requestAccount(AccountForm form, AccountHandler handler,
 
 /// An account whose balance another overtook is read once more, after the rest of it has been taken.
 void ServerConnManager::checkAccountBalance(bool wasNewest) {
-    if (!wasNewest && accountReasks_ < MAX_ACCOUNT_REASKS) {
+    if (wasNewest) {
+        restTimer_.cancel();
+    } else if (accountReasks_ < MAX_ACCOUNT_REASKS) {
         ++accountReasks_;
         askShortAccount();
+    } else {
+        askWhenBalancesRest();
     }
+}
+
+/// The balance that overtook the last re-ask may be older than the account's, so the account is read again once the
+/// game's replies stop bringing balances.
+void ServerConnManager::askWhenBalancesRest() {
+    restingVersion_ = UserInfo::balanceVersion();
+    if (restTimer_.isActive())
+        return;
+    restTimer_ = callEvery(this, BALANCE_REST, [this] {
+        if (std::exchange(restingVersion_, UserInfo::balanceVersion()) != restingVersion_)
+            return;
+        restTimer_.cancel();
+        accountReasks_ = 0;
+        askShortAccount();
+    });
 }
 
 void ServerConnManager::askFullAccount(ErrorCallback errorCallback) {

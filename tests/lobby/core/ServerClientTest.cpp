@@ -26,6 +26,14 @@ protected:
 
     ServerConnManager& server() { return get<ServerConnManager>(); }
     FacebookManager& social() { return get<FacebookManager>(); }
+    /// A game's spins, each bringing a balance, one a frame, while the account is asked for.
+    void overtakeTheAccount(UserInfo& user) {
+        server().getUserInfoSecond();
+        for (int frame = 0; frame < 60; ++frame) {
+            user.setBalance(frame);
+            runFrames(1);
+        }
+    }
     ReplyCallback collect() {
         return {this, [this](const Value& result) { results.push_back(result.toString()); }};
     }
@@ -285,16 +293,21 @@ TEST_F(ServerClientTest, ABalanceOvertakenWhileItsRequestWasOutGivesWayToTheAcco
 TEST_F(ServerClientTest, AnAccountThatBalancesOvertakeAgainAndAgainIsReadAgainAFewTimesOnly) {
     auto& user = get<UserInfo>();
     const auto accountsBefore = sent("mobile/accept").size();
-    server().getUserInfoSecond();
-    // A game's spins, one a frame.
-    for (int frame = 0; frame < 60; ++frame) {
-        user.setBalance(frame);
-        runFrames(1);
-    }
+    overtakeTheAccount(user);
     EXPECT_EQ(sent("mobile/accept").size(), accountsBefore + 4);
 
     server().getUserInfoSecond();
     runFrames(6);
+    EXPECT_EQ(user.Balance(), 50);
+    EXPECT_EQ(sent("mobile/accept").size(), accountsBefore + 5);
+}
+
+TEST_F(ServerClientTest, AnAccountThatTheReAsksGaveUpOnIsReadOnceTheBalancesRest) {
+    auto& user = get<UserInfo>();
+    const auto accountsBefore = sent("mobile/accept").size();
+    overtakeTheAccount(user);
+    EXPECT_EQ(user.Balance(), 59);
+    runFor(5s);
     EXPECT_EQ(user.Balance(), 50);
     EXPECT_EQ(sent("mobile/accept").size(), accountsBefore + 5);
 }

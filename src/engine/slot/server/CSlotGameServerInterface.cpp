@@ -242,7 +242,7 @@ void CSlotGameServerInterface::onSpinReply(const Value& reply) {
 
     ParseSpinNode(reply);
     // A reply that was slow to come would otherwise take back what was bought meanwhile.
-    if (const auto lobbyBalance = lobbyBalanceSinceRequest(); lobbyBalance && isNewerThanSpin(*lobbyBalance))
+    if (const auto lobbyBalance = lobbyBalanceSinceRequest(); lobbyBalance && isNewerThanSpin(reply, *lobbyBalance))
         Balance = *lobbyBalance;
     if (GlobalLevelChanged)
         requestLevelBets();
@@ -252,9 +252,10 @@ void CSlotGameServerInterface::onSpinReply(const Value& reply) {
 
 /// Whether the server read the lobby's balance after it took the spin. It did not if the reply's balance is the lobby's
 /// with the spin's stake and win on it. Of a spin that paid more than its win, a level's reward or a jackpot, it cannot
-/// be told, and the reply's balance stands.
-bool CSlotGameServerInterface::isNewerThanSpin(double lobbyBalance) const {
-    const bool paysOnlyItsWin = !GlobalLevelChanged && !(JackpotWin > 0);
+/// be told, and the reply's balance stands. The jackpot is this reply's own: the amount held from an earlier one stays
+/// until a reply names another.
+bool CSlotGameServerInterface::isNewerThanSpin(const Value& reply, double lobbyBalance) const {
+    const bool paysOnlyItsWin = !GlobalLevelChanged && !(reply.numberAt(WINJACKPOT, 0) > 0);
     return paysOnlyItsWin && std::abs(lobbyBalance - spinStake_ + Win - Balance) >= MONEY_TOLERANCE;
 }
 

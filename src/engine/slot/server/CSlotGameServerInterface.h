@@ -79,7 +79,7 @@ private:
     /// False, after telling the lobby, if the spin or a step of its cascade lacks symbols.
     bool checkWindows(const Value& node) const;
     void onSpinReply(const Value& reply);
-    bool isNewerThanSpin(double lobbyBalance) const;
+    bool isNewerThanSpin(const Value& reply, double lobbyBalance) const;
     void requestLevelBets();
     void onLevelBetsReply(const Value& reply);
 
