@@ -157,6 +157,8 @@ TEST_F(ServerClientTest, ACallerThatWaitsHearsOfARefusalAndOfAFailure) {
          [](auto& server, auto onResult, auto onRefused) { server.getUserID(onResult, onRefused); }},
         {"mobile/connect", [](auto& server, auto onResult, auto onRefused) { server.connect(onResult, onRefused); }},
         {"lobby/bonusget", [](auto& server, auto, auto onRefused) { server.collectHourlyBonus(0, onRefused); }},
+        {"lobby/leaderboard",
+         [](auto& server, auto onResult, auto onRefused) { server.getLbScores(0, "", onResult, onRefused); }},
         {"lobby/gift", [](auto& server, auto, auto onRefused) { server.getGifts(onRefused); }},
         {"lobby/giftsent",
          [](auto& server, auto onResult, auto onRefused) { server.getGiftsRecievers(onResult, onRefused); }},
