@@ -95,9 +95,8 @@ void GraphQueries::complete(OneCallback& pending, const std::string& text) {
     try {
         reply = Value::parse(text);
     } catch (const Error& error) {
+        // The caller goes on as with an empty reply: nothing else would end its wait.
         dispatch(MsgDef::LOG_ERROR, concat(text, "\n JSON.decode ", error.what()));
-        if (pending.priority == CRITICAL)
-            return;
     }
     if (pending.wantsList)
         reply = reply["data"].isArray() ? reply["data"] : Value();

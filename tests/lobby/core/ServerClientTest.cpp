@@ -446,6 +446,15 @@ TEST_F(ServerClientTest, ABackgroundReplyOverItsBoundIsDroppedAndLogged) {
     EXPECT_THAT(results, ElementsAre("undefined"));
 }
 
+TEST_F(ServerClientTest, AFriendsListThatIsNoJsonEndsTheWaitWithAnEmptyList) {
+    serveFile("me/invitable_friends", "<html>");
+    social().getInvitableFriends(collect());
+    runFor(5s);
+    EXPECT_THAT(errorTexts, ElementsAre(HasSubstr("JSON.decode")));
+    EXPECT_THAT(results, ElementsAre("undefined"));
+    EXPECT_THAT(shown(), IsEmpty());
+}
+
 TEST_F(ServerClientTest, TheFriendsListsHoldTheFiveThousandThatTheyAskFor) {
     // Each with a picture's address of about 300 characters, as the graph service gives them: 2.3 MB in all.
     Value list = Value::array();
