@@ -43,10 +43,6 @@ std::function<void(double)> progressOf(int stage) {
     };
 }
 
-std::string failureText(const std::string& path) {
-    return "file " + path + " unable to load";
-}
-
 int GenLines() {
     const Clip* buttons = findAsset("LineButtons");
     if (!buttons)
@@ -229,8 +225,9 @@ void SlotGameTask::startLoadSounds() {
         registerMovieSounds(*shared().BaseResources->Sounds);
         startSounds();
     });
+    // The game plays on without them, and the host fetches the game again at its next opening.
     shared().BaseResources->Sounds =
-        loadMovie(queue, toLower(name), [](const std::string& path) { logLine(failureText(path)); });
+        loadMovie(queue, toLower(name), [](const std::string& path) { EngineCore::ReportFileError(path); });
 }
 
 // Starting

@@ -68,7 +68,8 @@ void GraphQueries::startLoader(OneCallback& pending) {
         pending, request, {.tries = ATTEMPTS_PER_LOADER, .pause = CALL_DELAY},
         {.loaded = [this, &pending](const Bytes& text) { complete(pending, text); },
          .gaveUp = gaveUp,
-         // It would come again just as large, and no query is worth the connection alert for it.
+         // It would come again just as large, and no query is worth the connection alert for it: the caller hears of
+         // it as of an empty reply.
          .oversized = [this, &pending] { fail(pending, "reply over its bound", false); },
          .failed = [refused](const LoadResult& result) { *refused = result.failure == LoadFailure::BadAddress; }});
 }
@@ -94,9 +95,8 @@ void GraphQueries::complete(OneCallback& pending, const std::string& text) {
     try {
         reply = Value::parse(text);
     } catch (const Error& error) {
+        // The caller goes on as with an empty reply: nothing else would end its wait.
         dispatch(MsgDef::LOG_ERROR, concat(text, "\n JSON.decode ", error.what()));
-        if (pending.priority == CRITICAL)
-            return;
     }
     if (pending.wantsList)
         reply = reply["data"].isArray() ? reply["data"] : Value();
@@ -111,6 +111,9 @@ void GraphQueries::fail(OneCallback& pending, std::string_view cause, bool alert
         if (alerts)
             getModule<WindowsClientManager>().showAlert(WindowsClientManager::ALERT_CONNECTION_LOST);
         dispatch(MsgDef::LOG_ERROR, concat("Facebook manager: ", cause, " ", pending.url));
+        // Without the alert nothing else would end the caller's wait: it goes on as with an empty reply.
+        if (!alerts)
+            pending.callback({});
     }
 }
 

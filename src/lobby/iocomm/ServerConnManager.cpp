@@ -97,11 +97,12 @@ void ServerConnManager::getJackpot() {
     });
 }
 
-void ServerConnManager::getLbScores(int timerange, const std::string& facebookids, ReplyCallback callback) {
+void ServerConnManager::getLbScores(int timerange, const std::string& facebookids, ReplyCallback callback,
+                                    ErrorCallback errorCallback) {
     UrlVariables variables{{"option", timerange}};
     if (!facebookids.empty())
         variables.set("friends", facebookids);
-    sendRequest(LB_SCORES_SFX, variables, callback);
+    sendRequest(LB_SCORES_SFX, variables, callback, errorCallback);
 }
 
 void ServerConnManager::collectHourlyBonus(int /*friendsCount*/, ErrorCallback errorCallback) {

@@ -50,7 +50,8 @@ public:
     // The lobby.
 
     void getJackpot();
-    void getLbScores(int timerange = 0, const std::string& facebookids = "", ReplyCallback callback = {});
+    void getLbScores(int timerange = 0, const std::string& facebookids = "", ReplyCallback callback = {},
+                     ErrorCallback errorCallback = {});
     /// The server counts the friends itself.
     void collectHourlyBonus(int friendsCount = 0, ErrorCallback errorCallback = {});
     void getBadges(ReplyCallback callback = {});

@@ -16,6 +16,8 @@ namespace solvenna::lobby {
 namespace {
 
 constexpr int GIFT_PERIOD_SECONDS = 14400;
+/// The wait between two hourly bonuses, for an account that tells no period.
+constexpr double HOURLY_BONUS_PERIOD_SECONDS = 3600;
 
 /// Ids are matched without the white space that may lead them; what follows an id is part of it.
 std::string_view withoutLeadingSpace(std::string_view id) {
@@ -153,14 +155,17 @@ void UserInfo::readCommon(const Value& result, bool withBalance) {
 
 void UserInfo::readBonus(const Value& result) {
     DailyBonus = result["dailybonus"].integer();
-    Bonustime = result["bonustime"].number();
+    Bonusperiod = result.numberAt("bonusperiod", NOT_A_NUMBER);
+    // A wait that is no number is taken as a whole period, at whose end the account is read again: a wait of 0 would
+    // offer a bonus that the server has not made due. One that is absent stays unknown.
+    const double wholeWait = std::isfinite(Bonusperiod) ? Bonusperiod : HOURLY_BONUS_PERIOD_SECONDS;
+    Bonustime = result["bonustime"].isAbsent() ? NOT_A_NUMBER : result.numberAt("bonustime", wholeWait);
     BonusFull = result.numberAt("fullbonus", 0);
-    BonusCollected = result["bonuscollected"].number();
-    Bonusmore = result["bonusmore"].number();
-    Bonusreward = result["bonusreward"].number();
-    Bonuscurrent = result["bonuscurrent"].number();
-    Bonusperiod = result["bonusperiod"].number();
-    Bonussmall = result["bonussmall"].number();
+    BonusCollected = result.numberAt("bonuscollected", NOT_A_NUMBER);
+    Bonusmore = result.numberAt("bonusmore", NOT_A_NUMBER);
+    Bonusreward = result.numberAt("bonusreward", NOT_A_NUMBER);
+    Bonuscurrent = result.numberAt("bonuscurrent", NOT_A_NUMBER);
+    Bonussmall = result.numberAt("bonussmall", NOT_A_NUMBER);
 }
 
 void UserInfo::readGames(const Value& result) {

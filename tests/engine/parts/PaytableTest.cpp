@@ -94,10 +94,14 @@ TEST_F(Paytable, PlayGoesOnWhenThereIsNoPageOrItClosesWhileOneLoads) {
     EXPECT_EQ(send(CTablePage::IS_LIVE), 0);
     EXPECT_TRUE(canTap("ButtonStart"));
 
+    EXPECT_THAT(eventsOf("FILE_ERROR"), IsEmpty());
+
+    // A page that came damaged is named to the host, which fetches the game again.
     setPage(1, "broken");
     start(OSTRIVAL);
     press("ButtonInfo");
     EXPECT_EQ(send(CTablePage::IS_LIVE), 0);
+    EXPECT_THAT(eventsOf("FILE_ERROR"), ElementsAre(EndsWith(concat("main/Table1", movieExtension()))));
     spin();
 }
 

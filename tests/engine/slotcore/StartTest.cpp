@@ -188,6 +188,16 @@ TEST_F(SlotStart, TheDesktopPlaysBeforeItsSoundsHaveCome) {
     screenshot("desktop");
 }
 
+TEST_F(SlotStart, TheDesktopPlaysWithoutADamagedSoundsMovieAndNamesItToTheHost) {
+    reply("sounds.movie", SimulatedReply::ok("no movie"), 99);
+    sim().stage().resize(800, 556);
+    start(DESKTOP);
+    runFor(5s);
+    EXPECT_THAT(eventsOf("FILE_ERROR"), ElementsAre(EndsWith("test/desktop/sounds")));
+    spin();
+    EXPECT_EQ(shownSymbols(), slotServer().GetWheel());
+}
+
 TEST_F(SlotStart, TheDesktopReportsAMissingGameMovie) {
     setParam("hud", "NoSuchHud");
     launch(DESKTOP);

@@ -165,6 +165,8 @@ TEST_F(ServerClientTest, ACallerThatWaitsHearsOfARefusalAndOfAFailure) {
          [](auto& server, auto onResult, auto onRefused) { server.getUserID(onResult, onRefused); }},
         {"mobile/connect", [](auto& server, auto onResult, auto onRefused) { server.connect(onResult, onRefused); }},
         {"lobby/bonusget", [](auto& server, auto, auto onRefused) { server.collectHourlyBonus(0, onRefused); }},
+        {"lobby/leaderboard",
+         [](auto& server, auto onResult, auto onRefused) { server.getLbScores(0, "", onResult, onRefused); }},
         {"lobby/gift", [](auto& server, auto, auto onRefused) { server.getGifts(onRefused); }},
         {"lobby/giftsent",
          [](auto& server, auto onResult, auto onRefused) { server.getGiftsRecievers(onResult, onRefused); }},
@@ -453,7 +455,17 @@ TEST_F(ServerClientTest, ABackgroundReplyOverItsBoundIsDroppedAndLogged) {
     EXPECT_THAT(logLines(), Contains(AllOf(StartsWith("The reply is larger than"), HasSubstr("getjackpot"))));
     EXPECT_THAT(errorTexts, ElementsAre(HasSubstr("me/invitable_friends")));
     EXPECT_EQ(sent("me/invitable_friends").size(), 1U);
-    EXPECT_THAT(results, IsEmpty());
+    // The caller's wait ends with an absent reply, which reads as an empty list.
+    EXPECT_THAT(results, ElementsAre("undefined"));
+}
+
+TEST_F(ServerClientTest, AFriendsListThatIsNoJsonEndsTheWaitWithAnEmptyList) {
+    serveFile("me/invitable_friends", "<html>");
+    social().getInvitableFriends(collect());
+    runFor(5s);
+    EXPECT_THAT(errorTexts, ElementsAre(HasSubstr("JSON.decode")));
+    EXPECT_THAT(results, ElementsAre("undefined"));
+    EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(ServerClientTest, TheFriendsListsHoldTheFiveThousandThatTheyAskFor) {

@@ -84,6 +84,23 @@ TEST_F(StateTest, AnAccountWhoseBalanceIsNoNumberKeepsTheKnownBalance) {
     }
 }
 
+TEST_F(StateTest, AnHourlyBonusWaitThatIsNoNumberWaitsAWholePeriod) {
+    auto& user = get<UserInfo>();
+    for (const auto& [reply, wait] : {std::pair{R"({"bonustime": null, "bonusperiod": 600})", 600.0},
+                                      {R"({"bonustime": "", "bonusperiod": 600})", 600.0},
+                                      {R"({"bonustime": "NaN", "bonusperiod": 600})", 600.0},
+                                      {R"({"bonustime": "x", "bonusperiod": "x"})", 3600.0},
+                                      {R"({"bonustime": 9, "bonusperiod": 600})", 9.0}}) {
+        SCOPED_TRACE(reply);
+        user.setValues(Value::parse(reply));
+        EXPECT_EQ(user.Bonustime, wait);
+        user.setSecondValues(Value::parse(reply));
+        EXPECT_EQ(user.Bonustime, wait);
+    }
+    user.setValues(R"({"bonuscollected": null, "bonusmore": null})"_value);
+    EXPECT_NE(user.BonusCollected, user.Bonusmore);
+}
+
 TEST_F(StateTest, GiftCooldownsRunDownAndStartAgain) {
     auto& user = get<UserInfo>();
     user.setValues(R"({"friends": {"7": {"gift": 3, "uid": "7"}, "8": {"gift": 100, "uid": "8"},

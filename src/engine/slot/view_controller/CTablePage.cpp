@@ -6,6 +6,7 @@
 #include "engine/basecore/CModuleManager.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/components/CCasinoTableWinBlinker.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/ResourcesManager.h"
@@ -122,7 +123,10 @@ void CTablePage::fetch(int first, int last, const Callback& onSettled) {
         if (!loader || !loader->isLoading())
             continue;
         ++pendingFetches_;
-        loader->onSettled(this, [this, onSettled] {
+        loader->onSettled(this, [this, onSettled, number] {
+            // A page that is absent ends the paytable; one that came damaged has the game fetched again.
+            if (AssetLoader* page = AssetManager::getAsset(pageName(number)); page && page->cameDamaged())
+                EngineCore::ReportFileError(page->assetVO().url);
             if (--pendingFetches_ == 0)
                 onSettled();
         });

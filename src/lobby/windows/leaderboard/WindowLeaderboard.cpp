@@ -67,8 +67,10 @@ void LeaderboardContent::getLbScores(int timeRange) {
     prepared_ = 0;
     slider_->clear();
     view_->addChild(wait_).play();
+    // A refused or lost request shows an empty board, which ends the wait as a list would.
     getModule<ServerConnManager>().getLbScores(timeRange, "",
-                                               {this, [this](const Value& scores) { buildLeaders(scores); }});
+                                               {this, [this](const Value& scores) { buildLeaders(scores); }},
+                                               {this, [this](const std::string&) { buildLeaders(Value()); }});
 }
 
 void LeaderboardContent::buildLeaders(const Value& scores) {

@@ -123,6 +123,7 @@ void AssetLoader::fail(std::string_view cause) {
     // A file that came but cannot serve says why; the line after it is the same for every failure.
     if (!cause.empty())
         logLine(concat(record_.url, ": ", cause));
+    damaged_ = !cause.empty();
     failure_ = "Can not loaded asset by URl = " + record_.url;
     logLine(failure_);
     failed.emit(failure_);

@@ -38,6 +38,8 @@ public:
     AssetVO& assetVO() { return record_; }
     bool isLoading() const { return fetch_.isActive() || refill_.isActive(); }
     bool hasFailed() const { return !failure_.empty(); }
+    /// It came and cannot serve, where an absent file does not come at all.
+    bool cameDamaged() const { return hasFailed() && damaged_; }
 
     /// Empty until it has come.
     const Ref<Movie>& movie() const { return movie_; }
@@ -89,6 +91,7 @@ private:
     /// The movie's text, parsed, until its art has been read from it.
     std::optional<Value> document_;
     std::string failure_;
+    bool damaged_ = false;
     std::vector<Ref<Clip>> contents_;
     /// The parent of the instances that have never been placed.
     Ref<Container> shelf_;
