@@ -72,8 +72,17 @@ local arrow = kit.timeline(
 );
 local LEFT = { x: -300, first: 120, offsets: [2, 4, 6] };
 local RIGHT = { x: 300, first: 210, offsets: [5, 7] };
-// The stop sector counts with those that the picks light: a fixed pointer marks where it comes to rest.
-local pointer(side) = kit.at(around(side.first, RADIUS + 18, kit.icon('down', 30, '#fff')) { rotation: side.first }, side.x, 0);
+// The stop sector counts with those that the picks light: a fixed pointer marks where it comes to rest. It is a gold
+// wedge whose tip touches the rim and faces the centre, so it reads as the wheel's pointer and not as a stray mark.
+local POINTER_LENGTH = 36, POINTER_HALF_WIDTH = 16;
+local pointer(side) =
+  local angle = side.first * 3.141592653589793 / 180, out = [std.sin(angle), -std.cos(angle)], across = [-out[1], out[0]];
+  local at(radius, aside) = [radius * out[0] + aside * across[0], radius * out[1] + aside * across[1]];
+  kit.at({ draw: [{
+    polygon: at(RADIUS, 0) + at(RADIUS + POINTER_LENGTH, -POINTER_HALF_WIDTH) + at(RADIUS + POINTER_LENGTH, POINTER_HALF_WIDTH),
+    fill: [kit.yellow.light, kit.yellow.mid],
+    stroke: [kit.yellow.edge, 3],
+  }] }, side.x, 0);
 // The offsets are those of the sectors that each arrow lights: arrows 0 to 2 at the left wheel, 3 and 4 at the right.
 local arrowsOf(side, firstArrow) = [
   local k = side.offsets[i], degrees = sectorAngle(side.first, k);
