@@ -160,9 +160,10 @@ TEST_F(RespinsTest, AStepRefusedForMoneyIsAskedForAgainOnceTheLobbysAlertHasGone
         bool goSignal = false;
     } cases[] = {
         {KASTILOO, {.cells = {{4, SCATTER}, {11, SCATTER}}, .bonusId = RESPIN, .bonusRows = {0, 2, 0, 3, 0}}},
-        {"test/bramquist/config", {.cells = {{0, 3}, {2, 3}}, .bonusId = BRAMQUIST_RESPINS}},
+        {"test/bramquist/config", {.cells = {{0, 3}, {2, 3}}, .bonusId = BRAMQUIST_RESPINS}, true},
         {"test/epsworth/config",
-         {.cells = {{10, EpsworthFireballFeature::ERUPTION_SYMBOL}}, .bonusId = EPSWORTH_ERUPTION}},
+         {.cells = {{10, EpsworthFireballFeature::ERUPTION_SYMBOL}}, .bonusId = EPSWORTH_ERUPTION},
+         true},
         {TOBBRICK, {.bonusId = FIXED_RESPINS, .granted = 1}, true},
     };
     for (const auto& [config, trigger, goSignal] : cases) {

@@ -36,6 +36,9 @@ void BonusSteps::reset() {
 }
 
 void BonusSteps::spin(std::function<void(const Value&)> onReply) {
+    // The refused step goes out again at the alert's end, not with another go signal.
+    if (refused_.isWaiting())
+        return;
     feature_.SendMessageToAll(MessagesVO::START_SLOTS);
     send(step_++, onReply);
 }

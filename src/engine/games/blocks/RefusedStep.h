@@ -4,6 +4,7 @@
 //     sendBonusRequest(key, step, options, this, onReply, refused_.askAgainLater([this, step] { send(step); }));
 //     ...
 //     refused_.process(msg);                 // first in the feature's ProcessMessage
+//     if (refused_.isWaiting()) return;      // first in every other path that sends the step
 #pragma once
 
 #include "platform/core/Time.h"
@@ -20,6 +21,8 @@ public:
     Callback askAgainLater(Callback askAgain);
     /// Sends the refused step again when the lobby gives play back.
     void process(const Envelope& msg);
+    /// A refused step waits for the alert to go: nothing else sends it meanwhile, or it would go out twice.
+    bool isWaiting() const { return static_cast<bool>(askAgain_); }
 
 private:
     Callback askAgain_;

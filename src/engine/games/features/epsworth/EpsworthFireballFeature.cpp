@@ -200,6 +200,9 @@ void EpsworthFireballFeature::showSmallBall() {
 // The request and its reply
 
 void EpsworthFireballFeature::sendRequest() {
+    // A go signal while the money alert is up leaves the refused step to the alert's end.
+    if (refused_.isWaiting())
+        return;
     int version = FEATURE_STEP;
     if (shared().IsFreeRotating)
         version = FreeSpins::state().RequestStep++;
