@@ -207,7 +207,7 @@ TEST_F(Games, APageForcesTheNextSpinForAPlayerInTheWindow) {
     const auto page = [this](const std::string& path) { return server->handle({"GET", path, ""}); };
     const Reply list = page("/force");
     EXPECT_EQ(list.status, 200);
-    EXPECT_NE(list.body.find("href=\"/force/bigwin\""), std::string::npos);
+    EXPECT_NE(list.body.find("href=\"/force/151/bigwin\""), std::string::npos);
     EXPECT_NE(list.body.find("Ostrival (151)"), std::string::npos);
 
     const Reply refused = page("/force/%3Cscript%3E");
@@ -251,6 +251,23 @@ TEST_F(Games, FreeSpinsGrowPayDoubleAndSurviveARestart) {
     }
     EXPECT_FALSE(game(151, "bets").contains("bonus"));
     EXPECT_EQ(step(151, key, 99)["cmd"], "error");
+}
+
+/// A word chosen in the window is kept for the next paid spin of its game: not a free spin, not another game.
+TEST_F(Games, AWordFromTheWindowWaitsForAPaidSpinOfItsGame) {
+    server->setFeatureEnabled(151, "freeSpins", true);
+    const Json trigger = spin(151, "freespins");
+    const std::string key = trigger["bonus"]["guid"];
+    EXPECT_EQ(server->handle({"GET", "/force/151/freespins", ""}).status, 200);
+    for (int version = 1, left = std::stoi(trigger["bonus"]["options"].get<std::string>()); left > 0; ++version) {
+        const Json reply = step(151, key, version);
+        ASSERT_EQ(reply["cmd"], "bonus") << reply;
+        ASSERT_EQ(reply.value("increaseCount", 0), 0) << "a free spin took the word";
+        left = reply["counter"];
+    }
+    EXPECT_FALSE(spin(152).contains("bonus")) << "another game took the word";
+    EXPECT_TRUE(spin(151).contains("bonus")) << "the next paid spin of its game did not end in it";
+    EXPECT_EQ(server->handle({"GET", "/force/999/freespins", ""}).status, 404);
 }
 
 TEST_F(Games, AnExpandingSymbolPaysOnEveryLineAfterTheFirstWins) {
@@ -380,7 +397,7 @@ TEST_F(ShippedGames, EveryForceableFeatureIsWonByAForcedSpin) {
 
 /// The words that the page of the next spin offers for a game.
 std::vector<std::string> wordsOffered(const std::string& page, int id) {
-    const std::string link = "<a href=\"/force/";
+    const std::string link = "<a href=\"/force/" + std::to_string(id) + "/";
     const auto from = page.find("(" + std::to_string(id) + "): ");
     const std::string part = page.substr(from, page.find("</p>", from) - from);
     std::vector<std::string> words;
@@ -406,7 +423,7 @@ TEST_F(ShippedGames, EveryWordOfTheForcePageEndsTheNextSpinOnANewAccount) {
                 server->setAccountField("balance", 1e6);
                 const Json bets = game(id, "bets")["bets"];
                 const double lineBet = mostBet ? bets.back() : bets.front();
-                server->forceOutcome(word);
+                ASSERT_EQ(server->handle({"GET", "/force/" + std::to_string(id) + "/" + word, ""}).status, 200);
                 const Json reply =
                     game(id, "spin",
                          "bet=" + std::to_string(std::lround(lineBet * 100)) + "&lines=" + std::to_string(lines));

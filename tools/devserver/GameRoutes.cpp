@@ -107,6 +107,7 @@ Json spin(Play& play, const Query& query) {
     const auto features = play.game.enabledFeatures();
     SpinRules rules;
     rules.prize = [&](const Spin& spin) { return featureWonBy(features, play, spin); };
+    rules.paid = true;
     Spin spin = play.spin(rules);
     play.prize = rules.prize(spin);
     if (play.prize)
@@ -245,6 +246,7 @@ bool canEndIn(World& world, const Game& game, const std::string& word) {
     const auto features = game.enabledFeatures();
     SpinRules rules;
     rules.prize = [&](const Spin& spin) { return featureWonBy(features, play, spin); };
+    rules.paid = true;
     bool reaches = true;
     try {
         play.spin(rules);

@@ -119,11 +119,16 @@ Play::Play(World& playWorld, Account& player, const Game& playedGame)
 }
 
 Spin Play::spin(const SpinRules& rules) {
-    if (world.forcedSpins.empty())
+    // A word chosen in the window waits for a paid spin of its game; others take whatever spin comes next.
+    const auto fits = [&](const ForcedSpin& forced) {
+        return forced.game == 0 || (rules.paid && forced.game == game.id);
+    };
+    const auto found = std::find_if(world.forcedSpins.begin(), world.forcedSpins.end(), fits);
+    if (found == world.forcedSpins.end())
         return spinTo(randomStops(machine(), world.luck), rules);
 
-    const ForcedSpin forced = world.forcedSpins.front();
-    world.forcedSpins.pop_front();
+    const ForcedSpin forced = *found;
+    world.forcedSpins.erase(found);
     if (forced.outcome.empty()) {
         if (std::ssize(forced.stops) != machine().reels())
             throw std::runtime_error("the forced stops do not fit the reels of " + game.name);
@@ -138,6 +143,11 @@ Spin Play::spin(const SpinRules& rules) {
         if (Spin spin = spinTo(randomStops(machine(), world.luck), rules);
             hasOutcome(*this, spin, rules, forcedOutcome))
             return spin;
+    // A player's choice that this spin cannot meet must not cost the spin.
+    if (forced.game != 0) {
+        forcedOutcome.clear();
+        return spinTo(randomStops(machine(), world.luck), rules);
+    }
     throw std::runtime_error("this spin of " + game.name + " cannot end in \"" + forcedOutcome + "\"");
 }
 

@@ -19,6 +19,8 @@ struct SpinRules {
     std::function<void(Spin&)> adjust;
     /// The feature that a spin wins, if any. A forced outcome is searched by it.
     std::function<const Feature*(const Spin&)> prize;
+    /// A spin that the player pays for, not a step of a bonus.
+    bool paid = false;
 };
 
 class Play {

@@ -69,8 +69,9 @@ constexpr std::string_view FORCE_PAGE = "/force";
 /// The outcomes of any game that a player is most likely to want to see; a game's features follow them.
 constexpr std::array COMMON_OUTCOMES{"win", "bigwin", "megawin", "loss"};
 
-std::string forceLink(std::string_view outcome) {
-    return "<a href=\"" + std::string(FORCE_PAGE) + "/" + std::string(outcome) + "\">" + std::string(outcome) + "</a> ";
+std::string forceLink(int game, std::string_view outcome) {
+    return "<a href=\"" + std::string(FORCE_PAGE) + "/" + std::to_string(game) + "/" + std::string(outcome) + "\">" +
+           std::string(outcome) + "</a> ";
 }
 
 /// Each game offers those of the common outcomes that its spins can end in, and the features that can be forced.
@@ -81,14 +82,13 @@ std::string forcePageText(World& world, std::string_view said) {
         page += "<p>" + game.name + " (" + std::to_string(id) + "): ";
         for (const char* outcome : COMMON_OUTCOMES)
             if (canEndIn(world, game, outcome))
-                page += forceLink(outcome);
+                page += forceLink(id, outcome);
         for (const auto& feature : game.features)
             if (feature->enabled && feature->isOfferedToForce())
-                page += forceLink(feature->name);
+                page += forceLink(id, feature->name);
         page += "</p>";
     }
-    return page +
-           "<p>Each choice waits for the next spin of the game played; a game that cannot end so refuses it.</p>";
+    return page + "<p>Each choice waits for the next paid spin of its game; a game that cannot end so refuses it.</p>";
 }
 
 Game& gameWithId(World& world, int id) {
@@ -152,10 +152,12 @@ void Server::setAccountField(std::string_view name, double value) {
     state_->save(account);
 }
 
-void Server::forceOutcome(std::string_view outcome) {
+void Server::forceOutcome(std::string_view outcome, int game) {
     if (!isPlainOutcome(outcome) && !isOutcomeOfAFeature(*state_, outcome))
         throw std::invalid_argument("no spin can end in \"" + std::string(outcome) + "\"");
-    state_->forcedSpins.push_back({std::string(outcome), {}});
+    if (game != 0)
+        gameWithId(*state_, game);
+    state_->forcedSpins.push_back({std::string(outcome), {}, game});
 }
 
 std::optional<Reply> Server::forcePage(const Request& request) {
@@ -165,13 +167,19 @@ std::optional<Reply> Server::forcePage(const Request& request) {
     const auto outcome = query.below(std::string(FORCE_PAGE) + "/");
     if (!outcome)
         return std::nullopt;
+    // "GAME/WORD" waits for that game; a bare word, for whatever spin comes next.
+    const auto slash = outcome->find('/');
     try {
-        forceOutcome(*outcome);
-    } catch (const std::invalid_argument&) {
+        if (slash == std::string::npos)
+            forceOutcome(*outcome);
+        else
+            forceOutcome(outcome->substr(slash + 1), std::stoi(outcome->substr(0, slash)));
+    } catch (const std::logic_error&) {
         // The word is not echoed: it came in an address that anything could have opened.
         return Reply{404, "text/html; charset=utf-8", forcePageText(*state_, "No spin can end in that")};
     }
-    return Reply{200, "text/html; charset=utf-8", forcePageText(*state_, "The next spin ends in " + *outcome)};
+    return Reply{200, "text/html; charset=utf-8",
+                 forcePageText(*state_, "The next spin ends in " + outcome->substr(slash + 1))};
 }
 
 void Server::forceStops(std::vector<int> stops) {

@@ -83,8 +83,9 @@ public:
     /// "megawin", "badge" (five in a row), "scatter", "fire" (two scatters early enough to tease), "cascade" (at least
     /// two winning boards), "collect" (a loss that adds one to a meter), "freespins", "respin", "bonus", "jackpot", or
     /// the name of one of the game's features. The reels are searched for it, so the wins still match the symbols. A
-    /// game that cannot produce it answers that spin with an error reply.
-    void forceOutcome(std::string_view outcome);
+    /// game that cannot produce it answers that spin with an error reply. With a `game`, it waits instead for a paid
+    /// spin of that game, and a spin that cannot produce it ends at random.
+    void forceOutcome(std::string_view outcome, int game = 0);
 
     /// Queues the next spin's stops: for each reel, the index on its strip of the symbol in the top row.
     void forceStops(std::vector<int> stops);
@@ -140,7 +141,8 @@ public:
 private:
     struct State;
 
-    /// "/force" lists what the next spin can end in, and "/force/WORD" queues it, for a player in the window.
+    /// "/force" lists what the next spin can end in, and "/force/GAME/WORD" queues it for that game, for a player in
+    /// the window.
     std::optional<Reply> forcePage(const Request& request);
     std::unique_ptr<State> state_;
 };

@@ -17,6 +17,8 @@ namespace solvenna::devserver {
 struct ForcedSpin {
     std::string outcome;
     Stops stops;
+    /// When not 0, the game whose next paid spin waits for it: chosen in the window, it leaves bonus steps alone.
+    int game = 0;
 };
 
 /// Coins or free spins for whoever redeems its code.
