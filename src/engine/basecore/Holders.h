@@ -1,5 +1,5 @@
 // The modules that hold something back, such as a pause or a lock that several features may take at once. Each holder
-// counts once however often it asks, its release ends only its own hold, and a holder that has gone holds nothing.
+// counts once however often it asks, its release ends only its own hold, and a hold ends with its holder's scope.
 //
 //     if (msg.is(PAUSE)) holders_.hold(CModule::sender());
 //     if (msg.is(UNPAUSE)) holders_.release(CModule::sender());
@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
+#include "platform/core/Connection.h"
 
 #include <vector>
 
@@ -17,12 +18,21 @@ public:
     void hold(CModule& holder);
     /// Whether it held: a module that holds nothing releases nothing.
     bool release(const CModule& holder);
-    void clear() { holders_.clear(); }
+    void clear() { holds_.clear(); }
     bool holds(const CModule& holder) const;
     bool any();
 
 private:
-    std::vector<Weak<CModule>> holders_;
+    /// Registered in the holder's scope, so that it is active just as long as the holder is there to release it.
+    class Hold;
+    struct Entry {
+        const CModule* holder;
+        Ref<Hold> hold;
+    };
+
+    void forgetEnded();
+
+    std::vector<Entry> holds_;
 };
 
 } // namespace solvenna::engine
