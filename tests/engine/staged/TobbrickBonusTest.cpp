@@ -332,6 +332,22 @@ INSTANTIATE_TEST_SUITE_P(
                              "unknown kind 7"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The board's last pick ends its level: a level in the reply that names no part still leads on to the wheels, as the
+// board has nothing left to pick.
+TEST_F(TobbrickBonusTest, ALastPickWhoseLevelNamesNoPartLeadsOnToTheWheels) {
+    for (const Value& level : {Value("x"), Value(-1), Value(1e308)}) {
+        SCOPED_TRACE(level.toJson());
+        enter();
+        waitFor([this] { return scene().has("mcContainer0"); }, "the board");
+        Value last = LAST_PICK.clone();
+        last["data"].set("level", level);
+        pickAll(last);
+        waitForWheels();
+        EXPECT_EQ(sceneText("mcContainer1.mcPicksContainer.txtPicks"), "2");
+        leave();
+    }
+}
+
 TEST_F(TobbrickBonusTest, APickWithoutItsItemStillUnlocksTheBoard) {
     enter();
     answer(R"({"data": {"level": 1, "items": {}}})"_value);

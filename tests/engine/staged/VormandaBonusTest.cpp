@@ -290,6 +290,18 @@ TEST_F(VormandaBonusTest, TheRevealPassesOverAnItemThatDoesNotSayItWasNotPicked)
     EXPECT_EQ(labelOf("mcContainer0.mcTarget5"), "up");
 }
 
+// The last pick's reply names no part, but it ends the board: the wheels come and ask for their spin.
+TEST_F(VormandaBonusTest, ALastPickWhoseLevelNamesNoPartLeadsOnToTheWheels) {
+    enter();
+    Value last = LAST_PICK.clone();
+    last["data"].set("level", "x");
+    pickAll(last);
+    answer(WHEELS, 60);
+    waitFor([this] { return choicesSent().size() == 5; }, "the wheel request", 5s);
+    EXPECT_TRUE(scene().has("mcContainer1"));
+    leave();
+}
+
 TEST_F(VormandaBonusTest, APickWithoutItsItemStillUnlocksTheBoard) {
     enter();
     answer(R"({"data": {"level": 1, "countStep": 2, "items": {}}})"_value);

@@ -159,6 +159,25 @@ TEST_F(WistraneBonus3Test, AFinishWithNothingLeftToRevealStillLeadsToTheOutro) {
     expectSettled();
 }
 
+// The baskets take one pick: a reply to it that does not say that their level is over, or is empty, still ends it.
+TEST_F(WistraneBonus3Test, ABasketReplyThatDoesNotEndTheLevelLeadsToTheJarsAllTheSame) {
+    for (const Value& reply : {R"({"data": {}})"_value,
+                               R"({"data": {"level": 1, "finishLevel": "x", "items": {
+                                   "id1": {"value": 2, "selected": 1}, "id2": {"value": 3, "selected": 0}}}})"_value}) {
+        SCOPED_TRACE(reply.toJson());
+        enter();
+        waitForLevel(0);
+        pick(0, reply);
+        waitForLevel(1);
+        pick(0, LAST, 15);
+        press("btnCollect", 5s);
+        waitForExit();
+        EXPECT_EQ(choicesSent().back(), "1@2");
+        expectSettled();
+        leave();
+    }
+}
+
 // A level that the game does not have leads to the nearer of its two.
 TEST_F(WistraneBonus3Test, AnUnknownLevelOpensTheNearerOne) {
     for (const auto& [level, shown] : std::vector<std::pair<Value, int>>{{0, 0}, {"5", 1}}) {

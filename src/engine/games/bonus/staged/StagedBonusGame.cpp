@@ -50,8 +50,13 @@ int StagedBonusGame::partLevel(int count) const {
     if (level >= 0 && level <= count && level == std::floor(level))
         return static_cast<int>(level);
     const int present = parts().index() + 1;
-    logLine(concat("No part for the level ", data()["level"].toJson(), ", staying on part ", present));
-    return present;
+    // The reply to a part's last pick leaves it nothing to pick: the game goes on to the next part, or past the last.
+    const bool ended = data()["finishLevel"].number() == 1;
+    logLine(concat("No part for the level ", data()["level"].toJson(),
+                   ended ? ", going on from part " : ", staying on part ", present));
+    if (!ended)
+        return present;
+    return present < count ? present + 1 : 0;
 }
 
 void StagedBonusGame::resumeFrom(const Value& document) {

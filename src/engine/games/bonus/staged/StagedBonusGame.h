@@ -28,7 +28,8 @@ protected:
     /// The reply's "data".
     Value data() const { return lastReply_["data"]; }
     /// The data's "level": 0 once the parts are over, else the number, from 1, of the part that comes next, of
-    /// `count` parts. A number that names no part is logged and the present part's taken, so the game stays on it.
+    /// `count` parts. A number that names no part is logged and the present part's taken, so the game stays on it;
+    /// in the reply that ends the present part (`finishLevel` 1) the part after it is taken, or 0 after the last.
     int partLevel(int count) const;
 
     /// Sends one step. The reply counts the step, becomes the last reply, and goes to the part, or to `onOpeningReply`

@@ -93,16 +93,18 @@ Ref<BaseContainer> WistraneBonus3::createPart(int index) {
 
 void WistraneBonus3::proceed() {
     const Value reply = data();
-    const auto* jars =
-        parts().hasPart() ? dynamic_cast<const wistrane3::SecondPartContainer*>(&parts().part()) : nullptr;
-    if (reply["finishBonus"].integer() == 1 || (jars && jars->isEmptied())) {
+    // A level that takes no more picks is over though the reply did not say so, or the player would be left with
+    // nothing to pick: the baskets after their one pick lead on to the jars, and a shelf with no jar left to the outro.
+    const auto* level = parts().hasPart() ? dynamic_cast<const wistrane3::BaseContainer*>(&parts().part()) : nullptr;
+    const bool emptied = level && level->isEmptied();
+    if (reply["finishBonus"].integer() == 1 || (emptied && parts().index() == LEVEL_JARS)) {
         win = reply.numberAt("currentWin", 0);
         balance = lastReply().numberAt("balance", serverInterface().GetBalance());
         return void(delayedCall(this, DELAY_SHOW_POPUP, [this] { showPopup(); }));
     }
     // The reply that ends the baskets names the jars; one that names no later level still leads on to them, as the
     // level shown has gone.
-    if (reply["finishLevel"].integer() == 1)
+    if (reply["finishLevel"].integer() == 1 || emptied)
         return parts().switchKeepingPrevious(std::max(replyLevel(), std::min(parts().index() + 1, LEVEL_JARS)),
                                              DELAY_PROCEED_NEXT_PART, [this] { playContainerIntro(); });
     unlock();

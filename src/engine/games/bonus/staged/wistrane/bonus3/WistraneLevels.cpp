@@ -84,6 +84,7 @@ void FirstPartContainer::init() {
 
 void FirstPartContainer::gotResponse(const Value& reply) {
     engine::BaseContainer::gotResponse(reply);
+    picked_ = true;
     baskets_.at(selectedId())->showWin(valueOf(selectedId()), [this] { showOther(); });
     play(SoundsVO::SOUND_BASKET_OPEN);
 }

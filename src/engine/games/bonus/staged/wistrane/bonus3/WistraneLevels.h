@@ -11,6 +11,10 @@
 namespace solvenna::engine::wistrane3 {
 
 class BaseContainer : public engine::BaseContainer {
+public:
+    /// The level can take no more picks, so that it is over whatever the last reply says.
+    virtual bool isEmptied() const = 0;
+
 protected:
     BaseContainer(Clip& scene, int index);
 
@@ -40,9 +44,12 @@ public:
     void init() override;
     void gotResponse(const Value& reply) override;
     void showOther() override;
+    /// Its one basket has been picked.
+    bool isEmptied() const override { return picked_; }
 
 private:
     std::vector<Ref<TargetBacket>> baskets_;
+    bool picked_ = false;
 };
 
 /// Picks until the server says the bonus is over: a good jar fills the big jar, an empty one costs a life.
@@ -55,8 +62,8 @@ public:
     void restore(const Value& record) override;
     void gotResponse(const Value& reply) override;
     void showOther() override;
-    /// Every jar has been opened, so that the shelf can take no more picks.
-    bool isEmptied() const { return opened_.size() >= jars_.size(); }
+    /// Every jar has been opened.
+    bool isEmptied() const override { return opened_.size() >= jars_.size(); }
 
 private:
     void countLives();
