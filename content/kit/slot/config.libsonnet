@@ -4,6 +4,8 @@
 local WIND_UP = { a: 0, b: 0, c: 3, d: -2, e: 0 };
 // It covers the whole distance and ends at rest; the more spring, the further it overshoots.
 local settle(spring) = { a: 0, b: 0, c: spring, d: -2 * spring - 1, e: spring + 2 };
+// A coin, drawn from the emoji font inside any text.
+local COIN_SIGN = '🪙';
 
 // `assets` lists the { url, count } of every movie that a phone loads with the game.
 function(game, assets)
@@ -34,7 +36,14 @@ function(game, assets)
   [
     'casino',
     // Every path in the configuration starts at the content folder, so that a game can borrow another's files.
-    { base_path: '', base_fps: 30, animation_fps: 30, get_balance_url: rules.urls.get_balance_url } + game.casino,
+    // The player's amounts are coins, not dollars: the engine puts this sign before them where it shows one.
+    {
+      base_path: '',
+      base_fps: 30,
+      animation_fps: 30,
+      get_balance_url: rules.urls.get_balance_url,
+      currency: COIN_SIGN,
+    } + game.casino,
     ['slot_games', [
       'game',
       { id: rules.id },

@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
+#include "platform/text/MoneyFormatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ void CouponsRedeemer::onMessage(const Envelope& msg) {
         // Without a value the alert still tells of the success; the account that follows shows the coins.
         const double value = result->numberAt("couponValue", NOT_A_NUMBER);
         getModule<Windows>().showAlert(Windows::ALERT_COUPON_REDEEMED_SUCCESSFULLY,
-                                       std::isnan(value) ? Value() : Value(value));
+                                       std::isnan(value) ? Value() : Value(MoneyFormatter::getFull(value, true)));
         getModule<ServerConnManager>().getUserInfoSecond();
     }
 }
