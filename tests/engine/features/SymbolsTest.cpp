@@ -4,7 +4,9 @@
 #include "engine/games/features/common/ChangeSymbolsFeature.h"
 #include "engine/games/features/common/SelectSymbolsFeature.h"
 #include "engine/games/features/common/TransformSymbolsFeature.h"
+#include "engine/games/features/respins/RespinFeature.h"
 #include "engine/shared/ConstantsVO.h"
+#include "engine/slot/bonus/BonusGameHolder.h"
 #include "engine/slot/bonus/BonusMessages.h"
 #include "engine/slot/win/CWinAnimationMessages.h"
 
@@ -160,6 +162,21 @@ TEST_F(SymbolSets, AGiftWaitsForThePickAndLeavingFirstStartsNothing) {
     EXPECT_EQ(spy().count(MessagesVO::START_FREE_ROTAION), 1);
     press("ButtonStart");
     waitFor([this] { return !stepsSent().empty(); }, "the first free spin");
+}
+
+TEST_F(SymbolSets, ARespinThatWaitedForThePickIsPlayedOnceFromTheRegularHud) {
+    // A chooser without buttons goes on at once, as a pick does.
+    addAsset(std::string(ChangeSymbolsFeature::FEATURE_CLASS_NAME));
+    scriptRestore(FIXED_RESPINS, 3, R"({"counter": 1})"_value);
+    start("test/staged/config");
+    scriptStep();
+    runFor(2s);
+    EXPECT_EQ(hudState(), SlotHudMessages::STATE_REGULAR_SPIN);
+    EXPECT_EQ(findModule<BonusGameHolder>(), nullptr);
+    press("ButtonStart");
+    waitFor(RespinFeature::END);
+    expectSettled();
+    EXPECT_THAT(stepsSent(), testing::ElementsAre(3));
 }
 
 class Transforms : public SharedFeatureTest {

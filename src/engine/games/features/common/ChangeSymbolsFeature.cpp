@@ -60,9 +60,11 @@ void ChangeSymbolsFeature::resumeGame() {
     const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
     if (fromLobby)
         SendMessageExclude(CSlotController::START_FREE_SPINS_FROM_LOBBY);
-    // This state starts pending free spins by itself, and has the button for their first spin.
+    // The move that the login left to the pick: this state starts pending free spins by itself, and has the button
+    // for their first spin.
     if (fromLobby || Checker::isFreespinsBonus())
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
+    // A respin has no scene for the bonus host: the regular state plays it, as it does at any start.
     else if (Generator::generateBonusGame() && !Checker::hasRespin())
         SendMessageExclude(CSlotController::START_BONUS);
     else
