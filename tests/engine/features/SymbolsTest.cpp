@@ -8,6 +8,7 @@
 #include "engine/shared/ConstantsVO.h"
 #include "engine/slot/bonus/BonusGameHolder.h"
 #include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/freerotation/CExtraFreeRotation.h"
 #include "engine/slot/win/CWinAnimationMessages.h"
 
 namespace solvenna::test {
@@ -164,19 +165,44 @@ TEST_F(SymbolSets, AGiftWaitsForThePickAndLeavingFirstStartsNothing) {
     waitFor([this] { return !stepsSent().empty(); }, "the first free spin");
 }
 
-TEST_F(SymbolSets, ARespinThatWaitedForThePickIsPlayedOnceFromTheRegularHud) {
-    // A chooser without buttons goes on at once, as a pick does.
-    addAsset(std::string(ChangeSymbolsFeature::FEATURE_CLASS_NAME));
-    scriptRestore(FIXED_RESPINS, 3, R"({"counter": 1})"_value);
-    start("test/staged/config");
-    scriptStep();
-    runFor(2s);
-    EXPECT_EQ(hudState(), SlotHudMessages::STATE_REGULAR_SPIN);
-    EXPECT_EQ(findModule<BonusGameHolder>(), nullptr);
-    press("ButtonStart");
-    waitFor(RespinFeature::END);
-    expectSettled();
-    EXPECT_THAT(stepsSent(), testing::ElementsAre(3));
+TEST_F(SymbolSets, ABonusThatWaitedForThePickResumesAsAtAnyStart) {
+    struct Case {
+        const char* game;
+        int bonusId;
+        Value restore;
+        /// Else the bonus's own module resumes it on the reels.
+        bool freeSpins;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"test/staged/config", FIXED_RESPINS, R"({"counter": 1})"_value, false, "ButtonStart"},
+        // A feature, and a respin inside free spins.
+        {"test/bramquist/config", 3, R"({"baseWheel": []})"_value, false, "btnContinue"},
+        {"test/bramquist/config", 7, R"({"counter": 1, "all": 3, "summ": 0})"_value, true, "btnContinue"},
+    };
+    for (const auto& [game, bonusId, restore, freeSpins, button] : cases) {
+        SCOPED_TRACE(bonusId);
+        addAsset(
+            std::string(ChangeSymbolsFeature::FEATURE_CLASS_NAME),
+            R"({"children": [{"rect": [0, 0, 1280, 720], "fill": "#000"}, {"name": "typeBtn", "rect": [0, 0, 100, 100], "fill": "#fff"}]})");
+        scriptRestore(bonusId, 3, restore);
+        lobbyEvents.clear();
+        const std::size_t stepsBefore = stepsSent().size();
+        start(game);
+        runFor(2s);
+        tap("typeBtn");
+        runFor(1s);
+        EXPECT_THAT(eventsOf("ERROR"), testing::IsEmpty());
+        EXPECT_EQ(findModule<BonusGameHolder>(), nullptr);
+        EXPECT_EQ(findModule<CExtraFreeRotation>() != nullptr, freeSpins);
+        EXPECT_EQ(hudState(), freeSpins ? SlotHudMessages::STATE_DISABLED : SlotHudMessages::STATE_REGULAR_SPIN);
+        scriptStep();
+        press(button);
+        runFor(1s);
+        EXPECT_EQ(stepsSent().size(), stepsBefore + 1);
+        EXPECT_EQ(stepsSent().back(), 3);
+        leave();
+    }
 }
 
 class Transforms : public SharedFeatureTest {
