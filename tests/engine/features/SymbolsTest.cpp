@@ -166,6 +166,9 @@ TEST_F(SymbolSets, AGiftWaitsForThePickAndLeavingFirstStartsNothing) {
 }
 
 TEST_F(SymbolSets, ABonusThatWaitedForThePickResumesAsAtAnyStart) {
+    constexpr const char* BRAMQUIST = "test/bramquist/config";
+    constexpr int BRAMQUIST_FEATURE = 3;
+    constexpr int BRAMQUIST_RESPIN_IN_FREE_SPINS = 7;
     struct Case {
         const char* game;
         int bonusId;
@@ -176,15 +179,16 @@ TEST_F(SymbolSets, ABonusThatWaitedForThePickResumesAsAtAnyStart) {
     };
     const Case cases[] = {
         {"test/staged/config", FIXED_RESPINS, R"({"counter": 1})"_value, false, "ButtonStart"},
-        // A feature, and a respin inside free spins.
-        {"test/bramquist/config", 3, R"({"baseWheel": []})"_value, false, "btnContinue"},
-        {"test/bramquist/config", 7, R"({"counter": 1, "all": 3, "summ": 0})"_value, true, "btnContinue"},
+        {BRAMQUIST, BRAMQUIST_FEATURE, R"({"baseWheel": []})"_value, false, "btnContinue"},
+        {BRAMQUIST, BRAMQUIST_RESPIN_IN_FREE_SPINS, R"({"counter": 1, "all": 3, "summ": 0})"_value, true,
+         "btnContinue"},
     };
+    // Picked later than the HUD's own start would have asked for the bonus.
+    constexpr std::string_view CHOOSER = R"({"children": [
+        {"rect": [0, 0, 1280, 720], "fill": "#000"}, {"name": "typeBtn", "rect": [0, 0, 100, 100], "fill": "#fff"}]})";
     for (const auto& [game, bonusId, restore, freeSpins, button] : cases) {
         SCOPED_TRACE(bonusId);
-        addAsset(
-            std::string(ChangeSymbolsFeature::FEATURE_CLASS_NAME),
-            R"({"children": [{"rect": [0, 0, 1280, 720], "fill": "#000"}, {"name": "typeBtn", "rect": [0, 0, 100, 100], "fill": "#fff"}]})");
+        addAsset(std::string(ChangeSymbolsFeature::FEATURE_CLASS_NAME), CHOOSER);
         scriptRestore(bonusId, 3, restore);
         lobbyEvents.clear();
         const std::size_t stepsBefore = stepsSent().size();
