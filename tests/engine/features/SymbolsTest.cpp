@@ -4,8 +4,11 @@
 #include "engine/games/features/common/ChangeSymbolsFeature.h"
 #include "engine/games/features/common/SelectSymbolsFeature.h"
 #include "engine/games/features/common/TransformSymbolsFeature.h"
+#include "engine/games/features/respins/RespinFeature.h"
 #include "engine/shared/ConstantsVO.h"
+#include "engine/slot/bonus/BonusGameHolder.h"
 #include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/freerotation/CExtraFreeRotation.h"
 #include "engine/slot/win/CWinAnimationMessages.h"
 
 namespace solvenna::test {
@@ -160,6 +163,50 @@ TEST_F(SymbolSets, AGiftWaitsForThePickAndLeavingFirstStartsNothing) {
     EXPECT_EQ(spy().count(MessagesVO::START_FREE_ROTAION), 1);
     press("ButtonStart");
     waitFor([this] { return !stepsSent().empty(); }, "the first free spin");
+}
+
+TEST_F(SymbolSets, ABonusThatWaitedForThePickResumesAsAtAnyStart) {
+    constexpr const char* BRAMQUIST = "test/bramquist/config";
+    constexpr int BRAMQUIST_FEATURE = 3;
+    constexpr int BRAMQUIST_RESPIN_IN_FREE_SPINS = 7;
+    struct Case {
+        const char* game;
+        int bonusId;
+        Value restore;
+        /// Else the bonus's own module resumes it on the reels.
+        bool freeSpins;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"test/staged/config", FIXED_RESPINS, R"({"counter": 1})"_value, false, "ButtonStart"},
+        {BRAMQUIST, BRAMQUIST_FEATURE, R"({"baseWheel": []})"_value, false, "btnContinue"},
+        {BRAMQUIST, BRAMQUIST_RESPIN_IN_FREE_SPINS, R"({"counter": 1, "all": 3, "summ": 0})"_value, true,
+         "btnContinue"},
+    };
+    // Picked later than the HUD's own start would have asked for the bonus.
+    constexpr std::string_view CHOOSER = R"({"children": [
+        {"rect": [0, 0, 1280, 720], "fill": "#000"}, {"name": "typeBtn", "rect": [0, 0, 100, 100], "fill": "#fff"}]})";
+    for (const auto& [game, bonusId, restore, freeSpins, button] : cases) {
+        SCOPED_TRACE(bonusId);
+        addAsset(std::string(ChangeSymbolsFeature::FEATURE_CLASS_NAME), CHOOSER);
+        scriptRestore(bonusId, 3, restore);
+        lobbyEvents.clear();
+        const std::size_t stepsBefore = stepsSent().size();
+        start(game);
+        runFor(2s);
+        tap("typeBtn");
+        runFor(1s);
+        EXPECT_THAT(eventsOf("ERROR"), testing::IsEmpty());
+        EXPECT_EQ(findModule<BonusGameHolder>(), nullptr);
+        EXPECT_EQ(findModule<CExtraFreeRotation>() != nullptr, freeSpins);
+        EXPECT_EQ(hudState(), freeSpins ? SlotHudMessages::STATE_DISABLED : SlotHudMessages::STATE_REGULAR_SPIN);
+        scriptStep();
+        press(button);
+        runFor(1s);
+        EXPECT_EQ(stepsSent().size(), stepsBefore + 1);
+        EXPECT_EQ(stepsSent().back(), 3);
+        leave();
+    }
 }
 
 class Transforms : public SharedFeatureTest {

@@ -155,6 +155,20 @@ TEST_F(PickOneTest, WendrophesMysteryShowsWhatItHeld) {
     EXPECT_EQ(target(0).currentLabel(), "lose_end");
 }
 
+TEST_F(PickOneTest, AMysteryPositionThatCannotBeReadNamesNoBonus) {
+    const std::pair<const char*, int> cases[] = {
+        {R"({"spins": 7})", 0},
+        {R"({"spinsPosition": null, "spins": 7})", 0},
+        {R"({"spinsPosition": "many", "spins": 7})", 0},
+        {R"({"spinsPosition": "2.0", "spins": 7})", 4},
+    };
+    for (const auto& [data, bonusId] : cases) {
+        enter(WENDROPHE, Value::object({{"data", Value::parse(data)}}));
+        press("mcTarget1");
+        EXPECT_EQ(awaitRun(), std::pair(bonusId, 7)) << data;
+    }
+}
+
 TEST_F(PickOneTest, RuskabelsMysteryShowsWhatItHeldAndLeavesOnlyTheButton) {
     enter(RUSKABEL, R"({"data": {"spinsPosition": 4, "spins": 12}})"_value);
     press("mcTarget5");

@@ -95,11 +95,10 @@ void SlotHudController::layOutForPhone() {
 void SlotHudController::enterStartState() {
     buttons().disableAll();
     std::string_view start = STATE_REGULAR_SPIN;
-    const BonusGameVO* bonus = Generator::generateBonusGame();
     if (params().isCascading()) {
         start = STATE_DISABLED;
-    } else if (bonus && !bonus->isAnyOf({Type::RESPIN, Type::RESPIN_FIXED, Type::FEATURE})) {
-        start = bonus->isAnyOf({Type::FREESPIN, Type::RESPIN_IN_FREESPIN}) ? STATE_POPUP_PRESPIN : STATE_DISABLED;
+    } else if (Checker::isBonusGame() && !Checker::isPlayedOnTheReels()) {
+        start = Checker::waitsForTheFreeSpinPrompt() ? STATE_POPUP_PRESPIN : STATE_DISABLED;
         delayedCall(this, UNFINISHED_BONUS_DELAY, [this] { SendMessageExclude(CSlotController::START_BONUS); });
     }
     changeTo(start);

@@ -44,6 +44,16 @@ bool Checker::isFreespinsBonus() {
     return isBonusOfType(BonusGameTypes::FREESPIN);
 }
 
+bool Checker::isPlayedOnTheReels() {
+    const BonusGameVO* bonus = Generator::generateBonusGame();
+    return bonus && bonus->isAnyOf({BonusGameTypes::RESPIN, BonusGameTypes::RESPIN_FIXED, BonusGameTypes::FEATURE});
+}
+
+bool Checker::waitsForTheFreeSpinPrompt() {
+    const BonusGameVO* bonus = Generator::generateBonusGame();
+    return bonus && bonus->isAnyOf({BonusGameTypes::FREESPIN, BonusGameTypes::RESPIN_IN_FREESPIN});
+}
+
 bool Checker::isGiftFreespins() {
     return isFreespinsBonus() && toNumber(Generator::generateBonusGame()->Id) == toNumber(GIFT_BONUS_ID);
 }

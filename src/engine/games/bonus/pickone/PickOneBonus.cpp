@@ -6,6 +6,7 @@
 #include "platform/core/Strings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace solvenna::engine {
 
@@ -92,8 +93,11 @@ PickOneBonus::Award PickOneBonus::readAward(const Value& data) const {
         logLine(concat("FreeSpinNumber ", award.spins));
         return award;
     }
-    case AwardFrom::Reply:
-        return {toInt(data["spinsPosition"].number() + MYSTERY_BONUS_ID_OFFSET), data["spins"].integer()};
+    case AwardFrom::Reply: {
+        // A position that cannot be read names no bonus: the id is 0, as for no position at all.
+        const double position = data.numberAt("spinsPosition", NOT_A_NUMBER);
+        return {std::isnan(position) ? 0 : toInt(position + MYSTERY_BONUS_ID_OFFSET), data["spins"].integer()};
+    }
     case AwardFrom::PickedVariant: break;
     }
     return {rules_.firstBonusId + picked(), data["spins"].integer()};

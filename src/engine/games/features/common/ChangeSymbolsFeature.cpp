@@ -7,7 +7,6 @@
 #include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/features/FeatureClasses.h"
 #include "engine/slot/utils/Checker.h"
-#include "engine/slot/utils/Generator.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
 
@@ -55,15 +54,17 @@ void ChangeSymbolsFeature::addSetFeatures() {
         Add(FeatureClasses::instance().create(CHEST_METER, context_));
 }
 
-/// What was held back is not asked for again by anybody else.
+/// What was held back is not asked for again by anybody else. The game goes on as it would have at its start.
 void ChangeSymbolsFeature::resumeGame() {
     const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
     if (fromLobby)
         SendMessageExclude(CSlotController::START_FREE_SPINS_FROM_LOBBY);
-    // This state starts pending free spins by itself, and has the button for their first spin.
-    if (fromLobby || Checker::isFreespinsBonus())
+    // The move that the login left to the pick: this state asks for the pending bonus to start, and has the button
+    // for the first free spin.
+    if (fromLobby || Checker::waitsForTheFreeSpinPrompt())
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
-    else if (Generator::generateBonusGame() && !Checker::hasRespin())
+    // A respin or a feature has no scene for the bonus host: its own module resumes it under the regular state.
+    else if (Checker::isBonusGame() && !Checker::isPlayedOnTheReels())
         SendMessageExclude(CSlotController::START_BONUS);
     else
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
