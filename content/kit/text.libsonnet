@@ -37,6 +37,11 @@ local text(value, size, width, height) = {
   // Running text that wraps.
   paragraph(value, size=22, width=500, height=120, color=palette.cream)::
     text(value, size, width, height) { font: palette.bodyFont, color: color, wrap: true },
-  // A colour picture from the emoji font, about `size` pixels across.
-  emoji(character, size=96):: text(character, size * 0.84, size * 1.2, size * 1.2) { font: 'Noto Color Emoji' },
+  // A colour picture from the emoji font, about `size` pixels across. In place of a character it takes art drawn 100
+  // across, centred on its origin, which stays sharp however large it is shown: the font has its pictures at one size.
+  // The art is shown as large as the font's pictures are, which fill about the font's size.
+  emoji(character, size=96)::
+    local fontSize = size * 0.84;
+    if std.isString(character) then text(character, fontSize, size * 1.2, size * 1.2) { font: 'Noto Color Emoji' }
+    else { children: [character], scale: fontSize / 100 },
 }

@@ -79,7 +79,7 @@ int Slots::getLevel() const {
 
 void Slots::added() {
     EntityEngine::added();
-    logLine(concat("stage.numChildren: ", stage()->numChildren()));
+    logDetail(concat("stage.numChildren: ", stage()->numChildren()));
     stage()->setQuality(StageQuality::Low);
 
     // Before the first frame, which would otherwise read the movies that the lobby and its windows are made from.

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 namespace solvenna {
@@ -101,6 +103,32 @@ TEST_F(ContentTest, TalliesOfMetersStayOverTheMachine) {
         const Ref<Clip> tally = Movie::parse(read(path), path)->instantiate();
         EXPECT_LE(tally->bounds().bottom(), MACHINE_FOOT) << path;
     }
+}
+
+// Each game that a level unlocks opens a window of its own as the player reaches it, so the sample games are spread
+// over the levels; and the README's table of games tells the level at which each one opens.
+TEST_F(ContentTest, NoLevelUnlocksMoreThanTwoGamesAndTheReadmeSaysWhichOpenWhere) {
+    constexpr int MOST_GAMES_A_LEVEL_UNLOCKS = 2;
+    std::map<int, std::vector<std::string>> unlockedAt;
+    std::map<std::string, int> levels;
+    for (const std::string& path : filesEndingIn(".json", "rules")) {
+        const Value rules = Value::parse(read(path));
+        const int level = rules["level"].integer();
+        levels[rules["name"].text()] = level;
+        if (level > 1)
+            unlockedAt[level].push_back(rules["name"].text());
+    }
+    for (const auto& [level, games] : unlockedAt)
+        EXPECT_LE(games.size(), MOST_GAMES_A_LEVEL_UNLOCKS)
+            << "level " << level << ": " << testing::PrintToString(games);
+
+    const std::string readme = read(test::sourcePath("../README.md"));
+    const std::regex row(R"(\n\| (\w+) \| [^\n]*?(?: \(opens at level (\d+)\))? \|(?=\n))");
+    std::map<std::string, int> told;
+    for (auto match = std::sregex_iterator(readme.begin(), readme.end(), row); match != std::sregex_iterator(); ++match)
+        if (levels.contains((*match)[1]))
+            told[(*match)[1]] = (*match)[2].matched ? std::stoi((*match)[2]) : 1;
+    EXPECT_EQ(told, levels);
 }
 
 } // namespace

@@ -5,7 +5,7 @@ slot.game {
   local game = self,
   id: 162,
   name: 'Velquist',
-  level: 4,
+  level: 6,
   folder: 'games/velquist/',
   badge: '16',
   cascades: true,

@@ -122,7 +122,9 @@ local wheelScene(game, rule) =
       // The rim, which the game does not move, gives way as the wheel rises to the prize.
       untouchable(kit.wheelRim(RADIUS)) { scale: SCALE, keys: [{ frame: 'win' }, { frame: 'win_popup+6', alpha: 0 }] },
       kit.named('mcArrow', untouchable([
-        kit.at(kit.blink(kit.caption('TAP THE WHEEL TO SPIN', 22, 340), 30, 0.4), 0, -SHOWN_RADIUS - 64),
+        // The hint sits on a plate of its own, which the light behind the wheel would otherwise wash out, and only
+        // swells a little, so that it can be read at any moment.
+        kit.at(kit.pulse([kit.slab(400, 50, kit.red, 18), kit.at(kit.caption('TAP THE WHEEL TO SPIN', 28, 376, kit.red.edge), 0, 2)], 1.06, 30), 0, -SHOWN_RADIUS - 64),
         kit.disc(RADIUS / 6 * SCALE, kit.red),
         kit.caption('SPIN', 12, 40),
       ])) { from: 'press_to_start', to: 'game' },

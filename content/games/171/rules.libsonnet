@@ -6,7 +6,7 @@ slot.game {
   id: 171,
   name: 'Renquish',
   folder: 'games/renquish/',
-  level: 2,
+  level: 4,
   badge: '',
   lines: slot.payLines(20),
   symbols: [

@@ -7,7 +7,7 @@ slot.game {
   id: 179,
   name: 'Haskivo',
   folder: 'games/haskivo/',
-  level: 5,
+  level: 7,
   lines: slot.payLines(20),
   wild:: 1,
   egg:: 11,

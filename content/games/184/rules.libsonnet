@@ -7,7 +7,7 @@ slot.game {
   id: 184,
   name: 'Dravoline',
   folder: 'games/dravoline/',
-  level: 5,
+  level: 7,
   lines: slot.payLines(20),
   // Its other scatter, which pays and never turns.
   red:: 2,

@@ -6,7 +6,7 @@ slot.game {
   id: 185,
   name: 'Gruntavel',
   folder: 'games/gruntavel/',
-  level: 2,
+  level: 3,
   lines: slot.payLines(20),
   // The client's sticky wilds know the wild as 1, and as 14 once it is held.
   wild:: 1,

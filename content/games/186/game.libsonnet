@@ -8,7 +8,8 @@ local sweets = import 'sweets.libsonnet';
 local game = slot.game + slot.respins.fixed + slot.freeSpins.awarded + slot.bonus.host + {
   local stack = game.wins.stack('2', game.mascot),
   rules: import 'rules.libsonnet',
-  mascot: '🧸',
+  // A gummy bear of its own, which no other game has.
+  mascot: import 'bear.libsonnet',
   tone: kit.tone('#ffb3e6', '#b02a8f', '#5c1260', '#260732'),
   accent: kit.pink,
   sky: ['#4a7df0', '#c58cf5', '#ffb8dc'],

@@ -6,7 +6,7 @@ slot.game {
   id: 187,
   name: 'Ruskabel',
   folder: 'games/ruskabel/',
-  level: 2,
+  level: 4,
   lines: slot.payLines(20),
   // The client's sticky wilds know the wild as 1, and as 19 once it is held.
   wild:: 1,

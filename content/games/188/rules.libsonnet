@@ -7,7 +7,7 @@ slot.game {
   id: 188,
   name: 'Vormanda',
   folder: 'games/vormanda/',
-  level: 7,
+  level: 8,
   lines: slot.payLines(20),
   // The respins take its wild as symbol 1, so the gem that opens the bonus is 2.
   wild:: 1,

@@ -7,7 +7,7 @@ slot.game {
   id: 193,
   name: 'Oblunde',
   folder: 'games/oblunde/',
-  level: 2,
+  level: 3,
   lines: slot.payLines(20),
   symbols: [
     slot.symbol(slot.scatter, 'scatter', 2, 5, 25),

@@ -7,7 +7,7 @@ slot.game {
   id: 195,
   name: 'Wistrane',
   folder: 'games/wistrane/',
-  level: 4,
+  level: 6,
   lines: slot.payLines(20),
   symbols: [
     slot.symbol(slot.scatter, 'scatter', 2, 10, 50),

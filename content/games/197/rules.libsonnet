@@ -6,7 +6,7 @@ slot.game {
   id: 197,
   name: 'Mirrowell',
   folder: 'games/mirrowell/',
-  level: 3,
+  level: 5,
   lines: slot.payLines(25),
   symbols: [
     slot.symbol(slot.scatter, 'scatter', 2, 5, 25),

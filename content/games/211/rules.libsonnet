@@ -6,7 +6,7 @@ slot.game {
   id: 211,
   name: 'Yembrook',
   folder: 'games/yembrook/',
-  level: 3,
+  level: 5,
   lines: slot.payLines(20),
   // The client's sticky wilds know the wild as 1, and as 14 once it is held.
   wild:: 1,

@@ -24,7 +24,7 @@ local base = {
   // The theme.
   rules: error 'a game needs its rules',
   symbols: error 'a game needs its symbols, by id',
-  mascot: error 'a game needs an emoji for its icons',
+  mascot: error 'a game needs an emoji, or art drawn 100 across, for its icons',
   tone: kit.night,
   accent: kit.blue,
   sky: [game.tone.edge, game.tone.mid, game.tone.light],

@@ -32,7 +32,7 @@ CCasinoShared::~CCasinoShared() = default;
 void CCasinoShared::dispose() {
     if (std::exchange(disposed_, true))
         return;
-    logLine("CCasinoShared Remove()");
+    logDetail("CCasinoShared Remove()");
     if (Task) {
         Task->dispose();
         Task->scope().close();

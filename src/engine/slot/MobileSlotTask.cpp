@@ -113,7 +113,7 @@ void MobileSlotTask::onAssetsLoaded() {
 
 void MobileSlotTask::OnLogged() {
     const auto onList = [this](const Value& list) {
-        logLine(concat(SOUNDS_FILE_NAME, list.isObject() ? " was found" : " was not found"));
+        logDetail(concat(SOUNDS_FILE_NAME, list.isObject() ? " was found" : " was not found"));
         if (list.isObject())
             slotConfig().soundListFromFile = list;
         loadSounds(list.isObject() ? listedSounds(list) : defaultSoundFiles(), list.isObject());

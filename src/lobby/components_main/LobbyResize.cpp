@@ -6,6 +6,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 namespace solvenna::lobby {
 
 void LobbyResize::resizeClip(DisplayObject& clip) {
@@ -34,12 +36,36 @@ void LobbyResize::rePositionPanels() const {
     const double screenHeight = art.stage()->stageHeight();
     const double left = art.globalToLocal({}).x;
     art.setX(left);
+    // How far the bottom panel stands above its place in the design, on a screen wider than the design's.
+    double raised = 0;
     if (const auto* bar = findModule<PanelBottom>()) {
         const double fromBottom = (DESIGN_HEIGHT - bar->startPos.y) * mainScale_;
         bar->getGraphic().setPosition(left, art.globalToLocal({0, screenHeight - fromBottom}).y);
+        raised = std::max(bar->startPos.y - bar->getGraphic().y(), 0.0);
     }
-    if (Clip* grid = view.getChild(LobbyView::GAMES_CATEGORIES))
+    if (Clip* grid = view.getChild(LobbyView::GAMES_CATEGORIES)) {
         grid->setY(art.globalToLocal({0, screenHeight / 2}).y);
+        if (raised > 0)
+            fitBetweenPanels(*grid, raised);
+    }
+}
+
+void LobbyResize::fitBetweenPanels(Clip& grid, double raised) const {
+    const LobbyView& view = getModule<LobbyView>();
+    const Clip& art = view.getGraphic();
+    const Clip* top = view.getChild(LobbyView::PANEL_TOP);
+    const auto* bar = findModule<PanelBottom>();
+    if (top == nullptr || bar == nullptr)
+        return;
+    // The room between the panels, which the grid fills on a screen of the design's proportions.
+    const double ceiling = top->boundsIn(art).bottom();
+    const double floor = bar->getGraphic().boundsIn(art).top();
+    const double designRoom = floor + raised - ceiling;
+    if (designRoom <= 0 || floor <= ceiling)
+        return;
+    const double scale = (floor - ceiling) / designRoom;
+    grid.setScale(scale);
+    grid.setPosition(DESIGN_WIDTH / 2 * (1 - scale), ceiling + (DESIGN_HEIGHT / 2 - ceiling) * scale);
 }
 
 } // namespace solvenna::lobby

@@ -4,8 +4,9 @@
 #include "lobby/Framework.h"
 
 namespace solvenna {
+class Clip;
 class DisplayObject;
-}
+} // namespace solvenna
 
 namespace solvenna::lobby {
 
@@ -22,6 +23,11 @@ public:
     void rePositionPanels() const;
 
 private:
+    /// On a screen wider than the design's, where the bottom panel stands `raised` above its place in the design, the
+    /// grid at the screen's middle would run under both panels: there it shrinks about its middle until it keeps
+    /// between them as it does on the design's proportions.
+    void fitBetweenPanels(Clip& grid, double raised) const;
+
     double mainScale_ = 1;
 };
 

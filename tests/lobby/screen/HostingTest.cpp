@@ -235,7 +235,8 @@ TEST_F(HostingTest, ThePlayersLogTellsTheLoadingTimeAndLeavesEachFileAndModuleTo
     const auto any = [](const Texts& lines, std::string_view part) {
         return std::ranges::count_if(lines, [&](const std::string& line) { return contains(line, part); });
     };
-    for (const std::string_view step : {"start loading sound: ", " - sound loaded: ", "removed ", "Debug: "}) {
+    for (const std::string_view step : {"start loading sound: ", " - sound loaded: ", "removed ", "Debug: ",
+                                        "sounds.json was", "CCasinoShared Remove()", "stage.numChildren: "}) {
         EXPECT_EQ(any(summary, step), 0) << step;
         EXPECT_GT(any(details, step), 0) << step;
     }

@@ -47,6 +47,19 @@ TEST_F(PanelsTest, TheBarsKeepToTheEdgesOfATallScreen) {
     EXPECT_NEAR(onScreen("panelBottom").y(), 486 + 192, 1e-6);
 }
 
+// The lobby fills the screen's width, so a wide screen shows less of its height: the grid, with the large tile of a
+// new game, still keeps clear of the top panel and of the bottom panel's drawer grip.
+TEST_F(PanelsTest, TheGridKeepsBetweenTheBarsOfAWideScreen) {
+    for (const char* size : {"1280x720", "1600x720", "1280x600", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        steps(concat("size ", size, "\n restart"));
+        enterLobby();
+        const Rect tiles = onScreen("gamesCategories.iconsContainer").stageBounds();
+        EXPECT_GT(tiles.top(), onScreen("panelTop").stageBounds().bottom());
+        EXPECT_LT(tiles.bottom(), onScreen("panelBottom").stageBounds().top());
+    }
+}
+
 TEST_F(PanelsTest, AnIdleLobbyNeedsNoDrawing) {
     enterLobby();
     steps("wait 6");
