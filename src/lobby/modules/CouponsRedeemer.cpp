@@ -7,7 +7,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
-#include "platform/text/MoneyFormatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +70,7 @@ void CouponsRedeemer::onMessage(const Envelope& msg) {
         // Without a value the alert still tells of the success; the account that follows shows the coins.
         const double value = result->numberAt("couponValue", NOT_A_NUMBER);
         getModule<Windows>().showAlert(Windows::ALERT_COUPON_REDEEMED_SUCCESSFULLY,
-                                       std::isnan(value) ? Value() : Value(MoneyFormatter::getFull(value, true)));
+                                       std::isnan(value) ? Value() : Value(value));
         getModule<ServerConnManager>().getUserInfoSecond();
     }
 }

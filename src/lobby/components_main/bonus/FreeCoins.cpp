@@ -8,7 +8,6 @@
 #include "lobby/sounds/SoundList.h"
 #include "lobby/ui/ButtonWithTf.h"
 #include "lobby/utils/ClientUtils.h"
-#include "platform/text/MoneyFormatter.h"
 
 #include <cmath>
 
@@ -74,11 +73,10 @@ void FreeCoins::showCaption() const {
     const bool megaIsNext = userInfo->Bonusmore == userInfo->BonusCollected;
     const std::string freeCoinsIn = LocaleManager::getString(LocalDef::BUTTON_FREE_COINS_IN);
     // Until an account is read the amount is unknown, and the caption stays as it was made: the words alone.
-    LocaleManager::changeBitmapText(caption_,
-                                    megaIsNext ? LocaleManager::getString(LocalDef::BUTTON_MEGA_BONUS_IN)
-                                    : std::isfinite(userInfo->BonusFull)
-                                        ? concat(MoneyFormatter::getFull(userInfo->BonusFull, true), " ", freeCoinsIn)
-                                        : freeCoinsIn);
+    LocaleManager::changeBitmapText(caption_, megaIsNext ? LocaleManager::getString(LocalDef::BUTTON_MEGA_BONUS_IN)
+                                              : std::isfinite(userInfo->BonusFull)
+                                                  ? concat(userInfo->BonusFull, " ", freeCoinsIn)
+                                                  : freeCoinsIn);
 }
 
 void FreeCoins::showMeter() {
