@@ -6,8 +6,8 @@
 #include "engine/slot/bonus/BonusGameHolder.h"
 #include "engine/slot/bonus/CBonusLoader.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/CExtraFreeRotation.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 

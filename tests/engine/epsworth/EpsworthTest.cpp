@@ -2,8 +2,8 @@
 #include "engine/games/features/epsworth/EpsworthFireballFeature.h"
 #include "engine/games/features/epsworth/EpsworthUtils.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

@@ -2,7 +2,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/clock/ClockFeature.h"
 #include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 
 namespace solvenna::test {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/games/features/common/SelectSymbolsFeature.h"
 #include "engine/games/features/common/TransformSymbolsFeature.h"
 #include "engine/shared/ConstantsVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
 
 namespace solvenna::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/games/features/wildreels/ExtendedWildMembers.h"
 #include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"

@@ -2,7 +2,7 @@
 #include "engine/freeze/RespinFreezeTest.h"
 #include "engine/games/features/freeze/HavelundFreespinFeature.h"
 #include "engine/games/features/freeze/HavelundFreezeSymbolFeature.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "probe/StageQuery.h"
 

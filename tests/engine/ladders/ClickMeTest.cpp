@@ -1,7 +1,7 @@
 #include "engine/games/bonus/dasterfolk/bonus3/DasterfolkBonus3.h"
 #include "engine/games/bonus/wheel/dasterfolk/DasterfolkBonus4.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"

@@ -1,5 +1,5 @@
 #include "engine/movers/MoverTest.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::test {

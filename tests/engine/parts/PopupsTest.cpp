@@ -2,9 +2,9 @@
 #include "engine/games/blocks/CCollectFeaturePopupHandler.h"
 #include "engine/games/blocks/FeaturePopupHandler.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "support/engine/ModuleTest.h"
 
 namespace solvenna::test {

@@ -2,7 +2,7 @@
 // spins that they hand over to.
 #include "engine/games/bonus/staged/tobbrick/TobbrickSounds.h"
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"

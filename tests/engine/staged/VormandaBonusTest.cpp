@@ -1,7 +1,7 @@
 // VormandaBonus in the real slot: picks of three colours, the three wheels that they arm, and the results.
 #include "engine/games/bonus/staged/vormanda/VormandaSounds.h"
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"

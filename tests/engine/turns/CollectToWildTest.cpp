@@ -2,7 +2,7 @@
 #include "engine/games/features/collecttowild/CollectToWildFeatures.h"
 #include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/SlotHudController.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

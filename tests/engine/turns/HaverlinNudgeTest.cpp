@@ -3,7 +3,7 @@
 #include "engine/games/features/nudge/HaverlinNugdeFeature.h"
 #include "engine/games/features/nudge/NudgeGroups.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Random.h"

@@ -1,5 +1,5 @@
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/slot/config/MobileSlotConfig.h"
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Log.h"

@@ -3,9 +3,9 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/ui/SlideList.h"
 #include "engine/slot/view/SlotHudView.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 
 namespace solvenna::engine {
 

@@ -4,7 +4,7 @@
 // above the window, "C2" for the top row, and so on. A cell shows a symbol by standing on the frame of that number.
 #pragma once
 
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "platform/movie/Clip.h"
 
 #include <utility>

@@ -7,7 +7,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/config/GameParams.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/win/WinArt.h"

@@ -1,7 +1,7 @@
 #include "engine/games/bonus/onreel/OnReelPickGame.h"
 
 #include "engine/Tweens.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"

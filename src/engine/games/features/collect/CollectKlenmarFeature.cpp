@@ -3,8 +3,8 @@
 #include "engine/basecore/CDelay.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
 #include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 

@@ -5,7 +5,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/AutoSpinsTableController.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 
 namespace solvenna::engine {
 

@@ -4,10 +4,10 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "engine/slot/win/WinArt.h"
 #include "platform/core/Strings.h"
 

@@ -10,8 +10,8 @@
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/display/Placement.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Generator.h"
 #include "engine/slot/vo/GameVO.h"

@@ -3,7 +3,7 @@
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Runtime.h"

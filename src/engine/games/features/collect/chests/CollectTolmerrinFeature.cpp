@@ -6,8 +6,8 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
 

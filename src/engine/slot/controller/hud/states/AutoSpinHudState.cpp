@@ -7,7 +7,7 @@
 #include "engine/slot/controller/CSlotController.h"
 #include "engine/slot/controller/SlotStatsController.h"
 #include "engine/slot/controller/hud/Stake.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/utils/Generator.h"

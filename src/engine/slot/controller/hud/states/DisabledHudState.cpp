@@ -1,8 +1,8 @@
 #include "engine/slot/controller/hud/states/DisabledHudState.h"
 
 #include "engine/slot/controller/CSlotController.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/utils/Generator.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 
 namespace solvenna::engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 
 namespace solvenna::engine {
 
