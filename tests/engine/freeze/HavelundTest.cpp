@@ -39,7 +39,7 @@ protected:
                 seen.emplace_back("start");
             if (msg.is(MessagesVO::LAST_REEL_STOPED))
                 stacksShown.push_back(send(HavelundFreezeSymbolFeature::IS_ACTIVE));
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL)) {
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL)) {
                 const auto stacks = freeze().stackReels();
                 coveredAtChange.push_back(freeze().heldCells().holds(change->index) ||
                                           std::ranges::count(stacks, change->index / CSlots::Height()) > 0);

@@ -6,7 +6,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/slotmover/ReelMovers.h"
 #include "engine/slot/utils/ArrayUtils.h"
@@ -164,7 +164,7 @@ void CSlots::addWheels() {
         const Ref<Clip> wheel = addChild(asset(concat("Wheel", reel + 1)));
         wheel->setPosition(reelClip(reel).position());
         wheel->setVisible(false);
-        updater_->add<CAniFPSController>(CSlotReelsController::WHEELS_FPS, wheel, fps, CAniFPSController::Mode::Loop)
+        updater_->add<CAniFPSController>(SlotReelsMessages::WHEELS_FPS, wheel, fps, CAniFPSController::Mode::Loop)
             .Stop();
         Wheels.push_back(wheel);
     }

@@ -3,8 +3,8 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/common/ExtendedSymbol.h"
-#include "engine/slot/controller/CSlotController.h"
 #include "engine/slot/features/FeatureClasses.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
 #include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/utils/Generator.h"
@@ -37,7 +37,7 @@ void ChangeSymbolsFeature::init() {
 }
 
 int ChangeSymbolsFeature::ProcessMessage(const Envelope& msg) {
-    return msg.is(CSlotController::PAUSE_BONUS) && !picked_;
+    return msg.is(SlotControllerMessages::PAUSE_BONUS) && !picked_;
 }
 
 void ChangeSymbolsFeature::pick(const std::string& postfix) {
@@ -59,12 +59,12 @@ void ChangeSymbolsFeature::addSetFeatures() {
 void ChangeSymbolsFeature::resumeGame() {
     const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
     if (fromLobby)
-        SendMessageExclude(CSlotController::START_FREE_SPINS_FROM_LOBBY);
+        SendMessageExclude(SlotControllerMessages::START_FREE_SPINS_FROM_LOBBY);
     // This state starts pending free spins by itself, and has the button for their first spin.
     if (fromLobby || Checker::isFreespinsBonus())
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
     else if (Generator::generateBonusGame() && !Checker::hasRespin())
-        SendMessageExclude(CSlotController::START_BONUS);
+        SendMessageExclude(SlotControllerMessages::START_BONUS);
     else
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
 }

@@ -9,9 +9,9 @@
 #include "engine/games/blocks/WildReelCover.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
 #include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
@@ -110,7 +110,7 @@ int ChosenKindFeature::ProcessMessage(const Envelope& msg) {
 }
 
 void ChosenKindFeature::showWildReel() {
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, WILD_REEL);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, WILD_REEL);
     shown_ = true;
     Clip& wild = art_->child<Clip>(MC_EXTWILD);
     watch_ = make<LabelWatch>(wild);

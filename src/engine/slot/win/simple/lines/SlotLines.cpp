@@ -5,9 +5,9 @@
 #include "engine/core/loader/CBaseResources.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/messages/CWinAnimationMessages.h"
 #include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/MovieClipUtils.h"
 #include "engine/slot/view/CSlots.h"
@@ -83,7 +83,7 @@ void SlotLines::init() {
 
 Ref<Container> SlotLines::buildLines(const LinesParamsVO& config) {
     ReelCells reels;
-    SendMessageExclude(CSlotReelsController::FILL_ITEMS, &reels);
+    SendMessageExclude(SlotReelsMessages::FILL_ITEMS, &reels);
     const auto holder = make<Container>();
     for (const std::vector<int>& rows : config.linePositions) {
         auto& line = holder->add<Shape>();
