@@ -4,12 +4,12 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/slot/config/GameParams.h"
 #include "engine/slot/freerotation/RunArt.h"
 #include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/messages/FeatureMessages.h"
 #include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Strings.h"
 #include "platform/display/ShowWhenReady.h"
 

@@ -21,11 +21,6 @@ namespace {
 constexpr Seconds GRAY_ALL_TIME = 0.5s;
 constexpr int SPARE_ROW = -1;
 
-struct Grid {
-    int reels = 0;
-    int rows = 0;
-};
-
 const GameVO& game() {
     return *shared().Game;
 }
@@ -45,18 +40,6 @@ void clearFilters(Clip& cell) {
 }
 
 } // namespace
-
-int CSlots::Width() {
-    return gameState<Grid>().reels;
-}
-
-int CSlots::Height() {
-    return gameState<Grid>().rows;
-}
-
-void CSlots::setGrid(int reels, int rows) {
-    gameState<Grid>() = {reels, rows};
-}
 
 std::vector<int> CSlots::windowOf(const std::vector<int>& wheel, int reel) {
     std::vector<int> window;

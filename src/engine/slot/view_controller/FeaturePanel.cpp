@@ -5,9 +5,9 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/config/GameParams.h"
 #include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 

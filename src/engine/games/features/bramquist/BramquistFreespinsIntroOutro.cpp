@@ -6,7 +6,6 @@
 #include "engine/games/features/bramquist/BramquistRespinFeature.h"
 #include "engine/games/features/bramquist/popups/FreespinsPopups.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
 #include "engine/slot/freerotation/CFreeRotationResults.h"
 #include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/messages/CExtraFreeRotationMessages.h"
@@ -16,6 +15,7 @@
 #include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/messages/SlotSoundsMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/vo/BonusGameVO.h"
 
 #include <algorithm>

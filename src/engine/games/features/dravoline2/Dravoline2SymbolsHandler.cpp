@@ -1,8 +1,8 @@
 #include "engine/games/features/dravoline2/Dravoline2SymbolsHandler.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/FeatureSoundsLoader.h"
 #include "engine/slot/messages/SlotSoundsMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/win/simple/ani/SymbolAnimation.h"
 #include "platform/core/Strings.h"

@@ -7,12 +7,12 @@
 #include "engine/games/features/common/ExtendedSymbol.h"
 #include "engine/shared/ConstantsVO.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/config/GameParams.h"
 #include "engine/slot/messages/CWinAnimationMessages.h"
 #include "engine/slot/messages/FeatureMessages.h"
 #include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
 

@@ -4,7 +4,6 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/config/GameParams.h"
 #include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/messages/CWinAnimationMessages.h"
@@ -12,6 +11,7 @@
 #include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/display/Placement.h"
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 #include "engine/games/blocks/RunStart.h"
 #include "engine/games/blocks/SpinChoices.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
 #include "engine/slot/freerotation/CFreeRotationBG.h"
 #include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/messages/CExtraFreeRotationMessages.h"
@@ -17,6 +16,7 @@
 #include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
 

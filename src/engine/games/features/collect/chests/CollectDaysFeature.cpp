@@ -9,7 +9,7 @@
 #include "engine/slot/messages/CWinAnimationMessages.h"
 #include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/win/winani/CWinAniDef.h"
+#include "engine/slot/vo/CWinAniDef.h"
 #include "engine/slot/win/winlines/CWinLine.h"
 #include "engine/slot/win/winlines/CWinLineStats.h"
 #include "platform/core/Log.h"

@@ -8,6 +8,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/AutoSpinsTableController.h"
 #include "engine/slot/controller/BetsTableController.h"
+#include "engine/slot/controller/CTablePage.h"
 #include "engine/slot/controller/ColorsTableController.h"
 #include "engine/slot/controller/SlotStatsController.h"
 #include "engine/slot/controller/hud/Stake.h"
@@ -18,7 +19,6 @@
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/utils/Generator.h"
-#include "engine/slot/view_controller/CTablePage.h"
 #include "engine/slot/vo/GameVO.h"
 
 namespace solvenna::engine {

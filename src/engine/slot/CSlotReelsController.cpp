@@ -1,4 +1,4 @@
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/CSlotReelsController.h"
 
 #include "engine/basecore/CAniFPSController.h"
 #include "engine/basecore/CDelay.h"

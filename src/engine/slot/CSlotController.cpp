@@ -1,15 +1,15 @@
-#include "engine/slot/controller/CSlotController.h"
+#include "engine/slot/CSlotController.h"
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/slot/CVideoSlot.h"
-#include "engine/slot/config/GameParams.h"
 #include "engine/slot/features/FeatureClasses.h"
 #include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/utils/Generator.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "engine/slot/controller/CSlotWinController.h"
+#include "engine/slot/win/CSlotWinController.h"
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
@@ -7,7 +7,6 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/config/GameParams.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
 #include "engine/slot/controller/SlotHudController.h"
 #include "engine/slot/messages/BonusMessages.h"
@@ -19,6 +18,7 @@
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/CSlots.h"
+#include "engine/slot/vo/GameParams.h"
 #include "engine/slot/win/CHaskivoLines.h"
 #include "engine/slot/win/CMirthwoldLines.h"
 #include "engine/slot/win/simple/AnimationController.h"

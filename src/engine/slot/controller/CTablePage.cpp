@@ -1,4 +1,4 @@
-#include "engine/slot/view_controller/CTablePage.h"
+#include "engine/slot/controller/CTablePage.h"
 
 #include "engine/basecore/CAniFPSController.h"
 #include "engine/basecore/CEnDisButton.h"
