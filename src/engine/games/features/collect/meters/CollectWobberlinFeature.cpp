@@ -14,8 +14,8 @@
 #include "engine/core/loader/mobile/AssetLoader.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
 #include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
 #include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/view_controller/CHeader.h"
@@ -199,7 +199,7 @@ void CollectWobberlinFeature::startBonus() {
     removePreloader();
     art().setVisible(false);
     SendMessageExclude(FeaturePanelMessages::VISIBLE, false);
-    SendMessageExclude(HideHudElementsInPaytable::BONUS_HIDE);
+    SendMessageExclude(HideHudElementsMessages::BONUS_HIDE);
     SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     SendMessageExclude(CHeader::HIDE_ALPHA);
@@ -270,7 +270,7 @@ void CollectWobberlinFeature::onSongComplete() {
     showWin();
     art().setVisible(true);
     SendMessageExclude(CHeader::SHOW_NOW);
-    SendMessageExclude(HideHudElementsInPaytable::BONUS_SHOW);
+    SendMessageExclude(HideHudElementsMessages::BONUS_SHOW);
 }
 
 void CollectWobberlinFeature::fillPopup(Clip& popup) {
