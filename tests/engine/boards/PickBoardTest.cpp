@@ -1,10 +1,10 @@
 // The five pick boards in the real slot: what they all do, what each of the two families does, and their own ways.
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/slot/bonus/BonusGameHolder.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "support/engine/BonusTest.h"
@@ -160,7 +160,7 @@ TEST_P(PrizeBoardTest, PlaysFromItsTriggerToTheServersBalance) {
     open(GetParam());
     EXPECT_EQ(status(), "0 2 x1");
     EXPECT_THAT(playedSounds, Contains(GetParam().introSound));
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 1);
 
     pick(2, R"({"countStep": 3, "items": {"id3": {"type": 3, "value": 2, "selected": 1}}})");
     runFor(0.3s);
@@ -195,7 +195,7 @@ TEST_P(PrizeBoardTest, PlaysFromItsTriggerToTheServersBalance) {
     EXPECT_FALSE(canTap("btnCollect"));
     waitForExit();
 
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_SHOW), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_SHOW), 1);
     EXPECT_THAT(choicesSent(), ElementsAre("0@0", "3@1", "1@2"));
     expectSettled();
 }
@@ -226,7 +226,7 @@ TEST_P(FreeSpinBoardTest, HandsItsSpinsAndMultiplierToTheFreeSpins) {
     EXPECT_EQ(target(3).currentLabel(), "win_collect_end");
     EXPECT_FALSE(scene().visible());
     EXPECT_THAT(playingSounds(), Not(Contains("bonus_ambient")));
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_SHOW), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_SHOW), 1);
     const FreeSpinState& run = CExtraFreeRotationMessages::state();
     EXPECT_EQ(run.FreeSpinNumber, 2);
     EXPECT_EQ(isSkedwyn ? run.FreeSpinMultiplier : toldMultiplier, 4);
@@ -320,7 +320,7 @@ TEST_F(BoardTest, TargetsAnswerThePointerOnTheDesktop) {
     sim().stage().movePointer(target(1).localToGlobal({}));
     runFor(0.5s);
     EXPECT_EQ(target(0).currentLabel(), "up");
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 0);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 0);
 }
 
 } // namespace

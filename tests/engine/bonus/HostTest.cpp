@@ -3,11 +3,11 @@
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/shared/BalanceVersion.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
+#include "engine/slot/CSlotReelsController.h"
 #include "engine/slot/bonus/BonusGameHolder.h"
 #include "engine/slot/bonus/CBonusLoader.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/CExtraFreeRotation.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 

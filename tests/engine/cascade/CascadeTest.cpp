@@ -1,7 +1,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/cascade/CascadeSets.h"
 #include "engine/games/features/cascade/VelquistFeature.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

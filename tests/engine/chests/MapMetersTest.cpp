@@ -4,9 +4,9 @@
 #include "engine/games/features/collect/chests/CollectTolmerrinFeature.h"
 #include "engine/games/features/collect/chests/CollectTraskellBonusFeature.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotController.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -110,13 +110,13 @@ TEST_F(TraskellMapTest, ARiseShowsThatOptionsMapWalkingFromTheOldCountToTheNew) 
     EXPECT_EQ(journey()->currentFrame(), 6);
     runFor(0.2s);
     EXPECT_EQ(journey()->currentFrame(), 8);
-    EXPECT_EQ(send(CSlotController::PAUSE_BONUS), 1);
+    EXPECT_EQ(send(SlotControllerMessages::PAUSE_BONUS), 1);
     EXPECT_EQ(icon(0).currentFrame(), icon(0).totalFrames());
     EXPECT_EQ(captions()[0], "4/10");
     EXPECT_EQ(send(Messages::UPDATE_AND_CHECK_PAUSE), 0);
 
     back();
-    EXPECT_EQ(send(CSlotController::PAUSE_BONUS), 0);
+    EXPECT_EQ(send(SlotControllerMessages::PAUSE_BONUS), 0);
     EXPECT_EQ(timesPlayed("mapClose"), 1);
     expectSettled();
 }

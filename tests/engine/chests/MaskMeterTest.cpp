@@ -4,11 +4,11 @@
 #include "engine/games/blocks/CCollectFeaturePopupHandler.h"
 #include "engine/games/features/collect/chests/MaskMeters.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -23,7 +23,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::Pair;
 using Messages = CCollectFeaturePopupHandlerMessages;
-using Change = CSlotReelsController::SymbolChange;
+using Change = SlotReelsMessages::SymbolChange;
 
 constexpr int MASK_BONUS = 4;
 
@@ -62,7 +62,7 @@ protected:
         patchReply("bets", feature(data));
         start(OSTRIVAL);
         spy().onMessage = [this](const Envelope& msg) {
-            if (const Change* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const Change* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 changes.emplace_back(change->index, change->symbol);
             return 0;
         };

@@ -1,11 +1,11 @@
 #include "engine/Tweens.h"
 #include "engine/games/blocks/FlightPath.h"
 #include "engine/games/features/coins/CoinThrowsFeature.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
@@ -253,7 +253,7 @@ TEST_F(CoinThrowsTest, KevanthesResumedRunShowsItsRestoredWildsAsTheVariantsAndA
     start(CONFIG);
     std::vector<std::string> changed;
     spy().onMessage = [&](const Envelope& msg) {
-        if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+        if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
             changed.push_back(concat(change->index, "=", change->symbol));
         if (const auto* swap = msg.as(SlotMoverMessages::CHANGE_REEL_SYMBOLS))
             changed.push_back(concat("strips ", swap->from, ">", swap->to));

@@ -4,14 +4,14 @@
 #include "engine/games/features/collect/CoinMeter.h"
 #include "engine/games/features/collect/meters/TuvessleMultiplierFeature.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 #include "support/engine/FeatureTest.h"
@@ -418,11 +418,11 @@ TEST_F(MetersTest, TuvessleShowsTheChargesOnlyOnceTheStopAnimationsHaveEnded) {
     EXPECT_EQ(eventsOf(ClientReceiveMsgVO::VISIBLE_FEATURE_BTN).size(), 0u);
 
     spinTo("0;3;5;5;5;5", {.cells = {{2, 14}, {9, 14}}});
-    EXPECT_EQ(spy().count(CSlotReelsController::HIDE_ALONE_SYMBOL), 2);
+    EXPECT_EQ(spy().count(SlotReelsMessages::HIDE_ALONE_SYMBOL), 2);
     EXPECT_EQ(reel(1).currentFrame(), 3);
     runFor(0.5s);
     EXPECT_EQ(reel(1).currentFrame(), 4);
-    EXPECT_EQ(spy().count(CSlotReelsController::SHOW_SYMBOLS), 1);
+    EXPECT_EQ(spy().count(SlotReelsMessages::SHOW_SYMBOLS), 1);
     expectSettled();
 
     // Nothing on the reels: the charges wait for a spin that has some.
@@ -803,12 +803,12 @@ TEST_F(PastrovelTest, AnAskAgainAfterTheBeeHasCountedFliesNoMore) {
         spinTo("5;10;2500", {.cells = {{2, 4}, {4, 4}}, .bonusId = bonusId, .bonusRows = {}, .granted = 1});
         waitFor([this] { return shown() == "5/10"; }, "the bee's landings");
         runFor(1.5s);
-        const int starts = spy().count(CSlotController::START_BONUS);
+        const int starts = spy().count(SlotControllerMessages::START_BONUS);
         EXPECT_EQ(starts, bonusId ? 1 : 0);
         send(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE);
         runFor(2s);
         EXPECT_EQ(shown(), "5/10") << bonusId;
-        EXPECT_EQ(spy().count(CSlotController::START_BONUS), starts) << bonusId;
+        EXPECT_EQ(spy().count(SlotControllerMessages::START_BONUS), starts) << bonusId;
         unload();
     }
 }

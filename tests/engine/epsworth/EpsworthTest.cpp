@@ -1,9 +1,9 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/epsworth/EpsworthFireballFeature.h"
 #include "engine/games/features/epsworth/EpsworthUtils.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 
@@ -42,7 +42,7 @@ protected:
     /// Notes each cell that a piece changes, with the frame at which it does.
     void watchPieces() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 changes.push_back({change->index, change->symbol, frameNow()});
             if (msg.is(MessagesVO::END_SLOTS))
                 ++spinEnds;

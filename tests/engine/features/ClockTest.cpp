@@ -1,8 +1,8 @@
 #include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/clock/ClockFeature.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
 
 namespace solvenna::test {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(Clock, RemovedByTheBonusItStartsLeavesTheSpinAsItWas) {
     ClockFeature* clock = findModule<ClockFeature>();
     ASSERT_NE(clock, nullptr);
     spy().onMessage = [clock](const Envelope& msg) {
-        if (msg.is(CSlotController::START_BONUS))
+        if (msg.is(SlotControllerMessages::START_BONUS))
             clock->RemoveSelf();
         return 0;
     };

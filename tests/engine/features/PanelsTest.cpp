@@ -2,7 +2,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/common/ChangeBetPopups.h"
 #include "engine/games/features/common/MultiplyFeature.h"
-#include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
 
 namespace solvenna::test {
 namespace {

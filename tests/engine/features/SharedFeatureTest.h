@@ -1,7 +1,7 @@
 // What the tests of the shared features add to FeatureTest.
 #pragma once
 
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/CSlotReelsController.h"
 #include "engine/slot/controller/SlotHudController.h"
 #include "engine/slot/view/CSlots.h"
 #include "support/engine/FeatureTest.h"

@@ -7,9 +7,9 @@
 #include "engine/games/features/respins/RespinFeature.h"
 #include "engine/shared/ConstantsVO.h"
 #include "engine/slot/bonus/BonusGameHolder.h"
-#include "engine/slot/bonus/BonusMessages.h"
 #include "engine/slot/freerotation/CExtraFreeRotation.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
 
 namespace solvenna::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "probe/StageQuery.h"
 #include "support/engine/FeatureTest.h"
 

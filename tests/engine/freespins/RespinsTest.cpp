@@ -1,9 +1,9 @@
 #include "engine/games/features/epsworth/EpsworthFireballFeature.h"
 #include "engine/games/features/respins/FixedRespinFeature.h"
 #include "engine/games/features/respins/RespinFeature.h"
-#include "engine/slot/bonus/BonusMessages.h"
 #include "engine/slot/controller/SlotHudController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

@@ -1,8 +1,8 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/features/wildreels/ExtendedWildMembers.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
@@ -32,13 +32,13 @@ protected:
             addAsset(feature);
         start(config);
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* reels = msg.as(CSlotSoundsController::SET_REELS_NO_SOUND)) {
+            if (const auto* reels = msg.as(SlotSoundsMessages::SET_REELS_NO_SOUND)) {
                 if (*reels)
                     silent.insert(std::get<int>(**reels));
                 else
                     silent.clear();
             }
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 steps.push_back(concat(change->index, "=", change->symbol));
             if (const auto* mover = msg.as(SlotMoverMessages::FORCE_CHANGE_MOVER_TYPE))
                 steps.push_back(*mover);

@@ -1,10 +1,10 @@
 #include "engine/games/features/freeze/FreespinsDravolineFeature.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
@@ -30,7 +30,7 @@ protected:
         addSounds({"featureToWild"});
         start(CONFIG);
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 seen.push_back(concat(change->index, "=", change->symbol));
             if (const auto* ignored = msg.as(SlotMoverMessages::IGNORE_SYMBOLS); ignored && ignored->rows.empty())
                 seen.push_back(ignored->reel ? concat("release ", *ignored->reel) : "release all");

@@ -2,7 +2,7 @@
 #include "engine/freeze/RespinFreezeTest.h"
 #include "engine/games/features/freeze/HavelundFreespinFeature.h"
 #include "engine/games/features/freeze/HavelundFreezeSymbolFeature.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "probe/StageQuery.h"
 
@@ -39,7 +39,7 @@ protected:
                 seen.emplace_back("start");
             if (msg.is(MessagesVO::LAST_REEL_STOPED))
                 stacksShown.push_back(send(HavelundFreezeSymbolFeature::IS_ACTIVE));
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL)) {
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL)) {
                 const auto stacks = freeze().stackReels();
                 coveredAtChange.push_back(freeze().heldCells().holds(change->index) ||
                                           std::ranges::count(stacks, change->index / CSlots::Height()) > 0);

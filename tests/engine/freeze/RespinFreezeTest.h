@@ -3,11 +3,11 @@
 // reaches `readsWheelAt`.
 #pragma once
 
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 
@@ -22,11 +22,11 @@ protected:
         start(config);
         spy().onMessage = [this, &readsWheelAt](const Envelope& msg) {
             using namespace engine;
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 seen.push_back(concat(change->index, "=", change->symbol));
             if (const auto* ignored = msg.as(SlotMoverMessages::IGNORE_SYMBOLS))
                 seen.push_back(concat(ignored->rows.empty() ? "release " : "hold ", *ignored->reel));
-            if (const auto* silent = msg.as(CSlotSoundsController::SET_REELS_NO_SOUND))
+            if (const auto* silent = msg.as(SlotSoundsMessages::SET_REELS_NO_SOUND))
                 seen.push_back(*silent ? concat("mute ", std::get<int>(**silent)) : "sound");
             if (msg.is(readsWheelAt))
                 wheels.push_back(slotServer().GetWheel());

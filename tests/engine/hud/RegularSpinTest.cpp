@@ -1,6 +1,6 @@
 #include "engine/hud/HudTest.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/hud/Stake.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 
@@ -166,7 +166,7 @@ TEST_F(RegularSpin, AGameMayForbidStopping) {
     waitFor(MessagesVO::GOT_SPIN);
     pressSpace();
     EXPECT_FALSE(isVisible("ButtonStop"));
-    EXPECT_EQ(spy().count(CSlotReelsController::STOP), 0);
+    EXPECT_EQ(spy().count(SlotReelsMessages::STOP), 0);
 }
 
 TEST_F(RegularSpin, BetAndLinesStepWithinTheirLimitsAndAreSent) {

@@ -1,9 +1,9 @@
 #include "engine/hud/HudTest.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
 #include "engine/slot/ui/UpdatableToggleButton.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Strings.h"
@@ -25,7 +25,7 @@ protected:
         spy().onMessage = [this](const Envelope& msg) {
             if (msg.is(CCollectFeaturePopupHandlerMessages::UPDATE_AND_CHECK_PAUSE))
                 return pauseAnswer;
-            return static_cast<int>(msg.is(CSlotController::PAUSE_BONUS) ||
+            return static_cast<int>(msg.is(SlotControllerMessages::PAUSE_BONUS) ||
                                     (msg.is(FreeSpins::READY_TO_SPIN) && hasFreeSpins));
         };
     }
@@ -48,7 +48,7 @@ TEST_F(HudStates, ABonusLeadsToItsStateFromRegularAndFromAutoSpin) {
             spy().heard.clear();
             waitFor(MessagesVO::END_SLOTS);
             EXPECT_EQ(state(), expected) << type << " " << button;
-            EXPECT_EQ(spy().count(CSlotController::START_BONUS) > 0, starts > 0) << type << " " << button;
+            EXPECT_EQ(spy().count(SlotControllerMessages::START_BONUS) > 0, starts > 0) << type << " " << button;
             slotServer().ResetBonus();
             send(MessagesVO::END_BONUS);
         }
@@ -97,7 +97,7 @@ TEST_F(HudStates, ARestoreGoesWhereThePendingBonusLeads) {
         send(Hud::RESTORE_STATE);
         const std::string what = row.type ? row.type : row.freeRotating ? "free rotation" : "nothing";
         EXPECT_EQ(state(), row.expected) << what;
-        EXPECT_EQ(spy().count(CSlotController::START_BONUS) > 0, row.startsBonus) << what;
+        EXPECT_EQ(spy().count(SlotControllerMessages::START_BONUS) > 0, row.startsBonus) << what;
         EXPECT_EQ(spy().count(MessagesVO::TURBO) > 0, row.turboOff) << what;
         EXPECT_EQ(isOn("ToggleTurbo"), !row.turboOff) << what;
         EXPECT_EQ(isOn("ToggleAutospins"), !row.autoSpinOff) << what;

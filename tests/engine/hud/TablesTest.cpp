@@ -1,7 +1,7 @@
 #include "engine/core/SharedObjectManager.h"
 #include "engine/hud/HudTest.h"
 #include "engine/slot/controller/AutoSpinsTableController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/ui/ColorAdjust.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Strings.h"
@@ -26,7 +26,7 @@ TEST_F(HudTables, OneIsOpenAtATimeAndPlayClosesIt) {
     openTable("ButtonAutoStart");
     EXPECT_FALSE(isVisible("BetsTable"));
     screenshot("table-auto");
-    send(CSlotReelsController::HIDE_SLOTS);
+    send(SlotReelsMessages::HIDE_SLOTS);
     EXPECT_FALSE(isVisible("AutoSpinTable"));
 
     openTable("ButtonTotalBet");
@@ -105,7 +105,7 @@ TEST_F(HudTables, TurboStaysInThePlayersHandsDuringASpin) {
     EXPECT_FALSE(canTap("ToggleAutospins"));
     tap("ToggleTurbo");
     EXPECT_EQ(art().child<Clip>("colorContainer.ToggleTurbo").currentLabel(), "overOn");
-    EXPECT_EQ(send(CSlotReelsController::IS_TURBO), 1);
+    EXPECT_EQ(send(SlotReelsMessages::IS_TURBO), 1);
 }
 
 TEST(ColorAdjust, OperationsFollowOneAnotherUnlessTheyReplace) {

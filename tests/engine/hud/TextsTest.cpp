@@ -1,7 +1,7 @@
 #include "engine/hud/HudTest.h"
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
 #include "engine/slot/controller/SlotStatsController.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 
 namespace solvenna::test {
 

@@ -4,9 +4,9 @@
 #include "engine/games/features/variants/ChosenKindFeatures.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/bonus/BonusGame.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "support/engine/FeatureTest.h"
 
 namespace solvenna::test {

@@ -3,9 +3,9 @@
 #include "engine/games/blocks/SpecialBonusMessages.h"
 #include "engine/games/bonus/levelwheel/LevelWheelGame.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
@@ -43,7 +43,7 @@ protected:
                 specialIds.push_back(*id);
             if (const bool* visible = msg.as(SlotHudMessages::VISIBLE))
                 hudShown.push_back(*visible);
-            if (msg.isAnyOf(HideHudElementsInPaytable::BONUS_HIDE, HideHudElementsInPaytable::BONUS_SHOW))
+            if (msg.isAnyOf(HideHudElementsMessages::BONUS_HIDE, HideHudElementsMessages::BONUS_SHOW))
                 hudParts.emplace_back(msg.name());
             return 0;
         };

@@ -1,7 +1,7 @@
 // Nolbrecht's pick of a multiplier before each free spin, played in Ostrival's free spins.
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/nolbrecht/NolbrechtFreespinsFeature.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

@@ -63,8 +63,7 @@ TEST(ReelWindowItemsTest, NumbersItemsInCellOrderHandsTheRestBackAndHidesTheSymb
     EXPECT_THROW(items.item(0), Error);
 
     std::vector<std::pair<int, int>> hidden;
-    items.hideSymbolsUnder(
-        [&](const CSlotReelsController::HiddenCell& cell) { hidden.emplace_back(cell.reel, cell.k); });
+    items.hideSymbolsUnder([&](const SlotReelsMessages::HiddenCell& cell) { hidden.emplace_back(cell.reel, cell.k); });
     EXPECT_THAT(hidden, ElementsAre(std::pair{0, 3}, std::pair{2, 1}, std::pair{4, 2}));
 }
 

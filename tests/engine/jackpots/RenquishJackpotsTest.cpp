@@ -1,8 +1,8 @@
 // Renquish's jackpots against the stand-in's rules: the plaques with their last winners, and the Wheel of Fortune from
 // the spin that wins it to the coins in the balance and the player's name on a plaque.
 #include "devserver/People.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 

@@ -2,8 +2,8 @@
 #include "engine/games/features/streak/StreakHold.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/bonus/BonusGame.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "support/engine/BonusTest.h"
 

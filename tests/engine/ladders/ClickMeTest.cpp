@@ -1,7 +1,7 @@
 #include "engine/games/bonus/dasterfolk/bonus3/DasterfolkBonus3.h"
 #include "engine/games/bonus/wheel/dasterfolk/DasterfolkBonus4.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(ClickMeTest, AClickedBonusRevealsAndHandsOverToAFreshPumpkinPatch) {
     begin();
-    EXPECT_EQ(spy().count(CSlotReelsController::HIDE_ALONE_SYMBOL), 3);
+    EXPECT_EQ(spy().count(SlotReelsMessages::HIDE_ALONE_SYMBOL), 3);
     EXPECT_EQ(symbol(2).position(), bonusGame().host().reelsView().symbolsPositions().at(13));
     EXPECT_THAT(playingSounds(), Contains("bonus_loop"));
     answer(replyOf(2, 40, 0));

@@ -1,5 +1,5 @@
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 #include "support/engine/BonusTest.h"
@@ -73,7 +73,7 @@ TEST_F(OnReelPickTest, KlenmarPutsItemsOnTheBonusSymbolsAndAddsEachPickToTheWin)
     EXPECT_TRUE(scene().has("mcReel0.mcCell2"));
     EXPECT_FALSE(scene().has("mcReel0.mcCell0"));
     EXPECT_FALSE(scene().has("mcReel4.mcCell1")) << "the sixth bonus symbol is no item";
-    EXPECT_EQ(spy().count(CSlotReelsController::HIDE_ALONE_SYMBOL), 5);
+    EXPECT_EQ(spy().count(SlotReelsMessages::HIDE_ALONE_SYMBOL), 5);
     cells_ = {{0, 2}, {2, 0}, {3, 0}, {3, 1}, {3, 2}};
 
     const double before = hudWin();
@@ -94,7 +94,7 @@ TEST_F(OnReelPickTest, KlenmarPutsItemsOnTheBonusSymbolsAndAddsEachPickToTheWin)
     EXPECT_EQ(sceneText("mcReel3.mcCell2.mcText.txtValue"), "7.00");
     waitForExit();
     EXPECT_THAT(choicesSent(), ElementsAre("1@0", "2@1", "3@2"));
-    EXPECT_GE(spy().count(CSlotReelsController::SHOW_SYMBOLS), 1);
+    EXPECT_GE(spy().count(SlotReelsMessages::SHOW_SYMBOLS), 1);
     expectSettled();
 }
 
@@ -158,7 +158,7 @@ TEST_F(OnReelPickTest, KlenmarResumesWithItsPicksShownAndCounted) {
 TEST_F(OnReelPickTest, KlenmarReadsFiveReelsOfThreeOutOfALongerWindow) {
     resume(KLENMAR, Value::object({{"data", answerOf({}, 0, 0, 0)["data"]}}), {2, SCATTER, SCATTER});
     runFor(1s);
-    EXPECT_EQ(spy().count(CSlotReelsController::HIDE_ALONE_SYMBOL), 3);
+    EXPECT_EQ(spy().count(SlotReelsMessages::HIDE_ALONE_SYMBOL), 3);
     answer(answerOf({{1, {5, 1}}, {2, {1, 0}}, {3, {1, 0}}}, 1, 1, 5), 5);
     pick(1);
     waitForExit();

@@ -131,7 +131,7 @@ TEST_F(BezierMoverTest, FeaturesChooseTheFillers) {
     EXPECT_THAT(entering(200), AllOf(Contains(9), Each(AnyOf(3, 4, 9))));
     send(END_FREE_SPINS);
     EXPECT_THAT(entering(200), Contains(1));
-    send(CSlotReelsController::ADD_SKIP_SYMBOLS, {1, 2, 3, 4, 9});
+    send(SlotReelsMessages::ADD_SKIP_SYMBOLS, {1, 2, 3, 4, 9});
     EXPECT_THAT(entering(8), SizeIs(2));
 }
 

@@ -143,10 +143,10 @@ TEST_F(CascadeMoverTest, WildsShowTheMultiplier) {
     runFor(1s);
     EXPECT_THAT(shown(), ElementsAre(15, 15, 5));
 
-    send(CSlotReelsController::HIDE_ALONE_SYMBOL, {0, 3});
-    send(CSlotReelsController::HIDE_ALONE_SYMBOL, {0, 9});
+    send(SlotReelsMessages::HIDE_ALONE_SYMBOL, {0, 3});
+    send(SlotReelsMessages::HIDE_ALONE_SYMBOL, {0, 9});
     EXPECT_THAT(shown(), ElementsAre(15, 15, 0));
-    send(CSlotReelsController::SHOW_SYMBOLS);
+    send(SlotReelsMessages::SHOW_SYMBOLS);
     EXPECT_THAT(shown(), ElementsAre(15, 15, 5));
 }
 

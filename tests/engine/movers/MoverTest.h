@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/vo/GameVO.h"
 #include "support/engine/ModuleTest.h"

@@ -1,5 +1,5 @@
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "support/engine/SlotTest.h"
 
 namespace solvenna::test {
@@ -49,11 +49,11 @@ TEST_P(SampleGameReelsTest, StopsOnTheServersSymbols) {
     play("win");
     play(cascades ? "cascade" : "fire");
 
-    const Seconds byHand = play("loss", [this] { send(CSlotReelsController::STOP); });
+    const Seconds byHand = play("loss", [this] { send(SlotReelsMessages::STOP); });
     for (const int frames : {3, 11, 20})
         play("plain", [&] {
             runFrames(frames);
-            send(CSlotReelsController::STOP);
+            send(SlotReelsMessages::STOP);
         });
 
     send(MessagesVO::TURBO, {true});

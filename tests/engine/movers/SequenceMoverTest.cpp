@@ -1,5 +1,5 @@
 #include "engine/movers/MoverTest.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::test {
@@ -175,12 +175,12 @@ TEST_F(SequenceMoverTest, NudgesARestingReelEitherWay) {
 
 TEST_F(SequenceMoverTest, AHeldReelKeepsSpinning) {
     build();
-    send(CSlotReelsController::SET_MANUAL_REELS_STOP, {0, true});
+    send(SlotReelsMessages::SET_MANUAL_REELS_STOP, {0, true});
     start();
     stopOn({5, 6, 7});
     runFrames(100);
     EXPECT_THAT(reports, SizeIs(1));
-    send(CSlotReelsController::SET_MANUAL_REELS_STOP, {{}, false});
+    send(SlotReelsMessages::SET_MANUAL_REELS_STOP, {{}, false});
     runToRest();
     EXPECT_THAT(shown(), ElementsAre(5, 6, 7));
 }

@@ -5,14 +5,14 @@
 #include "engine/games/features/movingwild/MovingWildsMembers.h"
 #include "engine/movingwild/ReelArtTest.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 
 #include <set>
@@ -49,13 +49,13 @@ protected:
                 else
                     wildcards.clear();
             }
-            if (const auto* reels = msg.as(CSlotSoundsController::SET_REELS_NO_SOUND)) {
+            if (const auto* reels = msg.as(SlotSoundsMessages::SET_REELS_NO_SOUND)) {
                 if (*reels)
                     silent.insert(std::get<int>(**reels));
                 else
                     silent.clear();
             }
-            if (const auto* manual = msg.as(CSlotReelsController::SET_MANUAL_REELS_STOP))
+            if (const auto* manual = msg.as(SlotReelsMessages::SET_MANUAL_REELS_STOP))
                 steps.emplace_back(manual->keepMoving ? "hold" : "release");
             if (msg.is(MessagesVO::END_SLOTS))
                 steps.emplace_back("end");

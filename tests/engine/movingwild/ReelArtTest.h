@@ -1,7 +1,7 @@
 // What the tests of this folder look at: the clips that features lay over the reels, and the sounds they play.
 #pragma once
 
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
 

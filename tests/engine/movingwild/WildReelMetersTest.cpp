@@ -2,12 +2,12 @@
 #include "engine/games/features/collect/wildmeters/WildReelMeters.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/movingwild/ReelArtTest.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::test {
@@ -34,7 +34,7 @@ protected:
         addSounds({"featureIncrease", "featureCollected", "featurePrepare", "featureNotIncrease"});
         start(CONFIG);
         followSteps([this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 steps.push_back(concat(change->index, "=", change->symbol));
             if (msg.is(SlotHudMessages::RESTORE_STATE))
                 steps.emplace_back("restore state");

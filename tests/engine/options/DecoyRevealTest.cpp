@@ -2,7 +2,7 @@
 #include "engine/games/bonus/decoy/DecoyReveal.h"
 #include "engine/games/bonus/decoy/OlvistreBonus2.h"
 #include "engine/options/OptionsTest.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 
 #include <set>

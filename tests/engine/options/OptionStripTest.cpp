@@ -1,7 +1,7 @@
 // Trevalde's strip of options, whose prize the server chooses before the player starts it.
 #include "engine/games/bonus/option/ServerChosenOption.h"
 #include "engine/options/OptionsTest.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"

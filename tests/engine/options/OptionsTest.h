@@ -2,7 +2,7 @@
 // spinning reels to leave out.
 #pragma once
 
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "support/engine/BonusTest.h"
 
 namespace solvenna::test {
@@ -14,7 +14,7 @@ protected:
     /// Once the slot has started: keeps each list of symbols to skip.
     void listenForSkips() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* skipped = msg.as(engine::CSlotReelsController::ADD_SKIP_SYMBOLS))
+            if (const auto* skipped = msg.as(engine::SlotReelsMessages::ADD_SKIP_SYMBOLS))
                 skips.push_back(*skipped);
             return 0;
         };

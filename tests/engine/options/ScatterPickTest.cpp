@@ -1,8 +1,8 @@
 // Fraskolt's pick among the scatters of the reel window, whose others are then revealed one after another.
 #include "engine/games/bonus/decoy/FraskoltBonus3.h"
 #include "engine/options/OptionsTest.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 
@@ -28,7 +28,7 @@ protected:
     void enter(const std::map<int, int>& cells, int won) {
         start(CONFIG);
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* hidden = msg.as(CSlotReelsController::HIDE_ALONE_SYMBOL))
+            if (const auto* hidden = msg.as(SlotReelsMessages::HIDE_ALONE_SYMBOL))
                 hiddenCells.push_back(concat(hidden->reel, ":", hidden->k));
             return 0;
         };

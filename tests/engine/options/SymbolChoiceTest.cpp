@@ -1,6 +1,6 @@
 // Dovrinth's choice of the symbol that stays on the spinning reels through the free spins.
 #include "engine/options/OptionsTest.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 
 namespace solvenna::test {
 namespace {

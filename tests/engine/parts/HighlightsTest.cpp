@@ -2,8 +2,8 @@
 #include "engine/slot/controller/ExpandingSymbolsController.h"
 #include "engine/slot/controller/ReelHighlightController.h"
 #include "engine/slot/controller/SymbolHighlightController.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/SlotTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/view_controller/CLineButtons.h"
 #include "engine/slot/view_controller/CLines.h"
 #include "platform/core/Strings.h"

@@ -1,6 +1,6 @@
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/slot/controller/CTablePage.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/CTablePage.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Strings.h"

@@ -1,10 +1,10 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/CCollectFeaturePopupHandler.h"
 #include "engine/games/blocks/FeaturePopupHandler.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "support/engine/ModuleTest.h"
 
 namespace solvenna::test {
@@ -57,11 +57,11 @@ TEST_F(Popups, ACollectedWinIsShownOnceAndConfirmedByButtonOrReelTap) {
     click("popupCollect", "featureCollect");
     EXPECT_THAT(spy().heard, ElementsAre(&CWinAnimationMessages::DESTROY, &CLinesMessages::HIDE_LINES,
                                          &CCollectedPopup::POPUP_COLLECTED_PRESSED));
-    manager().SendMessage(CSlotReelsController::REELS_CLICKED);
+    manager().SendMessage(SlotReelsMessages::REELS_CLICKED);
     EXPECT_EQ(spy().count(CCollectedPopup::POPUP_COLLECTED_PRESSED), 2);
 
     meter.remove();
-    manager().SendMessage(CSlotReelsController::REELS_CLICKED);
+    manager().SendMessage(SlotReelsMessages::REELS_CLICKED);
     meter.showPopup();
     EXPECT_TRUE(asset("popupCollect").isShown());
     click("popupCollect", "featureCollect");
@@ -82,11 +82,11 @@ TEST_F(Popups, AHiddenPopupKeepsItsFormAndItsStartButtonStartsFreeSpins) {
     auto& meter = manager().Add<Meter>();
     meter.addWinPopup(false, true);
     EXPECT_FALSE(asset("popupCollectAlt").isShown());
-    manager().SendMessage(CSlotReelsController::REELS_CLICKED);
+    manager().SendMessage(SlotReelsMessages::REELS_CLICKED);
     EXPECT_EQ(spy().count(CCollectedPopup::POPUP_COLLECTED_PRESSED), 0) << "a tap on the reels confirms nothing unseen";
     meter.showPopup(false);
     EXPECT_TRUE(asset("popupCollectAlt").isShown());
-    manager().SendMessage(CSlotReelsController::REELS_CLICKED);
+    manager().SendMessage(SlotReelsMessages::REELS_CLICKED);
     EXPECT_EQ(spy().count(CCollectedPopup::POPUP_COLLECTED_PRESSED), 1);
     click("popupCollectAlt", "btnStartOnCollectedPopup");
     EXPECT_THAT(states, ElementsAre("state disabled", "state free spin"));

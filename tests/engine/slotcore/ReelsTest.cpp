@@ -1,4 +1,4 @@
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/CSlotReelsController.h"
 #include "engine/slot/controller/SlotFires.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"

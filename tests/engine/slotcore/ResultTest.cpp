@@ -1,11 +1,11 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/mobile/AssetLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotController.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/movie/Movie.h"
 #include "support/engine/SlotTest.h"
@@ -94,14 +94,14 @@ TEST_F(SlotResult, ABonusWaitsWhileItIsPausedOrAnotherRuns) {
     });
     start(OSTRIVAL);
     slotServer().SetBonusId("77");
-    for (const Message<>* hold :
-         {&CSlotController::PAUSE_BONUS, &BonusGameHolderMessages::IS_LIVE, &CExtraFreeRotationMessages::IS_LIVE}) {
+    for (const Message<>* hold : {&SlotControllerMessages::PAUSE_BONUS, &BonusGameHolderMessages::IS_LIVE,
+                                  &CExtraFreeRotationMessages::IS_LIVE}) {
         spy().onMessage = [hold](const Envelope& msg) { return msg.is(*hold); };
-        send(CSlotController::START_BONUS);
+        send(SlotControllerMessages::START_BONUS);
     }
     spy().onMessage = nullptr;
     slotServer().SetBonusId("78");
-    send(CSlotController::START_BONUS);
+    send(SlotControllerMessages::START_BONUS);
     EXPECT_THAT(eventsOf("BONUS_START"), IsEmpty());
     const auto warnings = [this] {
         return std::ranges::count_if(
@@ -111,13 +111,13 @@ TEST_F(SlotResult, ABonusWaitsWhileItIsPausedOrAnotherRuns) {
 
     // Whether another runs is asked, and warned of, before the bonus is looked up.
     spy().onMessage = [](const Envelope& msg) { return msg.is(CExtraFreeRotationMessages::IS_LIVE); };
-    send(CSlotController::START_BONUS);
+    send(SlotControllerMessages::START_BONUS);
     EXPECT_EQ(warnings(), 3);
     spy().onMessage = nullptr;
 
     slotServer().SetBonusId("77");
     theEngine().on("BONUS_START", this, [this] { unload(); });
-    send(CSlotController::START_BONUS);
+    send(SlotControllerMessages::START_BONUS);
     EXPECT_THAT(eventsOf("BONUS_START"), SizeIs(1));
 }
 

@@ -1,14 +1,14 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/mobile/AssetManager.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/SlotSounds.h"
 #include "engine/slot/config/MobileSlotConfig.h"
-#include "engine/slot/controller/CSlotController.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
 #include "engine/slot/controller/SlotHudController.h"
 #include "engine/slot/features/FeatureClasses.h"
 #include "engine/slot/features/FeatureTable.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
+#include "engine/slot/utils/SlotSounds.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/view/SlotHudView.h"
 #include "engine/slot/view_controller/CHeader.h"
@@ -33,7 +33,7 @@ protected:
 TEST_F(SlotStart, ProgressRisesAndReachesOneOnlyAfterTheMinimumTime) {
     launch(OSTRIVAL);
     waitFor([&] { return progress() == 0.5; }, "the assets");
-    waitFor(CSlotController::ON_LOGGED);
+    waitFor(SlotControllerMessages::ON_LOGGED);
     EXPECT_LT(now(), 1s);
     EXPECT_THAT(progress(), AllOf(Gt(0.9), Lt(1)));
     waitFor([&] { return progress() == 1; }, "the end of loading");
@@ -41,14 +41,14 @@ TEST_F(SlotStart, ProgressRisesAndReachesOneOnlyAfterTheMinimumTime) {
     EXPECT_EQ(CSlots::Width(), 5);
     EXPECT_EQ(CSlots::Height(), 3);
     EXPECT_EQ(slotServer().GetMaxLines(), 20);
-    EXPECT_EQ(spy().count(CSlotController::ON_LOGGED), 1);
+    EXPECT_EQ(spy().count(SlotControllerMessages::ON_LOGGED), 1);
     EXPECT_THAT(playedSounds, Contains("MainAmbient"));
 }
 
 TEST_F(SlotStart, ASlowLoadIsReadyWithItsLastSound) {
     patchReply("bets", {}, 4s);
     launch(OSTRIVAL);
-    waitFor(CSlotController::ON_LOGGED);
+    waitFor(SlotControllerMessages::ON_LOGGED);
     EXPECT_EQ(progress(), 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(SlotStart, ALongSoundListIsLoadedAShareAFrameAndTheSlotIsBuiltWithAllOfIt
     launch(OSTRIVAL);
     std::size_t asked = 0;
     std::size_t mostInAFrame = 0;
-    for (int frames = 0; spy().count(CSlotController::ON_LOGGED) == 0 && frames < 600; ++frames) {
+    for (int frames = 0; spy().count(SlotControllerMessages::ON_LOGGED) == 0 && frames < 600; ++frames) {
         runFrames(1);
         const std::size_t soFar = requests("*.mp3").size();
         mostInAFrame = std::max(mostInAFrame, soFar - std::exchange(asked, soFar));
@@ -239,9 +239,9 @@ TEST_F(SlotStart, ARefusedLoginIsToldInABoxOrElseByTheLobby) {
 TEST_F(SlotStart, AGiftWinsOverACouponAndACouponNeedsItsNumber) {
     const auto launchHeld = [this] {
         launch(OSTRIVAL);
-        spy().onMessage = [](const Envelope& msg) { return msg.is(CSlotController::PAUSE_BONUS); };
-        waitFor(CSlotController::ON_LOGGED);
-        return spy().count(CSlotController::START_FREE_SPINS_FROM_LOBBY) == 1;
+        spy().onMessage = [](const Envelope& msg) { return msg.is(SlotControllerMessages::PAUSE_BONUS); };
+        waitFor(SlotControllerMessages::ON_LOGGED);
+        return spy().count(SlotControllerMessages::START_FREE_SPINS_FROM_LOBBY) == 1;
     };
     startup.free_spins_id = "coupon";
     EXPECT_FALSE(launchHeld());
@@ -279,13 +279,13 @@ TEST_F(SlotStart, FreeSpinsFromTheLobbyReadyTheHudAtLoginUnlessAModuleHoldsTheir
         int readiedAtLogin = 0;
         spy().onMessage = [&](const Envelope& msg) {
             const auto* state = msg.as(SlotHudMessages::TRANSIT_TO);
-            if (msg.is(CSlotController::ON_LOGGED))
+            if (msg.is(SlotControllerMessages::ON_LOGGED))
                 loggedIn = true;
             else if (loggedIn && state && *state == SlotHudMessages::STATE_POPUP_PRESPIN)
                 ++readiedAtLogin;
-            return held && msg.is(CSlotController::PAUSE_BONUS);
+            return held && msg.is(SlotControllerMessages::PAUSE_BONUS);
         };
-        waitFor(CSlotController::ON_LOGGED);
+        waitFor(SlotControllerMessages::ON_LOGGED);
         EXPECT_EQ(readiedAtLogin > 0, readied) << "gift " << gift << ", held " << held;
     }
 }

@@ -1,6 +1,6 @@
 // QuorlashBonus in the real slot: a door, then a lamp, and the free spins that they choose.
 #include "engine/games/bonus/staged/quorlash/QuorlashSounds.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"

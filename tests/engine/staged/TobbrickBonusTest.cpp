@@ -1,8 +1,8 @@
 // TobbrickBonus in the real slot: the board of sweets, the two wheels whose arrows take the won picks, and the free
 // spins that they hand over to.
 #include "engine/games/bonus/staged/tobbrick/TobbrickSounds.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(TobbrickBonusTest, PlaysFromItsTriggerThroughBothLevelsToTheFreeSpins) {
     enter();
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 1);
     EXPECT_THAT(choicesSent(), ElementsAre("0@0"));
     waitFor([this] { return scene().has("mcContainer0"); }, "the board");
     EXPECT_FALSE(canTap("mcTarget0"));
@@ -180,7 +180,7 @@ TEST_F(TobbrickBonusTest, PlaysFromItsTriggerThroughBothLevelsToTheFreeSpins) {
 
     waitForFreeSpins();
     EXPECT_EQ(slotServer().GetWin(), 0);
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_SHOW), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_SHOW), 1);
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinNumber, 12);
     EXPECT_EQ(CExtraFreeRotationMessages::state().FreeSpinMultiplier, 3);
     EXPECT_THAT(playedSounds, Contains("bonus_outro"));
@@ -383,8 +383,8 @@ TEST_F(TobbrickBonusTest, OnTheDesktopTheIntroLeadsIntoTheAmbienceAndMissingSoun
     press("mcArrow1");
     press("btnStart");
     waitForFreeSpins();
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 0);
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_SHOW), 0);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 0);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_SHOW), 0);
     EXPECT_TRUE(hasLogged("bonus_intro"));
 }
 

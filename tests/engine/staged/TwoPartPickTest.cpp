@@ -1,6 +1,6 @@
 // The two-part pick games in the real slot: one pick that wins the picks of the second board, money picks until the
 // server's "finish", the outro and the coin exit.
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"

@@ -1,7 +1,7 @@
 // VormandaBonus in the real slot: picks of three colours, the three wheels that they arm, and the results.
 #include "engine/games/bonus/staged/vormanda/VormandaSounds.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(VormandaBonusTest, PlaysFromItsTriggerThroughItsThreePartsToTheServersBalance) {
     enter();
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 1);
     EXPECT_THAT(choicesSent(), ElementsAre("0@0"));
     // The board takes no pick during its intro, which would send a second request while one is out.
     waitFor([this] { return scene().has("mcContainer0"); }, "the board");
@@ -150,7 +150,7 @@ TEST_F(VormandaBonusTest, PlaysFromItsTriggerThroughItsThreePartsToTheServersBal
     waitForExit();
 
     EXPECT_THAT(choicesSent(), ElementsAre("0@0", "1@1", "3@2", "5@3", "1@4"));
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_SHOW), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_SHOW), 1);
     EXPECT_THAT(hudShown, ElementsAre(true)) << "the HUD comes back when the game is freed";
     spy().onMessage = nullptr;
     expectSettled();
@@ -171,7 +171,7 @@ TEST_F(VormandaBonusTest, OnTheDesktopEachPartHasItsIntroAndTheMissingSoundsEndT
     answer(WHEELS, 60);
     press("btnCollect");
     waitForExit();
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 0);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 0);
     EXPECT_TRUE(hasLogged("bonus_intro_level1"));
     expectSettled();
 }

@@ -1,8 +1,8 @@
 // WistraneBonus2 in the real slot: rolls of the die, the walk to a star, its prize's flight, and the free spins.
 #include "engine/games/bonus/staged/wistrane/bonus2/WistraneBoard.h"
 #include "engine/games/bonus/staged/wistrane/bonus2/WistraneSounds.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"

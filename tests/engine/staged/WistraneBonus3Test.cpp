@@ -2,8 +2,8 @@
 // exit.
 #include "engine/games/bonus/staged/wistrane/bonus3/Wistrane3Sounds.h"
 #include "engine/games/bonus/staged/wistrane/bonus3/WistraneTargets.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"

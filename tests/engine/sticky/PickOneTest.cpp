@@ -1,4 +1,4 @@
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 #include "support/engine/BonusTest.h"

@@ -1,8 +1,8 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/sticky/StickyWildsFeature.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
@@ -27,7 +27,7 @@ protected:
 
     void watchReels() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 changes.push_back(concat(change->index, "=", change->symbol));
             if (const auto* ignored = msg.as(SlotMoverMessages::IGNORE_SYMBOLS); ignored && ignored->reel == 1)
                 secondReelFlags = ignored->rows;

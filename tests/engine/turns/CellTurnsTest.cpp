@@ -1,9 +1,9 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/turns/OmbreskSymbolsFeature.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
@@ -56,7 +56,7 @@ protected:
 
     void watch() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 events.push_back(concat(change->index, "=", change->symbol));
             if (msg.isAnyOf(CWinAnimationMessages::START_INIT, MessagesVO::END_SLOTS))
                 events.push_back(std::string(msg.name()));

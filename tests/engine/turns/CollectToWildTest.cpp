@@ -1,8 +1,8 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/collecttowild/CollectToWildFeatures.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/SlotHudController.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 
@@ -19,7 +19,7 @@ class CollectToWildTest : public BonusTest {
 protected:
     void watch() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 events.push_back(concat(change->index, "=", change->symbol));
             if (const auto* swap = msg.as(SlotMoverMessages::CHANGE_REEL_SYMBOLS))
                 events.push_back(concat("strips ", swap->from, ">", swap->to));

@@ -1,7 +1,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/RunStart.h"
 #include "engine/games/features/freespincounts/ScatterPointSpins.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

@@ -2,8 +2,8 @@
 #include "engine/games/features/haverlin/HaverlinTransformSymbols.h"
 #include "engine/games/features/nudge/HaverlinNugdeFeature.h"
 #include "engine/games/features/nudge/NudgeGroups.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Random.h"
@@ -36,13 +36,13 @@ protected:
 
     void watch() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 events.push_back(concat(change->index, "=", change->symbol));
-            if (const auto* hidden = msg.as(CSlotReelsController::HIDE_ALONE_SYMBOL); hidden && hidden->k == 1)
+            if (const auto* hidden = msg.as(SlotReelsMessages::HIDE_ALONE_SYMBOL); hidden && hidden->k == 1)
                 strips.push_back(stripShown());
             if (const auto* state = msg.as(SlotHudMessages::TRANSIT_TO))
                 events.push_back(std::string(*state));
-            if (msg.isAnyOf(CSlotReelsController::SHOW_SYMBOLS, HaverlinTransformSymbols::START_TRANSFORMATION))
+            if (msg.isAnyOf(SlotReelsMessages::SHOW_SYMBOLS, HaverlinTransformSymbols::START_TRANSFORMATION))
                 events.push_back(concat(msg.name(), "@", std::lround(runtime().loop().now().count() * 10)));
             return 0;
         };

@@ -1,8 +1,8 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/haverlin/HaverlinTransformSymbols.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
@@ -29,9 +29,9 @@ protected:
 
     void watch() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 events.push_back(concat(change->index, "=", change->symbol));
-            if (msg.isAnyOf(CSlotReelsController::SHOW_SYMBOLS, BonusGameHolderMessages::START,
+            if (msg.isAnyOf(SlotReelsMessages::SHOW_SYMBOLS, BonusGameHolderMessages::START,
                             SlotHudMessages::RESTORE_STATE))
                 events.push_back(std::string(msg.name()));
             return 0;

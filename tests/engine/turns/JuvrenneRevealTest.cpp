@@ -1,9 +1,9 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/SymbolReveal.h"
 #include "engine/games/features/juvrenne/JuvrenneAdditionalSpinsFeature.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"
 #include "support/engine/BonusTest.h"
@@ -25,7 +25,7 @@ protected:
             // What the free-spin mode sends on its own before the step's reply is not the feature's.
             if (msg.is(MessagesVO::GOT_SPIN))
                 events.clear();
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 events.push_back(concat(change->index, "=", change->symbol));
             if (msg.isAnyOf(FreeSpins::SET_FREE_SPIN_COUNT, FreeSpins::UNPAUSE, FreeSpins::READY_TO_SPIN,
                             CWinAnimationMessages::DESTROY))

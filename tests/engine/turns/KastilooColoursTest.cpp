@@ -1,5 +1,5 @@
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 
@@ -21,7 +21,7 @@ protected:
 
     void watchReels() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 changes.push_back(concat(change->index, "=", change->symbol));
             showsMoreSpins += msg.is(CExtraFreeRotationMessages::MANUAL_SHOW_MORE_SPINS);
             return 0;

@@ -1,7 +1,7 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/extended/KlaxmereExtendedSymbol.h"
 #include "engine/shared/ConstantsVO.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 

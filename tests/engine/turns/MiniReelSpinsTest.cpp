@@ -1,6 +1,6 @@
 #include "engine/games/features/minireels/FreespinsSolvennaFeature.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 
@@ -19,7 +19,7 @@ class MiniReelSpinsTest : public BonusTest {
 protected:
     void watch() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL)) {
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL)) {
                 changes.push_back(concat(change->index, "=", change->symbol));
                 // The little slot that ends is the last one on the screen, still showing what it added.
                 captions.push_back(concat(textOf("mcText0"), " ", textOf("mcText1")));

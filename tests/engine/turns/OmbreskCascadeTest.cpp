@@ -1,5 +1,5 @@
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/FeatureTest.h"
 
@@ -27,7 +27,7 @@ protected:
 
     void watch() {
         spy().onMessage = [this](const Envelope& msg) {
-            if (const auto* change = msg.as(CSlotReelsController::CHANGE_SYMBOL))
+            if (const auto* change = msg.as(SlotReelsMessages::CHANGE_SYMBOL))
                 events.push_back(concat(change->index, "=", change->symbol));
             if (msg.isAnyOf(CWinAnimationMessages::START_INIT, MessagesVO::END_SLOTS))
                 events.push_back(std::string(msg.name()));

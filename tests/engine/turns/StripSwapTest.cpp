@@ -1,5 +1,5 @@
 #include "engine/games/blocks/StripSwap.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/ModuleTest.h"
 
@@ -23,9 +23,9 @@ protected:
         spy().onMessage = [this](const Envelope& msg) {
             if (const auto* swap = msg.as(SlotMoverMessages::CHANGE_REEL_SYMBOLS))
                 heard.push_back(concat(swap->from, ">", swap->to));
-            if (const auto* skipped = msg.as(CSlotReelsController::ADD_SKIP_SYMBOLS))
+            if (const auto* skipped = msg.as(SlotReelsMessages::ADD_SKIP_SYMBOLS))
                 heard.push_back(concat("skip ", skipped->size()));
-            return reelsTakeSkips && msg.is(CSlotReelsController::ADD_SKIP_SYMBOLS) ? 1 : 0;
+            return reelsTakeSkips && msg.is(SlotReelsMessages::ADD_SKIP_SYMBOLS) ? 1 : 0;
         };
     }
 

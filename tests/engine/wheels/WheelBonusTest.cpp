@@ -1,7 +1,7 @@
 #include "engine/games/blocks/MirrowellExtendedWildMessages.h"
 #include "engine/games/bonus/wheel/DundelarkBonus.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
 #include "platform/core/Strings.h"
 #include "support/engine/BonusTest.h"
 
@@ -144,9 +144,9 @@ TEST_F(WheelBonusTest, APressDuringTheIntroCountsAndTheWinnerIsLit) {
     runFor(12s);
     EXPECT_EQ(scene().child<Clip>("mcWheelContainer.mcWinSectors.mcWinSectorsInner").currentFrame(), 2);
     EXPECT_EQ(scene().child<Clip>("mcWheelContainer.mcWheel.mcSector3").currentFrame(), 4);
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 1);
     waitForExit();
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_SHOW), 1);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_SHOW), 1);
 }
 
 TEST_F(WheelBonusTest, MirrowellSetsItsWildsWhileTheWheelIsStillShown) {
@@ -169,7 +169,7 @@ TEST_F(WheelBonusTest, OnTheDesktopMirrowellHasAnIntroSoundAndLeavesTheHudAlone)
     finishRun();
     EXPECT_THAT(playedSounds, Contains(testing::HasSubstr("bonus_intro")));
     EXPECT_THAT(playedSounds, Contains(testing::HasSubstr("bonus_ambient")));
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 0);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 0);
 }
 
 TEST_F(WheelBonusTest, ArtWithoutItsWheelIsReportedToTheLobby) {
@@ -204,7 +204,7 @@ TEST_F(WheelBonusTest, TheDoubleWheelLinesUpBothWinnersAndLightsOne) {
     EXPECT_EQ(wheels.child("mcWinAnimation").rotation(), small);
     for (int sector = 0; sector < 5; ++sector)
         EXPECT_EQ(isVisible(concat("mcWinSector", sector)), sector == 1) << sector;
-    EXPECT_EQ(spy().count(HideHudElementsInPaytable::BONUS_HIDE), 0);
+    EXPECT_EQ(spy().count(HideHudElementsMessages::BONUS_HIDE), 0);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/core/loader/mobile/AssetManager.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/GameVO.h"
 #include "engine/slot/win/winani/CWinAniItemAni.h"

@@ -1,5 +1,5 @@
 #include "WinTest.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/win/CHaskivoLines.h"
 #include "engine/slot/win/CMirthwoldLines.h"
 #include "platform/core/Strings.h"
@@ -24,7 +24,7 @@ protected:
             addAsset(concat("mcFeatureSymbol", row),
                      R"({"frames": 12, "children": [{"name": "mcSymbol0", "frames": 20}]})");
     }
-    int secondSets() { return spy().count(CSlotReelsController::RUN_ANIMATION); }
+    int secondSets() { return spy().count(SlotReelsMessages::RUN_ANIMATION); }
 };
 
 TEST_F(SecondWinSet, TheSymbolGrowsCellByCellAndThenItsWinsShow) {
@@ -47,7 +47,7 @@ TEST_F(SecondWinSet, TheSymbolGrowsCellByCellAndThenItsWinsShow) {
 TEST_F(SecondWinSet, TheFirstSetIsShownBeforeIt) {
     start(OSTRIVAL);
     play(EXPANDING, R"({"winpos": [{"Line": 7, "win": 1, "Position": [2,2,0,0,0]}]})");
-    waitFor(CSlotReelsController::RUN_ANIMATION);
+    waitFor(SlotReelsMessages::RUN_ANIMATION);
     EXPECT_THAT(linesShown, AllOf(Not(IsEmpty()), Each(7)));
     waitFor(MessagesVO::SHOW_LINE_IDX, 1s);
     EXPECT_EQ(linesShown.back(), 1);
@@ -59,9 +59,9 @@ TEST_F(SecondWinSet, ClipsGrowItReelByReel) {
     play(EXPANDING);
     EXPECT_EQ(slot().extraAniLayer().findDescendant<Clip>("mcSymbol0")->currentFrame(), 14);
     EXPECT_EQ(send(MessagesVO::IS_SHOW_WININGS_PAUSED), 1);
-    waitFor(CSlotReelsController::RUN_ANIMATION, 2s);
+    waitFor(SlotReelsMessages::RUN_ANIMATION, 2s);
     EXPECT_EQ(shownSymbols(), EXPANDED);
-    EXPECT_EQ(spy().count(CSlotReelsController::CHANGE_SYMBOL), 9);
+    EXPECT_EQ(spy().count(SlotReelsMessages::CHANGE_SYMBOL), 9);
     EXPECT_EQ(send(MessagesVO::IS_SHOW_WININGS_PAUSED), 0);
     EXPECT_EQ(slot().extraAniLayer().findDescendant("mcSymbol0"), nullptr);
 }
@@ -77,7 +77,7 @@ TEST_F(SecondWinSet, TheNextSpinEndsItAtAnyMoment) {
         spy().heard.clear();
         send(MessagesVO::START_SLOTS);
         runFor(5s);
-        EXPECT_EQ(spy().count(CSlotReelsController::CHANGE_SYMBOL), 0);
+        EXPECT_EQ(spy().count(SlotReelsMessages::CHANGE_SYMBOL), 0);
         EXPECT_EQ(secondSets(), 0);
         EXPECT_EQ(findModule<ExpandingSymbolPass>(), nullptr);
     }

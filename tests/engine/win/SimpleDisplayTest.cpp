@@ -1,10 +1,10 @@
 #include "WinTest.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/mobile/AssetManager.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/GameVO.h"
 #include "engine/slot/win/simple/AnimationController.h"
@@ -207,7 +207,7 @@ TEST_F(SimpleDisplay, ChoosesItsSoundsFromSymbolsBonusAndWin) {
     game.winSounds = {{20, {"huge"}}, {5, {"fair"}}, {0, {"small"}}};
     slotServer().SetWin(7 * slotServer().GetFullBet());
     const auto scene = make<WinScene>();
-    send(CSlotReelsController::FILL_ITEMS, &scene->cells);
+    send(SlotReelsMessages::FILL_ITEMS, &scene->cells);
     scene->lines.parse(slotServer().GetWinPosition());
 
     const auto step = make<AllLinesAnimation>(*scene);

@@ -1,8 +1,8 @@
 // A slot whose next spin is dictated, and whose win display waits until the test lets it go.
 #pragma once
 
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
 #include "support/engine/SlotTest.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/utils/Checker.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/CSlotReelsController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Strings.h"
 #include "probe/StageQuery.h"

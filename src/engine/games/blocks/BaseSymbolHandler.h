@@ -4,7 +4,7 @@
 
 #include "engine/slot/controller/CSlotBaseController.h"
 #include "engine/slot/features/FeatureContext.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "engine/slot/vo/GameVO.h"
 
 namespace solvenna::engine {

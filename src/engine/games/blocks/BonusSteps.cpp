@@ -3,8 +3,8 @@
 #include "engine/basecore/CModule.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 
 namespace solvenna::engine {

@@ -2,8 +2,8 @@
 #include "platform/core/OwnedCallback.h"
 
 #include "engine/core/CCasinoSounds.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 
 namespace solvenna::engine {
 

@@ -16,7 +16,7 @@
 
 #include "engine/games/blocks/CCollectedPopup.h"
 #include "engine/slot/controller/CSlotBaseController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 
 namespace solvenna::engine {
 

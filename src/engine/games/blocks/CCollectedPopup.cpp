@@ -4,10 +4,10 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/OptionalArt.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/display/ShowWhenReady.h"
 #include "platform/text/BitmapTextField.h"
@@ -46,7 +46,7 @@ void CCollectedPopup::addButtons() {
 }
 
 int CCollectedPopup::ProcessMessage(const Envelope& msg) {
-    if (msg.is(CSlotReelsController::REELS_CLICKED)) {
+    if (msg.is(SlotReelsMessages::REELS_CLICKED)) {
         // A pop-up that waits out of sight has nothing to confirm yet.
         if (visible() && clip_->visible())
             confirm();

@@ -2,7 +2,7 @@
 
 #include "engine/games/blocks/CCollectFeaturePopupHandler.h"
 #include "engine/games/blocks/RunStart.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/BitmapTextField.h"
 

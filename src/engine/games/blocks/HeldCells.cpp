@@ -2,7 +2,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/view/CSlots.h"
@@ -95,7 +95,7 @@ void HeldCells::resetMovers() const {
 void HeldCells::release(int symbol) {
     for (const int cell : cells()) {
         uncover(cell);
-        feature_.SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, symbol});
+        feature_.SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, symbol});
     }
     layer_->setMask(nullptr);
     layer_->removeAllChildren();

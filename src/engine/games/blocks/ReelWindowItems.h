@@ -9,7 +9,7 @@
 //     });
 #pragma once
 
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Error.h"
 
 #include <algorithm>
@@ -79,10 +79,10 @@ public:
 
     /// Has `send` take a hidden cell for the symbol under each item, in number order. The reels show them again on
     /// `SHOW_SYMBOLS`, and when the bonus host is removed.
-    template <std::invocable<const CSlotReelsController::HiddenCell&> Send>
+    template <std::invocable<const SlotReelsMessages::HiddenCell&> Send>
     void hideSymbolsUnder(Send send) const {
         for (const ReelCell& cell : cells_)
-            send(CSlotReelsController::HiddenCell{.reel = cell.reel, .k = cell.row + 1});
+            send(SlotReelsMessages::HiddenCell{.reel = cell.reel, .k = cell.row + 1});
     }
 
 private:

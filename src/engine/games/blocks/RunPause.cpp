@@ -2,7 +2,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 
 #include <utility>
 

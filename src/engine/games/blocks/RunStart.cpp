@@ -1,6 +1,6 @@
 #include "engine/games/blocks/RunStart.h"
 
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 
 namespace solvenna::engine::RunStart {

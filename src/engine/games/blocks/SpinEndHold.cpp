@@ -3,10 +3,10 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 
 namespace solvenna::engine {
 

@@ -4,10 +4,10 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 
 #include <utility>
 

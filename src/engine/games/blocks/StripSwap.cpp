@@ -2,7 +2,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/slot/bonus/IBaseGame.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 
 namespace solvenna::engine {
 
@@ -26,7 +26,7 @@ bool StripSwap::keepAcross(const Envelope& msg) {
 }
 
 bool StripSwap::skip(const std::vector<int>& symbols) const {
-    return send_(Envelope{CSlotReelsController::ADD_SKIP_SYMBOLS, symbols}) != 0;
+    return send_(Envelope{SlotReelsMessages::ADD_SKIP_SYMBOLS, symbols}) != 0;
 }
 
 } // namespace solvenna::engine

@@ -10,7 +10,7 @@
 //         return;
 #pragma once
 
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "platform/core/Message.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/display/Placement.h"
@@ -75,7 +75,7 @@ void SymbolReveal::changeSymbols() {
         const int remainder = symbol % table_.lastPlainId;
         if (hasIndex(table_.symbols, remainder) && table_.symbols[remainder] > 0) {
             symbol = table_.symbols[remainder];
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, symbol});
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, symbol});
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/basecore/CModule.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/view/CSlots.h"
@@ -78,11 +78,11 @@ void WildReelCover::remove(Clip& clip) {
 }
 
 void WildReelCover::mute(int reel) const {
-    feature_.SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, reel);
+    feature_.SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, reel);
 }
 
 void WildReelCover::unmuteAll() const {
-    feature_.SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
+    feature_.SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, std::nullopt);
 }
 
 void WildReelCover::leaveOutOfWins(std::span<const int> reels) {

@@ -5,8 +5,8 @@
 #include "engine/core/EngineCore.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/slot/config/MobileSlotConfig.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Log.h"
@@ -155,8 +155,7 @@ void BonusGame::skipIntro(Clip& clip, const Frame& stop) {
 
 void BonusGame::setHudPartsShown(bool shown) const {
     if (shared().isMobile())
-        host().sendMessageExclude(shown ? HideHudElementsInPaytable::BONUS_SHOW
-                                        : HideHudElementsInPaytable::BONUS_HIDE);
+        host().sendMessageExclude(shown ? HideHudElementsMessages::BONUS_SHOW : HideHudElementsMessages::BONUS_HIDE);
 }
 
 void BonusGame::playMusic(std::string_view name, bool looped) const {

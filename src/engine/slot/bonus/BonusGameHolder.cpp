@@ -17,11 +17,11 @@
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/bonus/BonusClasses.h"
 #include "engine/slot/bonus/CBonusLoader.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/CExtraFreeRotation.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/view/SlotHudView.h"
@@ -98,7 +98,7 @@ int BonusGameHolder::ProcessMessage(const Envelope& msg) {
         sendStep();
 
     if (msg.isAnyOf(DESTROY, CModule::DESTROY)) {
-        SendMessageExclude(CSlotReelsController::SHOW_SLOTS);
+        SendMessageExclude(SlotReelsMessages::SHOW_SLOTS);
         LobbyDataSender::from(this, &LobbyDataSender::sendUpBonusOrFreeSpinsEnd);
         RemoveSelf();
     } else if (msg.is(MessagesVO::UPDATE_MAIN_BALANCE) && onBalance_) {
@@ -190,7 +190,7 @@ void BonusGameHolder::start() {
         this, [] { shared().Task->OnConnectionError(); }, shared());
     if (record_->needToCollectWinningsOnStartUp)
         SendMessageToAll(SlotStatsMessages::COLLECT_WININGS);
-    SendMessageExclude(CSlotReelsController::REMOVE_STOP_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::REMOVE_STOP_SYMBOLS);
     // A receiver may have ended the host, and the game's own start-up is game code, which no message stops.
     carryOn(this, [this, scene] { makeGame(*scene); });
 }
@@ -208,9 +208,9 @@ void BonusGameHolder::onSceneShown() {
     logLine("onAddToStageBonusMc");
     SendMessageExclude(LOADED);
     if (record_->IsUnderHud)
-        SendMessageExclude(CSlotReelsController::SET_BEHIND, this);
+        SendMessageExclude(SlotReelsMessages::SET_BEHIND, this);
     if (record_->IsUnderHud || record_->HideReels)
-        SendMessageExclude(CSlotReelsController::HIDE_SLOTS);
+        SendMessageExclude(SlotReelsMessages::HIDE_SLOTS);
     if (!record_->NeedHideHud)
         return;
     SendMessageExclude(SlotHudMessages::VISIBLE, false);
@@ -230,7 +230,7 @@ void BonusGameHolder::EndInit() {
         return;
     setVisible(true);
     crossFade(1, 0);
-    SendMessageExclude(CSlotReelsController::SET_R);
+    SendMessageExclude(SlotReelsMessages::SET_R);
 }
 
 void BonusGameHolder::crossFade(double from, double to) {
@@ -296,7 +296,7 @@ void BonusGameHolder::SubmitWinScoreEndExit(double balance, double win, Seconds 
     if (!beginExit())
         return;
     ended_ = true;
-    SendMessageExclude(CSlotReelsController::SET_R);
+    SendMessageExclude(SlotReelsMessages::SET_R);
     // The game hands over its last step's balance, which a purchase made since may have overtaken. A game whose
     // replies carried no balance, or no win, leaves the account's balance as it is and wins nothing.
     slotServer().SetBalance(slotServer().newerThanBonusStep(std::isnan(balance) ? slotServer().GetBalance() : balance));
@@ -339,7 +339,7 @@ void BonusGameHolder::RunFreeRotation(Seconds /*delay*/, bool startSpin, int spi
                                       bool preSpin) {
     if (!beginExit())
         return;
-    SendMessageExclude(CSlotReelsController::SET_R);
+    SendMessageExclude(SlotReelsMessages::SET_R);
     if (spinCounter != 0) {
         CExtraFreeRotation::state().FreeSpinNumber = spinCounter;
         CExtraFreeRotation::state().FreeSpinsFromBonus = fromBonus;
@@ -379,7 +379,7 @@ void BonusGameHolder::RunBonusGame(int bonusId, Seconds fadeOut) {
 void BonusGameHolder::fadeAway(Seconds time) {
     updater().add<CFader>(WAIT_TO_DESTROY_ROTATION, CFader::alphaOf(*this), 1, 0, time, nullptr, [this] {
         if (!hasSuccessor())
-            SendMessageExclude(CSlotReelsController::SHOW_SLOTS);
+            SendMessageExclude(SlotReelsMessages::SHOW_SLOTS);
         RemoveSelf();
     });
 }
@@ -413,9 +413,9 @@ void BonusGameHolder::giveSlotBack() {
     if (hidesReels_ && hasSuccessor())
         successor_->hidesReels_ = true;
     else if (hidesReels_)
-        SendMessageExclude(CSlotReelsController::SHOW_SLOTS);
-    SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
-    SendMessageExclude(CSlotController::END_BONUS);
+        SendMessageExclude(SlotReelsMessages::SHOW_SLOTS);
+    SendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
+    SendMessageExclude(SlotControllerMessages::END_BONUS);
     if (hasSuccessor())
         return;
     removePreloader();

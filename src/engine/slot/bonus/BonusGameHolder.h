@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
-#include "engine/slot/bonus/BonusMessages.h"
 #include "engine/slot/bonus/IBaseGame.h"
+#include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/vo/BonusGameVO.h"
 #include "platform/net/Url.h"
 

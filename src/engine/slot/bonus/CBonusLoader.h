@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
-#include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
 
 namespace solvenna {
 class BitmapTextField;

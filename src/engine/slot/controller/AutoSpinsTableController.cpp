@@ -3,12 +3,12 @@
 #include "engine/basecore/CModuleManager.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/SlotHudView.h"
 #include "engine/slot/view/components/AutoSpinsItems.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -44,7 +44,7 @@ int AutoSpinsTableBase::ProcessMessage(const Envelope& msg) {
         toggle();
     else if (msg.isAnyOf(HIDE, MessagesVO::START_SLOTS, CLinesMessages::HIDE_LINES, MessagesVO::SHOW_LINES))
         panel_->close();
-    else if (msg.is(CSlotReelsController::HIDE_SLOTS))
+    else if (msg.is(SlotReelsMessages::HIDE_SLOTS))
         panel_->close(true);
     return 0;
 }

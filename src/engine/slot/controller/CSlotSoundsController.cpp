@@ -6,12 +6,12 @@
 #include "engine/core/EngineCore.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/utils/Generator.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
@@ -186,7 +186,7 @@ void CSlotSoundsController::playSpinSound() {
     const BonusGameVO* bonus = Generator::generateBonusGame();
     if (bonus && bonus->Type == BonusGameTypes::RESPIN && sounds().HasSound(Sounds::RESPIN_BG)) {
         sounds().PlayInGroup(Sounds::GROUP_SPIN, Sounds::RESPIN_BG);
-    } else if (SendMessageExclude(CSlotReelsController::IS_TURBO) == 0) {
+    } else if (SendMessageExclude(SlotReelsMessages::IS_TURBO) == 0) {
         std::string name = Sounds::SPIN_BG_PREFIX;
         if (params().hasSpinBgSoundsPool)
             appendText(name, Sounds::getSpinBgId());
@@ -206,7 +206,7 @@ void CSlotSoundsController::playReelStop(int reel) {
     for (const ReelSoundVO& sound : reels[reel]) {
         if (sound.Src.empty() || !symbolStopSounds_ || sound.Symbol == -1 || !isScatterStop(reel, sound.Symbol))
             continue;
-        if (SendMessageExclude(CSlotReelsController::IS_TURBO) == 0)
+        if (SendMessageExclude(SlotReelsMessages::IS_TURBO) == 0)
             sounds().PlayInGroup(Sounds::GROUP_REEL_STOP, sound.Src);
         return;
     }
@@ -216,7 +216,7 @@ void CSlotSoundsController::playReelStop(int reel) {
 
 /// Reels that stop together sound as one, and a symbol highlight may sound in a reel's place.
 bool CSlotSoundsController::isPlainStopHeard(int reel) {
-    if (shared().isTurbo && SendMessageExclude(CSlotReelsController::IS_JOINT_REELS_STOP) != 0)
+    if (shared().isTurbo && SendMessageExclude(SlotReelsMessages::IS_JOINT_REELS_STOP) != 0)
         return reel == CSlots::Width() / 2 &&
                SendMessageExclude(SymbolHighlightMessages::THERE_ARE_STOP_ANIMATIONS) == 0;
     return SendMessageExclude(SymbolHighlightMessages::THERE_IS_STOP_ANIMATION_ON_REEL, reel) == 0;

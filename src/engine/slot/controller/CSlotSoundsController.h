@@ -4,26 +4,15 @@
 #pragma once
 
 #include "engine/slot/controller/CSlotBaseController.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "platform/core/Time.h"
-
-#include <variant>
 
 namespace solvenna::engine {
 
 class ISoundChannel;
 
-class CSlotSoundsController final : public CSlotBaseController {
+class CSlotSoundsController final : public CSlotBaseController, public SlotSoundsMessages {
 public:
-    /// Nothing lets every reel sound again, a reel joins the silent ones, and a list replaces them.
-    using SilentReels = std::optional<std::variant<int, std::vector<int>>>;
-
-    /// The game's sounds have been registered.
-    static constexpr Message<> START_SOUNDS_ON_LOAD{"START_SOUNDS_ON_LOAD"};
-    static constexpr Message<> START_FREE_ROTAION_SOUND{"START_FREE_ROTAION_SOUND"};
-    static constexpr Message<SilentReels> SET_REELS_NO_SOUND{"SET_REELS_NO_SOUND"};
-    /// A module that answers sets the volume at which that group starts.
-    static constexpr Message<int> GET_GROUP_VOLUME{"GET_GROUP_VOLUME"};
-
     static constexpr int START_SOUNDS_FADE = 1;
     static constexpr Seconds FADE_TIME = 3s;
 

@@ -1,9 +1,9 @@
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
 
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/view/SlotHudView.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {

@@ -3,16 +3,14 @@
 #pragma once
 
 #include "engine/slot/controller/CSlotBaseController.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
 
 namespace solvenna::engine {
 
 class SlotHudView;
 
-class HideHudElementsInPaytable final : public CSlotBaseController {
+class HideHudElementsInPaytable final : public CSlotBaseController, public HideHudElementsMessages {
 public:
-    static constexpr Message<> BONUS_HIDE{"BONUS_HIDE"};
-    static constexpr Message<> BONUS_SHOW{"BONUS_SHOW"};
-
     explicit HideHudElementsInPaytable(SlotHudView& view);
 
     void init() override;

@@ -2,10 +2,10 @@
 
 #include "engine/core/CCasinoSounds.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/ui/SlideList.h"
 #include "engine/slot/view/SlotHudView.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 
 namespace solvenna::engine {
 
@@ -30,7 +30,7 @@ int SlideTableController::ProcessMessage(const Envelope& msg) {
         list_->toggle();
     } else if (msg.isAnyOf(hide_, MessagesVO::START_SLOTS, CLinesMessages::HIDE_LINES, MessagesVO::SHOW_LINES)) {
         list_->hide();
-    } else if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, CLineButtonsMessages::DISABLE_BUTTONS)) {
+    } else if (msg.isAnyOf(SlotReelsMessages::HIDE_SLOTS, CLineButtonsMessages::DISABLE_BUTTONS)) {
         list_->hide(true);
     }
     return 0;

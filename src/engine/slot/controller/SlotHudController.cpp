@@ -7,9 +7,6 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/shared/ConstantsVO.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/SlotStatsController.h"
 #include "engine/slot/controller/hud/Stake.h"
 #include "engine/slot/controller/hud/states/AutoSpinHudState.h"
@@ -17,12 +14,15 @@
 #include "engine/slot/controller/hud/states/FreeSpinHudState.h"
 #include "engine/slot/controller/hud/states/PopupPrespinHudState.h"
 #include "engine/slot/controller/hud/states/RegularSpinHudState.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/utils/Generator.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Strings.h"
 
@@ -99,7 +99,7 @@ void SlotHudController::enterStartState() {
         start = STATE_DISABLED;
     } else if (Checker::isBonusGame() && !Checker::isPlayedOnTheReels()) {
         start = Checker::waitsForTheFreeSpinPrompt() ? STATE_POPUP_PRESPIN : STATE_DISABLED;
-        delayedCall(this, UNFINISHED_BONUS_DELAY, [this] { SendMessageExclude(CSlotController::START_BONUS); });
+        delayedCall(this, UNFINISHED_BONUS_DELAY, [this] { SendMessageExclude(SlotControllerMessages::START_BONUS); });
     }
     changeTo(start);
     if (start == STATE_DISABLED)
@@ -172,7 +172,7 @@ bool SlotHudController::takePlayMessage(const Envelope& msg) {
         spinEndsWithReels(params()) ? state_->onSpinEnd() : state_->onBonusLanded();
     } else if (msg.is(BonusGameHolderMessages::START)) {
         Checker::isBonusGame() && !Checker::hasRespin() ? state_->onSpinEnd() : state_->startSpin();
-    } else if (msg.is(CSlotReelsController::REELS_CLICKED)) {
+    } else if (msg.is(SlotReelsMessages::REELS_CLICKED)) {
         state_->reelClick();
     } else if (msg.is(MessagesVO::END_FREE_ROTATION)) {
         changeTo(STATE_DISABLED);
@@ -210,7 +210,7 @@ bool SlotHudController::takeLobbyMessage(const Envelope& msg) {
         continuePlay();
     } else if (msg.is(MessagesVO::FROM_CLIENT_REELS_CLICKED)) {
         if (shared().isMobile())
-            SendMessageToAll(CSlotReelsController::REELS_CLICKED);
+            SendMessageToAll(SlotReelsMessages::REELS_CLICKED);
     } else if (const auto* options = msg.as(MessagesVO::FROM_CLIENT_UPDATE_GAME_PARAMS)) {
         applyOptions(*options);
     } else if (msg.is(MessagesVO::FROM_CLIENT_PAYTABLE_TOGGLE)) {
@@ -245,7 +245,7 @@ void SlotHudController::restoreState() {
         // A respin has no scene for the bonus host: the regular state plays it.
         changeTo(STATE_REGULAR_SPIN);
     } else {
-        SendMessageExclude(CSlotController::START_BONUS);
+        SendMessageExclude(SlotControllerMessages::START_BONUS);
         changeTo(STATE_DISABLED);
     }
 }

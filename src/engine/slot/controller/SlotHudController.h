@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/slot/controller/CSlotBaseController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/controller/hud/HudButtons.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 
 namespace solvenna::engine {
 

@@ -7,10 +7,10 @@
 #include "engine/core/components/WinTexts.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/hud/Stake.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/SlotHudView.h"
@@ -190,9 +190,9 @@ bool SlotStatsController::takeWinMessage(const Envelope& msg) {
             collectWinTxts();
     } else if (const bool* keep = msg.as(DO_NOT_COLLECT_WINS)) {
         doNotCollect_ = *keep;
-    } else if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, CSlotReelsController::SHOW_SLOTS)) {
+    } else if (msg.isAnyOf(SlotReelsMessages::HIDE_SLOTS, SlotReelsMessages::SHOW_SLOTS)) {
         if (params().animationType == AnimationTypes::DEFAULT)
-            msg.is(CSlotReelsController::HIDE_SLOTS) ? hideWinTxts() : showWinTxts();
+            msg.is(SlotReelsMessages::HIDE_SLOTS) ? hideWinTxts() : showWinTxts();
     } else {
         return false;
     }
@@ -212,7 +212,7 @@ bool SlotStatsController::takeAccountMessage(const Envelope& msg) {
         countJackpot(*jackpot);
     } else if (msg.isAnyOf(JACKPOT_SHOW, JACKPOT_HIDE)) {
         setLabelVisible(TXT_JACKPOT, msg.is(JACKPOT_SHOW));
-    } else if (msg.isAnyOf(MessagesVO::CHANGE_TEXT, CSlotController::START_FREE_SPINS_FROM_LOBBY)) {
+    } else if (msg.isAnyOf(MessagesVO::CHANGE_TEXT, SlotControllerMessages::START_FREE_SPINS_FROM_LOBBY)) {
         updateTxt();
     } else {
         return false;

@@ -4,10 +4,10 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/hud/Stake.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/CSlots.h"
@@ -94,7 +94,7 @@ void SpinHoldRunAutoSpin::click(const Event& event) {
     else if (hudState_ == SlotHudMessages::STATE_AUTOSPIN)
         leaveAutoSpin();
     else if (!respinning_)
-        SendMessageExclude(CSlotReelsController::REELS_CLICKED);
+        SendMessageExclude(SlotReelsMessages::REELS_CLICKED);
 }
 
 void SpinHoldRunAutoSpin::leaveAutoSpin() {

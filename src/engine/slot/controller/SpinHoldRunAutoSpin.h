@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/slot/controller/CSlotBaseController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/core/Time.h"
 
 namespace solvenna::engine {

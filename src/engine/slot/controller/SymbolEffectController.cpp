@@ -5,9 +5,9 @@
 #include "engine/core/loader/CBaseResources.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
 #include "engine/slot/config/MobileSlotConfig.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
@@ -32,7 +32,7 @@ void SymbolEffectController::init() {
 }
 
 int SymbolEffectController::ProcessMessage(const Envelope& msg) {
-    if (!msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD))
+    if (!msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD))
         return 0;
     loadSounds();
     return 1;

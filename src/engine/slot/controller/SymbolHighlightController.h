@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/slot/controller/SymbolEffectController.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
 
 #include <map>

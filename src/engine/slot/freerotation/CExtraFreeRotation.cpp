@@ -9,23 +9,23 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/core/net/CasinoConnection.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
 #include "engine/slot/freerotation/CFreeRotationBG.h"
 #include "engine/slot/freerotation/CFreeRotationResults.h"
 #include "engine/slot/freerotation/CFreeSpinsInFreeSpinsFeature.h"
 #include "engine/slot/freerotation/FreeSpinPopups.h"
 #include "engine/slot/freerotation/FreeSpinTable.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/SlotHudView.h"
 #include "engine/slot/view_controller/CHeader.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
 #include "engine/slot/win/CMirthwoldLines.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/OwnedCallback.h"
 
 #include <algorithm>
@@ -103,7 +103,7 @@ void CExtraFreeRotation::init() {
 
     SendMessageExclude(MessagesVO::START_FREE_ROTAION,
                        isFromLobby() ? std::string(GIFT_BONUS_ID) : slotServer().GetBonusId());
-    SendMessageExclude(CSlotSoundsController::START_FREE_ROTAION_SOUND);
+    SendMessageExclude(SlotSoundsMessages::START_FREE_ROTAION_SOUND);
     if (SendMessageExclude(ExtendedSymbolMessages::IS_LIVE) == 0)
         SendMessageExclude(CWinAnimationMessages::DESTROY);
     SendMessageExclude(CLinesMessages::HIDE_LINES);

@@ -4,7 +4,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/basecore/Holders.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 
 namespace solvenna::engine {
 

@@ -3,7 +3,7 @@
 #include "engine/basecore/CFader.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 
 namespace solvenna::engine {
 
@@ -16,7 +16,7 @@ enum Item { FADE_IN, FADE_OUT };
 
 void CFreeRotationBG::init() {
     setInputEnabled(false);
-    SendMessageExclude(CSlotReelsController::SET_BEHIND, this);
+    SendMessageExclude(SlotReelsMessages::SET_BEHIND, this);
     if (Clip* clip = findAsset(clipName_))
         addChild(*clip);
     updater().add<CFader>(FADE_IN, CFader::alphaOf(*this), 0, 1, FADE_TIME);

@@ -4,7 +4,7 @@
 #include "engine/core/EngineCore.h"
 #include "engine/core/components/ErrorsHandler.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 
 namespace solvenna::engine {
 

@@ -6,16 +6,16 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/CFreeRotationBG.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {
@@ -87,7 +87,7 @@ std::string CFreeRotationResults::getFreespinsEndSoundName() const {
 int CFreeRotationResults::ProcessMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS)) {
         RemoveSelf();
-    } else if (msg.is(CSlotReelsController::REELS_CLICKED)) {
+    } else if (msg.is(SlotReelsMessages::REELS_CLICKED)) {
         if (shared().isMobile() && popup_)
             onContinue();
     } else if (msg.is(MessagesVO::CHANGE_TEXT)) {

@@ -4,14 +4,15 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/CFreeRotationCollectMoveAnimation.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/CSlotSymbolsUtils.h"
 #include "engine/slot/view/CSlots.h"
+#include "engine/slot/view/IReelsViewHolder.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
@@ -125,7 +126,7 @@ void CFreeSpinsInFreeSpinsFeature::lightNextLamp() {
     cells_.pop_front();
     spinsToGive_ -= share;
 
-    SendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, {cell.reel, cell.row + 1});
+    SendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL, {cell.reel, cell.row + 1});
     lamps_.emplace_back(container_ ? container_->addChild(*lamp) : addChild(*lamp));
     placeOnCell(*lamp, cell);
     lamp->playFromTo(2, lamp->totalFrames(), this, [this] { addBoom(); });
@@ -139,7 +140,7 @@ void CFreeSpinsInFreeSpinsFeature::lightNextLamp() {
 
 void CFreeSpinsInFreeSpinsFeature::placeOnCell(Clip& lamp, Cell cell) const {
     lamp.setPosition(CSlotSymbolsUtils::getSymbolInSlotsCoordinate(cell.reel, cell.row + 1).value_or(Point{}));
-    if (const auto* reels = ModuleManager()->GetModule<CSlotReelsController>()) {
+    if (const auto* reels = ModuleManager()->GetModule<IReelsViewHolder>()) {
         const Clip& firstReel = reels->GetView().reelClip(0);
         lamp.setScale(firstReel.scaleX(), firstReel.scaleY());
     }
@@ -149,7 +150,7 @@ void CFreeSpinsInFreeSpinsFeature::addBoom() {
     if (!cells_.empty())
         return lightNextLamp();
     removeLamps();
-    SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
     checkToStartSpin();
 }
 
@@ -177,7 +178,7 @@ void CFreeSpinsInFreeSpinsFeature::showCollectFreespinPopup() {
 
 void CFreeSpinsInFreeSpinsFeature::creditAll() {
     SendMessageExclude(CExtraFreeRotationMessages::COLLECTED_SPIN_BOOM, std::exchange(spinsToGive_, 0));
-    SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
     checkToStartSpin();
 }
 

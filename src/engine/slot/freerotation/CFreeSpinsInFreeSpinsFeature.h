@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 
 #include <deque>
 

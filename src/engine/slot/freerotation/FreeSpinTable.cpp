@@ -1,12 +1,12 @@
 #include "engine/slot/freerotation/FreeSpinTable.h"
 
 #include "engine/basecore/CModule.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/core/server/CServerInterface.h"
+#include "engine/slot/vo/CWinAniDef.h"
 #include "engine/slot/vo/WinEntry.h"
-#include "engine/slot/win/winani/CWinAniDef.h"
 
 namespace solvenna::engine {
 

@@ -4,8 +4,8 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/net/CasinoConnection.h"
-#include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/GameVO.h"
+#include "engine/slot/vo/ReelGrid.h"
 #include "platform/core/Log.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
@@ -454,7 +454,7 @@ int CSlotGameServerInterface::findMaxReelSymbol() const {
         game().Params.TypeSlotMover == ReelMoverTypes::SEQUENCE && regular != game().sequenceMoverParams.end();
     // Of the fixed strips only those of the reels on screen count.
     const std::vector<std::vector<int>>& strips = hasFixedStrips ? regular->second.reelsSequence : game().ReelSymbols;
-    const int reels = hasFixedStrips ? std::min(countOf(strips), CSlots::Width()) : countOf(strips);
+    const int reels = hasFixedStrips ? std::min(countOf(strips), ReelGrid::Width()) : countOf(strips);
     int highest = 1;
     for (int reel = 0; reel < reels; ++reel)
         for (const int symbol : strips[reel])

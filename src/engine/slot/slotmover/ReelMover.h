@@ -1,8 +1,8 @@
 // What every kind of reel mover has: one reel's clip and cells, and its column of the server's symbols.
 #pragma once
 
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "engine/slot/slotmover/ReelMovers.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 
 #include <span>
 

@@ -6,7 +6,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/slotmover/ReelMovers.h"
 #include "engine/slot/utils/ArrayUtils.h"
@@ -20,11 +20,6 @@ namespace {
 
 constexpr Seconds GRAY_ALL_TIME = 0.5s;
 constexpr int SPARE_ROW = -1;
-
-struct Grid {
-    int reels = 0;
-    int rows = 0;
-};
 
 const GameVO& game() {
     return *shared().Game;
@@ -45,18 +40,6 @@ void clearFilters(Clip& cell) {
 }
 
 } // namespace
-
-int CSlots::Width() {
-    return gameState<Grid>().reels;
-}
-
-int CSlots::Height() {
-    return gameState<Grid>().rows;
-}
-
-void CSlots::setGrid(int reels, int rows) {
-    gameState<Grid>() = {reels, rows};
-}
 
 std::vector<int> CSlots::windowOf(const std::vector<int>& wheel, int reel) {
     std::vector<int> window;
@@ -164,7 +147,7 @@ void CSlots::addWheels() {
         const Ref<Clip> wheel = addChild(asset(concat("Wheel", reel + 1)));
         wheel->setPosition(reelClip(reel).position());
         wheel->setVisible(false);
-        updater_->add<CAniFPSController>(CSlotReelsController::WHEELS_FPS, wheel, fps, CAniFPSController::Mode::Loop)
+        updater_->add<CAniFPSController>(SlotReelsMessages::WHEELS_FPS, wheel, fps, CAniFPSController::Mode::Loop)
             .Stop();
         Wheels.push_back(wheel);
     }

@@ -4,7 +4,8 @@
 // above the window, "C2" for the top row, and so on. A cell shows a symbol by standing on the frame of that number.
 #pragma once
 
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/vo/ReelGrid.h"
 #include "platform/movie/Clip.h"
 
 #include <utility>
@@ -29,13 +30,8 @@ struct StopSymbolVO {
     Ref<Clip> animation;
 };
 
-class CSlots final : public Container {
+class CSlots final : public Container, public ReelGrid {
 public:
-    /// The running game's numbers of reels and of visible rows.
-    static int Width();
-    static int Height();
-    /// For a test that has no reel view.
-    static void setGrid(int reels, int rows);
     /// One reel's part of a list of symbols that goes reel by reel, the top row first.
     static std::vector<int> windowOf(const std::vector<int>& wheel, int reel);
     /// The reel and row of a cell's index in the window, reel * rows + row. Throws for an index outside the window.

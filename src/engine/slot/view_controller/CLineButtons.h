@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/slot/controller/CSlotBaseController.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 
 namespace solvenna {
 class BitmapTextField;

@@ -5,9 +5,9 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
@@ -30,7 +30,7 @@ int FeaturePanel::ProcessMessage(const Envelope& msg) {
         LobbyDataSender::from(this, &LobbyDataSender::sendShowFeatureAni);
     else if (msg.is(MessagesVO::END_FREE_ROTATION))
         slideOut(OPEN_TIME);
-    else if (msg.isAnyOf(MessagesVO::START_SLOTS, SlotStatsMessages::SHOW_WININGS, CSlotReelsController::HIDE_SLOTS))
+    else if (msg.isAnyOf(MessagesVO::START_SLOTS, SlotStatsMessages::SHOW_WININGS, SlotReelsMessages::HIDE_SLOTS))
         slideOut(FAST_OPEN_TIME);
     else if (msg.is(DESTROY))
         RemoveSelf();

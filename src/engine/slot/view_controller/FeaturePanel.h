@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/slot/controller/CSlotBaseController.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/complexani/CParamsAniContainer.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/slotmover/CReelMotion.h"
 #include "engine/slot/vo/BonusGameVO.h"
+#include "engine/slot/vo/CReelMotion.h"
+#include "engine/slot/vo/GameParams.h"
 #include "engine/slot/vo/LinesParamsVO.h"
 #include "platform/core/Object.h"
 #include "platform/display/Geometry.h"

@@ -3,8 +3,8 @@
 #include "engine/basecore/MovieClipPlayer.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/win/WinArt.h"
@@ -30,7 +30,7 @@ CHaskivoLines::CHaskivoLines(const CSlots& reelsView, Container& extraAniLayer)
 void CHaskivoLines::init() {
     changeList_ = expandWheel();
     if (!changeList_.empty())
-        SendMessageExclude(CSlotReelsController::GRAY_SCALE_SYMBOL_EXCEPT_SYMBOLS, {extraSymbol()});
+        SendMessageExclude(SlotReelsMessages::GRAY_SCALE_SYMBOL_EXCEPT_SYMBOLS, {extraSymbol()});
     expandNext();
 }
 

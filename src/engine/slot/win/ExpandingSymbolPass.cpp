@@ -1,8 +1,8 @@
 #include "engine/slot/win/ExpandingSymbolPass.h"
 
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Error.h"
@@ -49,12 +49,12 @@ std::vector<int> ExpandingSymbolPass::reelOf(int index) {
 }
 
 void ExpandingSymbolPass::changeCell(int index) {
-    SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {index, extraSymbol_});
+    SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {index, extraSymbol_});
 }
 
 void ExpandingSymbolPass::startSecondSet() {
     slotServer().ResetPseudo();
-    SendMessageExclude(CSlotReelsController::RUN_ANIMATION, false);
+    SendMessageExclude(SlotReelsMessages::RUN_ANIMATION, false);
 }
 
 } // namespace solvenna::engine

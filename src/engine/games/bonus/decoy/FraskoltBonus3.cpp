@@ -125,8 +125,8 @@ int FraskoltBonus3::setUp() {
     for (const Ref<CellElements>& cell : cells)
         cell->ani().setVisible(true);
     scatters_.build(cellsHolding(symbols, ROWS, SYMBOL_SCATTER), cellAt);
-    scatters_.hideSymbolsUnder([this](const CSlotReelsController::HiddenCell& hidden) {
-        host().sendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, hidden);
+    scatters_.hideSymbolsUnder([this](const SlotReelsMessages::HiddenCell& hidden) {
+        host().sendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL, hidden);
     });
     for (int number = 1; number <= scatters_.count(); ++number)
         offer(scatters_.item(number), number - 1);

@@ -5,7 +5,7 @@
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/blocks/JackpotWinnerRecord.h"
 #include "engine/games/blocks/OptionalArt.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
@@ -76,7 +76,7 @@ void JackpotWheelGame::onInit() {
     holder.playTo(std::string(LABEL_PRESS_TO_START), this, [this] { arm(); });
     holder.gotoAndPlay(1);
     if (shared().isMobile())
-        host().sendMessageExclude(HideHudElementsInPaytable::BONUS_HIDE);
+        host().sendMessageExclude(HideHudElementsMessages::BONUS_HIDE);
     playIntroSounds();
 }
 
@@ -225,7 +225,7 @@ void JackpotWheelGame::collect() {
 
 void JackpotWheelGame::acknowledgeCollect() {
     if (shared().isMobile())
-        host().sendMessageExclude(HideHudElementsInPaytable::BONUS_SHOW);
+        host().sendMessageExclude(HideHudElementsMessages::BONUS_SHOW);
     host().SoundPlayInGroup(CSoundsList::GROUP_COLLECT, "ButtonClick");
 }
 

@@ -5,9 +5,9 @@
 #include "engine/core/components/WinTexts.h"
 #include "engine/games/blocks/JackpotWinnerRecord.h"
 #include "engine/games/blocks/SpecialBonusMessages.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -49,7 +49,7 @@ LevelWheelGame::~LevelWheelGame() = default;
 void LevelWheelGame::onInit() {
     showScene();
     if (shared().isMobile())
-        host().sendMessageExclude(HideHudElementsInPaytable::BONUS_HIDE);
+        host().sendMessageExclude(HideHudElementsMessages::BONUS_HIDE);
     scene().gotoAndStop(1);
     if (rules_.tenLevels && scene().numChildren() > 0)
         if (auto* first = dynamic_cast<Clip*>(scene().children().front().get()))
@@ -241,7 +241,7 @@ void LevelWheelGame::coinExit() {
     scene().setInputEnabled(false);
     host().SubmitWinScoreEndExit(balance, win, 0s);
     if (shared().isMobile())
-        host().sendMessageExclude(HideHudElementsInPaytable::BONUS_SHOW);
+        host().sendMessageExclude(HideHudElementsMessages::BONUS_SHOW);
 }
 
 void LevelWheelGame::freeSpinExit() {
@@ -250,7 +250,7 @@ void LevelWheelGame::freeSpinExit() {
     scene().setInputEnabled(false);
     host().RunFreeRotation(0s, true, params_.spins, true);
     if (shared().isMobile())
-        host().sendMessageExclude(HideHudElementsInPaytable::BONUS_SHOW);
+        host().sendMessageExclude(HideHudElementsMessages::BONUS_SHOW);
 }
 
 int LevelWheelGame::restoredLevel(const Value& data) const {
@@ -272,7 +272,7 @@ int LevelWheelGame::restoredLevel(const Value& data) const {
 void LevelWheelGame::Restore(const Value& document) {
     showScene();
     if (shared().isMobile())
-        host().sendMessageExclude(HideHudElementsInPaytable::BONUS_HIDE);
+        host().sendMessageExclude(HideHudElementsMessages::BONUS_HIDE);
     const Value record = document["bonus"]["restore"];
     params_.parseParams(record["data"]);
     level_ = restoredLevel(record["data"]);

@@ -1,7 +1,7 @@
 #include "engine/games/bonus/onreel/OnReelPickGame.h"
 
 #include "engine/Tweens.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
@@ -44,8 +44,8 @@ void OnReelPickGame::buildItems(const std::vector<int>& window, const std::strin
             return item;
         },
         [&](const ReelCell& cell) { cellClip(cell).removeFromParent(); });
-    items_.hideSymbolsUnder([this](const CSlotReelsController::HiddenCell& hidden) {
-        host().sendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, hidden);
+    items_.hideSymbolsUnder([this](const SlotReelsMessages::HiddenCell& hidden) {
+        host().sendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL, hidden);
     });
     showScene();
 }
@@ -55,7 +55,7 @@ void OnReelPickGame::exit() {
         return;
     host().sendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
     host().SubmitWinScoreEndExit(balance, win, 0s);
-    host().sendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+    host().sendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
 }
 
 // Klenmar

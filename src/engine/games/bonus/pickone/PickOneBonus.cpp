@@ -1,6 +1,6 @@
 #include "engine/games/bonus/pickone/PickOneBonus.h"
 
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"

@@ -1,7 +1,7 @@
 #include "engine/games/bonus/spinboard/OrvendelBonus.h"
 
 #include "engine/games/bonus/spinboard/Target.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 
 namespace solvenna::engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/games/blocks/BonusSymbolRow.h"
 #include "engine/games/bonus/spinboard/Target.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 
 namespace solvenna::engine {

@@ -6,17 +6,17 @@
 #include "engine/games/features/bramquist/BramquistRespinFeature.h"
 #include "engine/games/features/bramquist/popups/FreespinsPopups.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/CFreeRotationResults.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/vo/BonusGameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ int BramquistFreespinsIntroOutro::ProcessMessage(const Envelope& msg) {
     if (msg.is(Pause::UPDATE_AND_CHECK_PAUSE))
         return intro_ == Intro::None ? 0 : Pause::HOLD_FOR_ANIMATION;
 
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD)) {
         loadSounds();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         intro_ = Intro::None;
@@ -159,7 +159,7 @@ void BramquistFreespinsIntroOutro::showBaseGame() {
     background_.remove();
     const std::vector<int> wheel = serverInterface().GetWheel();
     for (int cell = 0; cell < std::min(countOf(wheel), CSlots::Width() * CSlots::Height()); ++cell)
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, wheel[cell]});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, wheel[cell]});
 }
 
 void BramquistFreespinsIntroOutro::collect() {

@@ -11,18 +11,18 @@
 #include "engine/games/blocks/RunStart.h"
 #include "engine/games/blocks/SymbolReveal.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/slotmover/sequence_mover/SlotSequenceMover.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "engine/slot/win/simple/AnimationController.h"
 #include "platform/core/Log.h"
 #include "platform/display/Placement.h"
@@ -124,7 +124,7 @@ bool BramquistRespinFeature::handleSpin(const Envelope& msg) {
 bool BramquistRespinFeature::handleMode(const Envelope& msg) {
     if (msg.is(RESTORE_RESPINS))
         restoreRespins(State::RestoreAfterFreespins);
-    else if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD))
+    else if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD))
         loadSounds();
     else if (msg.is(MessagesVO::START_FREE_ROTAION))
         prepareRestoredFreeSpins();
@@ -366,7 +366,7 @@ void BramquistRespinFeature::cleanUpFeature(bool winDisplayStarts) {
 
 void BramquistRespinFeature::putHeldSymbolsOnReels() {
     for (const auto& [cell, sticky] : held_) {
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, RESPIN_SYMBOL_ID});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, RESPIN_SYMBOL_ID});
         at(serverInterface().GetWheel(), cell, "the wheel") = RESPIN_SYMBOL_ID;
         const int reel = cell / CSlots::Height();
         reelsView_->reelClip(reel).bringToFront(reelsView_->getSymbol(reel, cell % CSlots::Height()));

@@ -11,19 +11,19 @@
 #include "engine/games/blocks/RunStart.h"
 #include "engine/games/features/clock/ClockFeatureBar.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/CFreeRotationResults.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Generator.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/view_controller/CHeader.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
@@ -238,7 +238,7 @@ void ClockFeature::startFreeSpins() {
     if (_isActiveFreeSpins)
         return;
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
-    SendMessageExclude(CSlotController::START_BONUS);
+    SendMessageExclude(SlotControllerMessages::START_BONUS);
     // The bonus may have closed the game. What follows writes the session's feature data, lays clips on the reels and
     // plays sounds, which closing would not undo: so it is the clock's own step.
     carryOn(this, [this] {
@@ -305,7 +305,7 @@ void ClockFeature::onSpinStart() {
     takeDown(popup_);
     if (!_replaceItems.empty()) {
         _replaceItems.clear();
-        SendMessageExclude(CSlotReelsController::SHOW_ALL_SYMBOLS);
+        SendMessageExclude(SlotReelsMessages::SHOW_ALL_SYMBOLS);
     }
 }
 
@@ -339,8 +339,8 @@ void ClockFeature::changeToFeatureSymbols() {
             continue;
         _replaceItems.add(*clip, cell);
         clip->playOnce();
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, rule->to});
-        SendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL,
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, rule->to});
+        SendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL,
                            {cell / CSlots::Height(), cell % CSlots::Height() + 1});
     }
     updatePopup();

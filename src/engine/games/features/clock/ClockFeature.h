@@ -5,7 +5,7 @@
 #include "engine/games/blocks/CellOverlays.h"
 #include "engine/slot/controller/CSlotBaseController.h"
 #include "engine/slot/features/FeatureContext.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 
 #include <map>
 

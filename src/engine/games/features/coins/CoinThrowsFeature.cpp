@@ -6,17 +6,17 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/FlightPath.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/utils/ArrayUtils.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
@@ -28,7 +28,7 @@ namespace solvenna::engine {
 namespace {
 
 using FreeSpins = CExtraFreeRotationMessages;
-using Reels = CSlotReelsController;
+using Reels = SlotReelsMessages;
 constexpr int HOLD_FOR_ANIMATION = CCollectFeaturePopupHandlerMessages::HOLD_FOR_ANIMATION;
 
 constexpr std::string_view FREE_SPIN_STRIPS = "free_spin";
@@ -63,7 +63,7 @@ int CoinThrowsFeature::ProcessMessage(const Envelope& msg) {
                     MessagesVO::IS_WIN_PAUSED))
         return answer(msg);
 
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD)) {
         loadSounds();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         reset();

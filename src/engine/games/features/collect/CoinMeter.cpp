@@ -2,8 +2,8 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 
 namespace solvenna::engine {
 

@@ -3,8 +3,8 @@
 #include "engine/basecore/CDelay.h"
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 
@@ -59,9 +59,9 @@ bool CollectKlenmarFeature::takeMessage(const Envelope& msg) {
         if (collected_)
             reset();
         setVisible(true);
-    } else if (msg.is(CSlotReelsController::HIDE_SLOTS)) {
+    } else if (msg.is(SlotReelsMessages::HIDE_SLOTS)) {
         setVisible(false);
-    } else if (msg.is(CSlotReelsController::SHOW_SLOTS)) {
+    } else if (msg.is(SlotReelsMessages::SHOW_SLOTS)) {
         if (!shared().IsFreeRotating)
             setVisible(true);
     } else {

@@ -5,9 +5,9 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/PanelFeature.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 

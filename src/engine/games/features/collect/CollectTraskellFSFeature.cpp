@@ -4,8 +4,8 @@
 #include "engine/games/blocks/RunStart.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/AutoSpinsTableController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 
 namespace solvenna::engine {
 
@@ -42,7 +42,7 @@ void CollectTraskellFSFeature::onSpinEnd() {
 bool CollectTraskellFSFeature::takeMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::START_SLOTS))
         shared().IsAutoStart ? closeAtOnce() : close();
-    else if (msg.isAnyOf(SlotStatsMessages::SHOW_WININGS, CSlotReelsController::HIDE_SLOTS,
+    else if (msg.isAnyOf(SlotStatsMessages::SHOW_WININGS, SlotReelsMessages::HIDE_SLOTS,
                          AutoSpinsTableController::TOGGLE))
         closeAtOnce();
     else if (const std::string* bonusId = msg.as(MessagesVO::START_FREE_ROTAION))

@@ -6,19 +6,19 @@
 #include "engine/core/CSoundsList.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
 #include "engine/slot/controller/SlotHudController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/view_controller/CHeader.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
 
@@ -80,11 +80,11 @@ int CollectToWildFeature::ProcessMessage(const Envelope& msg) {
         readSpin();
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
         step();
-    } else if (msg.is(CSlotReelsController::HIDE_SLOTS)) {
+    } else if (msg.is(SlotReelsMessages::HIDE_SLOTS)) {
         layer_->setVisible(false);
-    } else if (msg.is(CSlotReelsController::SHOW_SLOTS)) {
+    } else if (msg.is(SlotReelsMessages::SHOW_SLOTS)) {
         layer_->setVisible(true);
-    } else if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+    } else if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD)) {
         if (shared().isWeb())
             FeatureSoundsLoader::load(this, {std::string(rules_.collectSound), std::string(SOUND_FEATURE_PLUS_ONE),
                                              std::string(rules_.keyStepSound), std::string(rules_.toWildSound)});
@@ -121,7 +121,7 @@ void CollectToWildFeature::restore() {
         const int figure = SYMBOLS_TO_CHANGE[made];
         SendMessageExclude(SlotMoverMessages::CHANGE_REEL_SYMBOLS, {figure, figure + FEATURE_SYMBOLS_OFFSET});
         for (const int cell : cellsShowing(figure))
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, figure + FEATURE_SYMBOLS_OFFSET});
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, figure + FEATURE_SYMBOLS_OFFSET});
     }
 }
 
@@ -195,7 +195,7 @@ void CollectToWildFeature::collectNext() {
         clip.removeFromParent();
         fillPlace();
     });
-    SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, FEATURE_SYMBOL_EMPTY});
+    SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, FEATURE_SYMBOL_EMPTY});
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, rules_.collectSound);
 }
 
@@ -237,7 +237,7 @@ void CollectToWildFeature::transform() {
         clip->setPosition(at(positions_, cell, "the cells of the reels"));
         clip->playFromTo(LABEL_INTRO, LABEL_LOOP_END, this, [clip] { clip->loop(LABEL_LOOP_START, LABEL_LOOP_END); });
         transforms_[cell] = clip;
-        SendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, {cell / CSlots::Height(), row + 1});
+        SendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL, {cell / CSlots::Height(), row + 1});
     }
     resolveNext();
 }
@@ -245,8 +245,8 @@ void CollectToWildFeature::transform() {
 void CollectToWildFeature::resolveNext() {
     if (toTransform_.empty()) {
         for (const auto& [cell, clip] : transforms_)
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, figure() + FEATURE_SYMBOLS_OFFSET});
-        SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, figure() + FEATURE_SYMBOLS_OFFSET});
+        SendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
         return step();
     }
     const int cell = toTransform_.front();

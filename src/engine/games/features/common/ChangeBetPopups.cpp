@@ -3,12 +3,12 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/SlotHudView.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {
@@ -56,7 +56,7 @@ int ChangeBetPopup::ProcessMessage(const Envelope& msg) {
             onButton(BTN_OK, [this] { closePopup(); });
             closeIfButtonless(FEATURE_CLASS_NAME, [this] { closePopup(); });
         }
-    } else if (msg.is(CSlotReelsController::REELS_CLICKED)) {
+    } else if (msg.is(SlotReelsMessages::REELS_CLICKED)) {
         closePopup();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         _popupCanBeShow = true;
@@ -70,7 +70,7 @@ int ChangeBetPopupYesNo::ProcessMessage(const Envelope& msg) {
     if (const int* button = msg.as(SlotHudMessages::TRY_TO_CHANGE_BET))
         return warnsOf(*button);
 
-    if (msg.is(CSlotReelsController::REELS_CLICKED))
+    if (msg.is(SlotReelsMessages::REELS_CLICKED))
         onClickNo();
     else if (msg.is(MessagesVO::START_SLOTS))
         featureWasChangedByChangingBet = false;

@@ -3,9 +3,9 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/common/ExtendedSymbol.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/features/FeatureClasses.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
@@ -36,7 +36,7 @@ void ChangeSymbolsFeature::init() {
 }
 
 int ChangeSymbolsFeature::ProcessMessage(const Envelope& msg) {
-    return msg.is(CSlotController::PAUSE_BONUS) && !picked_;
+    return msg.is(SlotControllerMessages::PAUSE_BONUS) && !picked_;
 }
 
 void ChangeSymbolsFeature::pick(const std::string& postfix) {
@@ -58,14 +58,14 @@ void ChangeSymbolsFeature::addSetFeatures() {
 void ChangeSymbolsFeature::resumeGame() {
     const bool fromLobby = shared().IsGiftFreeRotatingFromLobby || shared().IsFreeRotatingFromLobby;
     if (fromLobby)
-        SendMessageExclude(CSlotController::START_FREE_SPINS_FROM_LOBBY);
+        SendMessageExclude(SlotControllerMessages::START_FREE_SPINS_FROM_LOBBY);
     // The move that the login left to the pick: this state asks for the pending bonus to start, and has the button
     // for the first free spin.
     if (fromLobby || Checker::waitsForTheFreeSpinPrompt())
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
     // A respin or a feature has no scene for the bonus host: its own module resumes it under the regular state.
     else if (Checker::isBonusGame() && !Checker::isPlayedOnTheReels())
-        SendMessageExclude(CSlotController::START_BONUS);
+        SendMessageExclude(SlotControllerMessages::START_BONUS);
     else
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/slot/controller/CSlotBaseController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {

@@ -4,13 +4,13 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/GameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Placement.h"
 
@@ -67,8 +67,8 @@ int FreezingWildFeature::ProcessMessage(const Envelope& msg) {
         gift_ = false;
         if (looping_ || startSoundEnd_.isActive())
             removeAnimations();
-    } else if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, CSlotReelsController::SHOW_SLOTS)) {
-        setReelsHidden(msg.is(CSlotReelsController::HIDE_SLOTS));
+    } else if (msg.isAnyOf(SlotReelsMessages::HIDE_SLOTS, SlotReelsMessages::SHOW_SLOTS)) {
+        setReelsHidden(msg.is(SlotReelsMessages::HIDE_SLOTS));
     } else {
         return 0;
     }

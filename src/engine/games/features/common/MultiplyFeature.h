@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/games/blocks/PanelFeature.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {

@@ -5,10 +5,10 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/CFreeRotationResults.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Log.h"
@@ -67,9 +67,9 @@ int SelectSymbolsFeature::ProcessMessage(const Envelope& msg) {
         hideCoef();
     } else if (msg.is(ENABLE)) {
         border_->setInputEnabled(true);
-    } else if (msg.isAnyOf(SHOW, CSlotReelsController::SHOW_SLOTS)) {
+    } else if (msg.isAnyOf(SHOW, SlotReelsMessages::SHOW_SLOTS)) {
         show();
-    } else if (msg.isAnyOf(HIDE, CSlotReelsController::HIDE_SLOTS)) {
+    } else if (msg.isAnyOf(HIDE, SlotReelsMessages::HIDE_SLOTS)) {
         border_->setVisible(false);
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
         checkFeature();

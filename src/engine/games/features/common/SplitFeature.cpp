@@ -2,9 +2,9 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "engine/slot/win/winani/CWinAniGroup.h"
 #include "engine/slot/win/winani/CWinAniItemAni.h"
 #include "engine/slot/win/winlines/CWinLinesContainer.h"

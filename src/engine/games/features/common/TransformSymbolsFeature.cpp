@@ -3,11 +3,11 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "engine/slot/win/WinArt.h"
 #include "platform/core/Strings.h"
 
@@ -76,7 +76,7 @@ void TransformSymbolsFeature::finish(int cell) {
     transform.end.cancel();
     if (transform.clip)
         overlays_.remove(*transform.clip);
-    SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, transform.target});
+    SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, transform.target});
 }
 
 void TransformSymbolsFeature::onClipEnd(int cell) {

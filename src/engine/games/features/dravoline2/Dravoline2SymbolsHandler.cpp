@@ -1,8 +1,8 @@
 #include "engine/games/features/dravoline2/Dravoline2SymbolsHandler.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/win/simple/ani/SymbolAnimation.h"
 #include "platform/core/Strings.h"
@@ -38,7 +38,7 @@ void Dravoline2SymbolsHandler::initSounds() {
 }
 
 int Dravoline2SymbolsHandler::ProcessMessage(const Envelope& msg) {
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD)) {
         initSounds();
     } else if (const int* reel = msg.as(CHANGING_SYMBOLS_ON_REEL)) {
         removeReelTexts(*reel);

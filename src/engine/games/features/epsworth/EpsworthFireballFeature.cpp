@@ -8,18 +8,18 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/epsworth/EpsworthUtils.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "engine/slot/win/simple/AnimationController.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -109,7 +109,7 @@ int EpsworthFireballFeature::ProcessMessage(const Envelope& msg) {
 }
 
 bool EpsworthFireballFeature::takeMessage(const Envelope& msg) {
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD)) {
         loadSounds();
     } else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
         if (bonusIdOf(slotServer().GetBonusId()) == FEATURE_ON_FREE_SPINS_ID || isRestoredInFreeSpins())
@@ -349,7 +349,7 @@ void EpsworthFireballFeature::flyPiece(Clip& piece, int order) {
     // server did not change that cell.
     if (std::ranges::count(_targetSymbolsIdx, cell) > 0)
         piece.onFrame(LABEL_CHANGE_SYMBOL, this, [this, cell] {
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, _targetSymbolId});
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, _targetSymbolId});
         });
     const auto fly = [this, &piece] {
         piece.playFromTo(1, piece.totalFrames(), this, [this, &piece] { onPieceDone(piece); });

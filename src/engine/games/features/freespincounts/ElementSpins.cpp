@@ -6,12 +6,12 @@
 #include "engine/core/CSoundsList.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
+#include "engine/slot/vo/GameParams.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
@@ -68,8 +68,8 @@ int ElementSpins::ProcessMessage(const Envelope& msg) {
         wildFramesAdded_ = false;
         remove();
         removeFrames();
-    } else if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, CSlotReelsController::SHOW_SLOTS)) {
-        showFrames(msg.is(CSlotReelsController::SHOW_SLOTS));
+    } else if (msg.isAnyOf(SlotReelsMessages::HIDE_SLOTS, SlotReelsMessages::SHOW_SLOTS)) {
+        showFrames(msg.is(SlotReelsMessages::SHOW_SLOTS));
     } else {
         return CCollectFeaturePopupHandler::ProcessMessage(msg);
     }

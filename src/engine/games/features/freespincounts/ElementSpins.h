@@ -8,7 +8,7 @@
 #include "engine/games/blocks/CCollectFeaturePopupHandler.h"
 #include "engine/games/blocks/StripSwap.h"
 #include "engine/slot/features/FeatureContext.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/display/Container.h"
 #include "platform/movie/Clip.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/games/blocks/RunStart.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 

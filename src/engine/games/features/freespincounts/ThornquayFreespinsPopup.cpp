@@ -2,7 +2,7 @@
 
 #include "engine/games/blocks/RunStart.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"

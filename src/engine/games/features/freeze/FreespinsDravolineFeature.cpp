@@ -1,8 +1,8 @@
 #include "engine/games/features/freeze/FreespinsDravolineFeature.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 
 namespace solvenna::engine {
 

@@ -2,9 +2,9 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/core/CCasinoSounds.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 
 namespace solvenna::engine::FrozenRespins {
 

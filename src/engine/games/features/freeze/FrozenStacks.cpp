@@ -2,10 +2,10 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -89,11 +89,11 @@ void FrozenStacks::setVisible(bool shown) {
 void FrozenStacks::giveBack() {
     for (const auto& [reel, stack] : stacks_)
         for (int row = 0; row < CSlots::Height(); ++row)
-            feature_.SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cellOf(reel, row), symbol_});
+            feature_.SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cellOf(reel, row), symbol_});
     // The reels take the symbol while the clips still stand over them, so that no cell shows what lay beneath.
     for (const int cell : cells_.cells()) {
         logLine(concat(typeName(typeid(feature_)), " gives back the frozen cell ", cell));
-        feature_.SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, symbol_});
+        feature_.SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, symbol_});
     }
     for (const int cell : cells_.cells())
         cells_.uncover(cell);
@@ -127,8 +127,8 @@ int FrozenStacksFeature::ProcessMessage(const Envelope& msg) {
         onRespinsEnd();
     } else if (msg.is(MessagesVO::START_SLOTS)) {
         onNextSpin();
-    } else if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, CSlotReelsController::SHOW_SLOTS)) {
-        frozen_.setVisible(msg.is(CSlotReelsController::SHOW_SLOTS));
+    } else if (msg.isAnyOf(SlotReelsMessages::HIDE_SLOTS, SlotReelsMessages::SHOW_SLOTS)) {
+        frozen_.setVisible(msg.is(SlotReelsMessages::SHOW_SLOTS));
     } else {
         return handle(msg);
     }

@@ -6,7 +6,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/slot/features/FeatureContext.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/core/Connection.h"
 #include "platform/movie/Clip.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/games/features/freeze/FrozenStacks.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 
 namespace solvenna::engine {
 

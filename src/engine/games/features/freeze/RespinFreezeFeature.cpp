@@ -4,12 +4,12 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/freeze/FrozenRespins.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -38,7 +38,7 @@ int RespinFreezeFeature::ProcessMessage(const Envelope& msg) {
     if (const std::optional<int> answered = answer(msg))
         return *answered;
 
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD) && !rules_.sounds.empty()) {
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD) && !rules_.sounds.empty()) {
         loadSounds();
     } else if (msg.is(RespinFeatureMessages::START)) {
         onRespinsStart();

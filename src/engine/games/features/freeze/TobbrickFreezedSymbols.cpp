@@ -5,18 +5,18 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/freeze/FrozenRespins.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/utils/Checker.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -84,7 +84,7 @@ bool TobbrickFreezedSymbols::isFreezingDue() const {
 void TobbrickFreezedSymbols::restore() {
     active_ = true;
     showExtendedWild(findAsset(MC_WILD_EXTENDED_LOOP));
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, FIRST_REEL);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, FIRST_REEL);
     listFrozenCells();
     if (_symbolsToChangeIdx.empty())
         return;
@@ -178,7 +178,7 @@ void TobbrickFreezedSymbols::addExtendedSymbol() {
 
 void TobbrickFreezedSymbols::onExtendedAnimationStartEnd() {
     showExtendedWild(findAsset(MC_WILD_EXTENDED_LOOP));
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, FIRST_REEL);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, FIRST_REEL);
     if (isFreezingDue())
         return addFreezedSymbols();
     const bool hasWinDisplay = SendMessageExclude(CWinAnimationMessages::START_INIT) != 0;
@@ -232,7 +232,7 @@ void TobbrickFreezedSymbols::removeAnimations() {
     if (shared().isMobile())
         unloadAssets(MC_FREEZED_WILD);
     animationAdded_ = false;
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, std::nullopt);
 }
 
 } // namespace solvenna::engine

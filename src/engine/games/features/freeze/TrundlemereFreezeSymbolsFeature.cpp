@@ -5,17 +5,17 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/freeze/FrozenRespins.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/utils/Generator.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/BonusGameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
@@ -79,8 +79,8 @@ int TrundlemereFreezeSymbolsFeature::handle(const Envelope& msg) {
         // A chain that ended before the reels did asks for the next respin once they rest, in an event of its own.
         if (std::exchange(nextRespinDue_, false))
             callLater(this, 0s, [this] { askForNextRespin(); });
-    } else if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, CSlotReelsController::SHOW_SLOTS)) {
-        const bool shown = msg.is(CSlotReelsController::SHOW_SLOTS);
+    } else if (msg.isAnyOf(SlotReelsMessages::HIDE_SLOTS, SlotReelsMessages::SHOW_SLOTS)) {
+        const bool shown = msg.is(SlotReelsMessages::SHOW_SLOTS);
         held_.setVisible(shown);
         stackLayer_.setVisible(shown);
     } else if (msg.is(RespinFeatureMessages::PREPARE)) {
@@ -156,7 +156,7 @@ void TrundlemereFreezeSymbolsFeature::startRespin(const std::optional<std::vecto
     movingReels_ = movingReels;
     nextRespinDue_ = false;
     for (int reel = ID_FIRST_REEL + 1; reel < CSlots::Width(); ++reel)
-        SendMessageExclude(CSlotReelsController::SET_MANUAL_REELS_STOP, {.reel = reel, .keepMoving = true});
+        SendMessageExclude(SlotReelsMessages::SET_MANUAL_REELS_STOP, {.reel = reel, .keepMoving = true});
     addRainbow(ID_FIRST_REEL + 1);
 }
 
@@ -185,11 +185,11 @@ void TrundlemereFreezeSymbolsFeature::passOver(int reel) {
     chainOn(reel);
     initFrame(reel);
     releaseReel(reel);
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, reel);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, reel);
 }
 
 void TrundlemereFreezeSymbolsFeature::releaseReel(int reel) {
-    SendMessageExclude(CSlotReelsController::SET_MANUAL_REELS_STOP, {.reel = reel, .keepMoving = false});
+    SendMessageExclude(SlotReelsMessages::SET_MANUAL_REELS_STOP, {.reel = reel, .keepMoving = false});
 }
 
 void TrundlemereFreezeSymbolsFeature::onReelStopped(int reel) {
@@ -293,7 +293,7 @@ void TrundlemereFreezeSymbolsFeature::removeAnimations() {
     _isRemove = false;
     for (int cell = 0; cell < countOf(_freezedSymbols); ++cell)
         if (_freezedSymbols[cell] > 0)
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, _freezedSymbols[cell]});
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, _freezedSymbols[cell]});
     for (const int cell : held_.cells())
         held_.uncover(cell);
     for (const auto& [cell, frame] : std::exchange(_mcSlotFrames, {}))
@@ -305,7 +305,7 @@ void TrundlemereFreezeSymbolsFeature::removeAnimations() {
     bareReels_.clear();
     clonedKinds_.clear();
     std::ranges::fill(_freezedSymbols, 0);
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, std::nullopt);
 }
 
 void TrundlemereFreezeSymbolsFeature::removeRainbow(int reel) {

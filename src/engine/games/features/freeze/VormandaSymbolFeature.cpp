@@ -5,19 +5,19 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/freeze/FrozenRespins.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/utils/Checker.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -156,7 +156,7 @@ void VormandaSymbolFeature::addStackSymbols() {
             });
             waits = true;
         }
-        SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, reel);
+        SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, reel);
     }
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_STACK_INTRO);
     animationAdded_ = true;
@@ -262,10 +262,10 @@ void VormandaSymbolFeature::removeAnimations() {
         clip->cancelCallbacks(this);
         clip->removeFromParent();
         for (int row = 0; row < CSlots::Height(); ++row)
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cellOf(reel, row), SYMBOL_STACK_TOP + row});
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cellOf(reel, row), SYMBOL_STACK_TOP + row});
     }
     animationAdded_ = false;
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, std::nullopt);
     _symbolsToChangeIdx.clear();
     _reelsToFillWithStackIdx.clear();
     active_ = false;

@@ -5,10 +5,10 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/SpinRelease.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/view/CSlots.h"
@@ -168,7 +168,7 @@ void YarvessaChariotFeature::onCompleteChariotAnimation() {
 void YarvessaChariotFeature::changeSymbols(int row) {
     for (const int cell : _changePositions)
         if (row < 0 || cell % CSlots::Height() == row)
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, _wheel.at(cell)});
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, _wheel.at(cell)});
 }
 
 void YarvessaChariotFeature::finishChariots() {

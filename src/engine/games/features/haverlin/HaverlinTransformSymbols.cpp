@@ -6,12 +6,12 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/turns/CellTurns.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/CFreeRotationBG.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
@@ -97,9 +97,9 @@ void HaverlinTransformSymbols::transform() {
             continue;
         transformed_.push_back(cell);
         Clip& clip = place(concat(MC_SYMBOL, symbol), cell);
-        SendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL,
+        SendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL,
                            {cell / CSlots::Height(), cell % CSlots::Height() + 1});
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, symbol + SYMBOLS_TO_CHANGE_OFFSET});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, symbol + SYMBOLS_TO_CHANGE_OFFSET});
         if (std::exchange(first, false))
             clip.onLastFrame(this, [this] { finish(); });
     }
@@ -110,7 +110,7 @@ void HaverlinTransformSymbols::transform() {
 void HaverlinTransformSymbols::finish() {
     removeClips();
     CellTurns::clear(*layer_, *this);
-    SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
     pause_.release();
     if (shared().IsFreeRotating) {
         SendMessageExclude(FreeSpins::UNPAUSE);

@@ -4,9 +4,9 @@
 #include "engine/core/components/WinTexts.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/TextField.h"
 

@@ -8,16 +8,16 @@
 #include "engine/games/blocks/FlightPath.h"
 #include "engine/games/blocks/SymbolReveal.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/display/Placement.h"
 
 namespace solvenna::engine {
@@ -116,7 +116,7 @@ void JuvrenneAdditionalSpinsFeature::showCounts() {
     });
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, CSoundsList::FEATURE_ANIM_ADDITIONAL);
     for (const int cell : _symbolsToChangeIdx)
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL,
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL,
                            {cell, _wheels[static_cast<std::size_t>(cell)] + EXTRA_SCATTER_OFFSET});
 }
 

@@ -1,8 +1,8 @@
 #include "engine/games/features/juvrenne/RevealFeatures.h"
 
 #include "engine/shared/MessagesVO.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "platform/core/NumberText.h"
 
 namespace solvenna::engine {

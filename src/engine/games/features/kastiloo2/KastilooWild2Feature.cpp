@@ -6,15 +6,15 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
@@ -160,7 +160,7 @@ void KastilooWild2Feature::showSymbolTransformationOnReel(int colour) {
     place(this, *animationLayer_, clip);
     playFeatureSound(*this, SOUND_INTRO_TRANSFORM);
     clip->playOnce(this, [this, &shown = *clip, target, colour] {
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {target, FIRST_FEATURE_SYMBOL_IDX + colour});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {target, FIRST_FEATURE_SYMBOL_IDX + colour});
         shown.removeFromParent();
     });
 }
@@ -223,7 +223,7 @@ void KastilooWild2Feature::animateTransformation() {
 void KastilooWild2Feature::turnReel(int colour) {
     const int reel = colour + 1;
     for (int row = 0; row < CSlots::Height(); ++row)
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL,
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL,
                            {reel * CSlots::Height() + row, FIRST_FEATURE_SYMBOL_IDX + colour});
     animateTransformation();
 }

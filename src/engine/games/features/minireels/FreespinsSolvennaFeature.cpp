@@ -9,9 +9,9 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/RunStart.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Log.h"
@@ -160,7 +160,7 @@ void FreespinsSolvennaFeature::stopMiniReel() {
 void FreespinsSolvennaFeature::endMiniReel() {
     const MiniReel ended = miniReels_.front();
     miniReels_.erase(miniReels_.begin());
-    SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {ended.cell, ended.outcome.symbol});
+    SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {ended.cell, ended.outcome.symbol});
     ended.clip->removeFromParent();
     runQueue();
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_END);

@@ -6,13 +6,13 @@
 #include "engine/games/blocks/RunStart.h"
 #include "engine/games/features/common/ChangeBetPopups.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
@@ -248,18 +248,18 @@ void MovingWildsFeature::onStartSlots() {
             continue;
         SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS,
                            {.reel = wild.reelId(), .rows = std::vector<bool>(CSlots::Height(), true)});
-        SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, wild.reelId());
+        SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, wild.reelId());
     }
     if (!isWildsPresentOnReels())
         return;
-    SendMessageExclude(CSlotReelsController::SET_MANUAL_REELS_STOP, {.reel = std::nullopt, .keepMoving = true});
+    SendMessageExclude(SlotReelsMessages::SET_MANUAL_REELS_STOP, {.reel = std::nullopt, .keepMoving = true});
     if (shared().isTurbo)
         SendMessageExclude(MessagesVO::TURBO, {.on = true, .speedUp = false});
 }
 
 void MovingWildsFeature::releaseReels() {
     SendMessageExclude(SlotMoverMessages::IGNORE_SYMBOLS, {});
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, std::nullopt);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, std::nullopt);
 }
 
 /// A reel wholly of the wild symbol never starts a figure.
@@ -365,7 +365,7 @@ void MovingWildsFeature::onMovingComplete() {
         return wild->isOnReels() && (wild->isMoving() || wild->needToMove());
     });
     if (!walking)
-        SendMessageExclude(CSlotReelsController::SET_MANUAL_REELS_STOP, {.reel = std::nullopt, .keepMoving = false});
+        SendMessageExclude(SlotReelsMessages::SET_MANUAL_REELS_STOP, {.reel = std::nullopt, .keepMoving = false});
 }
 
 /// The win display waited for the intros; without one, or outside auto spin, the HUD runs its spin-end step again.

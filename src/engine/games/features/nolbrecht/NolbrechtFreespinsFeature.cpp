@@ -5,15 +5,15 @@
 #include "engine/core/CSoundsList.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Event.h"
@@ -61,7 +61,7 @@ void NolbrechtFreespinsFeature::play(std::string_view sound) {
 
 int NolbrechtFreespinsFeature::ProcessMessage(const Envelope& msg) {
     refused_.process(msg);
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD)) {
         loadSounds();
     } else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
         startRun();

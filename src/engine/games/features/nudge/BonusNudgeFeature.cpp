@@ -4,14 +4,14 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/display/Placement.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ bool BonusNudgeFeature::shift(const NudgedReel& nudged) {
 
     if (params().TypeSlotMover != ReelMoverTypes::SEQUENCE) {
         for (const int cell : cells)
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, _wheel[cell]});
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, _wheel[cell]});
         return false;
     }
     shiftingReel_ = nudged.reel;

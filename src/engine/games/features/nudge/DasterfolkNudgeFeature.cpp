@@ -8,10 +8,10 @@
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/games/blocks/SpinRelease.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/display/Placement.h"
 
@@ -116,7 +116,7 @@ void DasterfolkNudgeFeature::playNudgeAnimation() {
     if (!slide)
         return playNudgeAnimation();
     showClip(nudged.reel, slide->shift > 0);
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, CSlotSoundsController::SilentReels{nudged.reel});
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, SlotSoundsMessages::SilentReels{nudged.reel});
     SendMessageExclude(SlotMoverMessages::SHIFT_POSITIONS, {nudged.reel, slide->shift, NUDGE_SLOWDOWN});
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, CSoundsList::REEL_NUDGE);
     writeGroup(nudged, slide->firstRow);
@@ -148,7 +148,7 @@ void DasterfolkNudgeFeature::takeClipOff() {
 
 void DasterfolkNudgeFeature::endChain() {
     SpinRelease::reportHeldBigWin(*this);
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, CSlotSoundsController::SilentReels{});
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, SlotSoundsMessages::SilentReels{});
     if (ambient_)
         ambient_->Stop(false);
     ambient_ = nullptr;

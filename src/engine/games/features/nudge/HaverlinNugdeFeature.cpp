@@ -7,16 +7,16 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/features/haverlin/HaverlinTransformSymbols.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
@@ -168,7 +168,7 @@ void HaverlinNugdeFeature::nudge(const NudgedReel& nudged, const Nudge& move) {
     showStrip(nudged, move);
     playFlash(nudged.reel);
     for (int row = 0; row < CSlots::Height(); ++row)
-        SendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, {nudged.reel, row + 1});
+        SendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL, {nudged.reel, row + 1});
     tween(this, strip_, TIME_NUDGE_PER_CELL).yBy(-move.direction * rowHeight_).ease(Ease::BackOut).then([this] {
         endReel();
     });
@@ -178,7 +178,7 @@ void HaverlinNugdeFeature::nudge(const NudgedReel& nudged, const Nudge& move) {
         const int cell = nudged.reel * CSlots::Height() + row;
         const int symbol = at(column, row, "the nudged reel");
         at(_wheel, cell, "the spin's symbols") = symbol;
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, symbol});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, symbol});
     }
     serverInterface().SetWheel(_wheel);
     sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_ADD_FLASH);
@@ -204,7 +204,7 @@ void HaverlinNugdeFeature::playFlash(int reel) {
 
 void HaverlinNugdeFeature::endReel() {
     sounds().StopGroup(CSoundsList::GROUP_FEATURE);
-    SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
     takeClipsDown();
     nudgeNextReel();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/slot/features/FeatureMessages.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/display/Placement.h"
 

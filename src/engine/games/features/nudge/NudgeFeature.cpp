@@ -4,8 +4,8 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/utils/Checker.h"
@@ -48,7 +48,7 @@ int NudgeFeature::ProcessMessage(const Envelope& msg) {
     } else if (!msg.is(MessagesVO::LAST_REEL_STOPED)) {
         return NudgeBase::ProcessMessage(msg);
     } else if (SendMessageExclude(SKIP_NUDGE) == 0) {
-        SendMessageExclude(CSlotReelsController::REMOVE_STOP_SYMBOLS);
+        SendMessageExclude(SlotReelsMessages::REMOVE_STOP_SYMBOLS);
         playNudgeAnimation();
     }
     return 1;
@@ -83,7 +83,7 @@ void NudgeFeature::playNudgeAnimation() {
     strip_ = place(this, reelsView_->reelClip(nudged.reel), asset(ANIMATION_NUDGE));
     fillStrip(nudged, cellsUp);
     for (int k = 1; k <= std::min(nudged.groupHeight(), CSlots::Height()); ++k)
-        SendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, {nudged.reel, k});
+        SendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL, {nudged.reel, k});
 
     // One cell below the reel's origin, the strip's first slot covers the top row.
     strip_->setY((1 + std::min(cellsUp, 0)) * _baseOffset);
@@ -114,12 +114,12 @@ void NudgeFeature::fillStrip(const NudgedReel& nudged, int cellsUp) {
 void NudgeFeature::applyNudge(const NudgedReel& nudged, int cellsUp) {
     SendMessageExclude(SlotMoverMessages::ADD_WINDOW, {nudged.reel, cellsUp});
     for (const int cell : writeGroup(nudged, 0))
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, _wheel[cell]});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, _wheel[cell]});
 }
 
 void NudgeFeature::onCompleteNudgeAni() {
     sounds().StopGroup(CSoundsList::GROUP_FEATURE);
-    SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
     takeDown(strip_);
     endEffect();
     playNudgeAnimation();

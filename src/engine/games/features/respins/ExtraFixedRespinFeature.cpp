@@ -4,8 +4,8 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view_controller/CHeader.h"
 
@@ -39,7 +39,7 @@ int ExtraFixedRespinFeature::ProcessMessage(const Envelope& msg) {
     } else if (msg.is(MessagesVO::LAST_REEL_STOPED)) {
         if (winClip_)
             recomputeWin();
-    } else if (msg.is(CSlotReelsController::REELS_CLICKED)) {
+    } else if (msg.is(SlotReelsMessages::REELS_CLICKED)) {
         if (hasResultsOpen())
             collect();
     } else if (msg.is(SHOW_STARTING_POPUP)) {

@@ -4,12 +4,12 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/RunStart.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/config/GameParams.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/CSlots.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Strings.h"
 
 #include <algorithm>

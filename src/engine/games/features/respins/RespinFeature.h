@@ -4,7 +4,7 @@
 
 #include "engine/basecore/CModule.h"
 #include "engine/games/blocks/RefusedStep.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/core/Time.h"
 
 namespace solvenna {

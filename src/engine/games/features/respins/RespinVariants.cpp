@@ -5,11 +5,11 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::engine {

@@ -3,8 +3,8 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/blocks/RunStart.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/vo/BonusGameVO.h"
 #include "platform/core/Log.h"
@@ -18,7 +18,7 @@ int RuskabelStickyWildsFeature::ProcessMessage(const Envelope& msg) {
     if (!msg.is(MessagesVO::CREATING_ANIMATION) || !shared().IsFreeRotating || !(slotServer().GetWin() > 0))
         return StickyWildsFeature::ProcessMessage(msg);
     for (const int cell : held_.cells())
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, RULES.sticky});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, RULES.sticky});
     return 1;
 }
 

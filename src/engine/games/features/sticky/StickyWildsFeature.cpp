@@ -6,18 +6,18 @@
 #include "engine/games/blocks/RunStart.h"
 #include "engine/games/blocks/SpinChoices.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/freerotation/CFreeRotationBG.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 
 #include <algorithm>
@@ -58,7 +58,7 @@ int StickyWildsFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(CFreeSpinsInFreeSpinsFeatureMessages::START_SPIN_IF_READY))
         return pending_;
 
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD)) {
         loadSounds();
     } else if (const std::string* bonusId = msg.as(MessagesVO::START_FREE_ROTAION)) {
         startRun(*bonusId);
@@ -203,7 +203,7 @@ void StickyWildsFeature::writeSymbol(int cell, int symbol) {
 void StickyWildsFeature::showInWins(const std::vector<int>& cells, int symbol) {
     for (const int cell : cells) {
         writeSymbol(cell, symbol);
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, symbol});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, symbol});
     }
 }
 

@@ -6,15 +6,15 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/RespinsRestorePopup.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Bitmap.h"
@@ -91,7 +91,7 @@ void StreakHold::initSounds() {
 
 int StreakHold::ProcessMessage(const Envelope& msg) {
     steps_.process(msg);
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD))
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD))
         initSounds();
     else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
         if (bonusId() == FEATURE_IN_FREESPINS_BONUS_ID)
@@ -196,7 +196,7 @@ void StreakHold::holdSymbols(bool restoring) {
     restoring_ = restoring;
     holdingSound_ = false;
     visibleCells_.clear();
-    SendMessageExclude(CSlotReelsController::FILL_ITEMS, &visibleCells_);
+    SendMessageExclude(SlotReelsMessages::FILL_ITEMS, &visibleCells_);
     std::map<int, std::pair<int, Clip*>> covered;
     for (const auto& [cell, symbol] : std::exchange(toHold_, {}))
         if (symbol != 0 && !rules_.holdClipOf(symbol).empty())
@@ -350,7 +350,7 @@ void StreakHold::onWinDisplay() {
 
 void StreakHold::putHeldSymbolsOnReels() {
     for (const auto& [cell, held] : symbols_)
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, held.symbol});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, held.symbol});
 }
 
 void StreakHold::cleanUp(bool withFade) {
@@ -381,7 +381,7 @@ void StreakHold::removeAnimations() {
         killTweensOf(*held.clip);
         if (held.background)
             held.background->removeFromParent();
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, held.symbol});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, held.symbol});
     }
     for (const int cell : held_->cells())
         held_->uncover(cell);

@@ -8,7 +8,7 @@
 #include "engine/games/blocks/HeldCells.h"
 #include "engine/games/blocks/SoundsController.h"
 #include "engine/slot/features/FeatureContext.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 
 #include <map>
 #include <optional>

@@ -5,13 +5,13 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/features/nudge/NudgeFeature.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/movie/Clip.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ std::optional<int> CellTurns::answer(const Envelope& msg) const {
 void CellTurns::turn(int cell) {
     std::vector<int>& wheel = slotServer().GetWheel();
     at(wheel, cell, "the last spin's wheel") = rules_.turnsInto;
-    feature_.SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, rules_.turnsInto});
+    feature_.SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, rules_.turnsInto});
 }
 
 void CellTurns::release(bool reportBigWinFirst) {

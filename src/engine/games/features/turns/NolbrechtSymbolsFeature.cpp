@@ -3,7 +3,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/OptionalArt.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/display/Placement.h"
 

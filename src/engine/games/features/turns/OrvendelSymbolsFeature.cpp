@@ -3,11 +3,11 @@
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/games/blocks/RunStart.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"
@@ -51,7 +51,7 @@ bool OrvendelSymbolsFeature::handlePopupMessage(const Envelope& msg) {
         multiplier_ = 1;
     } else if (const int* multiplier = msg.as(OrvendelSymbolsFeatureMessages::SET_FREESPINS_MULTIPLIER)) {
         multiplier_ = *multiplier;
-    } else if (msg.is(CSlotController::START_BONUS)) {
+    } else if (msg.is(SlotControllerMessages::START_BONUS)) {
         if (SendMessageExclude(BonusGameHolderMessages::IS_LIVE) == 1)
             showFreeSpinsPopup();
     } else {

@@ -5,9 +5,9 @@
 #include "engine/core/CSoundsList.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
@@ -133,7 +133,7 @@ void WildReelOverlays::passCell(int cell) {
 void WildReelOverlays::endFeature() {
     const std::vector<int>& wheel = slotServer().GetWheel();
     for (const auto& [cell, overlay] : overlays_)
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {cell, wheel.at(cell)});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, wheel.at(cell)});
     clearLayer();
     turns_.reportBigWin();
     turns_.forget();

@@ -8,11 +8,11 @@
 #include "engine/games/blocks/RunStart.h"
 #include "engine/games/blocks/WildReelCover.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
 #include "platform/text/BitmapTextField.h"
@@ -110,7 +110,7 @@ int ChosenKindFeature::ProcessMessage(const Envelope& msg) {
 }
 
 void ChosenKindFeature::showWildReel() {
-    SendMessageExclude(CSlotSoundsController::SET_REELS_NO_SOUND, WILD_REEL);
+    SendMessageExclude(SlotSoundsMessages::SET_REELS_NO_SOUND, WILD_REEL);
     shown_ = true;
     Clip& wild = art_->child<Clip>(MC_EXTWILD);
     watch_ = make<LabelWatch>(wild);

@@ -2,7 +2,7 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/NumberText.h"
@@ -114,7 +114,7 @@ void ExtendedWildFeature::writeEndSymbols() {
         return;
     for (const int reel : covers_.reels())
         for (int row = 0; row < CSlots::Height(); ++row)
-            SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL,
+            SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL,
                                {reel * CSlots::Height() + row, rules_.endSymbol + row});
 }
 

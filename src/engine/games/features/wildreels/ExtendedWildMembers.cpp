@@ -1,6 +1,6 @@
 #include "engine/games/features/wildreels/ExtendedWildMembers.h"
 
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 
 namespace solvenna::engine {
 

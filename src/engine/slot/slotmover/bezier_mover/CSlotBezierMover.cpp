@@ -2,7 +2,7 @@
 
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Runtime.h"
@@ -72,7 +72,7 @@ bool CSlotBezierMover::handleSymbolEdit(const Envelope& msg) {
             growWindowFront(change->count);
     } else if (const std::string* bonusId = msg.as(START_FREE_SPINS)) {
         skipSymbolsOfBonus(*bonusId);
-    } else if (const auto* skipped = msg.as(CSlotReelsController::ADD_SKIP_SYMBOLS)) {
+    } else if (const auto* skipped = msg.as(SlotReelsMessages::ADD_SKIP_SYMBOLS)) {
         skipSymbols_ = *skipped;
     } else if (msg.is(END_FREE_SPINS)) {
         skipSymbols_.clear();
@@ -172,7 +172,7 @@ void CSlotBezierMover::stepEnd() {
         pos_ = end_.position();
         return;
     }
-    report(CSlotReelsController::HIDE_WHEELS);
+    report(SlotReelsMessages::HIDE_WHEELS);
     stop();
 }
 

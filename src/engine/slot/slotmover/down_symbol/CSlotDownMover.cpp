@@ -5,8 +5,8 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/vo/GameVO.h"
@@ -81,10 +81,10 @@ int CSlotDownMover::ProcessMessage(const Envelope& msg) {
     } else if (const int* multiplier = msg.as(UPDATE_MULTIPLE_COUNT)) {
         multipleCount_ = *multiplier;
         updateWilds();
-    } else if (const auto* cell = msg.as(CSlotReelsController::HIDE_ALONE_SYMBOL)) {
+    } else if (const auto* cell = msg.as(SlotReelsMessages::HIDE_ALONE_SYMBOL)) {
         if (cell->reel == reel_)
             symbols_.hideSymbol(cell->k);
-    } else if (msg.is(CSlotReelsController::SHOW_SYMBOLS)) {
+    } else if (msg.is(SlotReelsMessages::SHOW_SYMBOLS)) {
         symbols_.showHiddenSymbols();
     } else if (const TurboVO* turbo = msg.as(MessagesVO::TURBO)) {
         isTurbo_ = turbo->on;

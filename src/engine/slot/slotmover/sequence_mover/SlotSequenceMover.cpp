@@ -2,8 +2,8 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Generator.h"
 #include "engine/slot/vo/GameVO.h"
@@ -77,7 +77,7 @@ bool SlotSequenceMover::handleSpin(const Envelope& msg) {
     } else if (isFor(reel_, msg, NEED_STOP_ID)) {
         isCanStop_ = true;
         isCutSequence_ = false;
-    } else if (const auto* manual = msg.as(CSlotReelsController::SET_MANUAL_REELS_STOP)) {
+    } else if (const auto* manual = msg.as(SlotReelsMessages::SET_MANUAL_REELS_STOP)) {
         if (isMine(manual->reel))
             isManualReelStop_ = manual->keepMoving;
     } else if (const TurboVO* turbo = msg.as(MessagesVO::TURBO)) {
@@ -381,7 +381,7 @@ void SlotSequenceMover::stepEnd() {
     // A curve whose coefficients do not add up to 1 must not leave the reel between two symbols.
     pos_ = restPos_;
     updatePos();
-    report(CSlotReelsController::HIDE_WHEELS);
+    report(SlotReelsMessages::HIDE_WHEELS);
     clip_->setVisible(true);
     state_ = State::STOPPED;
     resetData();

@@ -2,7 +2,7 @@
 
 #include "engine/basecore/CModuleManager.h"
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/NumberText.h"
 #include "platform/movie/Clip.h"
@@ -154,7 +154,7 @@ double CSlotMover::brake(double time) {
     state_ = State::DOWN_A3;
     report(GOING_TO_STOP);
     redraw();
-    report(CSlotReelsController::HIDE_WHEELS);
+    report(SlotReelsMessages::HIDE_WHEELS);
     return left;
 }
 

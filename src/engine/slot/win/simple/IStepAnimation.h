@@ -1,7 +1,7 @@
 // A step of the simple win display, and what its steps share.
 #pragma once
 
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "engine/slot/win/simple/vo/WinLinesVO.h"
 #include "platform/core/Time.h"
 #include "platform/display/Container.h"

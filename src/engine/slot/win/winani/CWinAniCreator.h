@@ -1,10 +1,10 @@
 // Builds the cells' animations, from the game's <anis> or straight from a clip, and the frames around winning cells.
 #pragma once
 
+#include "engine/slot/vo/CWinAniDef.h"
 #include "engine/slot/vo/GameVO.h"
 #include "engine/slot/win/WinArt.h"
 #include "engine/slot/win/winani/CWinAni.h"
-#include "engine/slot/win/winani/CWinAniDef.h"
 #include "engine/slot/win/winanimation/CWheelsAccessor.h"
 
 namespace solvenna::engine {

@@ -1,7 +1,7 @@
 // Decides which animation a winning cell gets, and where it is anchored. One lives for one showing of wins.
 #pragma once
 
-#include "engine/slot/win/winani/CWinAniDef.h"
+#include "engine/slot/vo/CWinAniDef.h"
 #include "engine/slot/win/winanimation/CWheelsAccessor.h"
 
 namespace solvenna::engine {

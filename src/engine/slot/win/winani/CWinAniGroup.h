@@ -2,7 +2,7 @@
 // otherwise the cell belongs to that of the longest line.
 #pragma once
 
-#include "engine/slot/win/winani/CWinAniDef.h"
+#include "engine/slot/vo/CWinAniDef.h"
 #include "engine/slot/win/winani/IWinAni.h"
 #include "platform/core/Object.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
+#include "engine/slot/vo/CWinAniDef.h"
 #include "engine/slot/vo/GameVO.h"
 #include "engine/slot/win/WinArt.h"
-#include "engine/slot/win/winani/CWinAniDef.h"
 #include "engine/slot/win/winani/IDaysMeter.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"

@@ -1,7 +1,7 @@
 // A spin's symbols and the reels' visible cells, by reel and row. Both count from 0, rows from the top.
 #pragma once
 
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "platform/core/Object.h"
 
 #include <vector>

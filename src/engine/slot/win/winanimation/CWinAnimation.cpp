@@ -6,16 +6,17 @@
 #include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/CSlotWinController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/utils/Generator.h"
 #include "engine/slot/view/CSlots.h"
+#include "engine/slot/view/IReelsViewHolder.h"
+#include "engine/slot/win/CSlotWinController.h"
 #include "engine/slot/win/winani/CWinAniCreator.h"
 #include "engine/slot/win/winani/CWinAniDefiner.h"
 #include "engine/slot/win/winanimation/COverAnimation.h"
@@ -84,7 +85,7 @@ CWinAnimation::CWinAnimation(ReelCells items, bool winShowFirstAll)
 CWinAnimation::~CWinAnimation() = default;
 
 void CWinAnimation::init() {
-    if (const auto* reels = ModuleManager()->GetModule<CSlotReelsController>()) {
+    if (const auto* reels = ModuleManager()->GetModule<IReelsViewHolder>()) {
         const Clip& reel = reels->GetView().reelClip(0);
         setScale(reel.scaleX(), reel.scaleY());
     }
@@ -426,7 +427,7 @@ void CWinAnimation::dispose() {
         unloadAssets(name);
     setMask(nullptr);
 
-    SendMessageExclude(CSlotReelsController::SHOW_ALL_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::SHOW_ALL_SYMBOLS);
     SendMessageExclude(REMOVING);
     CModule::dispose();
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/basecore/CModule.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "engine/slot/win/winani/IWinAni.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Time.h"

@@ -1,8 +1,8 @@
 // The server's wins of one spin, each with what its cells say: how many there are, and which symbol pays.
 #pragma once
 
+#include "engine/slot/vo/CWinAniDef.h"
 #include "engine/slot/vo/WinEntry.h"
-#include "engine/slot/win/winani/CWinAniDef.h"
 
 namespace solvenna::engine {
 

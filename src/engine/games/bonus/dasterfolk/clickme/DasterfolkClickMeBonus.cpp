@@ -2,8 +2,8 @@
 
 #include "engine/Tweens.h"
 #include "engine/core/CCasinoSounds.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Runtime.h"
@@ -35,7 +35,7 @@ void DasterfolkClickMeBonus::onInit() {
         symbols_.emplace_back(addPart<Symbol>(*clip, index,
                                               OwnedCallback<int>{this, [this](int picked) { onClick(picked); }},
                                               index == 0 ? soundHook() : Symbol::SoundHook{}));
-        host().sendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, {cell / rows, cell % rows + 1});
+        host().sendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL, {cell / rows, cell % rows + 1});
     }
     showScene();
     step = 1;

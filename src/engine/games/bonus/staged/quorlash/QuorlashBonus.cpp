@@ -2,7 +2,7 @@
 
 #include "engine/games/bonus/staged/quorlash/QuorlashParts.h"
 #include "engine/games/bonus/staged/quorlash/QuorlashSounds.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"

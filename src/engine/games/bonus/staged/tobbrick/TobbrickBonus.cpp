@@ -3,7 +3,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/bonus/staged/tobbrick/TobbrickParts.h"
 #include "engine/games/bonus/staged/tobbrick/TobbrickSounds.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"

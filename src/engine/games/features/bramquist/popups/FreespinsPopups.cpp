@@ -2,11 +2,11 @@
 
 #include "engine/basecore/CEnDisButton.h"
 #include "engine/basecore/MovieClipPlayer.h"
-#include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/freerotation/RunArt.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 
 namespace solvenna::engine {
 

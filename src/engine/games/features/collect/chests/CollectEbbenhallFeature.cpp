@@ -3,12 +3,12 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Generator.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/BonusGameVO.h"
 #include "platform/core/Error.h"
 #include "platform/core/Loop.h"
@@ -57,7 +57,7 @@ int CollectEbbenhallFeature::ProcessMessage(const Envelope& msg) {
         return CCollectFeaturePopupHandler::ProcessMessage(msg);
     if (msg.is(CExtraFreeRotationMessages::INITIATED)) {
         onRunInitiated();
-    } else if (msg.is(CSlotController::START_BONUS)) {
+    } else if (msg.is(SlotControllerMessages::START_BONUS)) {
         const BonusGameVO* bonus = Generator::generateBonusGame();
         // The free-spin mode has begun by now and has taken its count, so none is set for it here: a count set now
         // would wait for the next run of the session, a coupon's or a gift's among them.

@@ -9,7 +9,7 @@
 #include "engine/games/features/collect/chests/Blinker.h"
 #include "engine/games/features/collect/chests/ChestCounters.h"
 #include "engine/slot/features/FeatureContext.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "platform/text/TextField.h"
 
 #include <array>

@@ -9,12 +9,12 @@
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/games/features/collect/chests/ChestCounters.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/OwnedCallback.h"
 #include "platform/core/Strings.h"
@@ -77,7 +77,7 @@ bool CollectMovesFeature::takeMessage(const Envelope& msg) {
             reset();
         if (shared().IsFreeRotating)
             setVisible(false);
-    } else if (msg.is(CSlotReelsController::HIDE_SLOTS)) {
+    } else if (msg.is(SlotReelsMessages::HIDE_SLOTS)) {
         setVisible(false);
     } else if (msg.is(MessagesVO::START_FREE_ROTAION)) {
         if (serverInterface().SetRestoredFeatureData())
@@ -85,7 +85,7 @@ bool CollectMovesFeature::takeMessage(const Envelope& msg) {
         const bool fromLobby = shared().IsFreeRotatingFromLobby || shared().IsGiftFreeRotatingFromLobby;
         if (serverInterface().lastStep < 2 && !fromLobby && serverInterface().GetBonusId() != GIFT_SPINS_ID)
             prepareFreeSpins();
-    } else if (msg.isAnyOf(CSlotReelsController::SHOW_SLOTS, MessagesVO::END_FREE_ROTATION)) {
+    } else if (msg.isAnyOf(SlotReelsMessages::SHOW_SLOTS, MessagesVO::END_FREE_ROTATION)) {
         setVisible(true);
     } else {
         return false;

@@ -5,9 +5,9 @@
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"
 
@@ -42,9 +42,9 @@ int CollectTolmerrinFeature::ProcessMessage(const Envelope& msg) {
 }
 
 bool CollectTolmerrinFeature::takeMessage(const Envelope& msg) {
-    if (msg.isAnyOf(CSlotReelsController::HIDE_SLOTS, MessagesVO::START_FREE_ROTAION))
+    if (msg.isAnyOf(SlotReelsMessages::HIDE_SLOTS, MessagesVO::START_FREE_ROTAION))
         setVisible(false);
-    else if (msg.isAnyOf(CSlotReelsController::SHOW_SLOTS, MessagesVO::END_FREE_ROTATION))
+    else if (msg.isAnyOf(SlotReelsMessages::SHOW_SLOTS, MessagesVO::END_FREE_ROTATION))
         setVisible(true);
     else
         return false;

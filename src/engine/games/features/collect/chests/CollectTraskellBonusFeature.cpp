@@ -4,11 +4,11 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotController.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "platform/core/Strings.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ void CollectTraskellBonusFeature::setUp() {
 int CollectTraskellBonusFeature::ProcessMessage(const Envelope& msg) {
     if (msg.is(UPDATE_AND_CHECK_PAUSE))
         return isCollected() ? 2 : 0;
-    if (msg.is(CSlotController::PAUSE_BONUS))
+    if (msg.is(SlotControllerMessages::PAUSE_BONUS))
         return map_.isShown() ? 1 : 0;
     return CollectMeter::ProcessMessage(msg);
 }

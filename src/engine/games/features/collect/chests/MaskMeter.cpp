@@ -6,14 +6,14 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/CCollectedPopup.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/OwnedCallback.h"
@@ -280,7 +280,7 @@ void MaskMeter::removeAnimations() {
         if (!mask->parent())
             continue;
         mask->removeFromParent();
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {.index = cell, .symbol = symbol});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {.index = cell, .symbol = symbol});
     }
     for (const auto& [cell, shot] : std::exchange(shots_, {}))
         shot->removeFromParent();

@@ -1,8 +1,8 @@
 #include "engine/games/features/collect/chests/ThreeChestMeters.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 
 namespace solvenna::engine {

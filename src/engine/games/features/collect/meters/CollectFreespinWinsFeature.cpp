@@ -3,12 +3,12 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Generator.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
 
@@ -81,9 +81,9 @@ bool CollectFreespinWinsFeature::takeMessage(const Envelope& msg) {
     } else if (msg.is(MessagesVO::FROM_CLIENT_BALANCE_UPDATE)) {
         deducted_ = 0;
         return false;
-    } else if (msg.is(CSlotReelsController::HIDE_SLOTS)) {
+    } else if (msg.is(SlotReelsMessages::HIDE_SLOTS)) {
         setVisible(false);
-    } else if (msg.is(CSlotReelsController::SHOW_SLOTS)) {
+    } else if (msg.is(SlotReelsMessages::SHOW_SLOTS)) {
         setVisible(true);
     } else {
         return msg.is(MessagesVO::END_FREE_ROTATION);

@@ -3,7 +3,7 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/display/Placement.h"
 

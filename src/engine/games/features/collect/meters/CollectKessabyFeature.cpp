@@ -4,10 +4,10 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
@@ -69,7 +69,7 @@ bool CollectKessabyFeature::takeMessage(const Envelope& msg) {
         resetAngel();
     } else if (msg.is(MessagesVO::END_BONUS)) {
         setVisible(true);
-    } else if (msg.isAnyOf(MessagesVO::START_FREE_ROTAION, MessagesVO::START_SLOTS, CSlotReelsController::HIDE_SLOTS)) {
+    } else if (msg.isAnyOf(MessagesVO::START_FREE_ROTAION, MessagesVO::START_SLOTS, SlotReelsMessages::HIDE_SLOTS)) {
         resetAngel();
     } else {
         return false;
@@ -139,7 +139,7 @@ void CollectKessabyFeature::arrowDone() {
     } else {
         flight_->play();
         if (isBonusPending() && !holdsWin())
-            SendMessageExclude(CSlotController::START_BONUS);
+            SendMessageExclude(SlotControllerMessages::START_BONUS);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/CSlotSymbolsUtils.h"
 #include "platform/core/Log.h"
@@ -77,7 +77,7 @@ bool CollectPastrovelFeature::takeMessage(const Envelope& msg) {
         if (serverInterface().GetBonusId() == HIDING_BONUS_ID)
             art().setVisible(false);
         hideBee();
-    } else if (msg.isAnyOf(MessagesVO::START_FREE_ROTAION, MessagesVO::START_SLOTS, CSlotReelsController::HIDE_SLOTS)) {
+    } else if (msg.isAnyOf(MessagesVO::START_FREE_ROTAION, MessagesVO::START_SLOTS, SlotReelsMessages::HIDE_SLOTS)) {
         hideBee();
     } else if (msg.is(MessagesVO::END_BONUS)) {
         art().setVisible(true);
@@ -170,7 +170,7 @@ void CollectPastrovelFeature::land() {
 void CollectPastrovelFeature::leave() {
     beeMove_.replace(tween(this, bee_, LEAVE_TIME).position({}).alpha(0).then([this] {
         if (isBonusPending() && !holdsWin())
-            SendMessageExclude(CSlotController::START_BONUS);
+            SendMessageExclude(SlotControllerMessages::START_BONUS);
     }));
 }
 

@@ -4,11 +4,11 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Strings.h"
 
 #include <algorithm>
@@ -79,9 +79,9 @@ bool CollectQuandrelFeature::takeMessage(const Envelope& msg) {
     } else if (msg.is(CWinAnimationMessages::DESTROY)) {
         increased_ = false;
         removeAnimation();
-    } else if (msg.isAnyOf(MessagesVO::START_BONUS, MessagesVO::START_FREE_ROTAION, CSlotReelsController::HIDE_SLOTS)) {
+    } else if (msg.isAnyOf(MessagesVO::START_BONUS, MessagesVO::START_FREE_ROTAION, SlotReelsMessages::HIDE_SLOTS)) {
         setVisible(false);
-    } else if (msg.isAnyOf(MessagesVO::END_BONUS, MessagesVO::END_FREE_ROTATION, CSlotReelsController::SHOW_SLOTS)) {
+    } else if (msg.isAnyOf(MessagesVO::END_BONUS, MessagesVO::END_FREE_ROTATION, SlotReelsMessages::SHOW_SLOTS)) {
         if (collected_)
             reset();
         setVisible(true);

@@ -5,7 +5,7 @@
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/config/CTextConfig.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
 #include "platform/text/MoneyFormatter.h"

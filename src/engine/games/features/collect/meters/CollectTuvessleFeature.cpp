@@ -3,8 +3,8 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/CSlots.h"
@@ -68,7 +68,7 @@ bool CollectTuvessleFeature::playStops() {
         layer_->addChildAt(stop, 0);
         stop.playOnce(this, [&stop] { stop.removeFromParent(); });
         const auto [reel, row] = CSlots::reelAndRow(cell);
-        SendMessageExclude(CSlotReelsController::HIDE_ALONE_SYMBOL, {reel, row + 1});
+        SendMessageExclude(SlotReelsMessages::HIDE_ALONE_SYMBOL, {reel, row + 1});
         last = &stop;
     }
     if (!last)
@@ -90,7 +90,7 @@ void CollectTuvessleFeature::endStops() {
         else
             SendMessageExclude(MessagesVO::END_SLOTS);
     }
-    SendMessageExclude(CSlotReelsController::SHOW_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::SHOW_SYMBOLS);
 }
 
 void CollectTuvessleFeature::read() {

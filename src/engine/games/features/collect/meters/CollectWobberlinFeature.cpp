@@ -14,12 +14,12 @@
 #include "engine/core/loader/mobile/AssetLoader.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/controller/HideHudElementsInPaytable.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/HideHudElementsMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/view_controller/CHeader.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
+#include "engine/slot/vo/GameParams.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
@@ -199,7 +199,7 @@ void CollectWobberlinFeature::startBonus() {
     removePreloader();
     art().setVisible(false);
     SendMessageExclude(FeaturePanelMessages::VISIBLE, false);
-    SendMessageExclude(HideHudElementsInPaytable::BONUS_HIDE);
+    SendMessageExclude(HideHudElementsMessages::BONUS_HIDE);
     SendMessageExclude(SlotStatsMessages::COLLECT_WININGS);
     SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_DISABLED);
     SendMessageExclude(CHeader::HIDE_ALPHA);
@@ -270,7 +270,7 @@ void CollectWobberlinFeature::onSongComplete() {
     showWin();
     art().setVisible(true);
     SendMessageExclude(CHeader::SHOW_NOW);
-    SendMessageExclude(HideHudElementsInPaytable::BONUS_SHOW);
+    SendMessageExclude(HideHudElementsMessages::BONUS_SHOW);
 }
 
 void CollectWobberlinFeature::fillPopup(Clip& popup) {

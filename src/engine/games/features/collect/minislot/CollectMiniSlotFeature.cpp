@@ -1,7 +1,7 @@
 #include "engine/games/features/collect/minislot/CollectMiniSlotFeature.h"
 
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Strings.h"
 

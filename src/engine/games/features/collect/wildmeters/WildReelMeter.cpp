@@ -4,12 +4,12 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Strings.h"
@@ -313,7 +313,7 @@ void WildReelMeter::onShotEnd() {
         playOnceAt(MC_SAD, shot.changes.front().first);
     }
     for (auto change = shot.changes.rbegin(); change != shot.changes.rend(); ++change)
-        SendMessageExclude(CSlotReelsController::CHANGE_SYMBOL, {change->first, change->second});
+        SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {change->first, change->second});
     if (shot.clip) {
         shot.clip->stop();
         shot.clip->removeFromParent();

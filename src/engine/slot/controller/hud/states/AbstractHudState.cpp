@@ -2,7 +2,7 @@
 
 #include "engine/core/CCasinoSounds.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"

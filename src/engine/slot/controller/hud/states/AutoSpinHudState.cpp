@@ -4,10 +4,10 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/complexani/CParamsAniContainer.h"
 #include "engine/core/components/LobbyDataSender.h"
-#include "engine/slot/controller/CSlotController.h"
 #include "engine/slot/controller/SlotStatsController.h"
 #include "engine/slot/controller/hud/Stake.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/utils/Generator.h"
@@ -151,7 +151,7 @@ void AutoSpinHudState::retireToggle() {
 void AutoSpinHudState::startBonus() {
     buttons().disable({TOGGLE_TURBO});
     buttons().switchOff({TOGGLE_AUTOSPINS});
-    send(CSlotController::START_BONUS);
+    send(SlotControllerMessages::START_BONUS);
     hud().changeTo(SlotHudMessages::STATE_DISABLED);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/slot/controller/hud/states/DisabledHudState.h"
 
-#include "engine/slot/controller/CSlotController.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
 #include "engine/slot/utils/Generator.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 
 namespace solvenna::engine {
 
@@ -34,7 +34,7 @@ void DisabledHudState::onSpinEnd() {
 
 void DisabledHudState::startBonus() {
     hud().changeTo(SlotHudMessages::STATE_DISABLED);
-    send(CSlotController::START_BONUS);
+    send(SlotControllerMessages::START_BONUS);
 }
 
 } // namespace solvenna::engine

@@ -3,8 +3,8 @@
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/slot/controller/SlotStatsController.h"
-#include "engine/slot/features/FeatureMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
 #include "engine/slot/utils/Checker.h"
 
 namespace solvenna::engine {

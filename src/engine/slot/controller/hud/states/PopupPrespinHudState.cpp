@@ -1,8 +1,8 @@
 #include "engine/slot/controller/hud/states/PopupPrespinHudState.h"
 
 #include "engine/core/CCasinoShared.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
 
 namespace solvenna::engine {
 
@@ -12,7 +12,7 @@ void PopupPrespinHudState::onEnter() {
     buttons().show({BUTTON_PAYTABLE, BUTTON_SPIN, BUTTON_MAX_LINES, BUTTON_AUTOSPIN});
     buttons().enable({BUTTON_SPIN});
     send(SelectSymbolsFeatureMessages::HIDE);
-    send(CSlotController::START_BONUS);
+    send(SlotControllerMessages::START_BONUS);
 }
 
 void PopupPrespinHudState::onClickHandler(int id, bool on) {

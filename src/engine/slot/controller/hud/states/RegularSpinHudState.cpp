@@ -8,18 +8,18 @@
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/controller/AutoSpinsTableController.h"
 #include "engine/slot/controller/BetsTableController.h"
-#include "engine/slot/controller/CSlotController.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/CTablePage.h"
 #include "engine/slot/controller/ColorsTableController.h"
 #include "engine/slot/controller/SlotStatsController.h"
 #include "engine/slot/controller/hud/Stake.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotControllerMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/utils/Generator.h"
-#include "engine/slot/view_controller/CTablePage.h"
 #include "engine/slot/vo/GameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 
 namespace solvenna::engine {
 
@@ -145,7 +145,7 @@ void RegularSpinHudState::reelClick() {
 
 void RegularSpinHudState::pressSpin() {
     sounds().StopGroup(CSoundsList::GROUP_HUD);
-    const bool turboSound = send(CSlotReelsController::IS_TURBO) == 1 && !sounds().HasSound(CSoundsList::SPIN);
+    const bool turboSound = send(SlotReelsMessages::IS_TURBO) == 1 && !sounds().HasSound(CSoundsList::SPIN);
     playOrClick(turboSound ? CSoundsList::SPIN_TURBO : CSoundsList::SPIN);
     spin();
 }
@@ -232,7 +232,7 @@ void RegularSpinHudState::stopReels() {
     fadeLinearly(CSoundsList::GROUP_SPIN, 0);
     buttons().hide({BUTTON_STOP});
     buttons().show({BUTTON_SPIN});
-    send(CSlotReelsController::STOP);
+    send(SlotReelsMessages::STOP);
 }
 
 /// A tap on the reels that ended auto spin before the reply was in has readied the buttons. They could now send a spin
@@ -274,7 +274,7 @@ void RegularSpinHudState::startBonus() {
     buttons().disable({TOGGLE_TURBO});
     buttons().switchOff({TOGGLE_AUTOSPINS});
     hud().changeTo(SlotHudMessages::STATE_DISABLED);
-    send(CSlotController::START_BONUS);
+    send(SlotControllerMessages::START_BONUS);
 }
 
 /// Entered while a feature still holds the end of the spin that landed the respins, the state leaves their start to

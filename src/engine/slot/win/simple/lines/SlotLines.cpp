@@ -5,13 +5,13 @@
 #include "engine/core/loader/CBaseResources.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/MovieClipUtils.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/GameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "engine/slot/win/WinArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -83,7 +83,7 @@ void SlotLines::init() {
 
 Ref<Container> SlotLines::buildLines(const LinesParamsVO& config) {
     ReelCells reels;
-    SendMessageExclude(CSlotReelsController::FILL_ITEMS, &reels);
+    SendMessageExclude(SlotReelsMessages::FILL_ITEMS, &reels);
     const auto holder = make<Container>();
     for (const std::vector<int>& rows : config.linePositions) {
         auto& line = holder->add<Shape>();

@@ -1,8 +1,8 @@
 #include "engine/games/bonus/staged/wistrane/bonus2/WistraneBonus2.h"
 
 #include "engine/games/bonus/staged/wistrane/bonus2/WistraneSounds.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/tween/Tween.h"
 

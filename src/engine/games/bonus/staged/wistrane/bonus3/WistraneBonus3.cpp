@@ -4,7 +4,7 @@
 #include "engine/games/blocks/OptionalArt.h"
 #include "engine/games/bonus/staged/wistrane/bonus3/Wistrane3Sounds.h"
 #include "engine/games/bonus/staged/wistrane/bonus3/WistraneLevels.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "platform/text/BitmapTextField.h"
 #include "platform/text/MoneyFormatter.h"

@@ -7,12 +7,12 @@
 #include "engine/games/features/collect/FeatureFields.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/shared/StartupParams.h"
-#include "engine/slot/FeatureSoundsLoader.h"
-#include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/CExtraFreeRotationMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 #include "engine/slot/utils/Generator.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
 #include "engine/slot/vo/BonusGameVO.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Placement.h"
@@ -66,7 +66,7 @@ void BlenhookFeature::init() {
 }
 
 int BlenhookFeature::ProcessMessage(const Envelope& msg) {
-    if (msg.is(CSlotSoundsController::START_SOUNDS_ON_LOAD)) {
+    if (msg.is(SlotSoundsMessages::START_SOUNDS_ON_LOAD)) {
         FeatureSoundsLoader::load(this, SOUNDS);
     } else if (msg.is(CExtraFreeRotationMessages::INITIATED)) {
         for (const Ref<Symbol>& symbol : symbols_)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/slot/controller/CSlotBaseController.h"
-#include "engine/slot/slotmover/SlotMoverMessages.h"
+#include "engine/slot/messages/SlotMoverMessages.h"
 #include "platform/core/Connection.h"
 
 namespace solvenna::engine {

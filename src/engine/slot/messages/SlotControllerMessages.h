@@ -1,15 +1,12 @@
-// Starts the bonus that is due, as free spins or as a bonus game, and tells the lobby which.
+// The messages of the controller that starts the bonuses, for modules that need nothing else of it.
 #pragma once
 
-#include "engine/slot/controller/CSlotBaseController.h"
+#include "platform/core/Message.h"
 
 namespace solvenna::engine {
 
-class CVideoSlot;
-struct BonusGameVO;
-
-class CSlotController final : public CSlotBaseController {
-public:
+/// The base of CSlotController.
+struct SlotControllerMessages {
     /// The slot has been built and the player is logged in.
     static constexpr Message<> ON_LOGGED{"ON_LOGGED"};
     static constexpr Message<> START_FREE_SPINS_FROM_LOBBY{"START_FREE_SPINS_FROM_LOBBY"};
@@ -19,18 +16,6 @@ public:
     static constexpr Message<> PAUSE_BONUS{"PAUSE_BONUS"};
     /// The bonus host has gone.
     static constexpr Message<> END_BONUS{"END_BONUS"};
-
-    explicit CSlotController(CVideoSlot& creator);
-
-    int ProcessMessage(const Envelope& msg) override;
-
-private:
-    void onLogged();
-    void startLobbyFreeSpins();
-    void startPendingBonus();
-    void start(const BonusGameVO& bonus);
-
-    Weak<CVideoSlot> creator_;
 };
 
 } // namespace solvenna::engine

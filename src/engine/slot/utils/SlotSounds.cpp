@@ -1,4 +1,4 @@
-#include "engine/slot/SlotSounds.h"
+#include "engine/slot/utils/SlotSounds.h"
 
 #include "engine/basecore/loader/SoundLoader.h"
 #include "engine/core/CCasinoShared.h"

@@ -2,7 +2,7 @@
 // controller passes on those marked "relayed". Reels and rows count from 0, rows from the top.
 #pragma once
 
-#include "engine/slot/slotmover/CReelMotion.h"
+#include "engine/slot/vo/CReelMotion.h"
 #include "platform/core/Message.h"
 #include "platform/core/Object.h"
 

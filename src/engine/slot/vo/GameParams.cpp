@@ -1,4 +1,4 @@
-#include "engine/slot/config/GameParams.h"
+#include "engine/slot/vo/GameParams.h"
 
 #include "engine/basecore/xml/CXmlObjectReader.h"
 #include "engine/core/CCasinoShared.h"

@@ -1,4 +1,4 @@
-#include "engine/slot/controller/CSlotWinController.h"
+#include "engine/slot/win/CSlotWinController.h"
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
@@ -7,18 +7,18 @@
 #include "engine/core/components/LobbyDataSender.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/bonus/BonusMessages.h"
-#include "engine/slot/config/GameParams.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
 #include "engine/slot/controller/SlotHudController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
-#include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/messages/BonusMessages.h"
+#include "engine/slot/messages/FeatureMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotPartsMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/utils/Checker.h"
 #include "engine/slot/view/CSlots.h"
-#include "engine/slot/view_controller/SlotPartsMessages.h"
+#include "engine/slot/vo/GameParams.h"
 #include "engine/slot/win/CHaskivoLines.h"
 #include "engine/slot/win/CMirthwoldLines.h"
 #include "engine/slot/win/simple/AnimationController.h"
@@ -137,7 +137,7 @@ void CSlotWinController::announceBigWin() {
 /// Whether a win display, or the pass that leads to one, is to show the result.
 bool CSlotWinController::presentResult() {
     ReelCells cells;
-    SendMessageExclude(CSlotReelsController::FILL_ITEMS, &cells);
+    SendMessageExclude(SlotReelsMessages::FILL_ITEMS, &cells);
     sounds().StopGroup(CSoundsList::GROUP_SPIN);
     if (winDisplay_)
         winDisplay_->RemoveSelf();
@@ -190,7 +190,7 @@ void CSlotWinController::CreatePseudoLines() {
         return;
     }
     expandingPassStart_.replace(callLater(this, EXPANDING_PASS_DELAY, [this] { Add<CMirthwoldLines>(); }));
-    SendMessageExclude(CSlotReelsController::GRAY_SCALE_SYMBOLS);
+    SendMessageExclude(SlotReelsMessages::GRAY_SCALE_SYMBOLS);
 }
 
 void CSlotWinController::updateMultipleFuture() {

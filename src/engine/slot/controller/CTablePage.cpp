@@ -1,4 +1,4 @@
-#include "engine/slot/view_controller/CTablePage.h"
+#include "engine/slot/controller/CTablePage.h"
 
 #include "engine/basecore/CAniFPSController.h"
 #include "engine/basecore/CEnDisButton.h"
@@ -12,13 +12,13 @@
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/shared/MessagesVO.h"
-#include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
-#include "engine/slot/controller/SlotHudMessages.h"
+#include "engine/slot/messages/CWinAnimationMessages.h"
+#include "engine/slot/messages/SlotHudMessages.h"
+#include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/ArrayUtils.h"
 #include "engine/slot/vo/GameVO.h"
-#include "engine/slot/win/CWinAnimationMessages.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
@@ -158,7 +158,7 @@ void CTablePage::build(int number, Clip& page) {
         if (DisplayObject* art = page.find(UI_BUTTONS[id]))
             updater().add<CEnDisButton>(id, art, nullptr, [this](int pressed) { onButton(pressed); });
 
-    SendMessageExclude(CSlotReelsController::HIDE_SLOTS);
+    SendMessageExclude(SlotReelsMessages::HIDE_SLOTS);
     SendMessageExclude(CWinAnimationMessages::VISIBLE, false);
     SendMessageExclude(CLinesMessages::HIDE_LINES);
 
@@ -278,7 +278,7 @@ void CTablePage::back() {
     sounds().SetGroupVolume(CSoundsList::GROUP_ANIMATIONS, 1);
     CSlotSoundsController::resetBGSound();
 
-    SendMessageExclude(CSlotReelsController::SHOW_SLOTS);
+    SendMessageExclude(SlotReelsMessages::SHOW_SLOTS);
     SendMessageExclude(CWinAnimationMessages::VISIBLE, true);
     SendMessageExclude(SlotHudMessages::RESTORE_STATE);
     SendMessageExclude(MessagesVO::PAYTABLE_CLOSE);

@@ -1,10 +1,10 @@
-#include "engine/slot/FeatureSoundsLoader.h"
+#include "engine/slot/utils/FeatureSoundsLoader.h"
 
 #include "engine/core/CCasinoShared.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/AutoCodedClassLoader.h"
 #include "engine/core/loader/CBaseResources.h"
-#include "engine/slot/SlotSounds.h"
+#include "engine/slot/utils/SlotSounds.h"
 
 #include <memory>
 
