@@ -1,4 +1,5 @@
-// The two pages of help over a slot game. The origin is the screen's top left corner; code moves "down" to its bottom.
+// The two pages of help over a slot game. The origin is the screen's top left corner; code moves "down" to its bottom,
+// and on a screen that shows less of the art's height it shrinks the heading and the buttons to keep them apart.
 local kit = import 'kit/kit.libsonnet';
 local lobby = import 'kit/lobby.libsonnet';
 
@@ -13,7 +14,7 @@ local note(words, x, y, side, reach=0, width=230) = kit.at([
 ], x, y);
 local top(words, x, reach=0, width=230) = note(words, x, lobby.headerHeight + 2, 1, reach, width) { during: 2 };
 local bottom(words, x, reach=0) = note(words, x, -HUD - 2, -1, reach);
-local heading(words, page) = kit.at(kit.script(words, 60, 700), W / 2, 206) { during: page };
+local heading(words, page) = kit.named('heading', kit.script(words, 60, 700), W / 2, 206) { during: page };
 
 // The shade hangs from the bottom of the screen, so that it can leave the game's controls lit; a mask ends it at the top bar.
 local belowHeader = { rect: [0, lobby.headerHeight, W, 2 * lobby.tallest], fill: '#0000' };
