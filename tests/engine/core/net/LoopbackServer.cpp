@@ -1,4 +1,4 @@
-#include "engine/net/LoopbackServer.h"
+#include "engine/core/net/LoopbackServer.h"
 
 #include "platform/core/Strings.h"
 

@@ -1,7 +1,7 @@
 // The four transports against a real server on the loopback address.
 #include "engine/core/net/Transports.h"
+#include "engine/core/net/LoopbackServer.h"
 #include "engine/core/net/SocketHttp.h"
-#include "engine/net/LoopbackServer.h"
 #include "platform/core/Strings.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/desktop/DesktopNetwork.h"
