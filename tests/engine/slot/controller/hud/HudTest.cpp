@@ -1,4 +1,4 @@
-#include "engine/hud/HudTest.h"
+#include "engine/slot/controller/hud/HudTest.h"
 
 #include "platform/core/NumberText.h"
 #include "platform/core/Strings.h"

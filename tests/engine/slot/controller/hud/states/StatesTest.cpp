@@ -1,4 +1,4 @@
-#include "engine/hud/HudTest.h"
+#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/bonus/BonusMessages.h"
 #include "engine/slot/controller/CSlotController.h"

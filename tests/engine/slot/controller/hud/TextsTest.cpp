@@ -1,4 +1,4 @@
-#include "engine/hud/HudTest.h"
+#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
 #include "engine/slot/controller/SlotStatsController.h"
 #include "engine/slot/view_controller/SlotPartsMessages.h"

@@ -1,5 +1,5 @@
 #include "engine/core/SharedObjectManager.h"
-#include "engine/hud/HudTest.h"
+#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/controller/AutoSpinsTableController.h"
 #include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/ui/ColorAdjust.h"

@@ -1,4 +1,4 @@
-#include "engine/hud/HudTest.h"
+#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/controller/hud/Stake.h"
 #include "platform/display/Stage.h"
 
