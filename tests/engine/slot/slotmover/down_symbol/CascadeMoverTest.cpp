@@ -1,4 +1,4 @@
-#include "engine/movers/MoverTest.h"
+#include "engine/slot/slotmover/MoverTest.h"
 
 namespace solvenna::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/movers/MoverTest.h"
+#include "engine/slot/slotmover/MoverTest.h"
 
 #include "engine/slot/slotmover/ReelMovers.h"
 #include "platform/core/Loop.h"
