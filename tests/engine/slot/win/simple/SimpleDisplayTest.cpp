@@ -1,4 +1,4 @@
-#include "WinTest.h"
+#include "engine/slot/win/WinTest.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/slot/controller/CSlotReelsController.h"

@@ -1,4 +1,4 @@
-#include "WinTest.h"
+#include "engine/slot/win/WinTest.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/ResourcesManager.h"
