@@ -1,5 +1,5 @@
-#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/controller/hud/Stake.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"

@@ -1,7 +1,7 @@
 #include "engine/core/SharedObjectManager.h"
-#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/controller/AutoSpinsTableController.h"
 #include "engine/slot/controller/CSlotReelsController.h"
+#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/ui/ColorAdjust.h"
 #include "engine/slot/vo/GameVO.h"
 #include "platform/core/Strings.h"

@@ -1,6 +1,6 @@
-#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/controller/HideHudElementsInPaytable.h"
 #include "engine/slot/controller/SlotStatsController.h"
+#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/view_controller/SlotPartsMessages.h"
 
 namespace solvenna::test {

@@ -1,5 +1,5 @@
-#include "engine/slot/slotmover/MoverTest.h"
 #include "engine/slot/features/FeatureMessages.h"
+#include "engine/slot/slotmover/MoverTest.h"
 #include "platform/core/Runtime.h"
 
 namespace solvenna::test {

@@ -1,4 +1,3 @@
-#include "engine/slot/win/WinTest.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/mobile/AssetManager.h"
 #include "engine/slot/controller/CSlotReelsController.h"
@@ -7,6 +6,7 @@
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/GameVO.h"
+#include "engine/slot/win/WinTest.h"
 #include "engine/slot/win/simple/AnimationController.h"
 #include "engine/slot/win/simple/ani/ExtendedAnimations.h"
 #include "engine/slot/win/simple/line/AllLinesAnimation.h"

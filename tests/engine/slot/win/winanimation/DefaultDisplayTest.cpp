@@ -1,4 +1,3 @@
-#include "engine/slot/win/WinTest.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/config/CCasinoConfig.h"
 #include "engine/core/loader/ResourcesManager.h"
@@ -6,6 +5,7 @@
 #include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "engine/slot/vo/GameVO.h"
+#include "engine/slot/win/WinTest.h"
 #include "engine/slot/win/winani/CWinAniItemAni.h"
 #include "engine/slot/win/winanimation/COverAnimation.h"
 #include "engine/slot/win/winanimation/CWinAnimation.h"

@@ -1,7 +1,7 @@
-#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/bonus/BonusMessages.h"
 #include "engine/slot/controller/CSlotController.h"
+#include "engine/slot/controller/hud/HudTest.h"
 #include "engine/slot/features/FeatureMessages.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/ui/UpdatableToggleButton.h"
