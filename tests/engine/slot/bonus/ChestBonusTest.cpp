@@ -1,5 +1,5 @@
 // The three tests that every bonus game wants: played through, resumed, and left at any step.
-#include "engine/bonus/ChestBonus.h"
+#include "engine/slot/bonus/ChestBonus.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 
 namespace solvenna::test {
