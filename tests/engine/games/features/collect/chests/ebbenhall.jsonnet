@@ -14,7 +14,7 @@ local popup = [kit.named('featureCollect', kit.button('COLLECT'))];
 slot.variant(
   import 'games/151/game.libsonnet',
   'ebbenhall',
-  (import '../../../../features/art.libsonnet').symbolSets {
+  (import '../../common/art.libsonnet').symbolSets {
     assets+: {
       CollectEbbenhallFeature: chests,
       CollectEbbenhallFeatureB: chests,

@@ -1,5 +1,5 @@
-#include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/features/SharedFeatureTest.h"
 #include "engine/games/features/common/ChangeBetPopups.h"
 #include "engine/games/features/common/MultiplyFeature.h"
 #include "engine/slot/bonus/BonusMessages.h"

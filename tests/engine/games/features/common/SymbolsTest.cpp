@@ -1,6 +1,6 @@
-#include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
 #include "engine/games/blocks/BaseSymbolHandler.h"
+#include "engine/games/features/SharedFeatureTest.h"
 #include "engine/games/features/common/ChangeSymbolsFeature.h"
 #include "engine/games/features/common/SelectSymbolsFeature.h"
 #include "engine/games/features/common/TransformSymbolsFeature.h"

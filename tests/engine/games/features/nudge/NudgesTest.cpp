@@ -1,6 +1,6 @@
-#include "SharedFeatureTest.h"
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/features/SharedFeatureTest.h"
 #include "engine/games/features/nudge/NudgeFeature.h"
 
 namespace solvenna::test {

@@ -1,5 +1,5 @@
-#include "SharedFeatureTest.h"
 #include "engine/core/loader/ResourcesManager.h"
+#include "engine/games/features/SharedFeatureTest.h"
 #include "engine/games/features/clock/ClockFeature.h"
 #include "engine/slot/controller/CSlotController.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
