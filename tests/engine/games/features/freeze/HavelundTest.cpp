@@ -1,7 +1,7 @@
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/freeze/RespinFreezeTest.h"
 #include "engine/games/features/freeze/HavelundFreespinFeature.h"
 #include "engine/games/features/freeze/HavelundFreezeSymbolFeature.h"
+#include "engine/games/features/freeze/RespinFreezeTest.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "engine/slot/view/CSlots.h"
 #include "probe/StageQuery.h"

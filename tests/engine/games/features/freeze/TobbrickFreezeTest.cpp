@@ -1,4 +1,4 @@
-#include "engine/freeze/RespinFreezeTest.h"
+#include "engine/games/features/freeze/RespinFreezeTest.h"
 #include "engine/games/features/freeze/TobbrickFreezedSymbols.h"
 #include "probe/StageQuery.h"
 
