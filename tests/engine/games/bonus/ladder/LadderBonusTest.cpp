@@ -1,4 +1,4 @@
-#include "engine/ladders/CountedSounds.h"
+#include "engine/games/bonus/CountedSounds.h"
 #include "engine/slot/bonus/NumberAnimation.h"
 #include "engine/slot/view_controller/CHeader.h"
 #include "platform/core/Strings.h"

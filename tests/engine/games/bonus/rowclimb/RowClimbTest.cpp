@@ -1,4 +1,4 @@
-#include "engine/ladders/CountedSounds.h"
+#include "engine/games/bonus/CountedSounds.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 
