@@ -1,7 +1,7 @@
 // The meters whose full state gives free spins with wild reels, played in the real slot.
 #include "engine/games/features/collect/wildmeters/WildReelMeters.h"
 #include "engine/core/CCasinoShared.h"
-#include "engine/movingwild/ReelArtTest.h"
+#include "engine/games/features/ReelArtTest.h"
 #include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/SlotHudMessages.h"
 #include "engine/slot/features/FeatureMessages.h"

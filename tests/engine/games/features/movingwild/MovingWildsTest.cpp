@@ -1,9 +1,9 @@
 // The three games whose wilds walk across the reels, played in the real slot on sequence reels.
 #include "engine/core/CCasinoShared.h"
 #include "engine/games/bonus/staged/quorlash/QuorlashSounds.h"
+#include "engine/games/features/ReelArtTest.h"
 #include "engine/games/features/common/ChangeBetPopups.h"
 #include "engine/games/features/movingwild/MovingWildsMembers.h"
-#include "engine/movingwild/ReelArtTest.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/controller/CSlotSoundsController.h"
