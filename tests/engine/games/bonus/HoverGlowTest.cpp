@@ -1,7 +1,7 @@
 // The glows under the pointer of a desktop: the gallery's targets and Graumond's weapons light up while the pointer is
 // over them there, and on a phone, which has no pointer to hover, they never do.
 #include "engine/core/CCasinoShared.h"
-#include "engine/options/OptionsTest.h"
+#include "engine/games/bonus/OptionsTest.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Stage.h"

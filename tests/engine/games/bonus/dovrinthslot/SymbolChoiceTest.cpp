@@ -1,5 +1,5 @@
 // Dovrinth's choice of the symbol that stays on the spinning reels through the free spins.
-#include "engine/options/OptionsTest.h"
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 
 namespace solvenna::test {

@@ -1,6 +1,6 @@
 // Pudrick's curtain wheel, whose run of free spins the server chooses before the player presses anything.
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/option/PudrickBonus3.h"
-#include "engine/options/OptionsTest.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"

@@ -1,6 +1,6 @@
 // Klenmar's dog wheel, whose run of free spins the server chooses before the player picks a dog.
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/option/ServerChosenOption.h"
-#include "engine/options/OptionsTest.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 

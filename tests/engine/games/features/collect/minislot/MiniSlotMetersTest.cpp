@@ -1,9 +1,9 @@
 // Ulderby's two meters on one trigger clip: the coin counter of the mini slot and the steam gauge of empty spins.
 #include "engine/core/CCasinoShared.h"
+#include "engine/games/MiniSlotMeterArt.h"
 #include "engine/games/features/collect/FeatureFields.h"
 #include "engine/games/features/collect/minislot/CollectEmptySpinsFeature.h"
 #include "engine/games/features/collect/minislot/CollectMiniSlotFeature.h"
-#include "engine/options/MiniSlotMeterArt.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/bonus/BonusMessages.h"

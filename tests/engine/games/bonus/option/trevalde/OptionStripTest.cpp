@@ -1,6 +1,6 @@
 // Trevalde's strip of options, whose prize the server chooses before the player starts it.
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/option/ServerChosenOption.h"
-#include "engine/options/OptionsTest.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"

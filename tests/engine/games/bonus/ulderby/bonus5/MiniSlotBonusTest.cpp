@@ -1,8 +1,8 @@
 // Ulderby's mini slot: five pulls of a lever at 10 coins each, whose stop symbols and wins the server names.
 #include "engine/games/blocks/CollectMiniSlotMessages.h"
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/ulderby/bonus5/MiniSlotReels.h"
 #include "engine/games/bonus/ulderby/bonus5/UlderbyBonus5.h"
-#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 // The mini slot and the counter of its coins in one slot: the full counter starts the mini slot, which counts its
 // coins down on the counter pull by pull, and the counter starts again once the bonus has ended.
+#include "engine/games/MiniSlotMeterArt.h"
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/features/collect/minislot/CollectMiniSlotFeature.h"
-#include "engine/options/MiniSlotMeterArt.h"
-#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 

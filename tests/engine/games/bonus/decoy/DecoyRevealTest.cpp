@@ -1,7 +1,7 @@
 // The games of one pick whose other items then show what they might have held.
 #include "engine/games/bonus/decoy/DecoyReveal.h"
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/decoy/OlvistreBonus2.h"
-#include "engine/options/OptionsTest.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
 

@@ -1,8 +1,8 @@
 // Ulderby's shooting gallery: each shot at a target is a request, and the server says what it won and when the
 // shooting ends.
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/ulderby/bonus2/Target.h"
 #include "engine/games/bonus/ulderby/bonus2/UlderbyBonus2.h"
-#include "engine/options/OptionsTest.h"
 #include "engine/shared/MessagesVO.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"

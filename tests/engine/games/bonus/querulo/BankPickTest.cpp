@@ -1,6 +1,6 @@
 // Querulo's bank pick: one pick, whose reply names every bank's amount and the picked one.
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/querulo/QueruloBonus2.h"
-#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 #include "platform/text/TextField.h"
 

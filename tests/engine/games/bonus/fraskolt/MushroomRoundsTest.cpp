@@ -1,6 +1,6 @@
 // Fraskolt's rounds of three picks, after each of which the player collects or plays on, up to four rounds.
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/fraskolt/FraskoltBonus2.h"
-#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 
 namespace solvenna::test {

@@ -184,9 +184,9 @@ local banks = [slot.bonus.backdrop(kit.blue)] + slot.bonus.centered([
   ] }),
 ]);
 
-local optionStrip = import 'strip.libsonnet';
-local gallery = import 'gallery.libsonnet';
-local graumond = import 'graumond.libsonnet';
+local optionStrip = import 'option/trevalde/strip.libsonnet';
+local gallery = import 'ulderby/bonus2/gallery.libsonnet';
+local graumond = import 'graumond/graumond.libsonnet';
 
 slot.variant(
   import 'games/151/game.libsonnet',

@@ -1,6 +1,6 @@
 // Graumond's heroes: the player drags a weapon onto each, and the server names the winning weapon.
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/graumond/GraumondBonus2.h"
-#include "engine/options/OptionsTest.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 

@@ -1,6 +1,6 @@
 // Fraskolt's pick among the scatters of the reel window, whose others are then revealed one after another.
+#include "engine/games/bonus/OptionsTest.h"
 #include "engine/games/bonus/decoy/FraskoltBonus3.h"
-#include "engine/options/OptionsTest.h"
 #include "engine/slot/controller/CSlotReelsController.h"
 #include "engine/slot/freerotation/CExtraFreeRotationMessages.h"
 #include "platform/core/Strings.h"
