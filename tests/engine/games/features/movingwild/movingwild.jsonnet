@@ -42,6 +42,6 @@ local changes = {
     [clip]: 6
     for clip in ['WildUprise', 'WildLoop', 'WildWin', 'MovingWild', 'MovingWild3', 'MovingWild4', 'MovingWildLeft', 'MovingWildRight', 'MovingWildMove3', 'MovingWildMove4']
   },
-} + import '../../../staged/quorlash.libsonnet';
+} + import '../../bonus/staged/quorlash/quorlash.libsonnet';
 
 slot.variant(tobbrick, 'movingwild', changes)
