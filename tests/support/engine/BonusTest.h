@@ -1,5 +1,5 @@
 // The fixture for playing a bonus game in the real slot from scripted replies. The game's art and entry come from a
-// file beside the test (see tests/engine/bonus/chests.jsonnet), and ChestBonusTest.cpp there is a whole example.
+// file beside the test (see tests/engine/slot/bonus/chests.jsonnet), and ChestBonusTest.cpp there is a whole example.
 //
 //     addSounds({"bonusbg", "win"});
 //     start("test/chests/config");

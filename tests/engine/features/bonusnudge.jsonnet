@@ -1,3 +1,0 @@
-local slot = import 'kit/slot/slot.libsonnet';
-
-slot.variant(import 'games/186/game.libsonnet', 'bonusnudge', (import 'art.libsonnet').bonusNudge)

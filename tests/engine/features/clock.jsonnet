@@ -1,3 +1,0 @@
-local slot = import 'kit/slot/slot.libsonnet';
-
-slot.variant(import 'games/151/game.libsonnet', 'clock', (import 'art.libsonnet').clock)

@@ -1,3 +1,0 @@
-local slot = import 'kit/slot/slot.libsonnet';
-
-slot.variant(import 'games/152/game.libsonnet', 'nudge', (import 'art.libsonnet').nudge)

@@ -1,0 +1,3 @@
+local slot = import 'kit/slot/slot.libsonnet';
+
+slot.variant(import 'games/152/game.libsonnet', 'nudge', (import '../common/art.libsonnet').nudge)

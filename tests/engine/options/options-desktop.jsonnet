@@ -1,8 +1,0 @@
-// Ostrival for the desktop with Trevalde's strip of options, Ulderby's shooting gallery and Graumond's heroes:
-// "test/options-desktop/config".
-local slot = import 'kit/slot/slot.libsonnet';
-
-slot.desktop((import 'games/151/game.libsonnet')
-             + slot.bonus.game(71, 'TrevaldeBonus2', 'strip', import 'strip.libsonnet')
-             + slot.bonus.game(73, 'UlderbyBonus2', 'gallery', import 'gallery.libsonnet')
-             + slot.bonus.game(76, 'GraumondBonus2', 'heroes', import 'graumond.libsonnet'), 'options-desktop')
