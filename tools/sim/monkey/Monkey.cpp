@@ -13,6 +13,7 @@
 #include "sim/Player.h"
 #include "sim/monkey/FaultyWire.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <regex>
@@ -40,6 +41,11 @@ constexpr double POCKET_MONEY = 200'000;
 constexpr int GIVE_UP_ON_A_GAME_AFTER_TAPS = 12;
 /// A game whose tile it has not even reached after so long is given up all the same.
 constexpr Seconds GIVE_UP_ON_A_GAME_AFTER = 3min;
+/// Where a swipe turns the grid's pages: from here to the other one.
+constexpr Point SWIPE_RIGHT_END{1000, 350};
+constexpr Point SWIPE_LEFT_END{300, 350};
+/// The lobby's game grid, pages and all.
+constexpr std::string_view GRID = "gamesCategories";
 /// About one paid spin in so many asks the server for a feature that the run has not met yet.
 constexpr int SPINS_PER_WISH = 20;
 /// Damaged replies are to meet the features too, in the little time given to each game.
@@ -387,15 +393,27 @@ private:
     }
 
     bool turnPagesTowards(bool furtherOn) {
-        step(concat(furtherOn ? "swipe 1000 350 300 350" : "swipe 300 350 1000 350", "  # to the page of ", *heading_));
+        const auto [from, to] =
+            furtherOn ? std::pair{SWIPE_RIGHT_END, SWIPE_LEFT_END} : std::pair{SWIPE_LEFT_END, SWIPE_RIGHT_END};
+        step(concat("swipe ", from.x, " ", from.y, " ", to.x, " ", to.y, "  # to the page of ", *heading_));
         return true;
     }
 
+    /// Also covered where the grid's swipes would start on something else: the friends drawer, dragged open, stays
+    /// open over the grid until its button closes it.
     bool isGridCovered() {
         for (const char* layer : {"windowsContainer", "alertsContainer"})
             for (DisplayObject* found : findVisible(sim_.stage(), layer))
                 if (const auto* container = found->as<Container>(); container && container->numChildren() > 0)
                     return true;
+        return std::ranges::any_of(std::array{SWIPE_RIGHT_END, SWIPE_LEFT_END},
+                                   [this](Point end) { return !isInGrid(sim_.stage().targetAt(end)); });
+    }
+
+    static bool isInGrid(const DisplayObject& object) {
+        for (const DisplayObject* inside = &object; inside; inside = inside->parent())
+            if (inside->name() == GRID)
+                return true;
         return false;
     }
 
