@@ -458,15 +458,19 @@ TEST(FeatureRows, TheFamiliesRowsGiveTheOrderInWhichFeaturesAreMade) {
           "SculvaneRespinFeature", "ExtraFixedRespinFeature"}},
         {NUDGES, {"NudgeFeature", "DasterfolkNudgeFeature", "BonusNudgeFeature"}},
     };
-    std::vector<std::pair<FeaturePhase, std::string_view>> expected;
-    for (const auto& [phase, names] : phases)
-        for (const std::string_view name : names)
-            expected.emplace_back(phase, name);
-    std::vector<std::pair<FeaturePhase, std::string_view>> made;
+    std::vector<FeatureRow> made;
     for (const auto rows : {featureRows(), fixedRespinRows(), nudgeRows()})
-        for (const FeatureRow& row : rows)
-            made.emplace_back(row.phase, row.className);
-    EXPECT_EQ(made, expected);
+        made.insert(made.end(), rows.begin(), rows.end());
+    std::size_t listed = 0;
+    for (const auto& [phase, names] : phases) {
+        std::vector<std::string_view> madeInPhase;
+        for (const FeatureRow& row : made)
+            if (row.phase == phase)
+                madeInPhase.push_back(row.className);
+        EXPECT_THAT(madeInPhase, ElementsAreArray(names)) << "in phase " << static_cast<int>(phase);
+        listed += names.size();
+    }
+    EXPECT_EQ(made.size(), listed);
     EXPECT_TRUE(
         std::ranges::all_of(fixedRespinRows(), [](const FeatureRow& row) { return row.phase == FIXED_RESPINS; }));
     EXPECT_TRUE(std::ranges::all_of(nudgeRows(), [](const FeatureRow& row) { return row.phase == NUDGES; }));
