@@ -42,7 +42,7 @@ struct MultiplyFeatureMessages {
 /// Questions that the slot asks of whichever features the game has. Each is named for what it asks, and any feature
 /// may answer it; one that does not answer leaves the slot's own way.
 struct FeatureQuestions {
-    /// An answer of 1 keeps the spin's win sound from being played: the feature has a sound of its own for the spin.
+    /// An answer of 1 keeps the spin's win sound from being played.
     static constexpr Message<> SILENCES_WIN_SOUND{"SILENCES_WIN_SOUND"};
     /// Answered by a feature that holds the free-spin count itself, so that the bonus options of the spin that starts
     /// the run are not read as a number of spins; the count then comes from the scatters.
