@@ -439,7 +439,7 @@ void CSlotReelsController::runSecondWinPass(bool showAllFirst) {
     fillItems(view_->Positions);
     if (CSlotSoundsController::processBigWins(serverInterface().GetJackpotWin() > 0))
         SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_REGULAR_SPIN);
-    if (SendMessageExclude(TarrowmeldFeatureMessages::IS_NOT_PLAY_WIN) != 1)
+    if (SendMessageExclude(FeatureQuestions::SILENCES_WIN_SOUND) != 1)
         CSlotSoundsController::checkWinTypeSound();
     showWins(showAllFirst, nullptr);
     serverInterface().ResetPseudo();

@@ -353,6 +353,151 @@ TEST_F(SlotStart, AClassThatIsNotBuiltIsNamedInTheError) {
     EXPECT_LT(progress(), 1);
 }
 
+// The order in which a game's features hear the slot's broadcasts, and in which the feature panel lays them out,
+// comes from the phases and ranks of the rows in the families' files. It is written down here, and only here, so that
+// a row that moves to another phase or rank, or a new one, shows in this list as the change of order that it is.
+TEST(FeatureRows, TheFamiliesRowsGiveTheOrderInWhichFeaturesAreMade) {
+    using enum FeaturePhase;
+    const std::vector<std::pair<FeaturePhase, std::vector<std::string_view>>> phases = {
+        {METERS,
+         {"CollectHobrenthFeature",
+          "ClockFeature",
+          "CollectFreespinWinsFeature",
+          "CollectPastrovelFeature",
+          "CollectCouponFeature",
+          "MultiplyFeature",
+          "CollectDaysFeature",
+          "CollectKessabyFeature",
+          "CollectNoddlewickFeature",
+          "CollectNoddlewickFeature2",
+          "SelectSymbolsFeature",
+          "ChangeSymbolsFeature",
+          "CollectMovesFeature",
+          "CollectWezzlinFeature",
+          "CollectEmptySpinsFeature",
+          "CollectMiniSlotFeature",
+          "CollectTrevaldeFeature",
+          "TransformSymbolsFeature",
+          "CollectRindlebackFeature",
+          "CollectQuandrelFeature",
+          "CollectWheelFortuneFeature",
+          "CollectNauvrelFeature",
+          "CollectTuvessleFeature",
+          "TuvessleMultiplierFeature",
+          "SplitFeature",
+          "JackpotFeature",
+          "CollectFemberloFeature",
+          "FreezingWildFeature",
+          "CollectKlenmarFeature",
+          "CollectTraskellBonusFeature",
+          "CollectTraskellFSFeature",
+          "CollectWobberlinFeature",
+          "CollectTolmerrinFeature",
+          "CollectCrandolphsFeature"}},
+        {FREE_SPINS_AND_RESPINS,
+         {"WildFreespinsFeature", "CollectFesterlynFeature", "BrumwichFeature", "SindraloFeature",
+          "FreespinsSolvennaFeature", "CollectTimerChestFeature", "FenwarrowSymbolsFeature", "QuimbrelFeature",
+          "FreespinsKastilooFeature", "HavelundFreezeSymbolFeature", "HavelundFreespinFeature", "TarrowmeldFeature",
+          "OmbreskSymbolsFeature", "VelquistFeature", "YarvessaChariotFeature", "YarvessaFreezeSymbolsFeature",
+          "TrundlemereFreezeSymbolsFeature", "FreespinsGostrelleFeature", "CollectMorviqueFeature"}},
+        {BET_AND_JACKPOTS, {"ChangeBetPopup", "RenquishJackpotFeature", "WimbletoftJackpotFeature"}},
+        {HELD_AND_CHANGED_SYMBOLS,
+         {"CollectPennivale2Feature",
+          "FreespinsPillowickFeature",
+          "HaverlinNugdeFeature",
+          "HaverlinTransformSymbols",
+          "KlaxmereExtendedSymbol",
+          "OrvendelSymbolsFeature",
+          "HaskivoFeature",
+          "ThornquayJackpotFeature",
+          "ThornquayFreespinsPopup",
+          "ThornquayExtendedWild",
+          "FreespinsDravolineFeature",
+          "GruntavelStikyWildsFeature",
+          "TobbrickFreezedSymbols",
+          "RuskabelStickyWildsFeature",
+          "VormandaSymbolFeature",
+          "NolbrechtSymbolsFeature",
+          "NolbrechtFreespinsFeature",
+          "SkedwynStickyWildsFeature",
+          "SkedwynPopups",
+          "BlenhookFeature",
+          "JuvrenneFeature",
+          "JuvrenneAdditionalSpinsFeature",
+          "OblundeExtendedWild",
+          "DasterfolkExtendedWild"}},
+        {BET_QUESTION, {"ChangeBetPopupYesNo"}},
+        {WILDS,
+         {"TindlewopMovingWildsFeature",
+          "MirrowellExtendedWild",
+          "WezzlinStickyWildsFeature",
+          "YembrookStickyWildsFeature",
+          "PobstrakeCoinsFeature",
+          "KevantheCoinsFeature",
+          "BrimvoltGrandStickyWildsFeature",
+          "SprocklinStickyWildsFeature",
+          "QuillanderCoinsFeature",
+          "ZallowynMovingWildsFeature",
+          "WendropheFeature",
+          "WendropheStickyWildsFeature",
+          "QuorlashMovingWildsFeature",
+          "KastilooWild2Feature",
+          "JubbletonSpinningStreakFeature",
+          "Dundelark2ExtendedWild",
+          "FreespinsDravoline2Feature",
+          "BramquistRespinFeature",
+          "BramquistRevealFeature",
+          "BramquistFreespinsIntroOutro",
+          "LumbriskFeature",
+          "FreespinsCobberlyFeature",
+          "Mirrowell2ExtendedWild",
+          "EpsworthFireballFeature",
+          "GraddlowSpinningStreakFeature"}},
+        {FIXED_RESPINS,
+         {"TobbrickRespinFeature", "VormandaRespinFeature", "YarvessaRespinFeature", "HavelundRespinFeature",
+          "SculvaneRespinFeature", "ExtraFixedRespinFeature"}},
+        {NUDGES, {"NudgeFeature", "DasterfolkNudgeFeature", "BonusNudgeFeature"}},
+    };
+    std::vector<FeatureRow> made;
+    for (const auto rows : {featureRows(), fixedRespinRows(), nudgeRows()})
+        made.insert(made.end(), rows.begin(), rows.end());
+    std::size_t listed = 0;
+    for (const auto& [phase, names] : phases) {
+        std::vector<std::string_view> madeInPhase;
+        for (const FeatureRow& row : made)
+            if (row.phase == phase)
+                madeInPhase.push_back(row.className);
+        EXPECT_THAT(madeInPhase, ElementsAreArray(names)) << "in phase " << static_cast<int>(phase);
+        listed += names.size();
+    }
+    EXPECT_EQ(made.size(), listed);
+    EXPECT_TRUE(
+        std::ranges::all_of(fixedRespinRows(), [](const FeatureRow& row) { return row.phase == FIXED_RESPINS; }));
+    EXPECT_TRUE(std::ranges::all_of(nudgeRows(), [](const FeatureRow& row) { return row.phase == NUDGES; }));
+}
+
+TEST(FeatureRows, RowsAreOrderedByPhaseAndRankWhateverOrderTheFamiliesComeIn) {
+    using enum FeaturePhase;
+    const std::vector<FeatureRow> rows = {
+        {"Wild", WILDS, 10}, {"Second", METERS, 20}, {"Nudge", NUDGES, 10}, {"First", METERS, 10}};
+    std::vector<std::string_view> names;
+    for (const FeatureRow& row : orderFeatureRows(rows))
+        names.push_back(row.className);
+    EXPECT_THAT(names, ElementsAre("First", "Second", "Wild", "Nudge"));
+
+    // Left to the families, the order of two rows of one place would be the order in which they were linked.
+    EXPECT_THAT(
+        [] {
+            orderFeatureRows({{"Coupon", METERS, 10}, {"Clock", METERS, 10}});
+        },
+        ThrowsMessage<Error>(AllOf(HasSubstr("Coupon"), HasSubstr("Clock"), HasSubstr("same phase and rank"))));
+    EXPECT_THAT(
+        [] {
+            orderFeatureRows({{"Coupon", METERS, 10}, {"Coupon", WILDS, 10}});
+        },
+        ThrowsMessage<Error>(HasSubstr("Coupon has two rows")));
+}
+
 } // namespace
 
 } // namespace solvenna::test

@@ -4,6 +4,8 @@
 #include "engine/slot/freerotation/CExtraFreeRotation.h"
 #include "platform/core/Value.h"
 
+#include <utility>
+
 namespace solvenna::engine {
 
 namespace {
@@ -29,6 +31,7 @@ FeatureClasses::FeatureClasses() {
     add("BonusGameHolder", &makeBonusGameHolder);
     add("CExtraFreeRotation", &makeExtraFreeRotation);
     addFamilies(*this);
+    rows_ = orderFeatureRows(std::move(rows_));
 }
 
 } // namespace solvenna::engine

@@ -177,7 +177,7 @@ void CExtraFreeRotation::chooseSpinCount() {
 
 int CExtraFreeRotation::spinsWonByTrigger() {
     const int granted = toInt(toNumber(slotServer().GetBonusOptions()));
-    if (granted > 0 && SendMessageExclude(TarrowmeldFeatureMessages::IS_LIVE) == 0)
+    if (granted > 0 && SendMessageExclude(FeatureQuestions::HOLDS_FREE_SPIN_COUNT) == 0)
         return granted;
     return spinsForScatters(countScatters());
 }

@@ -76,7 +76,7 @@ void FreeSpinPopups::showStart(int spins) {
     }
     if (gameParams().DiasableFreeRotationTable)
         startWin_->setAlpha(0);
-    if (mode_->SendMessageExclude(HavelundFreespinFeatureMessages::IS_LIVE) == 0)
+    if (mode_->SendMessageExclude(FeatureQuestions::LEADS_INTO_FREE_SPINS) == 0)
         mode_->SendMessageExclude(SlotHudMessages::TRANSIT_TO, SlotHudMessages::STATE_POPUP_PRESPIN);
 }
 

@@ -39,18 +39,20 @@ struct MultiplyFeatureMessages {
     static constexpr Message<int> UPDATE_FEATURE{"UPDATE_FEATURE"};
 };
 
-struct TarrowmeldFeatureMessages {
+/// Questions that the slot asks of whichever features the game has. Each is named for what it asks, and any feature
+/// may answer it; one that does not answer leaves the slot's own way.
+struct FeatureQuestions {
     /// An answer of 1 keeps the spin's win sound from being played.
-    static constexpr Message<> IS_NOT_PLAY_WIN{"IS_NOT_PLAY_WIN"};
-    static constexpr Message<> IS_LIVE{"IS_LIVE"};
-};
-
-struct HavelundFreezeSymbolFeatureMessages {
-    static constexpr Message<> IS_ACTIVE{"IS_ACTIVE"};
-};
-
-struct HavelundFreespinFeatureMessages {
-    static constexpr Message<> IS_LIVE{"IS_LIVE"};
+    static constexpr Message<> SILENCES_WIN_SOUND{"SILENCES_WIN_SOUND"};
+    /// Answered by a feature that holds the free-spin count itself, so that the bonus options of the spin that starts
+    /// the run are not read as a number of spins; the count then comes from the scatters.
+    static constexpr Message<> HOLDS_FREE_SPIN_COUNT{"HOLDS_FREE_SPIN_COUNT"};
+    /// Answered by a feature that plays its own way into a run of free spins, so that the HUD does not take the
+    /// pre-spin pop-up state while the start table shows.
+    static constexpr Message<> LEADS_INTO_FREE_SPINS{"LEADS_INTO_FREE_SPINS"};
+    /// An answer other than 0 says that a reel shows a frozen stack, so that the win display plays its special
+    /// animations.
+    static constexpr Message<> SHOWS_FROZEN_STACK{"SHOWS_FROZEN_STACK"};
 };
 
 struct OrvendelSymbolsFeatureMessages {

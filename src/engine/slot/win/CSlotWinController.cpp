@@ -87,7 +87,7 @@ int CSlotWinController::ProcessMessage(const Envelope& msg) {
 }
 
 void CSlotWinController::lastReelStoped(bool endOfSpin) {
-    if (SendMessageExclude(TarrowmeldFeatureMessages::IS_NOT_PLAY_WIN) != 1)
+    if (SendMessageExclude(FeatureQuestions::SILENCES_WIN_SOUND) != 1)
         CSlotSoundsController::checkWinTypeSound();
     announceBigWin();
     multiplier_ = std::min(multiplier_ + 1, MAX_MULTIPLIER);

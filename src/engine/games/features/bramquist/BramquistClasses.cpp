@@ -8,10 +8,12 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family bramquistFeatures([](FeatureClasses& classes) {
-    classes.add<BramquistFreespinsIntroOutro>("BramquistFreespinsIntroOutro");
-    classes.add<BramquistRespinFeature>("BramquistRespinFeature");
-    classes.add<BramquistRevealFeature>("BramquistRevealFeature");
+    classes.add<BramquistFreespinsIntroOutro>({"BramquistFreespinsIntroOutro", WILDS, 200});
+    classes.add<BramquistRespinFeature>({"BramquistRespinFeature", WILDS, 180});
+    classes.add<BramquistRevealFeature>({"BramquistRevealFeature", WILDS, 190});
 });
 
 } // namespace

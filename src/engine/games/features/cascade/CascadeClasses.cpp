@@ -6,7 +6,11 @@ namespace solvenna::engine {
 
 namespace {
 
-const FeatureClasses::Family cascades([](FeatureClasses& classes) { classes.add<VelquistFeature>("VelquistFeature"); });
+using enum FeaturePhase;
+
+const FeatureClasses::Family cascades([](FeatureClasses& classes) {
+    classes.add<VelquistFeature>({"VelquistFeature", FREE_SPINS_AND_RESPINS, 140});
+});
 
 } // namespace
 

@@ -6,7 +6,12 @@ namespace solvenna::engine {
 
 namespace {
 
-const FeatureClasses::Family clocks([](FeatureClasses& classes) { classes.add<ClockFeature>("ClockFeature"); });
+using enum FeaturePhase;
+using enum FeatureRow::Options;
+
+const FeatureClasses::Family clocks([](FeatureClasses& classes) {
+    classes.add<ClockFeature>({"ClockFeature", METERS, 20, IN_PANEL});
+});
 
 } // namespace
 

@@ -19,11 +19,12 @@ Ref<CModule> coinThrows(const FeatureContext& context) {
     return make<CoinThrowsFeature>(Rules, context);
 }
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family coinThrowGames([](FeatureClasses& classes) {
-    for (const auto& [rules, factory] :
-         {std::pair{&QUILLANDER, &coinThrows<QUILLANDER>}, std::pair{&POBSTRAKE, &coinThrows<POBSTRAKE>},
-          std::pair{&KEVANTHE, &coinThrows<KEVANTHE>}})
-        classes.add(rules->className, factory);
+    classes.add({QUILLANDER.className, WILDS, 90}, &coinThrows<QUILLANDER>);
+    classes.add({POBSTRAKE.className, WILDS, 50}, &coinThrows<POBSTRAKE>);
+    classes.add({KEVANTHE.className, WILDS, 60}, &coinThrows<KEVANTHE>);
 });
 
 } // namespace

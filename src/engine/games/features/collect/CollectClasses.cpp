@@ -11,13 +11,16 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+using enum FeatureRow::Options;
+
 const FeatureClasses::Family collectors([](FeatureClasses& classes) {
-    classes.add<CollectCrandolphsFeature>("CollectCrandolphsFeature");
-    classes.add<CollectFemberloFeature>("CollectFemberloFeature");
-    classes.add<CollectKlenmarFeature>("CollectKlenmarFeature");
-    classes.add<CollectTraskellFSFeature>("CollectTraskellFSFeature");
-    classes.add<CollectTrevaldeFeature>("CollectTrevaldeFeature");
-    classes.add<SindraloFeature>("SindraloFeature");
+    classes.add<CollectCrandolphsFeature>({"CollectCrandolphsFeature", METERS, 340, IN_PANEL});
+    classes.add<CollectFemberloFeature>({"CollectFemberloFeature", METERS, 270, IN_PANEL});
+    classes.add<CollectKlenmarFeature>({"CollectKlenmarFeature", METERS, 290, IN_PANEL});
+    classes.add<CollectTraskellFSFeature>({"CollectTraskellFSFeature", METERS, 310, IN_PANEL});
+    classes.add<CollectTrevaldeFeature>({"CollectTrevaldeFeature", METERS, 170, IN_PANEL});
+    classes.add<SindraloFeature>({"SindraloFeature", FREE_SPINS_AND_RESPINS, 40, IN_PANEL});
 });
 
 } // namespace

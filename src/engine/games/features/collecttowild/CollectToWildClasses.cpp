@@ -6,9 +6,12 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+using enum FeatureRow::Options;
+
 const FeatureClasses::Family collectToWild([](FeatureClasses& classes) {
-    classes.add<FreespinsPillowickFeature>("FreespinsPillowickFeature");
-    classes.add<FreespinsGostrelleFeature>("FreespinsGostrelleFeature");
+    classes.add<FreespinsPillowickFeature>({"FreespinsPillowickFeature", HELD_AND_CHANGED_SYMBOLS, 20});
+    classes.add<FreespinsGostrelleFeature>({"FreespinsGostrelleFeature", FREE_SPINS_AND_RESPINS, 180, IN_PANEL});
 });
 
 } // namespace

@@ -14,17 +14,20 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+using enum FeatureRow::Options;
+
 const FeatureClasses::Family commonFeatures([](FeatureClasses& classes) {
-    classes.add<ChangeBetPopup>("ChangeBetPopup");
-    classes.add<ChangeBetPopupYesNo>("ChangeBetPopupYesNo");
-    classes.add<ChangeSymbolsFeature>("ChangeSymbolsFeature");
-    classes.add<FreezingWildFeature>("FreezingWildFeature");
-    classes.add<JackpotFeature>("JackpotFeature");
-    classes.add<MultiplyFeature>("MultiplyFeature");
-    classes.add<SelectSymbolsFeature>("SelectSymbolsFeature");
-    classes.add<SplitFeature>("SplitFeature");
-    classes.add<TransformSymbolsFeature>("TransformSymbolsFeature");
-    classes.add<WildFreespinsFeature>("WildFreespinsFeature");
+    classes.add<ChangeBetPopup>({"ChangeBetPopup", BET_AND_JACKPOTS, 10});
+    classes.add<ChangeBetPopupYesNo>({"ChangeBetPopupYesNo", BET_QUESTION, 10});
+    classes.add<ChangeSymbolsFeature>({"ChangeSymbolsFeature", METERS, 120});
+    classes.add<FreezingWildFeature>({"FreezingWildFeature", METERS, 280, IN_PANEL});
+    classes.add<JackpotFeature>({"JackpotFeature", METERS, 260, IN_PANEL});
+    classes.add<MultiplyFeature>({"MultiplyFeature", METERS, 60, IN_PANEL, "multipleFeature"});
+    classes.add<SelectSymbolsFeature>({"SelectSymbolsFeature", METERS, 110});
+    classes.add<SplitFeature>({"SplitFeature", METERS, 250, IN_PANEL});
+    classes.add<TransformSymbolsFeature>({"TransformSymbolsFeature", METERS, 180, 0, "CollectTrevaldeFeature"});
+    classes.add<WildFreespinsFeature>({"WildFreespinsFeature", FREE_SPINS_AND_RESPINS, 10});
 });
 
 } // namespace

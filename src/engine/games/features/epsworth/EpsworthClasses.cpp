@@ -6,8 +6,10 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family epsworth([](FeatureClasses& classes) {
-    classes.add<EpsworthFireballFeature>("EpsworthFireballFeature");
+    classes.add<EpsworthFireballFeature>({"EpsworthFireballFeature", WILDS, 240});
 });
 
 } // namespace

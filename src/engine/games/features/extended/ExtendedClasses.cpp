@@ -6,8 +6,10 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family extendedSymbols([](FeatureClasses& classes) {
-    classes.add<KlaxmereExtendedSymbol>("KlaxmereExtendedSymbol");
+    classes.add<KlaxmereExtendedSymbol>({"KlaxmereExtendedSymbol", HELD_AND_CHANGED_SYMBOLS, 50});
 });
 
 } // namespace

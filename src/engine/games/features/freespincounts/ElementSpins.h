@@ -87,8 +87,8 @@ struct LumbriskFeatureMessages {
 };
 
 inline constexpr ElementRules TARROWMELD_ELEMENTS{
-    .isNotPlayWin = TarrowmeldFeatureMessages::IS_NOT_PLAY_WIN,
-    .isLive = TarrowmeldFeatureMessages::IS_LIVE,
+    .isNotPlayWin = FeatureQuestions::SILENCES_WIN_SOUND,
+    .isLive = FeatureQuestions::HOLDS_FREE_SPIN_COUNT,
     .clearsBonusOptions = false,
     .startButton = "",
     .popupIgnoresPointer = true,

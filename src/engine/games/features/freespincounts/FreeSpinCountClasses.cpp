@@ -9,13 +9,15 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family freeSpinCounts([](FeatureClasses& classes) {
-    classes.add<BrumwichFeature>("BrumwichFeature");
-    classes.add<FreespinsCobberlyFeature>("FreespinsCobberlyFeature");
-    classes.add<FreespinsKastilooFeature>("FreespinsKastilooFeature");
-    classes.add<LumbriskFeature>("LumbriskFeature");
-    classes.add<TarrowmeldFeature>("TarrowmeldFeature");
-    classes.add<ThornquayFreespinsPopup>("ThornquayFreespinsPopup");
+    classes.add<BrumwichFeature>({"BrumwichFeature", FREE_SPINS_AND_RESPINS, 30});
+    classes.add<FreespinsCobberlyFeature>({"FreespinsCobberlyFeature", WILDS, 220});
+    classes.add<FreespinsKastilooFeature>({"FreespinsKastilooFeature", FREE_SPINS_AND_RESPINS, 90});
+    classes.add<LumbriskFeature>({"LumbriskFeature", WILDS, 210});
+    classes.add<TarrowmeldFeature>({"TarrowmeldFeature", FREE_SPINS_AND_RESPINS, 120});
+    classes.add<ThornquayFreespinsPopup>({"ThornquayFreespinsPopup", HELD_AND_CHANGED_SYMBOLS, 90});
 });
 
 } // namespace

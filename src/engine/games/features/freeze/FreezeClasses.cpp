@@ -14,16 +14,20 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+using enum FeatureRow::Options;
+
 const FeatureClasses::Family frozenSymbols([](FeatureClasses& classes) {
-    classes.add<FreespinsDravolineFeature>("FreespinsDravolineFeature");
-    classes.add<FreespinsDravoline2Feature>("FreespinsDravoline2Feature");
-    classes.add<HavelundFreespinFeature>("HavelundFreespinFeature");
-    classes.add<HavelundFreezeSymbolFeature>("HavelundFreezeSymbolFeature");
-    classes.add<TobbrickFreezedSymbols>("TobbrickFreezedSymbols");
-    classes.add<TrundlemereFreezeSymbolsFeature>("TrundlemereFreezeSymbolsFeature");
-    classes.add<VormandaSymbolFeature>("VormandaSymbolFeature");
-    classes.add<YarvessaChariotFeature>("YarvessaChariotFeature");
-    classes.add<YarvessaFreezeSymbolsFeature>("YarvessaFreezeSymbolsFeature");
+    classes.add<FreespinsDravolineFeature>({"FreespinsDravolineFeature", HELD_AND_CHANGED_SYMBOLS, 110});
+    classes.add<FreespinsDravoline2Feature>({"FreespinsDravoline2Feature", WILDS, 170});
+    classes.add<HavelundFreespinFeature>(
+        {"HavelundFreespinFeature", FREE_SPINS_AND_RESPINS, 110, 0, "HavelundFreezeSymbolFeature"});
+    classes.add<HavelundFreezeSymbolFeature>({"HavelundFreezeSymbolFeature", FREE_SPINS_AND_RESPINS, 100});
+    classes.add<TobbrickFreezedSymbols>({"TobbrickFreezedSymbols", HELD_AND_CHANGED_SYMBOLS, 130, IN_PLAIN_RESPINS});
+    classes.add<TrundlemereFreezeSymbolsFeature>({"TrundlemereFreezeSymbolsFeature", FREE_SPINS_AND_RESPINS, 170});
+    classes.add<VormandaSymbolFeature>({"VormandaSymbolFeature", HELD_AND_CHANGED_SYMBOLS, 150});
+    classes.add<YarvessaChariotFeature>({"YarvessaChariotFeature", FREE_SPINS_AND_RESPINS, 150});
+    classes.add<YarvessaFreezeSymbolsFeature>({"YarvessaFreezeSymbolsFeature", FREE_SPINS_AND_RESPINS, 160});
 });
 
 } // namespace

@@ -39,7 +39,7 @@ void HavelundFreespinFeature::init() {
 }
 
 int HavelundFreespinFeature::ProcessMessage(const Envelope& msg) {
-    if (msg.is(IS_LIVE))
+    if (msg.is(FeatureQuestions::LEADS_INTO_FREE_SPINS))
         return 1;
     if (msg.is(MessagesVO::START_FREE_ROTAION)) {
         if (slotServer().GetBonusId() == BONUS_ID)

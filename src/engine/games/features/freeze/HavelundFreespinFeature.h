@@ -12,7 +12,7 @@
 
 namespace solvenna::engine {
 
-class HavelundFreespinFeature final : public CModule, public HavelundFreespinFeatureMessages {
+class HavelundFreespinFeature final : public CModule {
 public:
     /// Also the name of the feature clip.
     static constexpr std::string_view FEATURE_CLASS_NAME = "HavelundFreespinFeature";

@@ -9,8 +9,10 @@
 
 namespace solvenna::engine {
 
-class HavelundFreezeSymbolFeature final : public FrozenStacksFeature, public HavelundFreezeSymbolFeatureMessages {
+class HavelundFreezeSymbolFeature final : public FrozenStacksFeature {
 public:
+    /// The slot's question whether a reel shows a frozen stack, which it answers with 1 while one does.
+    static constexpr const Message<>& IS_ACTIVE = FeatureQuestions::SHOWS_FROZEN_STACK;
     static constexpr std::string_view FEATURE_CLASS_NAME = "HavelundFreezeSymbolFeature";
     static constexpr std::string_view SYMBOL_REGULAR = "SymbolRegular2";
     static constexpr std::string_view SYMBOL_STACK = "SymbolStack2";

@@ -40,7 +40,7 @@ std::vector<int> VormandaSymbolFeature::stackReels() const {
 }
 
 std::optional<int> VormandaSymbolFeature::answer(const Envelope& msg) const {
-    if (msg.is(HavelundFreezeSymbolFeatureMessages::IS_ACTIVE))
+    if (msg.is(FeatureQuestions::SHOWS_FROZEN_STACK))
         return _mcStackSymbols.empty() ? 0 : 1;
     if (msg.is(Pause::UPDATE_AND_CHECK_PAUSE))
         return isWorkPending() ? Pause::HOLD_FOR_ANIMATION : 0;

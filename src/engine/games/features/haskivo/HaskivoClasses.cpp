@@ -6,7 +6,11 @@ namespace solvenna::engine {
 
 namespace {
 
-const FeatureClasses::Family haskivo([](FeatureClasses& classes) { classes.add<HaskivoFeature>("HaskivoFeature"); });
+using enum FeaturePhase;
+
+const FeatureClasses::Family haskivo([](FeatureClasses& classes) {
+    classes.add<HaskivoFeature>({"HaskivoFeature", HELD_AND_CHANGED_SYMBOLS, 70});
+});
 
 } // namespace
 

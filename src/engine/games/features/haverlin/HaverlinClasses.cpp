@@ -6,8 +6,10 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family haverlin([](FeatureClasses& classes) {
-    classes.add<HaverlinTransformSymbols>("HaverlinTransformSymbols");
+    classes.add<HaverlinTransformSymbols>({"HaverlinTransformSymbols", HELD_AND_CHANGED_SYMBOLS, 40});
 });
 
 } // namespace

@@ -7,10 +7,12 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family juvrenne([](FeatureClasses& classes) {
-    classes.add<JuvrenneFeature>("JuvrenneFeature");
-    classes.add<JuvrenneAdditionalSpinsFeature>("JuvrenneAdditionalSpinsFeature");
-    classes.add<WendropheFeature>("WendropheFeature");
+    classes.add<JuvrenneFeature>({"JuvrenneFeature", HELD_AND_CHANGED_SYMBOLS, 210});
+    classes.add<JuvrenneAdditionalSpinsFeature>({"JuvrenneAdditionalSpinsFeature", HELD_AND_CHANGED_SYMBOLS, 220});
+    classes.add<WendropheFeature>({"WendropheFeature", WILDS, 110});
 });
 
 } // namespace

@@ -6,8 +6,10 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family kastilooColours([](FeatureClasses& classes) {
-    classes.add<KastilooWild2Feature>("KastilooWild2Feature");
+    classes.add<KastilooWild2Feature>({"KastilooWild2Feature", WILDS, 140});
 });
 
 } // namespace

@@ -6,8 +6,10 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family miniReels([](FeatureClasses& classes) {
-    classes.add<FreespinsSolvennaFeature>("FreespinsSolvennaFeature");
+    classes.add<FreespinsSolvennaFeature>({"FreespinsSolvennaFeature", FREE_SPINS_AND_RESPINS, 50});
 });
 
 } // namespace

@@ -6,10 +6,12 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family movingWilds([](FeatureClasses& classes) {
-    classes.add<QuorlashMovingWildsFeature>("QuorlashMovingWildsFeature");
-    classes.add<TindlewopMovingWildsFeature>("TindlewopMovingWildsFeature");
-    classes.add<ZallowynMovingWildsFeature>("ZallowynMovingWildsFeature");
+    classes.add<QuorlashMovingWildsFeature>({"QuorlashMovingWildsFeature", WILDS, 130});
+    classes.add<TindlewopMovingWildsFeature>({"TindlewopMovingWildsFeature", WILDS, 10});
+    classes.add<ZallowynMovingWildsFeature>({"ZallowynMovingWildsFeature", WILDS, 100});
 });
 
 } // namespace

@@ -6,8 +6,10 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family nolbrechtFeatures([](FeatureClasses& classes) {
-    classes.add<NolbrechtFreespinsFeature>("NolbrechtFreespinsFeature");
+    classes.add<NolbrechtFreespinsFeature>({"NolbrechtFreespinsFeature", HELD_AND_CHANGED_SYMBOLS, 170});
 });
 
 } // namespace

@@ -9,11 +9,13 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family nudges([](FeatureClasses& classes) {
-    classes.add<NudgeFeature>("NudgeFeature");
-    classes.add<BonusNudgeFeature>("BonusNudgeFeature");
-    classes.add<DasterfolkNudgeFeature>("DasterfolkNudgeFeature");
-    classes.add<HaverlinNugdeFeature>("HaverlinNugdeFeature");
+    classes.add<NudgeFeature>({"NudgeFeature", NUDGES, 10, 0, "AnimationNudge"});
+    classes.add<BonusNudgeFeature>({"BonusNudgeFeature", NUDGES, 30});
+    classes.add<DasterfolkNudgeFeature>({"DasterfolkNudgeFeature", NUDGES, 20});
+    classes.add<HaverlinNugdeFeature>({"HaverlinNugdeFeature", HELD_AND_CHANGED_SYMBOLS, 30});
 });
 
 } // namespace

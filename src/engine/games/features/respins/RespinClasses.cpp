@@ -9,15 +9,17 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family respins([](FeatureClasses& classes) {
     classes.add<RespinFeature>("RespinFeature");
     classes.add<FixedRespinFeature>("FixedRespinFeature");
-    classes.add<ExtraFixedRespinFeature>("ExtraFixedRespinFeature");
-    classes.add<TobbrickRespinFeature>("TobbrickRespinFeature");
-    classes.add<VormandaRespinFeature>("VormandaRespinFeature");
-    classes.add<YarvessaRespinFeature>("YarvessaRespinFeature");
-    classes.add<HavelundRespinFeature>("HavelundRespinFeature");
-    classes.add<SculvaneRespinFeature>("SculvaneRespinFeature");
+    classes.add<ExtraFixedRespinFeature>({"ExtraFixedRespinFeature", FIXED_RESPINS, 60, 0, "ExtraRespinAnimation"});
+    classes.add<TobbrickRespinFeature>({"TobbrickRespinFeature", FIXED_RESPINS, 10});
+    classes.add<VormandaRespinFeature>({"VormandaRespinFeature", FIXED_RESPINS, 20});
+    classes.add<YarvessaRespinFeature>({"YarvessaRespinFeature", FIXED_RESPINS, 30});
+    classes.add<HavelundRespinFeature>({"HavelundRespinFeature", FIXED_RESPINS, 40});
+    classes.add<SculvaneRespinFeature>({"SculvaneRespinFeature", FIXED_RESPINS, 50});
 });
 
 } // namespace

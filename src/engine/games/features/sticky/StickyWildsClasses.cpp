@@ -14,16 +14,18 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family stickyWilds([](FeatureClasses& classes) {
-    classes.add<GruntavelStikyWildsFeature>("GruntavelStikyWildsFeature");
-    classes.add<RuskabelStickyWildsFeature>("RuskabelStickyWildsFeature");
-    classes.add<BrimvoltGrandStickyWildsFeature>("BrimvoltGrandStickyWildsFeature");
-    classes.add<SkedwynPopups>("SkedwynPopups");
-    classes.add<SkedwynStickyWildsFeature>("SkedwynStickyWildsFeature");
-    classes.add<SprocklinStickyWildsFeature>("SprocklinStickyWildsFeature");
-    classes.add<WendropheStickyWildsFeature>("WendropheStickyWildsFeature");
-    classes.add<WezzlinStickyWildsFeature>("WezzlinStickyWildsFeature");
-    classes.add<YembrookStickyWildsFeature>("YembrookStickyWildsFeature");
+    classes.add<GruntavelStikyWildsFeature>({"GruntavelStikyWildsFeature", HELD_AND_CHANGED_SYMBOLS, 120});
+    classes.add<RuskabelStickyWildsFeature>({"RuskabelStickyWildsFeature", HELD_AND_CHANGED_SYMBOLS, 140});
+    classes.add<BrimvoltGrandStickyWildsFeature>({"BrimvoltGrandStickyWildsFeature", WILDS, 70});
+    classes.add<SkedwynPopups>({"SkedwynPopups", HELD_AND_CHANGED_SYMBOLS, 190});
+    classes.add<SkedwynStickyWildsFeature>({"SkedwynStickyWildsFeature", HELD_AND_CHANGED_SYMBOLS, 180});
+    classes.add<SprocklinStickyWildsFeature>({"SprocklinStickyWildsFeature", WILDS, 80});
+    classes.add<WendropheStickyWildsFeature>({"WendropheStickyWildsFeature", WILDS, 120});
+    classes.add<WezzlinStickyWildsFeature>({"WezzlinStickyWildsFeature", WILDS, 30});
+    classes.add<YembrookStickyWildsFeature>({"YembrookStickyWildsFeature", WILDS, 40});
 });
 
 } // namespace

@@ -6,9 +6,11 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family streakFeatures([](FeatureClasses& classes) {
-    classes.add<GraddlowSpinningStreakFeature>("GraddlowSpinningStreakFeature");
-    classes.add<JubbletonSpinningStreakFeature>("JubbletonSpinningStreakFeature");
+    classes.add<GraddlowSpinningStreakFeature>({"GraddlowSpinningStreakFeature", WILDS, 250});
+    classes.add<JubbletonSpinningStreakFeature>({"JubbletonSpinningStreakFeature", WILDS, 150});
 });
 
 } // namespace

@@ -9,11 +9,13 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family cellTurns([](FeatureClasses& classes) {
-    classes.add<FenwarrowSymbolsFeature>("FenwarrowSymbolsFeature");
-    classes.add<NolbrechtSymbolsFeature>("NolbrechtSymbolsFeature");
-    classes.add<OmbreskSymbolsFeature>("OmbreskSymbolsFeature");
-    classes.add<OrvendelSymbolsFeature>("OrvendelSymbolsFeature");
+    classes.add<FenwarrowSymbolsFeature>({"FenwarrowSymbolsFeature", FREE_SPINS_AND_RESPINS, 70});
+    classes.add<NolbrechtSymbolsFeature>({"NolbrechtSymbolsFeature", HELD_AND_CHANGED_SYMBOLS, 160});
+    classes.add<OmbreskSymbolsFeature>({"OmbreskSymbolsFeature", FREE_SPINS_AND_RESPINS, 130});
+    classes.add<OrvendelSymbolsFeature>({"OrvendelSymbolsFeature", HELD_AND_CHANGED_SYMBOLS, 60});
 });
 
 } // namespace

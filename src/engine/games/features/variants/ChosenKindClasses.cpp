@@ -6,9 +6,11 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family extendedWildFeatures([](FeatureClasses& classes) {
-    classes.add<QuimbrelFeature>("QuimbrelFeature");
-    classes.add<ThornquayExtendedWild>("ThornquayExtendedWild");
+    classes.add<QuimbrelFeature>({"QuimbrelFeature", FREE_SPINS_AND_RESPINS, 80});
+    classes.add<ThornquayExtendedWild>({"ThornquayExtendedWild", HELD_AND_CHANGED_SYMBOLS, 100});
 });
 
 } // namespace

@@ -6,12 +6,14 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+
 const FeatureClasses::Family extendedWilds([](FeatureClasses& classes) {
-    classes.add<DasterfolkExtendedWild>("DasterfolkExtendedWild");
-    classes.add<Dundelark2ExtendedWild>("Dundelark2ExtendedWild");
-    classes.add<Mirrowell2ExtendedWild>("Mirrowell2ExtendedWild");
-    classes.add<MirrowellExtendedWild>("MirrowellExtendedWild");
-    classes.add<OblundeExtendedWild>("OblundeExtendedWild");
+    classes.add<DasterfolkExtendedWild>({"DasterfolkExtendedWild", HELD_AND_CHANGED_SYMBOLS, 240});
+    classes.add<Dundelark2ExtendedWild>({"Dundelark2ExtendedWild", WILDS, 160});
+    classes.add<Mirrowell2ExtendedWild>({"Mirrowell2ExtendedWild", WILDS, 230});
+    classes.add<MirrowellExtendedWild>({"MirrowellExtendedWild", WILDS, 20});
+    classes.add<OblundeExtendedWild>({"OblundeExtendedWild", HELD_AND_CHANGED_SYMBOLS, 230});
 });
 
 } // namespace

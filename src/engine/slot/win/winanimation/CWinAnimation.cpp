@@ -146,7 +146,7 @@ void CWinAnimation::buildLines() {
 std::string_view CWinAnimation::spinKind() {
     if (const BonusGameVO* bonus = Generator::generateBonusGame(); bonus && bonus->Type == BonusGameTypes::CLICK_ME)
         return SpinKind::CLICK_ME;
-    if (SendMessageExclude(HavelundFreezeSymbolFeatureMessages::IS_ACTIVE) != 0)
+    if (SendMessageExclude(FeatureQuestions::SHOWS_FROZEN_STACK) != 0)
         return SpinKind::SPECIAL;
     return SendMessageExclude(CExtraFreeRotationMessages::IS_LIVE) != 0 ? SpinKind::FREESPIN : SpinKind::NORMAL;
 }

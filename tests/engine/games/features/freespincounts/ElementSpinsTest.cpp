@@ -20,6 +20,8 @@ struct ElementGame {
     std::string feature;
     /// The pop-up's own start, or the HUD's.
     std::string startButton;
+    /// It answers the slot's questions of the win sound and of the free-spin count.
+    bool answersTheSlot;
 
     friend void PrintTo(const ElementGame& game, std::ostream* out) { *out << game.feature; }
 };
@@ -62,8 +64,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, ElementSpinsTest,
-                         testing::Values(ElementGame{"TarrowmeldFeature", "ButtonStart"},
-                                         ElementGame{"LumbriskFeature", "btnStart"}),
+                         testing::Values(ElementGame{"TarrowmeldFeature", "ButtonStart", true},
+                                         ElementGame{"LumbriskFeature", "btnStart", false}),
                          testing::PrintToStringParamName());
 
 TEST_P(ElementSpinsTest, EachRunSwapsAndShowsOnlyItsOwnSymbols) {
@@ -84,6 +86,18 @@ TEST_P(ElementSpinsTest, EachRunSwapsAndShowsOnlyItsOwnSymbols) {
     EXPECT_THAT(gameParams().FreeSpinCount, ElementsAre(5, 5, 5));
     EXPECT_EQ(popupFrame("popup"), 1);
     EXPECT_EQ(popupFrame("popup.symbol1"), 4);
+    playRun();
+}
+
+// Of the two, only Tarrowmeld keeps the win sound quiet in its own fresh run and holds the free-spin count; Lumbrisk
+// empties the bonus options instead.
+TEST_P(ElementSpinsTest, OnlyOneGameAnswersTheSlotsQuestions) {
+    const int answer = GetParam().answersTheSlot ? 1 : 0;
+    start(TURNS);
+    EXPECT_EQ(send(FeatureQuestions::HOLDS_FREE_SPIN_COUNT), answer);
+    EXPECT_EQ(send(FeatureQuestions::SILENCES_WIN_SOUND), 0) << "outside its run";
+    winRun(5);
+    EXPECT_EQ(send(FeatureQuestions::SILENCES_WIN_SOUND), answer);
     playRun();
 }
 

@@ -29,7 +29,7 @@ protected:
 
     VormandaSymbolFeature& feature() { return *findModule<VormandaSymbolFeature>(); }
     std::vector<int> held() { return feature().heldCells().cells(); }
-    int isStackShown() { return send(HavelundFreezeSymbolFeatureMessages::IS_ACTIVE); }
+    int isStackShown() { return send(FeatureQuestions::SHOWS_FROZEN_STACK); }
     long soundsOf(std::string_view name) { return std::ranges::count(playedSounds, name); }
 };
 

@@ -15,17 +15,21 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+using enum FeatureRow::Options;
+
 const FeatureClasses::Family meters([](FeatureClasses& classes) {
-    classes.add<CollectCouponFeature>("CollectCouponFeature");
-    classes.add<CollectFreespinWinsFeature>("CollectFreespinWinsFeature");
-    classes.add<CollectHobrenthFeature>("CollectHobrenthFeature");
-    classes.add<CollectKessabyFeature>("CollectKessabyFeature");
-    classes.add<CollectPastrovelFeature>("CollectPastrovelFeature");
-    classes.add<CollectQuandrelFeature>("CollectQuandrelFeature");
-    classes.add<CollectTimerChestFeature>("CollectTimerChestFeature");
-    classes.add<CollectTuvessleFeature>("CollectTuvessleFeature");
-    classes.add<CollectWobberlinFeature>("CollectWobberlinFeature");
-    classes.add<TuvessleMultiplierFeature>("TuvessleMultiplierFeature");
+    classes.add<CollectCouponFeature>({"CollectCouponFeature", METERS, 50, IN_PANEL});
+    classes.add<CollectFreespinWinsFeature>({"CollectFreespinWinsFeature", METERS, 30, IN_PANEL, "CollectFreespins"});
+    classes.add<CollectHobrenthFeature>({"CollectHobrenthFeature", METERS, 10, IN_PANEL});
+    classes.add<CollectKessabyFeature>({"CollectKessabyFeature", METERS, 80, IN_PANEL});
+    classes.add<CollectPastrovelFeature>({"CollectPastrovelFeature", METERS, 40, IN_PANEL, "CollectTable"});
+    classes.add<CollectQuandrelFeature>({"CollectQuandrelFeature", METERS, 200, IN_PANEL});
+    classes.add<CollectTimerChestFeature>({"CollectTimerChestFeature", FREE_SPINS_AND_RESPINS, 60, IN_PANEL});
+    classes.add<CollectTuvessleFeature>({"CollectTuvessleFeature", METERS, 230, IN_PANEL});
+    classes.add<CollectWobberlinFeature>({"CollectWobberlinFeature", METERS, 320, IN_PANEL});
+    classes.add<TuvessleMultiplierFeature>(
+        {"TuvessleMultiplierFeature", METERS, 240, IN_PANEL, "CollectTuvessleFeature"});
 });
 
 } // namespace

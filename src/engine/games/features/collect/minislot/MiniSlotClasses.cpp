@@ -7,9 +7,13 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+using enum FeatureRow::Options;
+
 const FeatureClasses::Family miniSlotMeters([](FeatureClasses& classes) {
-    classes.add<CollectEmptySpinsFeature>("CollectEmptySpinsFeature");
-    classes.add<CollectMiniSlotFeature>("CollectMiniSlotFeature");
+    classes.add<CollectEmptySpinsFeature>(
+        {"CollectEmptySpinsFeature", METERS, 150, IN_PANEL, "CollectMiniSlotFeature"});
+    classes.add<CollectMiniSlotFeature>({"CollectMiniSlotFeature", METERS, 160, IN_PANEL});
 });
 
 } // namespace

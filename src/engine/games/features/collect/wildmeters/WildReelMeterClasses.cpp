@@ -6,9 +6,12 @@ namespace solvenna::engine {
 
 namespace {
 
+using enum FeaturePhase;
+using enum FeatureRow::Options;
+
 const FeatureClasses::Family wildReelMeters([](FeatureClasses& classes) {
-    classes.add<CollectNauvrelFeature>("CollectNauvrelFeature");
-    classes.add<CollectWheelFortuneFeature>("CollectWheelFortuneFeature");
+    classes.add<CollectNauvrelFeature>({"CollectNauvrelFeature", METERS, 220, IN_PANEL});
+    classes.add<CollectWheelFortuneFeature>({"CollectWheelFortuneFeature", METERS, 210, IN_PANEL});
 });
 
 } // namespace
