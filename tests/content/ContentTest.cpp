@@ -103,5 +103,28 @@ TEST_F(ContentTest, TalliesOfMetersStayOverTheMachine) {
     }
 }
 
+// A pick board and the counters that stand beside it are one block on their panel: a block that leans to one side
+// looks as if it had slipped.
+TEST_F(ContentTest, PickBoardsAndTheirCountersAreCentredOnTheirPanels) {
+    struct Board {
+        std::string movie, container, targets, counters;
+    };
+    for (const Board& board : {Board{"games/tobbrick/sweets", "mcContainer0", "mcTarget", "mcCollectedItem"}}) {
+        SCOPED_TRACE(board.movie);
+        const std::string path = test::contentPath(board.movie + movieExtension());
+        const Ref<Clip> scene = Movie::parse(read(path), path)->instantiate();
+        scene->gotoAndStop("level0");
+        const Container& part = scene->child<Container>(board.container);
+        const Rect panel = part.childAt(0).boundsIn(part);
+        Rect block = part.child(board.targets + "0").boundsIn(part);
+        for (const std::string& prefix : {board.targets, board.counters}) {
+            for (const DisplayObject* piece : part.numbered(prefix, 0)) {
+                block = block.united(piece->boundsIn(part));
+            }
+        }
+        EXPECT_NEAR(block.center().x, panel.center().x, 2.0);
+    }
+}
+
 } // namespace
 } // namespace solvenna
