@@ -3,6 +3,7 @@
 #include "platform/core/Xml.h"
 #include "platform/movie/Movie.h"
 #include "platform/storage/ZipArchive.h"
+#include "platform/text/TextField.h"
 #include "support/Paths.h"
 #include "support/RuntimeTest.h"
 
@@ -124,6 +125,29 @@ TEST_F(ContentTest, PickBoardsAndTheirCountersAreCentredOnTheirPanels) {
         }
         EXPECT_NEAR(block.center().x, panel.center().x, 2.0);
     }
+}
+
+// A bonus's opening window lies over its board, so a word of the board that it covers in part reads as cut off. The
+// words that stand on the board itself count; pictures, targets and the closing window may lie under it.
+TEST_F(ContentTest, OpeningWindowsOfBonusesCoverTheWordsOfTheirBoardsWholeOrNotAtAll) {
+    int windows = 0;
+    for (const std::string& path : filesEndingIn(movieExtension(), "games")) {
+        const Ref<Clip> scene = Movie::parse(read(path), path)->instantiate();
+        const Container* intro = scene->find<Container>("mcIntro");
+        if (intro == nullptr || !intro->has("bg")) {
+            continue;
+        }
+        ++windows;
+        const Rect window = intro->child("bg").boundsIn(*scene);
+        for (const Ref<DisplayObject>& part : scene->children()) {
+            const auto* words = dynamic_cast<const TextField*>(part.get());
+            if (words != nullptr && words->boundsIn(*scene).intersects(window)) {
+                EXPECT_TRUE(window.contains(words->boundsIn(*scene)))
+                    << path << ": \"" << words->text() << "\" is cut by the window";
+            }
+        }
+    }
+    EXPECT_GT(windows, 0);
 }
 
 } // namespace
