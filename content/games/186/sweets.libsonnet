@@ -65,13 +65,14 @@ local look(prefix, tone) = [
   [prefix + 'down_end', 1, 'stop'],
   [prefix + 'dis', 1, 'stop'],
 ];
-// Drawn pointing down, at the wheel's centre. A free arrow is a hollow gold star in a pulsing glow, so that it reads
-// as a place to tap, and grows under the pointer; a placed pick is a lit star whose beam ends in a ring round the
-// lamp below it, where the sector that it lights comes to rest. Once every pick is placed, the free ones grey out.
+// Drawn pointing down, at the wheel's centre. A free arrow is a hollow gold star in a still glow, so that it reads as
+// a place to tap without costing the wheels at rest any drawing, and grows under the pointer; a placed pick is a lit
+// star whose beam ends in a ring round the lamp below it, where the sector that it lights comes to rest. Once every
+// pick is placed, the free ones grey out.
 local ARROW_REACH = 184 - 120;  // from the arrow, which stands off the rim, to the ring of lamps
 local hollowStar(radius) = { star: [5, radius, radius * 0.48], fill: '#2b1d5e', stroke: [kit.yellow.mid, radius / 8] };
 local free(scale) = kit.group([
-  kit.pulse(kit.glow(46, '#fff3d1'), 1.25, 40),
+  kit.glow(46, '#fff3d1'),
   hollowStar(28),
   kit.at(kit.icon('down', 20, kit.cream), 0, 32),
 ]) { scale: scale };
