@@ -94,16 +94,6 @@ TEST_F(ContentTest, SymbolsStayInsideTheirCellsAndControlsInsideTheHud) {
     }
 }
 
-// A meter's tally, which shows beside the window that starts its run, has no shade of its own: below the foot of the
-// machine's frame it would lie over the HUD's bet and win.
-TEST_F(ContentTest, TalliesOfMetersStayOverTheMachine) {
-    constexpr double MACHINE_FOOT = 476;
-    for (const std::string& path : filesEndingIn("/popupCollectAlt" + movieExtension(), "games")) {
-        const Ref<Clip> tally = Movie::parse(read(path), path)->instantiate();
-        EXPECT_LE(tally->bounds().bottom(), MACHINE_FOOT) << path;
-    }
-}
-
 // A pick board and the counters that stand beside it are one block on their panel: a block that leans to one side
 // looks as if it had slipped.
 TEST_F(ContentTest, PickBoardsAndTheirCountersAreCentredOnTheirPanels) {
@@ -148,6 +138,16 @@ TEST_F(ContentTest, OpeningWindowsOfBonusesCoverTheWordsOfTheirBoardsWholeOrNotA
         }
     }
     EXPECT_GT(windows, 0);
+}
+
+// A meter's tally, which shows beside the window that starts its run, has no shade of its own: below the foot of the
+// machine's frame it would lie over the HUD's bet and win.
+TEST_F(ContentTest, TalliesOfMetersStayOverTheMachine) {
+    constexpr double MACHINE_FOOT = 476;
+    for (const std::string& path : filesEndingIn("/popupCollectAlt" + movieExtension(), "games")) {
+        const Ref<Clip> tally = Movie::parse(read(path), path)->instantiate();
+        EXPECT_LE(tally->bounds().bottom(), MACHINE_FOOT) << path;
+    }
 }
 
 } // namespace
