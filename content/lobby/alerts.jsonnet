@@ -30,7 +30,12 @@ local reward(parts, height) = ui.dialog(WIDTH, height, [kit.at(kit.twinkles(520,
     size: [ui.width, ui.height],
     exports: {
       'windows.alerts.AlertCommon': notice('🔔', kit.purple),
-      'windows.alerts.AlertPrompt': alert('🤔', [message, ui.button('btnNo', -120, BUTTONS_Y, kit.red), ui.button('btnOk', 120, BUTTONS_Y)], kit.purple),
+      // A question is the whole of its alert, so it is asked in large bold type, which shrinks for a long one.
+      'windows.alerts.AlertPrompt': alert('🤔', [
+        message { size: 30, bold: true, color: '#fff' },
+        ui.button('btnNo', -120, BUTTONS_Y, kit.red),
+        ui.button('btnOk', 120, BUTTONS_Y),
+      ], kit.purple),
       'windows.alerts.AlertConnect': notice('🤝', kit.blue, kit.blue),
       'windows.alerts.AlertConnectionLostGraphic': notice('🔌', closable=false),
       'windows.alerts.AlertNoConnectionGraphic': notice('📡', closable=false),

@@ -73,11 +73,12 @@ local drawer = [
   kit.named('facebook', connectPanel, W / 2, 238),
 ];
 
-// A picture alone would not say that the button opens a web page, nor which.
+// A picture alone would not say that the button opens a web page, nor which. The words stand clear of the bar's foot,
+// which is the screen's edge.
 local link(name, picture, words, x) = kit.named(name, kit.pressable([
-  kit.at(kit.disc(24, kit.purple), 0, -7),
-  kit.at(kit.emoji(picture, 27), 0, -7),
-  kit.at(kit.label(words, 13, 110), 0, 29),
+  kit.at(kit.disc(22, kit.purple), 0, -11),
+  kit.at(kit.emoji(picture, 25), 0, -11),
+  kit.at(kit.label(words, 13, 110), 0, 22),
 ]), x, ROW);
 local bar = [
   kit.named('slider', drawer, 0, -14),

@@ -6,9 +6,12 @@ local kit = import 'kit/kit.libsonnet';
 local title = kit.named('titleTf', kit.title('', 34, 240), -366, 37) { align: 'left' };
 local tabX(place) = 322 - place * 186;
 local tab(name, place) = ui.button(name, tabX(place), 34, kit.night, 176, 46, 21);
+// The page on show: sunk into the bar and underlined in gold, so that it reads as where the player is and not as a
+// button to press, also when it is the only tab.
 local openTab(name, place) = [
-  kit.at(kit.slab(176, 46, kit.orange, 15), tabX(place), 34),
-  kit.named(name, kit.caption('', 21, 156, kit.orange.edge), tabX(place), 36),
+  kit.at(kit.well(176, 46, kit.night, 15), tabX(place), 34),
+  kit.at({ rect: kit.box(128, 4, 2), fill: kit.trim }, tabX(place), 51),
+  kit.named(name, kit.title('', 21, 156), tabX(place), 32),
 ];
 
 local links = [['btnRate', '⭐'], ['btnMail', '✉️'], ['btnHome', '🏠'], ['btnTerms', '📜'], ['btnPrivacy', '🔒'], ['btnSupport', '💬']];

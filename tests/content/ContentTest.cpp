@@ -3,6 +3,7 @@
 #include "platform/core/Xml.h"
 #include "platform/movie/Movie.h"
 #include "platform/storage/ZipArchive.h"
+#include "platform/text/TextField.h"
 #include "support/Paths.h"
 #include "support/RuntimeTest.h"
 
@@ -93,6 +94,52 @@ TEST_F(ContentTest, SymbolsStayInsideTheirCellsAndControlsInsideTheHud) {
         const Ref<Clip> hud = Movie::parse(read(path), path)->instantiate();
         EXPECT_EQ(std::pair(hud->width(), hud->height()), std::pair(1280.0, 100.0)) << path;
     }
+}
+
+// A pick board and the counters that stand beside it are one block on their panel: a block that leans to one side
+// looks as if it had slipped.
+TEST_F(ContentTest, PickBoardsAndTheirCountersAreCentredOnTheirPanels) {
+    struct Board {
+        std::string movie, container, targets, counters;
+    };
+    for (const Board& board : {Board{"games/tobbrick/sweets", "mcContainer0", "mcTarget", "mcCollectedItem"}}) {
+        SCOPED_TRACE(board.movie);
+        const std::string path = test::contentPath(board.movie + movieExtension());
+        const Ref<Clip> scene = Movie::parse(read(path), path)->instantiate();
+        scene->gotoAndStop("level0");
+        const Container& part = scene->child<Container>(board.container);
+        const Rect panel = part.childAt(0).boundsIn(part);
+        Rect block = part.child(board.targets + "0").boundsIn(part);
+        for (const std::string& prefix : {board.targets, board.counters}) {
+            for (const DisplayObject* piece : part.numbered(prefix, 0)) {
+                block = block.united(piece->boundsIn(part));
+            }
+        }
+        EXPECT_NEAR(block.center().x, panel.center().x, 2.0);
+    }
+}
+
+// A bonus's opening window lies over its board, so a word of the board that it covers in part reads as cut off. The
+// words that stand on the board itself count; pictures, targets and the closing window may lie under it.
+TEST_F(ContentTest, OpeningWindowsOfBonusesCoverTheWordsOfTheirBoardsWholeOrNotAtAll) {
+    int windows = 0;
+    for (const std::string& path : filesEndingIn(movieExtension(), "games")) {
+        const Ref<Clip> scene = Movie::parse(read(path), path)->instantiate();
+        const Container* intro = scene->find<Container>("mcIntro");
+        if (intro == nullptr || !intro->has("bg")) {
+            continue;
+        }
+        ++windows;
+        const Rect window = intro->child("bg").boundsIn(*scene);
+        for (const Ref<DisplayObject>& part : scene->children()) {
+            const auto* words = dynamic_cast<const TextField*>(part.get());
+            if (words != nullptr && words->boundsIn(*scene).intersects(window)) {
+                EXPECT_TRUE(window.contains(words->boundsIn(*scene)))
+                    << path << ": \"" << words->text() << "\" is cut by the window";
+            }
+        }
+    }
+    EXPECT_GT(windows, 0);
 }
 
 // A meter's tally, which shows beside the window that starts its run, has no shade of its own: below the foot of the

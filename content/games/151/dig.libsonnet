@@ -5,6 +5,7 @@ local sound = kit.sound;
 
 local SAND = kit.tone('#ffd98a', '#c9772e', '#7a3418', '#2e0f0c');
 local BAR_Y = 168;
+local INTRO = { height: 270, y: -10 };
 
 // A reveal throws the rock off and lets what was under it spring up on the "update_" label.
 local thrown(start) = kit.shared(kit.group(kit.emoji('🪨', 112))) {
@@ -74,7 +75,8 @@ local scene(game, rule) = slot.bonus.centered(
   + [kit.at(target, 0, -40) for target in kit.pickBoard(rock, std.length(rule.prizes), 5, 150, 148, 'mcTarget', 0)]
   + [kit.named('mcOutro', outro(game))]
 ) + [
-  kit.named('mcIntro', game.popups.prompt('HOW TO PLAY', 'Turn the rocks over to find gems. ' + rule.fails + ' snakes end the dig.', 'btnStart', 'START')),
+  // Between the board's ribbon and its row of snakes and total win, which it would cut through at its full height.
+  kit.named('mcIntro', game.popups.prompt('HOW TO PLAY', 'Turn the rocks over to find gems. ' + rule.fails + ' snakes end the dig.', 'btnStart', 'START', INTRO.height, INTRO.y)),
 ];
 
 // `game` is the game that it is added to.

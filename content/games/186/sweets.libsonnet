@@ -30,11 +30,13 @@ local collected(k) = kit.timeline(
   + [kit.named('mcPicks', kit.frames([kit.emoji(s, 44) for s in sweets]), 72, 0)],
 );
 
-// The counters stand left of the board, and the two together are centred on the panel.
-local BOARD_X = 100;
+// The counters stand left of the board, and the two together are centred on the panel, across and in the room below
+// the title.
+local BOARD_X = 118, BOARD_Y = 25;
+local COUNTERS_X = -382;
 local items = [kit.panel(1100, 540, kit.night), kit.at(kit.title('FIND THREE ALIKE', 40), 0, -225)]
-              + [kit.at(t, BOARD_X, 0) for t in kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)]
-              + [kit.named('mcCollectedItem' + k, collected(k), -400, (k - 1) * 120) for k in [0, 1, 2]];
+              + [kit.at(t, BOARD_X, BOARD_Y) for t in kit.pickBoard(target, 8, 4, 160, 160, prefix='mcTarget', first=0)]
+              + [kit.named('mcCollectedItem' + k, collected(k), COUNTERS_X, BOARD_Y + (k - 1) * 120) for k in [0, 1, 2]];
 
 local sector = kit.states([['plain', kit.disc(14, kit.night)], ['lit', kit.disc(14, kit.yellow)]]);
 local SECTORS = 12, STEP = 360 / SECTORS, RADIUS = 150;
@@ -63,12 +65,31 @@ local look(prefix, tone) = [
   [prefix + 'down_end', 1, 'stop'],
   [prefix + 'dis', 1, 'stop'],
 ];
-// Drawn pointing down, at the wheel's centre: a placed pick lights up and points at the sector that it will light.
+// Drawn pointing down, at the wheel's centre. A free arrow is a hollow gold star in a still glow, so that it reads as
+// a place to tap without costing the wheels at rest any drawing, and grows under the pointer; a placed pick is a lit
+// star whose beam ends in a ring round the lamp below it, where the sector that it lights comes to rest. Once every
+// pick is placed, the free ones grey out.
+local ARROW_REACH = 184 - 120;  // from the arrow, which stands off the rim, to the ring of lamps
+local hollowStar(radius) = { star: [5, radius, radius * 0.48], fill: '#2b1d5e', stroke: [kit.yellow.mid, radius / 8] };
+local free(scale) = kit.group([
+  kit.glow(46, '#fff3d1'),
+  hollowStar(28),
+  kit.at(kit.icon('down', 20, kit.cream), 0, 32),
+]) { scale: scale };
+local placed = kit.group([
+  { draw: [{ polygon: [-7, 26, 7, 26, 3, ARROW_REACH - 18, -3, ARROW_REACH - 18], fill: [kit.yellow.light, kit.yellow.mid] }] },
+  kit.at(kit.glow(30), 0, ARROW_REACH),
+  kit.at({ draw: [{ circle: 19, fill: '#0000', stroke: [kit.yellow.mid, 4] }] }, 0, ARROW_REACH),
+  kit.glow(48),
+  kit.star(30, kit.yellow),
+]);
 local arrow = kit.timeline(
   look('on_', kit.yellow) + look('off_', kit.grey),
-  [kit.named('mcHitArea', kit.hitArea(64, 76))]
-  + [kit.group([kit.star(24, kit.grey), kit.at(kit.icon('down', 18, '#8a86a0'), 0, 30)]) { during: [l[0] for l in look('off_', kit.grey)] }]
-  + [kit.group([kit.glow(44), kit.star(28, kit.yellow), kit.at(kit.icon('down', 22, '#ffd94a'), 0, 32)]) { during: [l[0] for l in look('on_', kit.yellow)] }],
+  [kit.named('mcHitArea', kit.hitArea(84, 88))]
+  + [free(1) { during: ['off_up', 'off_out_start', 'off_out', 'off_down_start', 'off_down_end'] }]
+  + [free(1.15) { during: ['off_over_start', 'off_over_end'] }]
+  + [kit.group([kit.star(24, kit.grey), kit.at(kit.icon('down', 18, '#8a86a0'), 0, 30)]) { alpha: 0.6, during: ['off_dis'] }]
+  + [placed { during: [l[0] for l in look('on_', kit.yellow)] }],
 );
 local LEFT = { x: -300, first: 120, offsets: [2, 4, 6] };
 local RIGHT = { x: 300, first: 210, offsets: [5, 7] };
@@ -99,10 +120,15 @@ local wheels(rule) = [
   wheel('mcLeftWheel', LEFT.x, LEFT.first, kit.pink, if rule == null then null else [std.toString(spins) for spins in rule.spins]),
   wheel('mcRightWheel', RIGHT.x, RIGHT.first, kit.teal, if rule == null then null else ['x' + sector.multiplier for sector in rule.multipliers]),
 ] + arrows + [pointer(LEFT), pointer(RIGHT)] + [
-  kit.named('mcTextArea', kit.frames([kit.caption('PLACE YOUR PICKS', 24, 400), kit.caption('PRESS START', 24, 400)]), 0, 200),
+  // Between the wheels' captions, so two short lines.
+  kit.named('mcTextArea', kit.frames([
+    kit.group([kit.at(kit.caption('TAP THE STARS', 24, 300), 0, -15), kit.at(kit.caption('TO PLACE YOUR PICKS', 24, 300), 0, 15)]),
+    kit.caption('PRESS START', 24, 300),
+  ]), 0, 200),
   kit.named('mcPicksContainer', [
+    kit.disc(36, kit.pink),
     kit.named('txtPicks', kit.number('', 40, 80)),
-    kit.named('mcPicks', kit.frames([kit.caption('PICKS LEFT', 18, 160), kit.caption('PICK LEFT', 18, 160)]), 0, 40),
+    kit.named('mcPicks', kit.frames([kit.caption('PICKS LEFT', 18, 160), kit.caption('PICK LEFT', 18, 160)]), 0, 52),
   ], 0, -60),
   kit.named('txtFreespins', kit.number('', 30, 120), -300, 220),
   kit.named('txtMultiplier', kit.number('', 30, 120), 300, 220),

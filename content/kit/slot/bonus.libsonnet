@@ -30,13 +30,17 @@ local m = import 'metrics.libsonnet';
     local game = self,
     local bar = m.hud,
     assets+: {
+      // The count inside the ring is the loading's, so the ring says so; the game's mascots stand either side.
       Preloader: $.centered([
         kit.shade(1800, 1100, '#05010f90'),
-        kit.glow(260, game.accent.light),
-        kit.window(380, 250, 'BONUS', game.tone, game.accent),
-        kit.at(kit.spinner(50), 0, -2),
-        kit.named('tfPercentage', kit.number('', if game.isDesktop then 17 else 32, 84), 0, -2),
-        kit.at(kit.label('Getting your game ready', 20, 340), 0, 84),
+        kit.glow(280, game.accent.light),
+        kit.window(440, 270, 'BONUS', game.tone, game.accent),
+        kit.at(kit.well(150, 150, radius=75), 0, -4),
+        kit.at(kit.spinner(60), 0, -4),
+        kit.at(kit.label('LOADING', 14, 90, kit.cream), 0, -26),
+        kit.named('tfPercentage', kit.number('', if game.isDesktop then 17 else 32, 84, kit.gold[1][1]), 0, 10),
+      ] + [kit.at(kit.bob(kit.emoji(game.mascot, 80), 6), side * 150, -4) for side in [-1, 1]] + [
+        kit.at(kit.label('Getting your game ready', 20, 380), 0, 98),
       ]),
       HudBonus: [
         { draw: [

@@ -11,19 +11,18 @@ local SIDE = 72;
 function(game) {
   local popups = self,
 
-  // Over the shaded game. `children` are placed from the window's centre, and stay children of the pop-up itself.
-  dialog(title, children, height=330)::
+  // Over the shaded game. `children` are placed from the window's centre, and stay children of the pop-up itself; the
+  // window stands `y` below the machine's middle.
+  dialog(title, children, height=330, y=0)::
     local frame = kit.window(520, height, title, game.tone, game.accent).children;
-    [
-      kit.at(child, m.centerX, m.centerY)
-      for child in [untouchable([kit.shade(1800, 1100, '#05010fa0'), kit.glow(400, game.accent.light)])] + frame + children
-    ],
-  // A mascot, a few words and one button.
-  prompt(title, words, button, caption):: popups.dialog(title, [
+    [kit.at(untouchable([kit.shade(1800, 1100, '#05010fa0'), kit.glow(400, game.accent.light)]), m.centerX, m.centerY)]
+    + [kit.at(child, m.centerX, m.centerY + y) for child in frame + children],
+  // A mascot, a few words and one button, which keeps its distance from the window's foot.
+  prompt(title, words, button, caption, height=330, y=0):: popups.dialog(title, [
     kit.at(kit.bob(kit.emoji(game.mascot, 96), 6), -170, -22),
     kit.at(kit.paragraph(words, 24, 320, 120), 60, -26),
-    kit.named(button, kit.button(caption, 240, 68), 0, 98),
-  ]),
+    kit.named(button, kit.button(caption, 240, 68), 0, height / 2 - 67),
+  ], height, y),
   // A recess with a field of that name for an amount.
   amount(name, width, size, x, y, color='#fff'):: [
     kit.at(kit.well(width, size * 1.6, game.tone), x, y),
