@@ -106,6 +106,18 @@ TEST_F(DefaultDisplay, FramesAheadOfTheWinsAnnounceTheLinesBeforeMaskingThem) {
     }
 }
 
+// Only a closing paytable tells the display that it is seen again, and auto spins and bonuses wait for its end.
+TEST_F(DefaultDisplay, FramesShownAheadOfTheWinsGiveWayToTheLinesByThemselves) {
+    start(OSTRIVAL);
+    shared().Game->Params.WinShowFirstAll = true;
+    land(THREE_LINES);
+    release();
+    EXPECT_TRUE(isVisible("winText"));
+    EXPECT_THAT(linesShown, IsEmpty());
+    waitForGoSignal(4s);
+    EXPECT_THAT(linesShown, IsSupersetOf({1, 2, 3}));
+}
+
 TEST_F(DefaultDisplay, TheEndOfALineSoundQuietsTheWinsUnlessTheNextSpinHasBegun) {
     const auto winVolume = [] { return sounds().GetGroup(CSoundsList::GROUP_WIN).Volume(); };
     const std::pair<const char*, double> cases[] = {{"removed", 0.125}, {"next spin", 0.75}};
