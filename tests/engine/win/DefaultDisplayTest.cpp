@@ -9,6 +9,7 @@
 #include "engine/slot/win/winani/CWinAniItemAni.h"
 #include "engine/slot/win/winanimation/COverAnimation.h"
 #include "engine/slot/win/winanimation/CWinAnimation.h"
+#include "engine/slot/win/winanimation/WinDisplaySounds.h"
 #include "engine/slot/win/winlines/CWinLine.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Snapshot.h"
@@ -57,6 +58,20 @@ TEST_F(DefaultDisplay, EachLineSoundsItsWildItsSymbolOrASmallWinAndLaterPassesOn
         return !name.starts_with("Symbol") && name != "SmallWin" && name != "LineWinEnum";
     });
     EXPECT_THAT(playedSounds, ElementsAre("Symbol4", "Symbol2", "SmallWin", "LineWinEnum", "LineWinEnum"));
+}
+
+TEST_F(DefaultDisplay, ALineSoundIsTheSymbolSoundOfTheSymbolNamedAnywhereInIt) {
+    start(OSTRIVAL);
+    land(THREE_LINES);
+    WinDisplaySounds lineSounds(*findModule<CWinAnimation>());
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"Symbol4", "Symbol4"}, {"BigSymbol2", "Symbol2"}, {"Big2", "SmallWin"}};
+    for (const auto& [name, played] : cases) {
+        SCOPED_TRACE(name);
+        playedSounds.clear();
+        EXPECT_TRUE(lineSounds.playLineSound({name}));
+        EXPECT_THAT(playedSounds, ElementsAre(played));
+    }
 }
 
 TEST_F(DefaultDisplay, ShowsAllWinsAtOnceWhenSomethingWaitsForThem) {
