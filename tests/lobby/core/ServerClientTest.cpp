@@ -120,6 +120,15 @@ TEST_F(ServerClientTest, ASilentServerIsAskedNineTimesWithTheSameRequest) {
     EXPECT_NE(tries[0].fullUrl(), tries[9].fullUrl());
 }
 
+TEST_F(ServerClientTest, ATimedOutRequestIsNamedWithoutTheSessionThatItsAddressCarries) {
+    serve("lobby/leaderboard", SimulatedReply::withStatus(500));
+    server().getLbScores(2, "");
+    runFor(271s);
+    EXPECT_THAT(errorTexts,
+                ElementsAre(testing::EndsWith("Timeout error. "
+                                              "http://127.0.0.1:8437/slot_games//lobby/leaderboard?sessionid=***")));
+}
+
 TEST_F(ServerClientTest, EmptyRepliesAreRetriedAtOnceAndOnlyATimeOutReportsThem) {
     serveFile("lobby/gift", "");
     serveFile("lobby/getjackpot", "");

@@ -79,7 +79,8 @@ TEST_F(GridTest, AGridMadeAnewMakesItsTilesOverFramesAndShowsThemWholeOnThePageA
 TEST_F(GridTest, ASwipeTurnsThePageAndSelectsNothingButAWobblingTapStillSelects) {
     enterWithTwoPages();
     const double firstPage = strip().x();
-    steps("press bigGame186\n move to 100 300\n release\n wait 1.1\n expect no request *_186.zip");
+    steps("press bigGame186\n move to 400 300\n move to 250 300\n move to 100 300\n release\n wait 1.1\n expect no "
+          "request *_186.zip");
     EXPECT_NEAR(strip().x(), firstPage - 4 * PITCH, 4);
 
     const Point tile = strip().child("game151").stageBounds().center();

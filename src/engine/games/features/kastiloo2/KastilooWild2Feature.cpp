@@ -58,7 +58,8 @@ KastilooWild2Feature::KastilooWild2Feature(const FeatureContext& context)
 
 std::optional<int> KastilooWild2Feature::colourOf(int symbol) {
     const int colour = symbol % FIRST_FEATURE_SYMBOL_IDX;
-    if (symbol < FIRST_FEATURE_SYMBOL_IDX || colour >= COLOR_COUNT)
+    // A colour past the last reel would turn cells that the slot does not have.
+    if (symbol < FIRST_FEATURE_SYMBOL_IDX || colour + 1 >= CSlots::Width())
         return std::nullopt;
     return colour;
 }
@@ -199,7 +200,7 @@ void KastilooWild2Feature::animateTransformation() {
     const int cell = pending_->front();
     pending_->erase(pending_->begin());
     const std::optional<int> colour = colourOf(slotServer().GetWheel().at(cell));
-    // A symbol of no colour owns no reel: it is left as it is.
+    // A symbol whose colour owns no reel is left as it is.
     if (!colour)
         return animateTransformation();
 

@@ -38,7 +38,7 @@ public:
 
     int ProcessMessage(const Envelope& msg) override;
 
-    /// The reel whose cells a colour symbol turns, or nothing for a symbol of no colour.
+    /// The colour of a feature symbol, whose reel is the next one, or nothing when that reel does not exist.
     static std::optional<int> colourOf(int symbol);
 
 private:

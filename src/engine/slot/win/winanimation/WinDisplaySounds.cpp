@@ -80,9 +80,11 @@ bool WinDisplaySounds::playLineSound(const std::vector<std::string>& names) {
 
 bool WinDisplaySounds::playSymbolSound(const std::string& name) {
     constexpr std::string_view PREFIX = CSoundsList::SYMBOL_PREFIX;
-    // Any other name only releases what the queue holds.
-    ISoundChannel* channel = name.starts_with(PREFIX) ? playThroughQueue(priorityOf(name.substr(PREFIX.size())), name)
-                                                      : CSlotSoundsController::playWinSoundWithCallBack();
+    // A name that holds no symbol only releases what the queue holds.
+    const std::size_t at = name.find(PREFIX);
+    const std::string symbol = at == std::string::npos ? "" : name.substr(at + PREFIX.size());
+    ISoundChannel* channel = at != std::string::npos ? playThroughQueue(priorityOf(symbol), concat(PREFIX, symbol))
+                                                     : CSlotSoundsController::playWinSoundWithCallBack();
     if (channel && gameParams().isPlyingSmallWinOnce && !ArrayUtils::contains(LOUD_GAMES, shared().Game->game_id))
         // Held by the mixer: a display removed before the next spin still quiets the wins once the sound ends.
         channel->AddOnEndFunc(&sounds(), [started = spinStarted_] {

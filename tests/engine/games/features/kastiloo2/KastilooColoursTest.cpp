@@ -49,9 +49,10 @@ TEST_F(KastilooColoursTest, TheIntroColoursAScatterOfEachReelAndEachColourSymbol
     EXPECT_THAT(takeChanges(), ElementsAre("4=13", "6=14", "11=15"));
     EXPECT_TRUE(isVisible("colourBackground"));
 
-    // Rows 0 and 2 of the last reel, the lower played after the upper; a symbol past the colours is left alone.
+    // Rows 0 and 2 of the last reel, the lower played after the upper; a symbol whose reel would be past the last is
+    // left alone.
     scriptStep({.cells = {{12, 13}, {14, 15}}, .win = 10});
-    scriptStep({.cells = {{13, 16}}});
+    scriptStep({.cells = {{13, 17}}});
     scriptStep();
     press("ButtonStart");
     waitFor([this] { return changes.size() == 6; }, "the two reels", 20s);
@@ -79,6 +80,23 @@ TEST_F(KastilooColoursTest, AColourWithoutItsClipTurnsItsReelAtOnceAndSaysSo) {
     EXPECT_TRUE(hasLogged("not waiting for the missing asset mcFeatureSymbol_11"));
     finishFreeSpins();
     expectSettled();
+}
+
+// The colour is what the symbol counts past the first feature symbol, in rounds of 13.
+TEST_F(KastilooColoursTest, AnyFeatureSymbolTurnsTheReelAfterItsColour) {
+    const std::pair<int, std::vector<std::string>> cases[] = {{16, {"12=16", "13=16", "14=16"}},
+                                                              {26, {"3=13", "4=13", "5=13"}}};
+    for (const auto& [symbol, turned] : cases) {
+        SCOPED_TRACE(symbol);
+        enterRun(1);
+        takeChanges();
+        scriptStep({.cells = {{13, symbol}}});
+        press("ButtonStart");
+        runFor(8s);
+        EXPECT_EQ(takeChanges(), turned);
+        finishFreeSpins();
+        expectSettled();
+    }
 }
 
 TEST_F(KastilooColoursTest, WithoutAnIntroTheRunStartsAtOnceAndOtherSpinsAreLeftAlone) {

@@ -9,6 +9,7 @@
 #include "engine/slot/win/winani/CWinAniItemAni.h"
 #include "engine/slot/win/winanimation/COverAnimation.h"
 #include "engine/slot/win/winanimation/CWinAnimation.h"
+#include "engine/slot/win/winanimation/WinDisplaySounds.h"
 #include "engine/slot/win/winlines/CWinLine.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Snapshot.h"
@@ -59,6 +60,20 @@ TEST_F(DefaultDisplay, EachLineSoundsItsWildItsSymbolOrASmallWinAndLaterPassesOn
     EXPECT_THAT(playedSounds, ElementsAre("Symbol4", "Symbol2", "SmallWin", "LineWinEnum", "LineWinEnum"));
 }
 
+TEST_F(DefaultDisplay, ALineSoundIsTheSymbolSoundOfTheSymbolNamedAnywhereInIt) {
+    start(OSTRIVAL);
+    land(THREE_LINES);
+    WinDisplaySounds lineSounds(*findModule<CWinAnimation>());
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"Symbol4", "Symbol4"}, {"BigSymbol2", "Symbol2"}, {"Big2", "SmallWin"}};
+    for (const auto& [name, played] : cases) {
+        SCOPED_TRACE(name);
+        playedSounds.clear();
+        EXPECT_TRUE(lineSounds.playLineSound({name}));
+        EXPECT_THAT(playedSounds, ElementsAre(played));
+    }
+}
+
 TEST_F(DefaultDisplay, ShowsAllWinsAtOnceWhenSomethingWaitsForThem) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"auto", [] { shared().IsAutoStart = true; }},
@@ -104,6 +119,18 @@ TEST_F(DefaultDisplay, FramesAheadOfTheWinsAnnounceTheLinesBeforeMaskingThem) {
         EXPECT_THAT(marks, framesFirst ? ElementsAre("SHOW_WIN_LINES", "SET_LINES_MASK")
                                        : ElementsAre("SET_LINES_MASK", "SHOW_WIN_LINES"));
     }
+}
+
+// Only a closing paytable tells the display that it is seen again, and auto spins and bonuses wait for its end.
+TEST_F(DefaultDisplay, FramesShownAheadOfTheWinsGiveWayToTheLinesByThemselves) {
+    start(OSTRIVAL);
+    shared().Game->Params.WinShowFirstAll = true;
+    land(THREE_LINES);
+    release();
+    EXPECT_TRUE(isVisible("winText"));
+    EXPECT_THAT(linesShown, IsEmpty());
+    waitForGoSignal(4s);
+    EXPECT_THAT(linesShown, IsSupersetOf({1, 2, 3}));
 }
 
 TEST_F(DefaultDisplay, TheEndOfALineSoundQuietsTheWinsUnlessTheNextSpinHasBegun) {

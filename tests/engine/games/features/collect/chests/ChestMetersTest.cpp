@@ -636,6 +636,17 @@ TEST_F(BlenhookTrackTest, AMultiplierWithoutArtEndsTheTrackAndPlayGoesOn) {
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
+// Read as an unsigned number a negative item would be a multiplier that no figure has, which would end the track.
+TEST_F(BlenhookTrackTest, ANegativeItemIsAPlaceWithoutAFigure) {
+    open();
+    spinTo("0;0;0;0;0;2");
+    spinTo("0;0;0;0;2;-1");
+    runFor(1s);
+    EXPECT_EQ(figures(), (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    ASSERT_NE(findModule<BlenhookFeature>(), nullptr);
+}
+
 TEST_F(BlenhookTrackTest, TheBetKeyIsRounded) {
     open();
     slotServer().SetCurrentBet(0.57);
