@@ -3,6 +3,7 @@
 #include "engine/basecore/CModuleManager.h"
 #include "engine/shared/ClientReceiveMsgVO.h"
 #include "lobby/iocomm/FromEngineMessagesHandler.h"
+#include "lobby/iocomm/ServerConnManager.h"
 #include "lobby/iocomm/ToEngineMessagesSender.h"
 #include "lobby/sharedinfo/UserInfo.h"
 #include "lobby/sounds/SoundsManager.h"
@@ -217,6 +218,23 @@ TEST_F(HostingTest, AWithheldSpecialUnlockTravelsWithTheNextOne) {
     };
     EXPECT_THAT(closeWindow(), testing::Not(testing::Contains(StartsWith("UNLOCK_SPACE"))));
     EXPECT_THAT(closeWindow(), testing::Contains("UNLOCK_SPACE special").Times(1));
+}
+
+// An account read before a spin and answered after the spin's reply holds no newer balance than the game's, and the
+// lobby's own is only what the game showed before its win. Sent back, it would take the win out of the game's balance.
+TEST_F(HostingTest, AnAccountThatASpinOvertookLeavesTheGameItsWin) {
+    runGame();
+    // The account that is read again, as one that another overtook is, stays out until the win has been shown.
+    steps(R"(force win
+             reply mobile/accept common=1 delay 1
+             reply mobile/accept common=1 delay 30)");
+    simulator.act([] { get<ServerConnManager>().getUserInfoSecond(); });
+    steps(R"(tap ButtonStart
+             expect request mobile/accept common=1
+             wait 10
+             patience 0
+             expect 2 requests mobile/accept common=1
+             expect TxtBalance shows balance)");
 }
 
 TEST_F(HostingTest, ThePlayersLogTellsTheLoadingTimeAndLeavesEachFileAndModuleToTheDetails) {
