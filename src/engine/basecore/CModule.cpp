@@ -24,7 +24,11 @@ int deliver(CModule* sender, CModuleManager& manager, const Envelope& msg, const
 } // namespace
 
 CModule::CModule() = default;
-CModule::~CModule() = default;
+// Destructors send no messages: owned modules that a failed `dispose` left are not removed from here.
+CModule::~CModule() {
+    for (const OwnedModule& owned : owned_)
+        owned.removal.cancel();
+}
 
 void CModule::dispose() {
     // The last added first; the module may be added again later, and own others then.
