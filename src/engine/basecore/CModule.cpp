@@ -24,13 +24,17 @@ int deliver(CModule* sender, CModuleManager& manager, const Envelope& msg, const
 } // namespace
 
 CModule::CModule() = default;
-CModule::~CModule() = default;
+// Destructors send no messages: owned modules that a failed `dispose` left are not removed from here.
+CModule::~CModule() {
+    for (const OwnedModule& owned : owned_)
+        owned.removal.cancel();
+}
 
 void CModule::dispose() {
-    const std::vector<Weak<CModule>> owned = std::exchange(owned_, {});
-    for (auto module = owned.rbegin(); module != owned.rend(); ++module)
-        if (CModule* added = module->get())
-            added->RemoveSelf();
+    // The last added first; the module may be added again later, and own others then.
+    owned_.clear();
+    ownedScope_.close();
+    ownedScope_.reopen();
     updater_.dispose();
     scope().close();
     removeAllChildren();
@@ -66,8 +70,17 @@ void CModule::Add(const Ref<CModule>& module, Container* parent) {
 void CModule::AddOwned(const Ref<CModule>& module, Container* parent) {
     if (!sends())
         return;
-    std::erase_if(owned_, [](const Weak<CModule>& added) { return !added || !added->ModuleManager(); });
-    owned_.emplace_back(module);
+    // One that has gone on its own lets go of its undo, so that a long-lived module keeps no trail of them.
+    std::erase_if(owned_, [](const OwnedModule& owned) {
+        if (owned.module && owned.module->ModuleManager())
+            return false;
+        owned.removal.cancel();
+        return true;
+    });
+    owned_.push_back({module, undoWith(ownedScope_, [added = Weak<CModule>(module)] {
+                          if (added)
+                              added->RemoveSelf();
+                      })});
     manager_->Add(module, parent);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/basecore/GameState.h"
 #include "engine/basecore/Updater.h"
+#include "platform/core/Undo.h"
 #include "platform/display/Container.h"
 
 #include <concepts>
@@ -105,7 +106,14 @@ private:
 
     Updater updater_{this};
     Weak<CModuleManager> manager_;
-    std::vector<Weak<CModule>> owned_;
+    /// The modules from AddOwned, each with the undo that removes it. They have a scope of their own, which `dispose`
+    /// closes before the items and the module's scope, as it always has.
+    struct OwnedModule {
+        Weak<CModule> module;
+        Undo removal;
+    };
+    std::vector<OwnedModule> owned_;
+    Scope ownedScope_;
     bool isLive_ = false;
     bool endsOnFailure_ = false;
 };

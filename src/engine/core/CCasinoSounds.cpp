@@ -4,6 +4,7 @@
 #include "engine/basecore/utils/CMisc.h"
 #include "engine/core/CCasinoShared.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Undo.h"
 #include "platform/movie/Clip.h"
 
 namespace solvenna::engine {
@@ -56,6 +57,21 @@ CSoundChannel* CCasinoSounds::PlayInGroup2(int group, std::string_view name, boo
 
 bool CCasinoSounds::PlayInGroup(Owner owner, int group, std::string_view name, bool looped) {
     return !owner.scope().isClosed() && PlayInGroup(group, name, looped);
+}
+
+CSoundChannel* CCasinoSounds::PlayInGroup2(Owner owner, int group, std::string_view name, bool looped) {
+    if (owner.scope().isClosed())
+        return nullptr;
+    CSoundChannel* channel = PlayInGroup2(group, name, looped);
+    if (!channel || channel->isStopped())
+        return channel;
+    const Undo stop = undoWith(owner, [channel = Weak<CSoundChannel>(channel)] {
+        if (channel)
+            channel->Stop(false);
+    });
+    // A sound that ends first lets its owner go: the channel's scope closes when it stops.
+    undoWith(*channel, [stop] { stop.cancel(); });
+    return channel;
 }
 
 Connection CCasinoSounds::playThen(int group, std::string_view name, Owner owner, Callback onEnd) {

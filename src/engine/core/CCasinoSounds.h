@@ -2,6 +2,7 @@
 //
 //     sounds().PlayInGroup(CSoundsList::GROUP_HUD, CSoundsList::BUTTON_CLICK);
 //     sounds().playThen(CSoundsList::GROUP_FEATURE, "horn", this, [this] { releaseHorses(); });
+//     ambient_ = sounds().PlayInGroup2(this, CSoundsList::GROUP_FEATURE, "wind", true); // stops with the feature
 //
 // A game need not carry any sound, so a name that none has is never an error.
 #pragma once
@@ -43,6 +44,9 @@ public:
     CSoundChannel* PlayInGroup2(int group, std::string_view name, bool looped = false);
     /// The same for a sound that `owner` starts: one that has ended starts none. What plays is the group's, as any.
     bool PlayInGroup(Owner owner, int group, std::string_view name, bool looped = false);
+    /// A sound that belongs to `owner`: one that has ended starts none, and the sound stops, without its end callbacks,
+    /// when the owner ends. Null as PlayInGroup2.
+    CSoundChannel* PlayInGroup2(Owner owner, int group, std::string_view name, bool looped = false);
     /// Plays once, with an end callback. When nothing can be played, that runs on the next frame.
     Connection playThen(int group, std::string_view name, Owner owner, Callback onEnd);
 

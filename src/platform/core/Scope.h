@@ -1,5 +1,10 @@
 // The owner of callbacks. Every listener, timer, tween and request is registered with a scope, and ends with it.
 // Each Object has one; a class adds a Scope member of its own for callbacks that it wants to cancel as a group.
+//
+// What ends with an owner ends in one order: the last registered first. Callbacks are cancelled and undos run
+// (platform/core/Undo.h: art placed in others' containers, owned texts, sounds, masks, drags, cursors) in that one
+// sequence, and a nested scope ends at the place where it was nested. An engine module closes, in its `dispose`, first
+// the scope of the modules it owns, then its items, then its own scope (engine/basecore/CModule.h).
 #pragma once
 
 #include <concepts>

@@ -1,7 +1,7 @@
 #include "platform/text/BitmapTextField.h"
 
-#include "platform/core/Connection.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Undo.h"
 #include "platform/display/Snapshot.h"
 
 #include <cmath>
@@ -14,24 +14,6 @@ constexpr double SMALLEST_FONT_SIZE = 1;
 
 /// Reaches as high and as low as any amount does.
 constexpr std::string_view TEST_TEXT = "Ay,$1";
-
-/// Lives in the owner's scope, and holds the text and itself until the owner ends.
-class Disposal final : public Registration {
-public:
-    Disposal(Owner owner, BitmapTextField& text) : Registration(owner), text_(text) {}
-
-    void hold(Ref<Disposal> self) { self_ = std::move(self); }
-
-private:
-    void onCancel() override {
-        const Ref<BitmapTextField> text = std::exchange(text_, {});
-        self_.reset();
-        text->dispose();
-    }
-
-    Ref<BitmapTextField> text_;
-    Ref<Disposal> self_;
-};
 
 Point glowMargins(const TextField& field) {
     Point margins;
@@ -129,11 +111,9 @@ void BitmapTextField::dispose() {
 }
 
 void BitmapTextField::disposeWith(Owner owner) {
-    const auto disposal = make<Disposal>(owner, *this);
-    // An owner that has ended takes no registration: the text goes back at once.
-    if (!disposal->isActive())
-        return dispose();
-    disposal->hold(disposal);
+    // An owner that has ended takes no undo: the text goes back at once.
+    if (!undoWith(owner, [text = Ref<BitmapTextField>(this)] { text->dispose(); }).isActive())
+        dispose();
 }
 
 } // namespace solvenna

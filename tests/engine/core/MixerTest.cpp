@@ -44,6 +44,27 @@ TEST_F(MixerTest, AnOwnerThatHasEndedStartsNoSoundAndLeavesWhatPlays) {
     EXPECT_THAT(playingSounds(), ElementsAre("Spin"));
 }
 
+TEST_F(MixerTest, ASoundThatBelongsToAnOwnerStopsWithItWithoutItsEndCallbacks) {
+    std::vector<std::string> ends;
+    Scope feature;
+    CSoundChannel* ambient = sounds().PlayInGroup2(feature, GROUP_FEATURE, "Bg", true);
+    ASSERT_NE(ambient, nullptr);
+    ambient->AddOnEndFunc(this, [&] { ends.emplace_back("ambient"); });
+    Scope cue;
+    sounds().PlayInGroup2(cue, GROUP_FEATURE, "Spin");
+    // One that has played out lets its owner go.
+    runFor(3s);
+    EXPECT_THAT(playingSounds(), ElementsAre("Bg"));
+    EXPECT_TRUE(cue.isEmpty());
+
+    sounds().PlayInGroup(GROUP_FEATURE, "Spin");
+    feature.close();
+    EXPECT_THAT(playingSounds(), ElementsAre("Spin"));
+    EXPECT_THAT(ends, ElementsAre());
+    EXPECT_EQ(sounds().PlayInGroup2(feature, GROUP_FEATURE, "Bg"), nullptr);
+    EXPECT_THAT(playingSounds(), ElementsAre("Spin"));
+}
+
 TEST_F(MixerTest, TheLobbysTwoSwitchesAlsoHoldForLaterGroups) {
     manager().Add<CGlobalModule>();
     manager().SendMessage(MessagesVO::FROM_CLIENT_SOUNDS_BG_MUTE);

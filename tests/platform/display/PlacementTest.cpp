@@ -1,5 +1,6 @@
 #include "platform/display/Placement.h"
 #include "DisplayTest.h"
+#include "platform/core/Undo.h"
 
 namespace solvenna::test {
 namespace {
@@ -27,6 +28,20 @@ TEST_F(Placing, ArtLeavesTheOthersContainerWhenItsOwnerEndsTheLastPlacedFirst) {
     // An owner that has ended places nothing.
     auto& late = placeNew<Container>(owner, layer);
     EXPECT_EQ(late.parent(), nullptr);
+}
+
+TEST_F(Placing, PlacementsAndOtherUndosOfOneOwnerEndInOneOrderTheLastFirst) {
+    auto& layer = stage().add<Container>();
+    std::vector<std::string> ended;
+    const auto note = [&ended](std::string what) { return [&ended, what] { ended.push_back(what); }; };
+    Scope owner;
+    placeNew<Container>(owner, layer).on(EventKind::Removed, this, note("first placed"));
+    undoWith(owner, note("undo"));
+    placeNew<Container>(owner, layer).on(EventKind::Removed, this, note("last placed"));
+
+    owner.close();
+    EXPECT_THAT(ended, ElementsAre("last placed", "undo", "first placed"));
+    EXPECT_EQ(layer.numChildren(), 0);
 }
 
 TEST_F(Placing, APlacementEndsWhenItsArtLeavesByAnyCall) {

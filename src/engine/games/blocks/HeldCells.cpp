@@ -8,11 +8,12 @@
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 namespace solvenna::engine {
 
 HeldCells::HeldCells(CModule& feature, const CSlots& reelsView, Container& parent)
-    : feature_(feature), positions_(reelsView.symbolsPositions()), layer_(parent.add<Container>()) {
+    : feature_(feature), positions_(reelsView.symbolsPositions()), layer_(placeNew<Container>(feature, parent)) {
     // A tap on a cover is a tap on the reels.
     layer_->setInputEnabled(false);
 }
@@ -99,11 +100,6 @@ void HeldCells::release(int symbol) {
     }
     layer_->setMask(nullptr);
     layer_->removeAllChildren();
-}
-
-void HeldCells::dispose(int symbol) {
-    release(symbol);
-    layer_->removeFromParent();
 }
 
 } // namespace solvenna::engine

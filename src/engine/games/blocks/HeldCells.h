@@ -25,7 +25,7 @@ public:
     /// Whether each reel's flags are also written to the log, as "id: 2 false,true,false".
     enum class Logged { No, Yes };
 
-    /// The covers go into a layer of their own, which is put on top of `parent`.
+    /// The covers go into a layer of their own, which is put on top of `parent` until the feature ends.
     HeldCells(CModule& feature, const CSlots& reelsView, Container& parent);
 
     bool holds(int cell) const { return covers_.contains(cell); }
@@ -56,8 +56,6 @@ public:
 
     /// Takes away the mask and every cover, with the feature's waits for it. The reels show `symbol` in their place.
     void release(int symbol);
-    /// The same, and the layer goes too.
-    void dispose(int symbol);
 
 private:
     CModule& feature_;

@@ -26,7 +26,13 @@ std::string nameOfGroup(int group) {
 
 SoundsController::SoundsController(std::string logTag) : logTag_(std::move(logTag)) {}
 
-SoundsController::~SoundsController() = default;
+SoundsController::SoundsController(Owner owner, std::string logTag)
+    : logTag_(std::move(logTag)), end_(undoWith(owner, [this] { dispose(); })) {}
+
+// An owner that outlives its member lets go of it.
+SoundsController::~SoundsController() {
+    end_.cancel();
+}
 
 CSoundManager& SoundsController::groupOf(int id) {
     return *groups_.try_emplace(id, sounds().GetGroup(id)).first->second;

@@ -1,10 +1,13 @@
 // A feature's own handle on the mixer's groups. Unlike the mixer it renames no sound and plays in blocked groups too,
-// and it silences the groups that it has used when the feature ends.
+// and it silences the groups that it has used when its owner, the feature, ends:
+//
+//     SoundsController sounds_{this, "[SOUND][PLAY]"};
 #pragma once
 
 #include "platform/core/Object.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Time.h"
+#include "platform/core/Undo.h"
 
 #include <map>
 #include <string>
@@ -19,8 +22,12 @@ class SoundsController {
 public:
     static constexpr Seconds FADE_TIME = 2s;
 
-    /// The tag opens the log line of each sound played.
+    /// The tag opens the log line of each sound played. It is disposed of when `owner` ends.
+    explicit SoundsController(Owner owner, std::string logTag = "[SOUND]");
+    /// One that its holder disposes of.
     explicit SoundsController(std::string logTag = "[SOUND]");
+    SoundsController(const SoundsController&) = delete;
+    SoundsController& operator=(const SoundsController&) = delete;
     ~SoundsController();
 
     /// The sound starts at the group's volume, to which the group applies that volume once more.
@@ -45,6 +52,7 @@ private:
     std::string logTag_;
     std::map<int, Ref<CSoundManager>> groups_;
     Scope scope_;
+    Undo end_;
 };
 
 } // namespace solvenna::engine

@@ -50,6 +50,24 @@ TEST_F(FeatureSounds, AStopCallsBackButDisposalDoesNot) {
     EXPECT_TRUE(playingSounds().empty());
 }
 
+TEST_F(FeatureSounds, IsDisposedOfWhenItsOwnerEndsUnlessItHasGoneFirst) {
+    addSound("horn");
+    Scope feature;
+    auto owned = std::make_unique<SoundsController>(feature);
+    EXPECT_TRUE(owned->playWithCallback(GROUP, "horn", true, [this] { ++ends; }));
+    controller.play(CSoundsList::GROUP_HUD, "horn");
+    feature.close();
+    EXPECT_EQ(ends, 0);
+    EXPECT_THAT(playingSounds(), ElementsAre("horn"));
+
+    Scope outliving;
+    owned = std::make_unique<SoundsController>(outliving);
+    owned->play(GROUP, "horn");
+    owned.reset();
+    outliving.close();
+    EXPECT_EQ(playingSounds().size(), 2U);
+}
+
 TEST_F(FeatureSounds, SaysSoWhenNoChannelIsFree) {
     addSound("horn");
     for (std::size_t i = 0; i < Audio::MAX_CHANNELS; ++i)

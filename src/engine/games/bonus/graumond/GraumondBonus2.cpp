@@ -175,6 +175,11 @@ void GraumondBonus2::grab(int number) {
     Clip& item = weapon(number);
     item.startDrag(DRAG_BOUNDS);
     dragged_ = number;
+    drag_.cancel();
+    drag_ = undoWith(this, [item = Weak<Clip>(item)] {
+        if (item)
+            item->stopDrag();
+    });
     for (const auto& [other, value] : weaponValue_)
         if (other != number)
             weapon(other).setPointerEnabled(false);
@@ -185,6 +190,7 @@ void GraumondBonus2::drop() {
     if (dragged_ == 0)
         return;
     const int number = std::exchange(dragged_, 0);
+    drag_.cancel();
     glowingHero_ = 0;
     Clip& item = weapon(number);
     item.stopDrag();
@@ -320,12 +326,6 @@ void GraumondBonus2::clearGlow(DisplayObject& object) {
     killTweensOf(object);
     object.setFilters({});
     object.setBrightness(0);
-}
-
-void GraumondBonus2::dispose() {
-    // The stage holds a drag until it is told to end it.
-    if (dragged_ != 0)
-        weapon(std::exchange(dragged_, 0)).stopDrag();
 }
 
 } // namespace solvenna::engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/slot/bonus/BonusGame.h"
+#include "platform/core/Undo.h"
 
 #include <map>
 
@@ -26,7 +27,6 @@ private:
     std::vector<std::string> bonusSounds() const override;
     void onInit() override;
     void Restore(const Value& document) override;
-    void dispose() override;
 
     void setUp();
     void addWeapon(Clip& weapon, int number);
@@ -62,6 +62,8 @@ private:
     std::vector<std::pair<int, int>> placements_;
     std::map<int, Point> labelOffset_;
     int dragged_ = 0;
+    /// The stage holds a drag until it is told to end it: this ends it with the game.
+    Undo drag_;
     int glowingHero_ = 0;
     int winner_ = 0;
     int counter_ = 0;

@@ -75,7 +75,6 @@ void BramquistRespinFeature::dispose() {
     // The stickies' clips go back to the spare art, stopped, for whoever takes them next.
     for (const Ref<Sticky>& sticky : std::exchange(pool_, {}))
         sticky->dispose();
-    sounds_.dispose();
     FeaturePopupHandler::dispose();
 }
 

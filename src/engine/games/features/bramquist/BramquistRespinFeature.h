@@ -78,7 +78,7 @@ private:
     /// By cell.
     std::map<int, Ref<StickyWildSymbol>> held_;
     BonusSteps steps_{*this};
-    SoundsController sounds_{"[SOUND][PLAY]"};
+    SoundsController sounds_{this, "[SOUND][PLAY]"};
 
     State state_ = State::None;
     /// A reply has ended the series, and its reels have yet to settle.

@@ -86,7 +86,7 @@ int FreezeFeature::handleSpin(const Envelope& msg) {
 void FreezeFeature::dispose() {
     for (const int cell : std::exchange(changing_, {}))
         held_.uncover(cell);
-    held_.dispose(rules_.frozen);
+    held_.release(rules_.frozen);
     disposeCount();
     CCollectFeaturePopupHandler::dispose();
 }

@@ -105,7 +105,7 @@ void FrozenStacks::giveBack() {
 
 void FrozenStacks::dispose() {
     giveBack();
-    cells_.dispose(symbol_);
+    cells_.release(symbol_);
 }
 
 FrozenStacksFeature::FrozenStacksFeature(const FeatureContext& context, int symbol, const Message<>& isActive)

@@ -74,7 +74,7 @@ int RespinFreezeFeature::handle(const Envelope& msg) {
 /// The reels show plain symbols again; the feature's layers leave after this, with it.
 void RespinFreezeFeature::dispose() {
     removeAnimations();
-    held_.dispose(rules_.leftAs);
+    held_.release(rules_.leftAs);
     CModule::dispose();
 }
 

@@ -32,14 +32,9 @@ bool isToTransform(int symbol) {
 } // namespace
 
 HaverlinTransformSymbols::HaverlinTransformSymbols(const FeatureContext& context)
-    : cellPositions_(context.reelsView.symbolsPositions()), layer_(context.layer) {}
-
-void HaverlinTransformSymbols::dispose() {
-    sounds().StopGroup(CSoundsList::GROUP_FEATURE);
-    // As at the finish, nothing stays on the shared layer; the layer may have gone before the module.
-    if (Container* layer = layer_.get())
-        CellTurns::clear(*layer, *this);
-    CModule::dispose();
+    : cellPositions_(context.reelsView.symbolsPositions()), layer_(context.layer) {
+    // As at the finish, nothing stays on the shared layer.
+    CellTurns::clearWhenEnded(*context.layer, *this);
 }
 
 int HaverlinTransformSymbols::ProcessMessage(const Envelope& msg) {
@@ -68,7 +63,7 @@ int HaverlinTransformSymbols::ProcessMessage(const Envelope& msg) {
 void HaverlinTransformSymbols::startTransformation() {
     started_ = true;
     wheel_ = slotServer().GetWheel();
-    sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_FEATURE_ANIM);
+    sounds().PlayInGroup2(this, CSoundsList::GROUP_FEATURE, SOUND_FEATURE_ANIM);
     // Of a win of more free spins: its clips keep the added spins' display from going on, and the run itself waits
     // for them too, so that a spin asked for meanwhile, as the lobby gives the game back, is not sent under them.
     pause_.hold();

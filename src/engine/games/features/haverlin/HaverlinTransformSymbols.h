@@ -30,11 +30,10 @@ public:
     static constexpr std::string_view MC_FREE_ROTATION_BG = "FreeRotationBGFeatured";
     static constexpr std::string_view SOUND_FEATURE_ANIM = "featureAnim";
 
+    /// Its sounds stop when it ends, and the shared layer is left empty, as at the finish.
     explicit HaverlinTransformSymbols(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
-    /// The feature's sounds stop with it, and the shared layer is left empty, as at the finish.
-    void dispose() override;
 
 private:
     void startTransformation();

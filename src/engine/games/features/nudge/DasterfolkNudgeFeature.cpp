@@ -35,12 +35,6 @@ void DasterfolkNudgeFeature::init() {
     mask_ = ART.asset(ANIMATION_NUDGE_MASK);
 }
 
-void DasterfolkNudgeFeature::dispose() {
-    if (ambient_)
-        ambient_->Stop(false);
-    NudgeBase::dispose();
-}
-
 std::optional<DasterfolkNudgeFeature::Slide> DasterfolkNudgeFeature::slideOf(const NudgedReel& nudged, int realHeight) {
     if (!showsOneEnd(nudged))
         return std::nullopt;
@@ -123,7 +117,7 @@ void DasterfolkNudgeFeature::playNudgeAnimation() {
     serverInterface().SetWheel(_wheel);
     // One loop for the whole chain.
     if (!ambient_)
-        ambient_ = sounds().PlayInGroup2(CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_AMBIENT, true);
+        ambient_ = sounds().PlayInGroup2(this, CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_AMBIENT, true);
 }
 
 void DasterfolkNudgeFeature::showClip(int reel, bool downward) {

@@ -24,8 +24,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    /// The loop of the slides stops with the feature.
-    void dispose() override;
 
     /// How far the reel slides, up when negative, and the first row that its group then fills; nothing unless
     /// exactly one end of the group shows.

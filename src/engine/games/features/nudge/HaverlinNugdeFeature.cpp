@@ -85,11 +85,6 @@ int HaverlinNugdeFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void HaverlinNugdeFeature::dispose() {
-    sounds().StopGroup(CSoundsList::GROUP_FEATURE);
-    NudgeBase::dispose();
-}
-
 /// Every reply starts a new list, so that reels of a spin that led to no nudge do not hold later spins.
 void HaverlinNugdeFeature::listReels() {
     queue_.clear();
@@ -181,7 +176,7 @@ void HaverlinNugdeFeature::nudge(const NudgedReel& nudged, const Nudge& move) {
         SendMessageExclude(SlotReelsMessages::CHANGE_SYMBOL, {cell, symbol});
     }
     serverInterface().SetWheel(_wheel);
-    sounds().PlayInGroup(this, CSoundsList::GROUP_FEATURE, SOUND_ADD_FLASH);
+    sounds().PlayInGroup2(this, CSoundsList::GROUP_FEATURE, SOUND_ADD_FLASH);
 }
 
 void HaverlinNugdeFeature::showStrip(const NudgedReel& nudged, const Nudge& move) {

@@ -47,8 +47,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    /// The feature's sounds stop with it.
-    void dispose() override;
 
     /// The reel's strip around the window where it holds `column` in full, else `column` between fillers.
     static Strip stripAround(const std::vector<int>& reelStrip, const std::vector<int>& column, Random& random);

@@ -17,11 +17,6 @@ int NudgeBase::ProcessMessage(const Envelope& msg) {
     return msg.is(Hold::UPDATE_AND_CHECK_PAUSE) && !queue_.empty() ? Hold::HOLD_FOR_ANIMATION : 0;
 }
 
-void NudgeBase::dispose() {
-    stopAmbient();
-    CModule::dispose();
-}
-
 NudgedReel NudgeBase::takeNextReel() {
     NudgedReel next = std::move(queue_.front());
     queue_.pop_front();
@@ -39,7 +34,7 @@ std::vector<int> NudgeBase::writeGroup(const NudgedReel& nudged, int firstRow) {
 }
 
 void NudgeBase::startEffect(int reel, bool upward) {
-    ambient_ = sounds().PlayInGroup2(CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_AMBIENT, true);
+    ambient_ = sounds().PlayInGroup2(this, CSoundsList::GROUP_FEATURE, CSoundsList::LOOP_AMBIENT, true);
     effect_ = asset(upward ? ANIMATION_UP : ANIMATION_DOWN);
     effect_->setPosition(reelsView_->reelsPositions().at(reel));
     place(this, *effectLayer_, effect_).gotoAndPlay(1);

@@ -16,8 +16,6 @@ class NudgeBase : public CSlotBaseController {
 public:
     /// Holds the spin's end while a reel waits.
     int ProcessMessage(const Envelope& msg) override;
-    /// The loop of the moving reel stops with the feature.
-    void dispose() override;
 
 protected:
     static constexpr std::string_view ANIMATION_UP = "AnimationNudgeUp";

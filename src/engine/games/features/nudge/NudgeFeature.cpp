@@ -54,11 +54,6 @@ int NudgeFeature::ProcessMessage(const Envelope& msg) {
     return 1;
 }
 
-void NudgeFeature::dispose() {
-    sounds().StopGroup(CSoundsList::GROUP_FEATURE);
-    NudgeBase::dispose();
-}
-
 void NudgeFeature::checkReels() {
     queue_.clear();
     _wheel = serverInterface().GetWheel();

@@ -18,8 +18,6 @@ public:
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    /// The feature's sounds stop with it.
-    void dispose() override;
 
 private:
     void checkReels();

@@ -17,10 +17,8 @@ public:
         return rules;
     }();
 
+    /// The mask comes off the layer, which outlives the feature, when the feature ends; its clip leaves then too.
     explicit GruntavelStikyWildsFeature(const FeatureContext& context);
-
-    /// Takes the mask off the layer, which outlives the feature; the mask's clip leaves with the feature.
-    void dispose() override;
 
 private:
     void showChosenRun(int bonusId) override { showFreeRotationPopup(bonusId); }

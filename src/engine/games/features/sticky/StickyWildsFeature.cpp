@@ -93,7 +93,7 @@ bool StickyWildsFeature::handleSpin(const Envelope& msg) {
 }
 
 void StickyWildsFeature::dispose() {
-    held_.dispose(endSymbol());
+    held_.release(endSymbol());
     CCollectFeaturePopupHandler::dispose();
 }
 

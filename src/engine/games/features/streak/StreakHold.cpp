@@ -76,7 +76,6 @@ void StreakHold::init() {
 
 void StreakHold::dispose() {
     removeAnimations();
-    sounds_.dispose();
     FeaturePopupHandler::dispose();
 }
 

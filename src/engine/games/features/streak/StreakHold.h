@@ -117,7 +117,7 @@ private:
     Ref<Container> under_;
     std::optional<HeldCells> held_;
     BonusSteps steps_{*this};
-    SoundsController sounds_;
+    SoundsController sounds_{this};
     ReelCells visibleCells_;
 
     bool active_ = false;

@@ -12,6 +12,7 @@
 #include "engine/slot/messages/SlotSoundsMessages.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/utils/Checker.h"
+#include "platform/core/Undo.h"
 #include "platform/movie/Clip.h"
 
 #include <algorithm>
@@ -83,6 +84,15 @@ void CellTurns::clear(Container& layer, CModule& owner) {
             clip->cancelCallbacks(&owner);
         layer.removeChildAt(layer.numChildren() - 1);
     }
+}
+
+void CellTurns::clearWhenEnded(Container& layer, CModule& owner) {
+    // The layer may go before the feature.
+    undoWith(owner, [layer = Weak<Container>(layer)] {
+        if (layer)
+            while (layer->numChildren() > 0)
+                layer->removeChildAt(layer->numChildren() - 1);
+    });
 }
 
 } // namespace solvenna::engine

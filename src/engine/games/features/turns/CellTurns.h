@@ -72,6 +72,10 @@ public:
 
     /// Takes the clips off a layer, each with the feature's callbacks on it.
     static void clear(Container& layer, CModule& owner);
+    /// Leaves the layer empty when `owner` ends, as `clear` does, even if the layer holds others' art: for a feature
+    /// made with a shared layer. Called from the constructor, it runs once the feature's own callbacks and placements
+    /// have ended, so no callback of the feature is left on the clips.
+    static void clearWhenEnded(Container& layer, CModule& owner);
 
 private:
     bool holds() const { return hasMarked() || working_; }

@@ -33,15 +33,12 @@ void play(CModule& feature, std::string_view sound) {
 } // namespace
 
 FenwarrowSymbolsFeature::FenwarrowSymbolsFeature(const FeatureContext& context)
-    : turns_(*this, TURNS), cellPositions_(context.reelsView.symbolsPositions()), layer_(context.layer) {}
+    : turns_(*this, TURNS), cellPositions_(context.reelsView.symbolsPositions()), layer_(context.layer) {
+    CellTurns::clearWhenEnded(*context.layer, *this);
+}
 
 void FenwarrowSymbolsFeature::init() {
     addMask(*this, ART.asset(FEATURE_MASK_CLASS_NAME).get());
-}
-
-void FenwarrowSymbolsFeature::dispose() {
-    CellTurns::clear(*layer_, *this);
-    CModule::dispose();
 }
 
 int FenwarrowSymbolsFeature::ProcessMessage(const Envelope& msg) {

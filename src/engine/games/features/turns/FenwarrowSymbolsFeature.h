@@ -28,12 +28,11 @@ public:
     static constexpr std::string_view MC_SYMBOL = "mcSymbol";
     static constexpr std::string_view FEATURE_MASK_CLASS_NAME = "FeatureMask";
 
+    /// Leaves the shared layer empty when it ends, whoever put the art there, as the start of a spin does.
     explicit FenwarrowSymbolsFeature(const FeatureContext& context);
 
     void init() override;
     int ProcessMessage(const Envelope& msg) override;
-    /// Leaves the shared layer empty, whoever put the art there, as the start of a spin does.
-    void dispose() override;
 
 private:
     void fly();

@@ -52,7 +52,9 @@ std::string endOf(std::string_view label) {
 } // namespace
 
 OmbreskSymbolsFeature::OmbreskSymbolsFeature(const FeatureContext& context)
-    : turns_(*this, turnRules()), cellPositions_(context.reelsView.symbolsPositions()), layer_(context.layer) {}
+    : turns_(*this, turnRules()), cellPositions_(context.reelsView.symbolsPositions()), layer_(context.layer) {
+    CellTurns::clearWhenEnded(*context.layer, *this);
+}
 
 int OmbreskSymbolsFeature::elementOf(int sign) {
     for (int element = 0; element < countOf(ITEMS_OF_ELEMENTS_ARRAY); ++element)
@@ -70,11 +72,6 @@ int OmbreskSymbolsFeature::chooseSign(int element, const std::vector<int>& wheel
             return random.pick(signs);
     // Every element stands on the reels, so no sign can say that none won: any sign will do, and none lights up.
     return SIGN_OFFSET + random.between(1, SIGN_COUNT);
-}
-
-void OmbreskSymbolsFeature::dispose() {
-    CellTurns::clear(*layer_, *this);
-    CModule::dispose();
 }
 
 int OmbreskSymbolsFeature::ProcessMessage(const Envelope& msg) {

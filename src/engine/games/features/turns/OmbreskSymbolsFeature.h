@@ -43,11 +43,10 @@ public:
     static constexpr std::string_view MC_SIGN = "mcSign";
     static constexpr std::string_view MC_SYMBOL_TO_WILD = "SymbolToWild";
 
+    /// Leaves the shared layer empty when it ends, whoever put the art there, as the start of a spin does.
     explicit OmbreskSymbolsFeature(const FeatureContext& context);
 
     int ProcessMessage(const Envelope& msg) override;
-    /// Leaves the shared layer empty, whoever put the art there, as the start of a spin does.
-    void dispose() override;
 
     /// The element of a sign, or -1.
     static int elementOf(int sign);

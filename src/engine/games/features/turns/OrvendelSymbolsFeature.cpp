@@ -28,11 +28,6 @@ constexpr int RESTORE_FALLBACK_MULTIPLIER = 1;
 
 } // namespace
 
-void OrvendelSymbolsFeature::dispose() {
-    CellTurns::clear(layer(), *this);
-    WildReelOverlays::dispose();
-}
-
 int OrvendelSymbolsFeature::ProcessMessage(const Envelope& msg) {
     return handlePopupMessage(msg) ? 1 : WildReelOverlays::ProcessMessage(msg);
 }

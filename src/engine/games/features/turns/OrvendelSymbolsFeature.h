@@ -20,11 +20,12 @@ public:
         .rowPrefix = "mcButterfly_",
     };
 
-    explicit OrvendelSymbolsFeature(const FeatureContext& context) : WildReelOverlays(context, RULES) {}
+    /// Leaves the shared layer empty when it ends, whoever put the art there, as the start of a spin does.
+    explicit OrvendelSymbolsFeature(const FeatureContext& context) : WildReelOverlays(context, RULES) {
+        CellTurns::clearWhenEnded(layer(), *this);
+    }
 
     int ProcessMessage(const Envelope& msg) override;
-    /// Leaves the shared layer empty, whoever put the art there, as the start of a spin does.
-    void dispose() override;
 
 private:
     bool handlePopupMessage(const Envelope& msg);

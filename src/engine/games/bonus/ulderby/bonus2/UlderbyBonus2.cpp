@@ -140,6 +140,11 @@ void UlderbyBonus2::installAimCursor() {
     picture.setPosition({-AIM_SIZE / 2.0, -AIM_SIZE / 2.0});
     aimCursor_ = cursor;
     cursorStage_ = *stage;
+    defaultCursor_.cancel();
+    defaultCursor_ = undoWith(this, [stage = Weak<Stage>(*stage)] {
+        if (stage)
+            stage->setCustomCursor({});
+    });
     showAim(true);
     if (shared().isWeb()) {
         rollOut_ = onRollOut(this, [this] { showAim(false); });
@@ -153,6 +158,7 @@ void UlderbyBonus2::showAim(bool shown) {
 }
 
 void UlderbyBonus2::restoreDefaultCursor() {
+    defaultCursor_.cancel();
     rollOut_.cancel();
     rollOver_.cancel();
     showAim(false);

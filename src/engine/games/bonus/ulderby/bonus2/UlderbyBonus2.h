@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/slot/bonus/BonusGame.h"
+#include "platform/core/Undo.h"
 
 namespace solvenna {
 class Stage;
@@ -44,7 +45,6 @@ public:
     void showPopup();
 
     int ProcessMessage(const Envelope& msg) override;
-    void dispose() override { restoreDefaultCursor(); }
 
 private:
     std::vector<std::string> bonusSounds() const override;
@@ -70,6 +70,8 @@ private:
     Weak<Stage> cursorStage_;
     Connection rollOver_;
     Connection rollOut_;
+    /// Gives the stage its own cursor back when the game ends.
+    Undo defaultCursor_;
     Connection explosionRun_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/slot/server/CSlotGameServerInterface.h"
 #include "engine/slot/view/CSlots.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ void CollectQuandrelFeature::showAnimation() {
     const Clip& reel = reels_.reelClip(LINE_REELS.front());
     animation_->setX(reel.x());
     animation_->setY(reel.y() + reels_.getSymbol(LINE_REELS.front(), row_).y());
-    reels_.addChild(animation_);
+    place(this, reels_, animation_);
 }
 
 void CollectQuandrelFeature::lock(int reel) {

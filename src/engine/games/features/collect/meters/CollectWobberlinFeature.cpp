@@ -55,14 +55,6 @@ void CollectWobberlinFeature::setUp() {
         loadOnWeb();
 }
 
-void CollectWobberlinFeature::dispose() {
-    if (song_) {
-        song_->stop();
-        song_->setSoundVolume(0);
-    }
-    CoinMeter::dispose();
-}
-
 void CollectWobberlinFeature::read() {
     const int before = countCurrent_;
     const FeatureFields fields = FeatureFields::current();
@@ -239,6 +231,13 @@ void CollectWobberlinFeature::onSelectionStopped() {
 
 void CollectWobberlinFeature::startSong() {
     song_ = content(idSong_);
+    songEnd_.cancel();
+    songEnd_ = undoWith(this, [song = Weak<Clip>(song_)] {
+        if (song) {
+            song->stop();
+            song->setSoundVolume(0);
+        }
+    });
     song_->setSoundVolume(shared().Options->IsSoundBg ? 1 : 0);
     song_->gotoAndPlay(1);
     const int frames = std::max(song_->totalFrames() - SONG_END_FRAMES, 1);

@@ -5,6 +5,7 @@
 
 #include "engine/games/features/collect/CoinMeter.h"
 #include "engine/slot/features/FeatureContext.h"
+#include "platform/core/Undo.h"
 
 #include <array>
 
@@ -21,8 +22,6 @@ public:
     static constexpr Seconds DELAY_START_END_SONG = 1.5s;
 
     explicit CollectWobberlinFeature(const FeatureContext& context);
-
-    void dispose() override;
 
 private:
     void setUp() override;
@@ -69,6 +68,8 @@ private:
     Ref<Clip> preloader_;
     Ref<Clip> intro_;
     Ref<Clip> song_;
+    /// The song stops, and is silent, when the feature ends.
+    Undo songEnd_;
     Connection labelWatch_;
     std::vector<SimpleWinText*> winTexts_;
 };
