@@ -144,8 +144,8 @@ std::string FeatureTest::fieldText(std::string_view thing, std::string_view path
 }
 
 double FeatureTest::fieldAmount(std::string_view thing, std::string_view path) {
-    std::string text = fieldText(thing, path);
-    std::erase_if(text, [](char c) { return c == ',' || c == '$'; });
+    std::string text = replaceAll(fieldText(thing, path), COIN_SIGN, "");
+    std::erase(text, ',');
     return toNumber(text);
 }
 

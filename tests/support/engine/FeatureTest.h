@@ -78,7 +78,7 @@ protected:
 
     /// A text field inside a visible thing, also one that is hidden behind its picture.
     std::string fieldText(std::string_view thing, std::string_view path);
-    /// The same as a number; 0 for an empty text.
+    /// The same as a number, read past the coin sign and the thousands' commas; 0 for an empty text.
     double fieldAmount(std::string_view thing, std::string_view path);
     /// Play has come back to the player, and the HUD and the lobby have the balance of the script or of the stand-in.
     void expectSettled();

@@ -17,6 +17,7 @@
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/CVideoSlot.h"
 #include "engine/slot/server/CSlotGameServerInterface.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
 #include "probe/ReplyScript.h"
 #include "support/engine/ModuleTest.h"
@@ -24,6 +25,14 @@
 #include <map>
 
 namespace solvenna::test {
+
+/// The sign that the sample content puts before the player's amounts: they are coins, not dollars.
+inline constexpr const char* COIN_SIGN = "🪙";
+
+/// An amount as the content shows it, e.g. coins("1,500").
+inline std::string coins(std::string_view amount) {
+    return concat(COIN_SIGN, amount);
+}
 
 class SlotTest : public RuntimeTest {
 public:

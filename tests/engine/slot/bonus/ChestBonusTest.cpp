@@ -19,7 +19,7 @@ TEST_F(ChestBonusTest, PlaysFromItsTriggerToTheServersBalance) {
     press("mcChest2");
     press("mcChest3");
     runFor(1.2s);
-    EXPECT_EQ(sceneText("mcChest3.txtPrize"), "$1,500");
+    EXPECT_EQ(sceneText("mcChest3.txtPrize"), coins("1,500"));
     screenshot("chests");
     waitForExit();
 

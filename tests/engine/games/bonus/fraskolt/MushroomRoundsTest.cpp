@@ -104,16 +104,16 @@ TEST_F(MushroomRoundsTest, ARoundOfThreePicksThenCollect) {
     EXPECT_EQ(valueOf(1), "1,234");
     EXPECT_EQ(valueOf(5), "5");
     EXPECT_EQ(valueOf(9), "0.50");
-    EXPECT_EQ(sceneText("contain.win_txt"), "$1,006");
+    EXPECT_EQ(sceneText("contain.win_txt"), coins("1,006"));
     EXPECT_TRUE(deciding());
     EXPECT_TRUE(blocked());
     EXPECT_EQ(table().currentFrame(), 21);
-    EXPECT_EQ(sceneText("contain.table.winText.cur_win"), "$0.50") << "the third item's value, not the sum";
+    EXPECT_EQ(sceneText("contain.table.winText.cur_win"), coins("0.50")) << "the third item's value, not the sum";
     screenshot("mushrooms-decision");
 
     press("Btn_get");
     EXPECT_THAT(choicesSent(), ElementsAre("1@1", "5@2", "9@3", "1@4"));
-    collectAndLeave("$1,006");
+    collectAndLeave(coins("1,006"));
 }
 
 TEST_F(MushroomRoundsTest, AStartPressedTwiceOpensTheBoardOnce) {
@@ -136,7 +136,7 @@ TEST_F(MushroomRoundsTest, APickThatWinsNothingShowsTheSumAsMoney) {
     EXPECT_EQ(sceneText("contain.win_txt"), "0");
     press("item1_1_btn");
     waitFor([this] { return !blocked(); }, "the reply", 5s);
-    EXPECT_EQ(sceneText("contain.win_txt"), "$0");
+    EXPECT_EQ(sceneText("contain.win_txt"), coins("0"));
 }
 
 TEST_F(MushroomRoundsTest, RepliesWithoutTheAccountKeepTheLastOneThatCarriedIt) {
@@ -150,10 +150,10 @@ TEST_F(MushroomRoundsTest, RepliesWithoutTheAccountKeepTheLastOneThatCarriedIt) 
     waitFor([this] { return !blocked(); }, "the first reply", 5s);
     press("item1_2_btn");
     waitFor([this] { return !blocked(); }, "the second reply", 5s);
-    EXPECT_EQ(sceneText("contain.win_txt"), "$5.00") << "a reply without a sum leaves the win shown";
+    EXPECT_EQ(sceneText("contain.win_txt"), coins("5.00")) << "a reply without a sum leaves the win shown";
     pickRound({3});
     press("Btn_get");
-    collectAndLeave("$8.00");
+    collectAndLeave(coins("8.00"));
 }
 
 TEST_F(MushroomRoundsTest, FourRoundsAndTheLastCollectsByItself) {
@@ -186,7 +186,7 @@ TEST_F(MushroomRoundsTest, FourRoundsAndTheLastCollectsByItself) {
     const auto sent = choicesSent();
     EXPECT_EQ(std::vector(sent.end() - 4, sent.end()), (std::vector<std::string>{"10@1", "11@2", "12@3", "1@4"}));
     EXPECT_EQ(std::ranges::count(sent, "2@4"), 3);
-    collectAndLeave("$24.00");
+    collectAndLeave(coins("24.00"));
 }
 
 TEST_F(MushroomRoundsTest, ResumesAtTheDecisionOrInARound) {
@@ -217,9 +217,9 @@ TEST_F(MushroomRoundsTest, ResumesAtTheDecisionOrInARound) {
         EXPECT_EQ((std::array{marker(1), marker(2), marker(3)}), each.markers);
         EXPECT_EQ(deciding(), each.deciding);
         if (each.deciding) {
-            EXPECT_EQ(sceneText("contain.table.winText.cur_win"), "$12.5") << "the sum as sent";
+            EXPECT_EQ(sceneText("contain.table.winText.cur_win"), coins("12.5")) << "the sum as sent";
         }
-        EXPECT_EQ(sceneText("contain.win_txt"), "$12.50");
+        EXPECT_EQ(sceneText("contain.win_txt"), coins("12.50"));
         unload();
         forgetScript();
     }
@@ -238,7 +238,7 @@ TEST_F(MushroomRoundsTest, AResumedFourthRoundThatIsOverCollects) {
     runFor(0.5s);
     EXPECT_THAT(choicesSent(), ElementsAre("1@4"));
     EXPECT_FALSE(board().child("Btn_set").visible());
-    collectAndLeave("$30"); // without a count-up the decision's text stands
+    collectAndLeave(coins("30")); // without a count-up the decision's text stands
 }
 
 TEST_F(MushroomRoundsTest, AnIntroWithoutItsLabelsStillOpensTheBoard) {

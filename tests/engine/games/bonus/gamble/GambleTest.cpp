@@ -34,7 +34,7 @@ protected:
         waitFor([this] { return isVisible("BigCard"); }, "the card");
     }
 
-    static std::string money(double amount) { return "$" + NumberAnimation::TruncToString2(amount); }
+    static std::string money(double amount) { return coins(NumberAnimation::TruncToString2(amount)); }
 
     /// The frame of each card in the row; 0 for one that is face down.
     std::vector<int> lastCards() {
@@ -154,8 +154,8 @@ TEST_F(GambleTest, ResumesFromCardsThatLieBesideTheBet) {
     resumeBonus(OSTRIVAL, GAMBLE, 4, R"({"win": 0, "balance": 100, "data": {"bet": 1.5,
         "0": {"suit": 4, "number": 14}, "1": {"suit": 1, "number": 2}, "2": {"suit": 2, "number": 2},
         "3": {"suit": 1, "number": 5}, "4": {"suit": 3, "number": 3}, "5": {"suit": 1, "number": 9}}})"_value);
-    EXPECT_EQ(sceneText("TxtBank"), "$1.50");
-    EXPECT_EQ(sceneText("TxtDouble"), "$3");
+    EXPECT_EQ(sceneText("TxtBank"), coins("1.50"));
+    EXPECT_EQ(sceneText("TxtDouble"), coins("3"));
     EXPECT_THAT(lastCards(), ElementsAre(28, 4, 14, 1, 52, 0));
 
     answer(R"({"data": {"cards": {}}})"_value);

@@ -167,7 +167,7 @@ TEST_F(WeaponDragTest, AChoiceWithoutItsWinShowsNoneWon) {
         equip(weapon, weapon);
     waitFor([this] { return part("popupend").visible(); }, "the end pop-up", 20s);
     runFor(3s);
-    expectNothingWonAndLeave("popupend.TxtWinBonusGame", "$0", "BtnNext");
+    expectNothingWonAndLeave("popupend.TxtWinBonusGame", coins("0"), "BtnNext");
 }
 
 TEST_F(WeaponDragTest, AResumedGameSendsOnlyTheChoice) {

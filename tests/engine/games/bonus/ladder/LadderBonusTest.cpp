@@ -100,7 +100,7 @@ protected:
     bool isGrey(int stage, int number) { return item(stage, number).colorAdjust().saturation == 0; }
     Clip& board() { return scene().child<Clip>(ladder_.board.substr(0, ladder_.board.size() - 1)); }
     std::string total(double amount) const {
-        return "$" + (ladder_.money ? MoneyFormatter::getFull(amount) : NumberAnimation::TruncToString2(amount, true));
+        return coins(ladder_.money ? MoneyFormatter::getFull(amount) : NumberAnimation::TruncToString2(amount, true));
     }
     void waitForOutro() {
         waitFor([&] { return canTap("btnCollect"); }, "the outro", 20s);
@@ -137,7 +137,7 @@ TEST_P(EveryLadder, ClimbsEveryStageAndPaysTheAnswersWin) {
     }
     waitForOutro();
     runFor(4s);
-    EXPECT_EQ(sceneText(ladder_.outroWin), "$999") << "the answer's win, not the board's total";
+    EXPECT_EQ(sceneText(ladder_.outroWin), coins("999")) << "the answer's win, not the board's total";
     EXPECT_THAT(playingSounds(), Not(Contains(HasSubstr("bg"))));
     press("btnCollect");
     EXPECT_FALSE(canTap("btnCollect"));
@@ -272,7 +272,7 @@ TEST_F(LadderTest, SindraloRevealsByTheClockAndDecidesFourSecondsAfterTheAnswer)
     EXPECT_EQ(board().currentFrame(), 1);
     runFor(0.3s);
     EXPECT_EQ(board().currentFrame(), 2);
-    EXPECT_EQ(sceneText(SINDRALO.total), "$12.50");
+    EXPECT_EQ(sceneText(SINDRALO.total), coins("12.50"));
 }
 
 } // namespace

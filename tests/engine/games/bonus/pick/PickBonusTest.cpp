@@ -27,16 +27,16 @@ struct PickGame {
 };
 
 const PickGame DROSSEL{
-    "Drossel", 51, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", "$"};
+    "Drossel", 51, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", COIN_SIGN};
 /// Drossel's own board with a caption on the losing face too.
 const PickGame DROSSEL_ROCKS{
-    "DrosselRocks", 25, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", "$"};
+    "DrosselRocks", 25, "", "mcTarget", 0, 10, "mcText.txtValue", "txtTotalWin", "mcOutro.TxtWinBonusGame", COIN_SIGN};
 const PickGame FEMBERLO{
     "Femberlo", 21, "", "mcChest", 1, 25, "mcWinTxt.txtWin", "txtTotalWin", "popupOutro.txtTotalWin", ""};
 const PickGame TRASKELL{
     "Traskell", 22, "mcContainer.", "mcEffect", 1, 6, "mcText.txtCaption", "txtTotalWin", "popupOutro.txtTotalWin", ""};
 const PickGame CRANDOLPH{"Crandolph",     23,       "mcIntro.mcContainer.", "mcPlate", 0, 6,
-                         "mcText.txtWin", "txtWin", "mcOutro.txtWin",       "$"};
+                         "mcText.txtWin", "txtWin", "mcOutro.txtWin",       COIN_SIGN};
 
 void PrintTo(const PickGame& game, std::ostream* stream) {
     *stream << game.name;
@@ -250,14 +250,14 @@ TEST_F(PickTest, DrosselCountsWhatDoesNotWinAsAFail) {
     Clip& fails = scene().child<Clip>("mcFails");
     EXPECT_EQ(fails.currentFrameLabel(), "fail1");
     EXPECT_EQ(target(1).currentFrameLabel(), "bad_end");
-    EXPECT_EQ(boardText("txtTotalWin"), "$5.50");
+    EXPECT_EQ(boardText("txtTotalWin"), coins("5.50"));
     EXPECT_EQ(timesPlayed("intro") + timesPlayed("lose") + timesPlayed("win"), 0);
 
     pick(3, 0);
     EXPECT_EQ(captionOf(3), "0.00");
     EXPECT_EQ(fails.currentFrameLabel(), "fail2");
     pick(4, 7.25);
-    EXPECT_EQ(boardText("txtTotalWin"), "$12");
+    EXPECT_EQ(boardText("txtTotalWin"), coins("12"));
 
     pickLast(10, -1);
     runFor(3s);
@@ -335,12 +335,12 @@ TEST_F(PickTest, CrandolphNumbersItsIconsThroughARestoreAndTheLastReveal) {
     resume(CRANDOLPH, {{2, 1234.6}, {3, -1}}, 2);
     const auto iconOf = [&](int number) { return target(number).child<Clip>("mcIcon").currentFrame(); };
     EXPECT_EQ(boardText("txtPicks"), "1");
-    EXPECT_EQ(boardText("txtWin"), "$1,234");
+    EXPECT_EQ(boardText("txtWin"), coins("1,234"));
     EXPECT_EQ(spy().count(CHeader::HIDE), 1);
 
     pickLast(6, 100);
     runFor(4s);
-    EXPECT_EQ(boardText("txtWin"), "$1,335");
+    EXPECT_EQ(boardText("txtWin"), coins("1,335"));
     EXPECT_EQ(boardText("txtPicks"), "0");
     EXPECT_THAT((std::vector{iconOf(2), iconOf(6), iconOf(1), iconOf(3)}), ElementsAre(4, 5, 6, 12));
     EXPECT_THAT((std::vector{timesPlayed("win1"), timesPlayed("lose1"), timesPlayed("select")}), ElementsAre(2, 1, 1));

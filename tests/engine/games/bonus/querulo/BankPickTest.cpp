@@ -59,9 +59,9 @@ TEST_F(BankPickTest, OnePickShowsEveryBankAndPaysTheTopLevelWin) {
     EXPECT_THAT(choicesSent(), ElementsAre("2@0"));
     EXPECT_EQ(bonusGame().step, 1);
     EXPECT_THAT(playedSounds, Contains("winSound"));
-    EXPECT_EQ(bank(1), "$5.50");
-    EXPECT_EQ(bank(2), "$1,500");
-    EXPECT_EQ(bank(4), "$2,500");
+    EXPECT_EQ(bank(1), coins("5.50"));
+    EXPECT_EQ(bank(2), coins("1,500"));
+    EXPECT_EQ(bank(4), coins("2,500"));
     EXPECT_EQ(bank(5), "") << "without a selected mark it is no bank";
     EXPECT_EQ(colourOf(2), Color::rgb(0xB03E78));
     EXPECT_NE(colourOf(3), Color::rgb(0xB03E78)) << "only a mark of 1 is the pick";
@@ -70,7 +70,7 @@ TEST_F(BankPickTest, OnePickShowsEveryBankAndPaysTheTopLevelWin) {
 
     waitFor([this] { return isVisible("btnBonusGameFinish"); }, "the finish pop-up", 5s);
     runFor(3s);
-    EXPECT_EQ(sceneText("popupBonusFinish.tfWin"), "$1,500");
+    EXPECT_EQ(sceneText("popupBonusFinish.tfWin"), coins("1,500"));
     EXPECT_THAT(playedSounds, Contains("outroSound"));
     press("btnBonusGameFinish");
     waitForExit();
@@ -84,7 +84,7 @@ TEST_F(BankPickTest, AnAnswerWithoutItsWinShowsNoneAndPaysNone) {
     playToTheFinish();
     waitFor([this] { return isVisible("btnBonusGameFinish"); }, "the finish pop-up", 5s);
     runFor(3s);
-    expectNothingWonAndLeave("popupBonusFinish.tfWin", "$0", "btnBonusGameFinish");
+    expectNothingWonAndLeave("popupBonusFinish.tfWin", coins("0"), "btnBonusGameFinish");
 }
 
 TEST_F(BankPickTest, ASecondPressPicksNothing) {

@@ -22,7 +22,7 @@ struct WinLoseGame {
 };
 
 const WinLoseGame EGGS{"Stromble", 61, "egg", "", 9s};
-const WinLoseGame LETTERS{"Imbrosh", 62, "letter", "$", 13s};
+const WinLoseGame LETTERS{"Imbrosh", 62, "letter", COIN_SIGN, 13s};
 
 /// Ostrival's texts, which stand in for the games' own.
 constexpr const char* CONFIGURED_WIN = "YOU WIN";
@@ -89,7 +89,7 @@ TEST_P(WinLosePickTest, OpensUntilFinishRevealsTheRestAndPaysTheSum) {
     EXPECT_FALSE(canTap("BtnCollect"));
     runFor(game_.outroTime - 3s);
     EXPECT_EQ(sceneText("outro.tfResult"), CONFIGURED_WIN);
-    EXPECT_EQ(sceneText("outro.tfWin"), "$25.00");
+    EXPECT_EQ(sceneText("outro.tfWin"), coins("25.00"));
     EXPECT_FALSE(scene().child<DisplayObject>("outro.BtnExit").visible());
     EXPECT_EQ(timesPlayed("outro"), 1);
     press("BtnCollect");

@@ -959,7 +959,7 @@ TEST_F(WobberlinTest, OnTheDesktopAShowThatFailedToLoadPaysThroughThePopup) {
 struct ChestPayout {
     const char* before;
     const char* full;
-    const char* prize;
+    std::string prize;
     bool showsNextClock;
     const char* paidLabel;
     const char* paidCount;
@@ -1002,10 +1002,10 @@ TEST_P(TimerChestTest, PaysTheBankTimesTheStageAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TimerChestTest,
-                         testing::Values(ChestPayout{"0;7200;19;20;100", "0;7100;20;20;100", "$100", true, "stage1",
-                                                     "0/50", "4h 59m 5", "1;18000;0;50;0"},
-                                         ChestPayout{"3;7200;499;500;25", "3;7100;600;500;25", "$100", false, "stage0",
-                                                     "0/20", "1h 59m 5", "0;7200;0;20;0"}));
+                         testing::Values(ChestPayout{"0;7200;19;20;100", "0;7100;20;20;100", coins("100"), true,
+                                                     "stage1", "0/50", "4h 59m 5", "1;18000;0;50;0"},
+                                         ChestPayout{"3;7200;499;500;25", "3;7100;600;500;25", coins("100"), false,
+                                                     "stage0", "0/20", "1h 59m 5", "0;7200;0;20;0"}));
 
 TEST_F(MetersTest, TimerChestFallsBackWhenItsClockRunsOutAndThenOnlyPays) {
     addArt(Desktop, "popupCollect", CHEST_POPUP);

@@ -38,7 +38,7 @@ TEST_F(HudTexts, AnExtraWinCountsOnEveryWinText) {
     send(Stats::SHOW_EXTRA_WININGS, 7);
     runFor(1.5s);
     EXPECT_EQ(text("TxtWin"), "12");
-    EXPECT_EQ(text("TxtWinAnim.winTextFieldContainer.winTextField"), "WIN: $12.00");
+    EXPECT_EQ(text("TxtWinAnim.winTextFieldContainer.winTextField"), "WIN: " + coins("12.00"));
 }
 
 TEST_F(HudTexts, InFreeSpinsAWinLeavesTheBalanceAlone) {
@@ -84,7 +84,7 @@ TEST_F(HudTexts, TheWinTextCanBeLentOut) {
 TEST_F(HudTexts, OnTheWebAmountsCarryTheCurrency) {
     startup.deviceType = DeviceType::WEB;
     play(DESKTOP);
-    EXPECT_EQ(text("TxtFullBet"), "$100");
+    EXPECT_EQ(text("TxtFullBet"), coins("100"));
     screenshot("hud-desktop");
 }
 
@@ -94,9 +94,9 @@ TEST_F(HudTexts, TheJackpotRunsUpFromBelow) {
     art().add<TextField>("", TextFormat{}, 200, 30).setName("TxtJackpot");
     slotServer().SetJackpot(1100);
     hud().Add<Stats>(hud().hudView());
-    EXPECT_EQ(text("TxtJackpot"), "$1,000");
+    EXPECT_EQ(text("TxtJackpot"), coins("1,000"));
     runFor(10.1s);
-    EXPECT_EQ(text("TxtJackpot"), "$1,100");
+    EXPECT_EQ(text("TxtJackpot"), coins("1,100"));
 }
 
 TEST_F(HudTexts, PartsAreHiddenUnderThePaytableAndTheLineOnlyUnderABonus) {

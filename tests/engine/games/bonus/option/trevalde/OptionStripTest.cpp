@@ -53,7 +53,7 @@ TEST_F(OptionStripTest, PaysTheServersCoinsFromItsPopup) {
     EXPECT_THAT(choicesSent(), ElementsAre("1@0"));
     EXPECT_FALSE(scene().child("btn").visible());
     runTheStrip();
-    EXPECT_EQ(sceneText("popupCoins.txtWin"), "$1,250");
+    EXPECT_EQ(sceneText("popupCoins.txtWin"), coins("1,250"));
     screenshot("option-strip-coins");
     press("popupCoins.btn");
     waitForExit();
@@ -90,7 +90,7 @@ TEST_F(OptionStripTest, AnOptionOutsideItsTableSkipsTheStripAndPaysTheReplysWin)
     press("popupIntro.btn");
     waitForPopup();
     EXPECT_FALSE(scene().child("btn").visible());
-    EXPECT_EQ(sceneText("popupCoins.txtWin"), "$1,250");
+    EXPECT_EQ(sceneText("popupCoins.txtWin"), coins("1,250"));
     EXPECT_THAT(logLines(), Contains(ServerChosenOption::OUT_OF_RANGE));
     press("popupCoins.btn");
     waitForExit();
@@ -129,7 +129,7 @@ TEST_F(OptionStripTest, ResumesWithTheSavedOptionAndWin) {
                 Value::object({{"data", Value::object({{"selected", 5}})}, {"win", 800}, {"balance", 10800}}));
     EXPECT_THAT(playingSounds(), Contains("introSound"));
     runTheStrip();
-    EXPECT_EQ(sceneText("popupCoins.txtWin"), "$800");
+    EXPECT_EQ(sceneText("popupCoins.txtWin"), coins("800"));
     EXPECT_TRUE(choicesSent().empty());
 }
 
@@ -149,7 +149,7 @@ TEST_F(OptionStripTest, OnTheDesktopItSlowsDownOverFourSwitchesToTheServersCapti
     EXPECT_GT(highlight(), 1) << "at rest";
     EXPECT_EQ(sceneText("mcOptions.mcOption3.mcTxt.txtCaption"), "TOTAL BET x25");
     waitForPopup();
-    EXPECT_EQ(sceneText("popupCoins.txtWin"), "$600");
+    EXPECT_EQ(sceneText("popupCoins.txtWin"), coins("600"));
     press("popupCoins.btn");
     waitForExit();
     expectSettled();

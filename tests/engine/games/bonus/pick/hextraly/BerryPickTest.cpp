@@ -81,7 +81,7 @@ TEST_F(BerryPickTest, PicksUntilFinishThenRevealsTheRestAndPaysTheAnswersWin) {
     runFor(4.5s);
     EXPECT_EQ(timesPlayed("bonusOutro"), 1);
     runFor(2s);
-    EXPECT_EQ(sceneText("outroTable.txt_.txt_in.txt_n"), "$40.00");
+    EXPECT_EQ(sceneText("outroTable.txt_.txt_in.txt_n"), coins("40.00"));
     press("btnCollect");
     waitForExit();
     EXPECT_THAT(choicesSent(), ElementsAre("3@0", "7@1", "1@2"));
@@ -96,7 +96,7 @@ TEST_F(BerryPickTest, AFinishingAnswerWithoutItsWinShowsNoneWon) {
     runFor(10s);
     EXPECT_EQ(timesPlayed("bonusOutro"), 1);
     runFor(2s);
-    expectNothingWonAndLeave("outroTable.txt_.txt_in.txt_n", "$0", "btnCollect");
+    expectNothingWonAndLeave("outroTable.txt_.txt_in.txt_n", coins("0"), "btnCollect");
 }
 
 TEST_F(BerryPickTest, BerriesWithoutTheirRunsStillEndEachPickOnce) {
@@ -156,7 +156,7 @@ TEST_F(BerryPickTest, AResumedBonusThatWasOverShowsTheResultAndPaysTheSavedWin) 
         {{"level", Value::object({{"result", resultOf({{2, 7.5}}, 1)}})}, {"win", Value::object({{"money", 7.5}})}});
     resumeBonus(CONFIG, BERRIES, 9, Value::object({{"data", data}}));
     runFor(3s);
-    EXPECT_EQ(sceneText("outroTable.txt_.txt_in.txt_n"), "$7.50");
+    EXPECT_EQ(sceneText("outroTable.txt_.txt_in.txt_n"), coins("7.50"));
     press("btnCollect");
     waitForExit();
     EXPECT_TRUE(choicesSent().empty());

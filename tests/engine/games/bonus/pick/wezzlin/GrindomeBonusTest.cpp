@@ -57,18 +57,18 @@ TEST_F(GrindomeBonusTest, OpensOneBoxAtATimeAndTheMeterFollowsToTheOutro) {
     runFor(0.1s);
     EXPECT_FALSE(canTap("box5"));
     runFor(1s);
-    EXPECT_EQ(caption(4), "$2.00");
+    EXPECT_EQ(caption(4), coins("2.00"));
     EXPECT_EQ(meterText("txtCard"), "1/20");
 
     answer(answerTo({{4, 2}, {5, 0}}, 3, true), 2);
     press("box5");
     runFor(1s);
-    EXPECT_EQ(caption(5), "$0.00");
+    EXPECT_EQ(caption(5), coins("0.00"));
     EXPECT_EQ(meterText("txtCard"), "0/20");
     EXPECT_EQ(meterText("txtWezzlin"), "0/10");
     EXPECT_FALSE(isVisible("outro"));
     runFor(4.5s);
-    EXPECT_EQ(sceneText("outro.tfWin"), "$2.00");
+    EXPECT_EQ(sceneText("outro.tfWin"), coins("2.00"));
     press("BtnCollect");
     waitForExit();
     EXPECT_THAT(choicesSent(), ElementsAre("4@0", "5@2"));
@@ -86,7 +86,7 @@ TEST_F(GrindomeBonusTest, AnyFinishButZeroEndsTheBoard) {
         EXPECT_EQ(meterText("txtCard"), "1/20");
         EXPECT_FALSE(canTap("box4"));
         runFor(4s);
-        EXPECT_EQ(sceneText("outro.tfWin"), "$6.00");
+        EXPECT_EQ(sceneText("outro.tfWin"), coins("6.00"));
         press("BtnCollect");
         waitForExit();
         expectSettled();
@@ -98,7 +98,7 @@ TEST_F(GrindomeBonusTest, ResumedShowsTheOpenedBoxesAndRefillsTheMeter) {
     level["result"].set("bank", 100).set("number", 5);
     resumeBonus(CONFIG, 3, 4, Value::object({{"data", Value::object({{"level", level}})}}));
     runFor(1s);
-    EXPECT_EQ(caption(7), "$5.00");
+    EXPECT_EQ(caption(7), coins("5.00"));
     EXPECT_EQ(meterText("txtWezzlin"), "0/0");
     EXPECT_EQ(meterText("txtCard"), "1/0");
     EXPECT_EQ(meterText("txtBank"), "83.00");
@@ -117,7 +117,7 @@ TEST_F(GrindomeBonusTest, ABoxWithoutItsTextFrameStillShowsItsAmountAndFreesTheB
     answer(answerTo({{20, 3}}, 2, false));
     press("box20");
     runFor(1s);
-    EXPECT_EQ(caption(20), "$3.00");
+    EXPECT_EQ(caption(20), coins("3.00"));
     EXPECT_TRUE(canTap("box1"));
     EXPECT_EQ(std::ranges::count_if(logLines(),
                                     [](const std::string& line) { return line.find("txt") != std::string::npos; }),
@@ -138,7 +138,7 @@ TEST_F(GrindomeBonusTest, ABoardLockedByAClickEndsWithItsGame) {
     runFor(1s);
     answer(answerTo({{1, 4}, {2, 1}}, 3, false));
     press("box2");
-    waitFor([this] { return caption(2) == "$1.00"; }, "the caption of the box", 10s);
+    waitFor([this] { return caption(2) == coins("1.00"); }, "the caption of the box", 10s);
     EXPECT_EQ(choicesSent().back(), "2@2");
 }
 

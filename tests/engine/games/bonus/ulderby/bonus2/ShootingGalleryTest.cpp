@@ -100,7 +100,7 @@ TEST_F(ShootingGalleryTest, EachShotIsARequestUntilTheServerSaysFinish) {
     enter({{20}, {0}, {30, true}}, 50);
     EXPECT_THAT(playingSounds(), Contains("intro2"));
     EXPECT_EQ(sceneText("txtBullets"), "6");
-    EXPECT_EQ(sceneText("txtWin"), "$0");
+    EXPECT_EQ(sceneText("txtWin"), coins("0"));
     EXPECT_EQ(bearsLeft(), 4);
     EXPECT_FALSE(aiming());
     const int standing = moving(1).currentFrame();
@@ -118,8 +118,8 @@ TEST_F(ShootingGalleryTest, EachShotIsARequestUntilTheServerSaysFinish) {
     EXPECT_THAT(playedSounds, Contains("shot2"));
     EXPECT_TRUE(scene().child("mcExplosion").visible());
     runFor(0.5s);
-    EXPECT_EQ(sceneText("targetMoving1.mcAnimation.mcTxt.txtValue"), "$20");
-    EXPECT_EQ(sceneText("txtWin"), "$20");
+    EXPECT_EQ(sceneText("targetMoving1.mcAnimation.mcTxt.txtValue"), coins("20"));
+    EXPECT_EQ(sceneText("txtWin"), coins("20"));
     EXPECT_EQ(sceneText("txtBullets"), "5");
     EXPECT_THAT(playedSounds, Contains("win2"));
     runFor(1s);
@@ -128,12 +128,12 @@ TEST_F(ShootingGalleryTest, EachShotIsARequestUntilTheServerSaysFinish) {
     shoot(2);
     runFor(0.5s);
     EXPECT_EQ(sceneText("txtBullets"), "4");
-    EXPECT_EQ(sceneText("txtWin"), "$20");
+    EXPECT_EQ(sceneText("txtWin"), coins("20"));
     EXPECT_THAT(playedSounds, Contains("lose2"));
 
     shoot(3);
     runFor(0.2s);
-    EXPECT_EQ(sceneText("txtWin"), "$50");
+    EXPECT_EQ(sceneText("txtWin"), coins("50"));
     EXPECT_FALSE(aiming()) << "the shooting has ended";
     const int frozen = moving(4).currentFrame();
     EXPECT_FALSE(isVisible("mcOutro"));
@@ -141,7 +141,7 @@ TEST_F(ShootingGalleryTest, EachShotIsARequestUntilTheServerSaysFinish) {
     EXPECT_FALSE(moving(3).visible()) << "the last target has hidden";
     EXPECT_EQ(moving(4).currentFrame(), frozen);
     runFor(3.5s);
-    EXPECT_THAT(sceneText("mcOutro.txtWinBonusGame"), testing::StartsWith("$50"));
+    EXPECT_THAT(sceneText("mcOutro.txtWinBonusGame"), testing::StartsWith(coins("50")));
     EXPECT_THAT(playedSounds, Contains("outro2"));
     EXPECT_THAT(choicesSent(), ElementsAre("1@0", "2@1", "3@2"));
     screenshot("gallery-outro");
@@ -159,7 +159,7 @@ TEST_F(ShootingGalleryTest, ALastShotWithoutTheSumShowsNoneWon) {
     shoot(2);
     waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro", 10s);
     runFor(3.5s);
-    expectNothingWonAndLeave("mcOutro.txtWinBonusGame", "$0", "mcOutro.btnCollect");
+    expectNothingWonAndLeave("mcOutro.txtWinBonusGame", coins("0"), "mcOutro.btnCollect");
 }
 
 TEST_F(ShootingGalleryTest, ShowsWhatAHitWonOnTheTarget) {
@@ -215,7 +215,7 @@ TEST_F(ShootingGalleryTest, ResumesWithTheBulletsThatAreLeft) {
     start(CONFIG);
     waitForScene();
     EXPECT_EQ(sceneText("txtBullets"), "4");
-    EXPECT_EQ(sceneText("txtWin"), "$35");
+    EXPECT_EQ(sceneText("txtWin"), coins("35"));
     EXPECT_FALSE(isVisible("mcIntro"));
     EXPECT_EQ(bearsLeft(), 4);
     EXPECT_THAT(playingSounds(), Contains("bonusbg2"));

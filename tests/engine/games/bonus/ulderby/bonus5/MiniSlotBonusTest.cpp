@@ -89,7 +89,7 @@ TEST_F(MiniSlotBonusTest, FivePullsShowTheirSymbolsAndTheOutroPaysTheSum) {
     enter(pulls, 120);
     EXPECT_THAT(playingSounds(), Contains("intro"));
     EXPECT_EQ(sceneText("txtCoins"), "50");
-    EXPECT_EQ(sceneText("txtTotalWin"), "$0");
+    EXPECT_EQ(sceneText("txtTotalWin"), coins("0"));
     EXPECT_FALSE(leverArmed()) << "until the intro has gone";
     EXPECT_TRUE(coinsTold.empty());
     screenshot("minislot-intro");
@@ -97,7 +97,7 @@ TEST_F(MiniSlotBonusTest, FivePullsShowTheirSymbolsAndTheOutroPaysTheSum) {
     EXPECT_THAT(playingSounds(), Contains("bonusbg")) << "after the intro";
     press("mcIntro.btnStart");
 
-    const std::vector<std::string> totals{"$0", "$20", "$120", "$120", "$120"};
+    const std::vector<std::string> totals{coins("0"), coins("20"), coins("120"), coins("120"), coins("120")};
     const std::vector<int> frames{1, 2, 2, 1, 1};
     for (std::size_t index = 0; index < pulls.size(); ++index) {
         SCOPED_TRACE(index);
@@ -112,7 +112,7 @@ TEST_F(MiniSlotBonusTest, FivePullsShowTheirSymbolsAndTheOutroPaysTheSum) {
         EXPECT_EQ(std::ranges::count(sounds, "win"), index == 1 ? 1 : 0);
         EXPECT_EQ(std::ranges::count(sounds, "jackpot"), index == 2 ? 1 : 0);
         if (index == 1) {
-            EXPECT_EQ(sceneText("mcDisplay.txtWin"), "$20");
+            EXPECT_EQ(sceneText("mcDisplay.txtWin"), coins("20"));
             screenshot("minislot-win");
         }
     }
@@ -122,7 +122,7 @@ TEST_F(MiniSlotBonusTest, FivePullsShowTheirSymbolsAndTheOutroPaysTheSum) {
 
     waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro");
     runFor(3s);
-    EXPECT_EQ(sceneText("mcOutro.txtWinBonusGame"), "$120");
+    EXPECT_EQ(sceneText("mcOutro.txtWinBonusGame"), coins("120"));
     EXPECT_THAT(playedSounds, Contains("outro"));
     screenshot("minislot-outro");
     press("mcOutro.btnCollect");
@@ -138,7 +138,7 @@ TEST_F(MiniSlotBonusTest, ALastPullWithoutTheSumShowsNoneWon) {
         pullAndSettle();
     waitFor([this] { return isVisible("mcOutro.btnCollect"); }, "the outro");
     runFor(3s);
-    expectNothingWonAndLeave("mcOutro.txtWinBonusGame", "$0", "mcOutro.btnCollect");
+    expectNothingWonAndLeave("mcOutro.txtWinBonusGame", coins("0"), "mcOutro.btnCollect");
 }
 
 TEST_F(MiniSlotBonusTest, ResumesWithThePullsThatAreLeft) {
@@ -149,12 +149,12 @@ TEST_F(MiniSlotBonusTest, ResumesWithThePullsThatAreLeft) {
     EXPECT_EQ(spy().count(CollectMiniSlotMessages::UPDATE), 1);
     listenForCoins();
     EXPECT_EQ(sceneText("txtCoins"), "30");
-    EXPECT_EQ(sceneText("txtTotalWin"), "$35");
+    EXPECT_EQ(sceneText("txtTotalWin"), coins("35"));
     EXPECT_FALSE(isVisible("mcIntro"));
     EXPECT_THAT(playingSounds(), Contains("bonusbg"));
     for (int pull = 0; pull < 3; ++pull)
         pullAndSettle();
-    EXPECT_EQ(sceneText("txtTotalWin"), "$40");
+    EXPECT_EQ(sceneText("txtTotalWin"), coins("40"));
     EXPECT_THAT(coinsTold, ElementsAre(20, 10, 0));
     EXPECT_THAT(choicesSent(), ElementsAre("1@3", "1@4", "1@5"));
     press("mcOutro.btnCollect");
@@ -173,7 +173,7 @@ TEST_F(MiniSlotBonusTest, ASecondWinFirstSwitchesBackToTheTable) {
     EXPECT_FALSE(display().child("txtWin").visible());
     waitFor([this] { return display().currentFrame() == 2; }, "the new win", 10s);
     runFor(1s);
-    EXPECT_EQ(sceneText("mcDisplay.txtWin"), "$10");
+    EXPECT_EQ(sceneText("mcDisplay.txtWin"), coins("10"));
 }
 
 TEST_F(MiniSlotBonusTest, ASymbolOffTheStripStopsOnItsLastLabel) {

@@ -261,7 +261,7 @@ TEST_F(TolmerrinMapTest, ACompletedPartPaysOnBackAndTheNextPartBegins) {
     runFor(0.5s);
     EXPECT_EQ(send(Messages::IS_COLLECTED), 2);
     EXPECT_EQ(journey()->child<Clip>("mcFrame").currentFrame(), 2);
-    EXPECT_EQ(fieldText("PopupMap", "mcAnimation.mcText0.mcText.txtWin"), "$25.00");
+    EXPECT_EQ(fieldText("PopupMap", "mcAnimation.mcText0.mcText.txtWin"), coins("25.00"));
     EXPECT_THAT(playedSounds, Contains("featureCollected0"));
     runFor(2s);
     EXPECT_EQ(fieldAmount("Hud", "TxtBalance"), balance() - 25) << "the win waits for Back";
