@@ -39,7 +39,8 @@ local hourlyBonus = [
   kit.named('coinsAnim', flyingCoins, -28, 0),
 ];
 
-// The drawer. Closed, only its grip shows above the bar; open, it stands 355 higher.
+// The drawer. Closed, only its handle shows above the bar, the rest of it hidden behind the bar; open, it stands 355
+// higher, and the handle, which would then lie over the tops of the games, fades.
 local SCALE = 0.86;
 local TILE = { width: 186, height: 220 };
 local STRIP = 5 * TILE.width + 4 * 22;
@@ -58,15 +59,20 @@ local connectPanel = [
   kit.named('facebookPanelText2', kit.label('', 20, 520), 0, -16),
   kit.named('connect', lobby.captionButton(230, 62), 0, 60),
 ];
+// The bar covers the drawer from this line down.
+local BEHIND_BAR = 14;
+local handle = { name: 'handle', draw: [
+  { rect: [W / 2 - 60, -1, 120, BEHIND_BAR + 20, 12], fill: kit.trim, stroke: [kit.ink, 1] },
+  { rect: [W / 2 - 57, 2, 114, BEHIND_BAR + 20, 9], fill: [kit.night.light, kit.night.mid] },
+  { path: ['M', W / 2 - 22, 6, 'h44m-44 4h44'], stroke: ['#ffe9a0', 1.5] },
+] };
 local drawer = [
+  handle,
   { draw: [
-    { rect: [W / 2 - 60, -15, 120, 40, 12], fill: kit.trim, stroke: [kit.ink, 1] },
-    { rect: [W / 2 - 57, -12, 114, 40, 9], fill: kit.night.mid },
-    { rect: [6, 0, W - 12, 480, 22], fill: kit.trim, stroke: [kit.ink, 1] },
-    { rect: [10, 4, W - 20, 472, 18], fill: [kit.night.mid, kit.night.dark, kit.night.edge] },
-    { path: ['M', W / 2 - 22, -7, 'h44m-44 4h44'], stroke: ['#ffe9a0', 1.5] },
+    { rect: [6, BEHIND_BAR, W - 12, 480, 22], fill: kit.trim, stroke: [kit.ink, 1] },
+    { rect: [10, BEHIND_BAR + 4, W - 20, 472, 18], fill: [kit.night.mid, kit.night.dark, kit.night.edge] },
   ] },
-  kit.at(kit.script('Your friends', 50, 500), W / 2, 56),
+  kit.at(kit.script('Your friends', 50, 500), W / 2, 60),
   kit.named('tabloFriends', tablo, W / 2, 108) { scale: SCALE },
   kit.named('btnInviteFriends', lobby.captionButton(230, 48, kit.green, kit.icon('plus', 20)), W / 2 - 128, 336),
   kit.named('btnGlobalLeaders', lobby.captionButton(230, 48, kit.orange, kit.emoji('🏆', 26)), W / 2 + 128, 336),

@@ -36,7 +36,25 @@ local giftRow = { children: [area(GIFT.width, GIFT.height), card(2, 2, GIFT.widt
   kit.named('btnDelete', kit.iconButton('close', 18, kit.grey), 727, 58),
 ] };
 
-local giftChoice(art, name, x) = [kit.at([kit.well(236, 180, kit.purple, 20), kit.glow(86) { alpha: 0.6 }, art], x, -28), ui.button(name, x, 110, width=236)];
+// The two gifts stand clear of the title's ribbon, each over its button.
+local CHOICE_Y = -14;
+local giftChoice(art, name, x) = [kit.at([kit.well(236, 172, kit.purple, 20), kit.glow(86) { alpha: 0.6 }, art], x, CHOICE_Y), ui.button(name, x, 126, width=236)];
+// A slot machine with three sevens, drawn as the coins beside it are.
+local slotMachine = { children: [
+  kit.at(kit.slab(150, 128, kit.red, 20), 0, 6),
+  { rect: kit.box(122, 62, 8), fill: kit.trim, stroke: [kit.ink, 1], y: 6 },
+] + kit.row(3, 38, function(i) { children: [
+  { rect: kit.box(34, 54, 5), fill: ['#ffffff', '#dcd3ee'], y: 6 },
+  kit.at(kit.letter('7', kit.red, 34), 0, 6),
+] }) + [
+  kit.at(kit.slab(96, 22, kit.yellow, 8), 0, -58),
+  { draw: [
+    { path: 'M78 10V-26', stroke: [kit.ink, 7] },
+    { path: 'M78 10V-26', stroke: [kit.silver, 4] },
+    { rect: [74, 4, 10, 18, 3], fill: kit.silver, stroke: [kit.ink, 1] },
+  ] },
+  kit.at(kit.disc(11, kit.red), 78, -30),
+] };
 
 local FRIEND = { width: 370, height: 44 };
 local FRIENDS_HEIGHT = 6 * (FRIEND.height + 2);
@@ -83,7 +101,7 @@ local podium(place, x, height, tone) = [
         ui.wait(0, -28),
       ], kit.purple, kit.pink),
       'windows.alerts.AlertChooseGiftsGraphic': ui.dialog(
-        600, 340, giftChoice(kit.coinPile(3, 32), 'btnSendCredits', -134) + giftChoice(kit.emoji('🎰', 130), 'btnSendSpins', 134), kit.purple, kit.pink
+        600, 380, giftChoice(kit.coinPile(3, 32), 'btnSendCredits', -134) + giftChoice(slotMachine, 'btnSendSpins', 134), kit.purple, kit.pink
       ),
       'windows.alerts.AlertCouponActivateGraphic': ui.dialog(600, 310, [
         ui.picture('🎟️', -200, -22),
@@ -106,8 +124,9 @@ local podium(place, x, height, tone) = [
           kit.at(kit.emoji('🔍', 26), -174, 0),
           kit.named('inputTxt', kit.label('', 19, 330, kit.ink, 'left'), 16, 0) { input: true, maxChars: 30 },
         ] }, -212, -166),
-        kit.at(kit.emoji('💌', 36), 104, -166),
-        kit.at(kit.caption('Your selection', 24, 200), 230, -164),
+        // The picture and the words are one heading, centred over the list of those chosen.
+        kit.at(kit.emoji('💌', 36), 132, -166),
+        kit.at(kit.caption('Your selection', 24, 200), 236, -164),
         ui.button('btnSelect', -212, 196, kit.blue, 220, 54),
         ui.button('btnUnselect', -212, 196, kit.orange, 220, 54),
         ui.button('btnSend', 212, 196, kit.green, 220, 54),

@@ -9,7 +9,8 @@ local scenery = slot.scenery;
 local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bonus.host + dig(ostrival) + picks(ostrival) + gamble(ostrival) + {
   local game = self,
   rules: import 'rules.libsonnet',
-  mascot: '🦁',
+  // A lion of its own, drawn in shapes.
+  mascot: import 'lion.libsonnet',
   tone: kit.tone('#f0b070', '#8f3a22', '#4a1420', '#1f0714'),
   accent: kit.red,
   sky: ['#2a0b4a', '#8e1f63', '#f0562e', '#ffc24a'],
@@ -24,7 +25,7 @@ local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bo
     '1': slot.symbol.scatter('🌞', kit.orange, 'Three or more anywhere win free spins that pay double.'),
     '2': slot.symbol.wild('👑', kit.purple),
     '3': slot.symbol.bonus('💎', kit.blue, 'Three anywhere on the reels start the Diamond Dig.'),
-    '4': slot.symbol.picture('🦁', kit.red),
+    '4': slot.symbol.picture(game.mascot, kit.red),
     '5': slot.symbol.picture('🐘', kit.teal),
     '6': slot.symbol.picture('🦒', kit.blue),
     '7': slot.symbol.picture('🦓', kit.green),
@@ -33,7 +34,7 @@ local ostrival = slot.game + slot.freeSpins.won + slot.freeSpins.extra + slot.bo
     '10': slot.symbol.letter('Q', kit.purple),
     '11': slot.symbol.letter('J', kit.green),
     // The lion as an expanding symbol, which is any id above those on the strips.
-    '14': slot.symbol.picture('🦁', kit.yellow),
+    '14': slot.symbol.picture(game.mascot, kit.yellow),
   },
   music+: { root: 60, tempo: 108 },
 

@@ -6,7 +6,8 @@ local slot = import 'kit/slot/slot.libsonnet';
 local sound = kit.sound;
 
 local tones = [kit.pink, kit.teal, kit.yellow];
-local sweets = ['🍬', '🍭', '🧁'];
+// The cupcake is the one of the reels.
+local sweets = ['🍬', '🍭', import 'cupcake.libsonnet'];
 
 local target = kit.timeline(
   [['up', 1, 'stop'], ['rolling_over', 3], ['over', 1, 'stop'], ['rolling_out', 3], ['out', 1, 'stop']]

@@ -78,9 +78,36 @@ TEST_F(PanelsTest, TheGiftsButtonLeadsToWhateverThereIsToDo) {
     steps("tap buttonGifts.btn\n tap btnTop300\n expect log /top300");
     EXPECT_THAT(shown(), ElementsAre("CollectGifts", "chooseGifts", "alertnoFriendToSendGifts"));
 
+    // The badge follows the received gifts, and goes when none are left.
+    get<GiftsInfo>().avalaibleGiftsArray.resize(1);
+    root().send(MsgDef::GIFTS_UPDATED);
+    steps("expect buttonGifts.numAvailableGifts 1");
     get<GiftsInfo>().avalaibleGiftsArray.clear();
     root().send(MsgDef::GIFTS_UPDATED);
-    steps("expect buttonGifts.numAvailableGifts 0");
+    steps("expect absent buttonGifts.numAvailableGifts");
+}
+
+// Closed, the drawer shows no more than its handle above the bar; open, it lies under the tops of the games, and the
+// handle, which would stand over them, has gone.
+TEST_F(PanelsTest, TheDrawerShowsItsHandleOnlyWhileClosed) {
+    for (const char* size : {"1280x720", "1600x720"}) {
+        SCOPED_TRACE(size);
+        steps(concat("size ", size, "\n restart"));
+        enterLobby();
+        // The bar itself stands from its origin down.
+        const double barTop = onScreen("panelBottom").localToGlobal().y;
+        const Container& drawer = onScreen<Container>("panelBottom.slider");
+        const Rect handle = onScreen("panelBottom.slider.handle").stageBounds();
+        EXPECT_LT(handle.top(), barTop);
+        for (const auto& part : drawer.children()) {
+            if (part->visible() && part->name() != "handle") {
+                EXPECT_GE(part->stageBounds().top(), barTop - 1) << part->name();
+            }
+        }
+
+        steps("tap btnFriends\n wait 1\n expect absent panelBottom.slider.handle\n wait 6");
+        steps("expect panelBottom.slider.handle");
+    }
 }
 
 TEST_F(PanelsTest, AGuestsDrawerOffersTheLogin) {

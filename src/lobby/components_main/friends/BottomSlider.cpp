@@ -122,11 +122,18 @@ void BottomSlider::slide(bool open) {
         settle(open);
         getModule<WindowsClientManager>().disableMouseLock();
     });
+    if (DisplayObject* handle = graphic_->find("handle"))
+        tween(this, handle, HANDLE_FADE_TIME).alpha(open ? 0 : 1);
     endDrag();
 }
 
 void BottomSlider::settle(bool open) {
     isOpen_ = open;
+    // Open, the handle would lie over the tops of the games that show above the drawer.
+    if (DisplayObject* handle = graphic_->find("handle")) {
+        killTweensOf(handle);
+        handle->setAlpha(open ? 0 : 1);
+    }
     graphic_->setChildrenPointerEnabled(true);
     grip_.cancelAll();
     if (!open)

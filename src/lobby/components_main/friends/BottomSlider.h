@@ -18,6 +18,8 @@ public:
     static constexpr double MIN_DRAG_DIST = 50;
     static constexpr Seconds SLIDE_TIME = 0.8s;
     static constexpr Milliseconds CLOSE_PANEL_TIME = 6000ms;
+    /// The handle goes while the drawer rises, before it reaches the games, and comes back as it sinks.
+    static constexpr Seconds HANDLE_FADE_TIME = 0.3s;
 
     explicit BottomSlider(Clip& graphic);
 
