@@ -14,12 +14,10 @@
 
 namespace solvenna::lobby {
 
-// A badge that says 0 reads as a call to look where there is nothing, so it shows only while gifts wait.
 void showGiftsCount(Container& art, std::optional<int> count) {
     if (auto* counter = art.find<Container>("numAvailableGifts")) {
         counter->setInputEnabled(false);
         counter->child<TextField>("tfNumOfGifts").setText(count ? concat(*count) : "");
-        counter->setVisible(count.value_or(0) > 0);
     }
 }
 

@@ -78,13 +78,13 @@ TEST_F(PanelsTest, TheGiftsButtonLeadsToWhateverThereIsToDo) {
     steps("tap buttonGifts.btn\n tap btnTop300\n expect log /top300");
     EXPECT_THAT(shown(), ElementsAre("CollectGifts", "chooseGifts", "alertnoFriendToSendGifts"));
 
-    // The badge follows the received gifts, and goes when none are left.
+    // The badge follows the received gifts, down to none.
     get<GiftsInfo>().avalaibleGiftsArray.resize(1);
     root().send(MsgDef::GIFTS_UPDATED);
     steps("expect buttonGifts.numAvailableGifts 1");
     get<GiftsInfo>().avalaibleGiftsArray.clear();
     root().send(MsgDef::GIFTS_UPDATED);
-    steps("expect absent buttonGifts.numAvailableGifts");
+    steps("expect buttonGifts.numAvailableGifts 0");
 }
 
 // Closed, the drawer shows no more than its handle above the bar; open, it lies under the tops of the games, and the
