@@ -186,6 +186,14 @@ bool CExtraFreeRotation::isUnderWay() const {
     return LastSpin.exists() && LastStep > 1;
 }
 
+bool CExtraFreeRotation::hasStarted() const {
+    return phase_ != Phase::BEFORE_FIRST_SPIN && phase_ != Phase::ASKING_FIRST_STEP;
+}
+
+bool CExtraFreeRotation::awaitsReply() const {
+    return phase_ == Phase::ASKING_FIRST_STEP || phase_ == Phase::AWAITING_STEP;
+}
+
 void CExtraFreeRotation::resumeRun() {
     state().RequestStep = LastStep;
     InitXML(LastSpin);
@@ -252,7 +260,7 @@ void CExtraFreeRotation::buildWinTexts(bool countFromBonus) {
 
 int CExtraFreeRotation::ProcessMessage(const Envelope& msg) {
     if (msg.is(IS_STARTED))
-        return Started;
+        return hasStarted();
     if (msg.is(IS_SPINS_ADDED))
         return _isSpinsAdded;
     if (msg.isAnyOf(PAUSE, UNPAUSE)) {
@@ -292,7 +300,7 @@ bool CExtraFreeRotation::handlePlay(const Envelope& msg) {
     } else if (msg.is(MessagesVO::FROM_CLIENT_UNLOCK_SPACE)) {
         _isLock = false;
         // A last spin that ended under the lock has no spins left, and still needs its results.
-        if (!ended_ && (Started || state().FreeSpinNumber > 0))
+        if (!ended_ && (hasStarted() || state().FreeSpinNumber > 0))
             gotoStartOrNot();
     } else {
         return false;
@@ -333,15 +341,16 @@ bool CExtraFreeRotation::handleView(const Envelope& msg) {
 // One spin.
 
 void CExtraFreeRotation::gotoStartOrNot() {
-    if (!shared().IsRotating && !awaitsReply_ && !_isPaused && !pausedBy_.any() && !checkForTheEnd() && !_isLock &&
+    if (!shared().IsRotating && !awaitsReply() && !_isPaused && !pausedBy_.any() && !checkForTheEnd() && !_isLock &&
         _freeRotationState.empty())
         StartSlots();
 }
 
 bool CExtraFreeRotation::checkForTheEnd() {
     const bool wonAgain = toInt(toNumber(slotServer().GetBonusId())) != 0;
-    if (wonAgain && Started && ShowFreeRotationMore && popups_->canShowMore()) {
-        ShowFreeRotationMore = false;
+    // Asked only when no reply is awaited.
+    if (wonAgain && phase_ == Phase::PLAYING && popups_->canShowMore()) {
+        phase_ = Phase::MORE_SPINS_SHOWN;
         popups_->showMore([this] { SendMessageToAll(GO_START); });
         return true;
     }
@@ -352,7 +361,8 @@ bool CExtraFreeRotation::checkForTheEnd() {
 }
 
 void CExtraFreeRotation::StartSlots() {
-    ShowFreeRotationMore = true;
+    if (phase_ == Phase::MORE_SPINS_SHOWN)
+        phase_ = Phase::PLAYING;
     if (isFromLobby()) {
         shared().IsGiftFreeRotatingFromLobby = shared().IsFreeRotatingFromLobby = false;
         LobbyDataSender::from(this, &LobbyDataSender::sendUpGiftFreeSpinsStartSpin);
@@ -362,8 +372,11 @@ void CExtraFreeRotation::StartSlots() {
         table_->setFreeSpinCount(FreeSpinCounter - 1);
     SendMessageExclude(CMirthwoldLines::DESTROY);
     // From here on nothing that the messages below set off can start a second spin.
-    awaitsReply_ = true;
-    if (!Started)
+    if (phase_ == Phase::BEFORE_FIRST_SPIN)
+        phase_ = Phase::ASKING_FIRST_STEP;
+    else if (phase_ != Phase::ASKING_FIRST_STEP)
+        phase_ = Phase::AWAITING_STEP;
+    if (!hasStarted())
         startFirstSpin();
     // The first spin's messages may have ended the run, and the counters are the game's.
     carryOn(this, [this] { sendSpin(); });
@@ -382,7 +395,11 @@ void CExtraFreeRotation::startFirstSpin() {
     if (gameParams().SlotReverseInFreeSpins)
         for (const int reel : REVERSED_REELS)
             SendMessageExclude(MessagesVO::REVERSE_SLOT, reel);
-    Started = true;
+    // A reply taken while the first spin was readied leaves it played.
+    if (phase_ == Phase::ASKING_FIRST_STEP)
+        phase_ = Phase::AWAITING_STEP;
+    else if (phase_ == Phase::BEFORE_FIRST_SPIN)
+        phase_ = Phase::PLAYING;
     SendMessageExclude(BonusGameHolderMessages::DESTROY);
 }
 
@@ -404,7 +421,7 @@ void CExtraFreeRotation::SentRequest() {
 /// The server took nothing of a step that it refused for want of money: the spin ends on the board that it shows,
 /// having won nothing, and the same step is asked for again once the lobby's alert has gone.
 void CExtraFreeRotation::onStepRefused(int step) {
-    awaitsReply_ = false;
+    takeReply();
     state().RequestStep = step;
     --state().Count;
     _isLock = true;
@@ -415,7 +432,7 @@ void CExtraFreeRotation::onStepRefused(int step) {
 }
 
 void CExtraFreeRotation::InitXML(const Value& received) {
-    awaitsReply_ = false;
+    takeReply();
     Doc = stepDocumentOf(received);
 
     const int left = Doc["counter"].integer();
@@ -432,6 +449,13 @@ void CExtraFreeRotation::InitXML(const Value& received) {
     applySpin();
     if (!slotServer().LastSpin.exists())
         SendMessageExclude(MessagesVO::GOT_SPIN);
+}
+
+void CExtraFreeRotation::takeReply() {
+    if (phase_ == Phase::ASKING_FIRST_STEP)
+        phase_ = Phase::BEFORE_FIRST_SPIN;
+    else if (phase_ == Phase::AWAITING_STEP)
+        phase_ = Phase::PLAYING;
 }
 
 void CExtraFreeRotation::applyRestoredCounters(const Value& restore) {

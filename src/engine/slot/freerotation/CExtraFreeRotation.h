@@ -30,6 +30,20 @@ public:
     virtual std::string_view getFeatureClassName() const { return "CommonFreeRotationTable"; }
 
 private:
+    /// Where the run's spins stand. The popup of spins won again shows only between spins, and only once a spin has
+    /// been asked for since it last showed.
+    enum class Phase {
+        BEFORE_FIRST_SPIN,
+        /// The first step is asked for while the mode readies its first spin, which has not started yet.
+        ASKING_FIRST_STEP,
+        /// A step is asked for, and its reply is not in.
+        AWAITING_STEP,
+        /// A spin was asked for since the popup of spins won again last showed, and its reply is in.
+        PLAYING,
+        /// The popup of spins won again showed, and no spin was asked for since.
+        MORE_SPINS_SHOWN,
+    };
+
     // Each says whether the message was one of its own.
     bool handlePlay(const Envelope& msg);
     bool handleView(const Envelope& msg);
@@ -38,6 +52,8 @@ private:
     void chooseSpinCount();
     int spinsWonByTrigger();
     bool isUnderWay() const;
+    bool hasStarted() const;
+    bool awaitsReply() const;
     void resumeRun();
     void restoreMultiplier();
     void buildViews();
@@ -54,6 +70,8 @@ private:
     void SentRequest();
     void onStepRefused(int step);
     void InitXML(const Value& received);
+    /// A step's reply, or its refusal, is in.
+    void takeReply();
     void applyRestoredCounters(const Value& restore);
     void applySpin();
     void onSpinEnd();
@@ -71,7 +89,7 @@ private:
     Value Doc;
     std::string _bonusKey;
     int _bonusId;
-    bool _isGiftRotations;
+    const bool _isGiftRotations;
 
     /// The spins left before the next one.
     int FreeSpinCounter = 0;
@@ -80,8 +98,7 @@ private:
     bool _isSpinsAdded = false;
     /// STATE_START or STATE_RESTORE while the run waits for the player.
     std::string_view _freeRotationState;
-    bool Started = false;
-    bool ShowFreeRotationMore = false;
+    Phase phase_ = Phase::BEFORE_FIRST_SPIN;
     /// The run's own pause, until the HUD first asks for a spin and while added spins are announced, and the pause of a
     /// sender from outside the modules.
     bool _isPaused = true;
@@ -89,7 +106,7 @@ private:
     /// none, the go-on of a spin's end, lifts them all.
     Holders pausedBy_;
     bool _isLock = false;
-    bool awaitsReply_ = false;
+    /// Set by the end of the run, which may come before its first spin; the phase keeps answering after it.
     bool ended_ = false;
 };
 

@@ -185,8 +185,8 @@ local banks = [slot.bonus.backdrop(kit.blue)] + slot.bonus.centered([
 ]);
 
 local optionStrip = import 'option/trevalde/strip.libsonnet';
-local gallery = import 'ulderby/bonus2/gallery.libsonnet';
-local graumond = import 'graumond/graumond.libsonnet';
+local gallery = import 'single/ulderby/bonus2/gallery.libsonnet';
+local graumond = import 'single/graumond/graumond.libsonnet';
 
 slot.variant(
   import 'games/151/game.libsonnet',

@@ -5,7 +5,7 @@
 #include "engine/core/CCasinoSounds.h"
 #include "engine/core/CSoundsList.h"
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/features/haverlin/HaverlinTransformSymbols.h"
+#include "engine/games/features/single/haverlin/HaverlinTransformSymbols.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/freerotation/RunArt.h"
 #include "engine/slot/messages/BonusMessages.h"

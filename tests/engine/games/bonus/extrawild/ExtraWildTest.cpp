@@ -1,7 +1,7 @@
 // The extra-wild bonus games, played from the spin that wins them into their free spins, and Haskivo's gold symbol in
 // those free spins.
 #include "engine/games/bonus/extrawild/ExtraWildGames.h"
-#include "engine/games/features/haskivo/HaskivoFeature.h"
+#include "engine/games/features/single/haskivo/HaskivoFeature.h"
 #include "engine/shared/MessagesVO.h"
 #include "engine/slot/bonus/BonusGameHolder.h"
 #include "engine/slot/messages/SlotHudMessages.h"

@@ -1,7 +1,7 @@
 #include "engine/core/loader/ResourcesManager.h"
-#include "engine/games/features/haverlin/HaverlinTransformSymbols.h"
 #include "engine/games/features/nudge/HaverlinNugdeFeature.h"
 #include "engine/games/features/nudge/NudgeGroups.h"
+#include "engine/games/features/single/haverlin/HaverlinTransformSymbols.h"
 #include "engine/slot/messages/SlotHudMessages.h"
 #include "engine/slot/messages/SlotReelsMessages.h"
 #include "engine/slot/view/CSlots.h"

@@ -1,6 +1,6 @@
-#include "engine/games/features/epsworth/EpsworthFireballFeature.h"
 #include "engine/games/features/respins/FixedRespinFeature.h"
 #include "engine/games/features/respins/RespinFeature.h"
+#include "engine/games/features/single/epsworth/EpsworthFireballFeature.h"
 #include "engine/slot/controller/SlotHudController.h"
 #include "engine/slot/messages/BonusMessages.h"
 #include "engine/slot/messages/SlotHudMessages.h"
