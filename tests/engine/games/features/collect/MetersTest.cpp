@@ -587,15 +587,12 @@ TEST_F(MetersTest, CouponPaysWhenAllFiveAreCharged) {
     EXPECT_EQ(coupon(4).currentLabel(), "charge_0");
     EXPECT_EQ(send(CCollectFeaturePopupHandlerMessages::IS_COLLECTED), 0);
     expectSettled();
-    // The box office's counter has counted down to an empty counter, which says so rather than going blank.
-    EXPECT_EQ(shown(), "0");
 }
 
 TEST_F(MetersTest, CouponsOfNoStringOrTooFewChargesNeverFill) {
     addAsset("popupCollect");
     open(COUPON, Phone, Value::object({{"feature", 7}}));
     EXPECT_EQ(art().child<Clip>("couponItem1").currentLabel(), "charge_0");
-    EXPECT_EQ(shown(), "0");
     // Two charges above the full charge of 50 that a string without one gets: still not five coupons.
     for (const char* text : {"", "25;25;;25;25;25;100", "x", "60;60"}) {
         spinTo(text);

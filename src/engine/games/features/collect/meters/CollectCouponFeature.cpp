@@ -14,8 +14,6 @@ namespace {
 constexpr unsigned UNSENT_MAXIMUM = 25;
 
 constexpr std::string_view COUNTER = "textCounter";
-/// The display frames in which the counter counts to a new amount.
-constexpr int COUNT_FRAMES = 30;
 constexpr std::string_view FLASH = "flash";
 constexpr std::string_view COLLECT_ANIMATION = "collectAnimation";
 // The art may lack the counter, each coupon's flash and the collect animation: each of them then shows nothing.
@@ -36,9 +34,8 @@ CollectCouponFeature::CollectCouponFeature(const FeatureContext& /*context*/)
 
 void CollectCouponFeature::setUp() {
     TextField* field = ART.find<TextField>(art(), COUNTER);
-    // An empty box office shows its 0: a blank counter would look as if the meter had not loaded.
-    counter_ = &updater().add<SimpleWinText>(make<BitmapTextField>(field ? *field : *make<TextField>()),
-                                             IWinText::SHORT_TYPE, COUNT_FRAMES, true);
+    counter_ =
+        &updater().add<SimpleWinText>(make<BitmapTextField>(field ? *field : *make<TextField>()), IWinText::SHORT_TYPE);
     for (int index = 0; index < countOf(coupons_); ++index) {
         Coupon& coupon = coupons_[index];
         coupon.clip = &art().child<Clip>(concat("couponItem", index + 1));
