@@ -54,7 +54,7 @@ void WildReelMeter::setUp() {
     read();
     if (std::ranges::find(Rules::BONUS_IDS_OF_FULL_METER, slotServer().GetBonusId()) !=
         std::end(Rules::BONUS_IDS_OF_FULL_METER)) {
-        _isCollected = true;
+        isCollected_ = true;
         art().gotoAndStop(concat(Rules::LABEL_COUNT, counter_.maximum));
     } else {
         jumpToCount();
@@ -82,10 +82,10 @@ bool WildReelMeter::takeMessage(const Envelope& msg) {
             const int before = counter_.count;
             read();
             increased_ = counter_.count > before;
-            _isCollected = counter_.isFull();
+            isCollected_ = counter_.isFull();
             prepareShot();
         }
-        if (shared().IsFreeRotating && _isCollected)
+        if (shared().IsFreeRotating && isCollected_)
             turnReelsWild();
     } else if (msg.is(MessagesVO::FEATURE_WAS_UPDATED)) {
         if (!rules_.shoots)
@@ -93,7 +93,7 @@ bool WildReelMeter::takeMessage(const Envelope& msg) {
         const int before = counter_.count;
         read();
         increased_ = counter_.count > before;
-        _isCollected = counter_.isFull();
+        isCollected_ = counter_.isFull();
         if (art().currentFrameLabel() != countLabel())
             jumpToCount();
     } else {
@@ -104,12 +104,12 @@ bool WildReelMeter::takeMessage(const Envelope& msg) {
 
 bool WildReelMeter::takeSpinMessage(const Envelope& msg) {
     if (msg.is(MessagesVO::END_FREE_ROTATION)) {
-        if (_isCollected) {
+        if (isCollected_) {
             removeLoops();
             reset();
         }
     } else if (msg.is(MessagesVO::SHOW_WIN_LINES)) {
-        if (_isCollected && shared().IsFreeRotating && !(rules_.flashesOncePerSpin && flashed_)) {
+        if (isCollected_ && shared().IsFreeRotating && !(rules_.flashesOncePerSpin && flashed_)) {
             flashed_ = true;
             flashWins();
         }
@@ -156,7 +156,7 @@ void WildReelMeter::rise(bool forced) {
     }
     sounds().StopGroup(CSoundsList::GROUP_WIN);
     if (counter_.isFull()) {
-        _isCollected = true;
+        isCollected_ = true;
         playSound(SOUND_COLLECTED);
     } else {
         playSound(SOUND_INCREASE);
@@ -166,7 +166,7 @@ void WildReelMeter::rise(bool forced) {
 /// The next meter starts empty; nothing is sent to the server, whose next reply says the same.
 void WildReelMeter::reset() {
     counter_.count = 0;
-    _isCollected = false;
+    isCollected_ = false;
     art().gotoAndStop(1);
     slotServer().SetFeatureData(concat("0;", counter_.maximum));
 }
@@ -319,7 +319,7 @@ void WildReelMeter::onShotEnd() {
         shot.clip->removeFromParent();
     }
     SendMessageExclude(CWinAnimationMessages::START_INIT);
-    if (shared().IsAutoStart && !_isCollected)
+    if (shared().IsAutoStart && !isCollected_)
         SendMessageExclude(MessagesVO::END_SLOTS);
     else
         SendMessageExclude(SlotHudMessages::RESTORE_STATE);

@@ -34,7 +34,7 @@ class WildReelMeter : public CollectMeter {
 public:
     int ProcessMessage(const Envelope& msg) override;
 
-    bool isCollected() const { return _isCollected; }
+    bool isCollected() const { return isCollected_; }
 
 protected:
     WildReelMeter(const WildReelMeterRules& rules, const FeatureContext& context);
@@ -78,7 +78,7 @@ private:
     std::vector<Point> cells_;
     Ref<Container> layer_;
     MeterCount counter_;
-    bool _isCollected = false;
+    bool isCollected_ = false;
     bool increased_ = false;
     bool flashed_ = false;
     /// The wild reels rising, until the loops stand.
