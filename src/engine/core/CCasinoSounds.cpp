@@ -7,6 +7,8 @@
 #include "platform/core/Undo.h"
 #include "platform/movie/Clip.h"
 
+#include <memory>
+
 namespace solvenna::engine {
 
 namespace {
@@ -56,19 +58,24 @@ CSoundChannel* CCasinoSounds::PlayInGroup2(int group, std::string_view name, boo
 }
 
 bool CCasinoSounds::PlayInGroup(Owner owner, int group, std::string_view name, bool looped) {
-    return !owner.scope().isClosed() && PlayInGroup(group, name, looped);
+    return PlayInGroup2(owner, group, name, looped) != nullptr;
 }
 
 CSoundChannel* CCasinoSounds::PlayInGroup2(Owner owner, int group, std::string_view name, bool looped) {
-    if (owner.scope().isClosed())
+    // The stop is registered before the sound starts: an owner that has ended keeps no undo, and so hears nothing.
+    const auto playing = std::make_shared<Weak<CSoundChannel>>();
+    const Undo stop = undoWith(owner, [playing] {
+        if (*playing)
+            (*playing)->Stop(false);
+    });
+    if (!stop.isActive())
         return nullptr;
     CSoundChannel* channel = PlayInGroup2(group, name, looped);
-    if (!channel || channel->isStopped())
+    if (!channel || channel->isStopped()) {
+        stop.cancel();
         return channel;
-    const Undo stop = undoWith(owner, [channel = Weak<CSoundChannel>(channel)] {
-        if (channel)
-            channel->Stop(false);
-    });
+    }
+    *playing = Weak<CSoundChannel>(channel);
     // A sound that ends first lets its owner go: the channel's scope closes when it stops.
     undoWith(*channel, [stop] { stop.cancel(); });
     return channel;
