@@ -58,7 +58,7 @@ CSoundChannel* CCasinoSounds::PlayInGroup2(int group, std::string_view name, boo
 }
 
 bool CCasinoSounds::PlayInGroup(Owner owner, int group, std::string_view name, bool looped) {
-    return PlayInGroup2(owner, group, name, looped) != nullptr;
+    return !owner.scope().isClosed() && PlayInGroup(group, name, looped);
 }
 
 CSoundChannel* CCasinoSounds::PlayInGroup2(Owner owner, int group, std::string_view name, bool looped) {
